@@ -1,0 +1,28 @@
+// The persistent store of text values by key. The game keeps its one save record in it; tests
+// use the in-memory store, the game the SQLite file in the player's data folder.
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace fc {
+
+class KeyValueStore {
+public:
+    virtual ~KeyValueStore() = default;
+
+    // false when the store could not be opened: every read then finds nothing and every write
+    // fails, so nothing already saved on the device is touched.
+    [[nodiscard]] virtual bool isAvailable() const = 0;
+
+    [[nodiscard]] virtual bool hasKey(std::string_view key) const = 0;
+    // The value under the key, or nothing when the key is absent (or the store is unavailable).
+    [[nodiscard]] virtual std::optional<std::string> getString(std::string_view key) const = 0;
+    // Replaces the value under the key. false when the value could not be written; the previous
+    // value is then still there.
+    virtual bool setString(std::string_view key, std::string_view value) = 0;
+    // Removes the key. true when the key is gone afterwards (also when it was never there).
+    virtual bool deleteKey(std::string_view key) = 0;
+};
+
+}  // namespace fc

@@ -1,0 +1,144 @@
+#include "platform/SqliteStore.h"
+
+#include <sqlite3.h>
+
+#include <cstdlib>
+#include <system_error>
+
+#include "platform/Log.h"
+
+namespace fc {
+namespace {
+
+// Frees a prepared statement when it goes out of scope.
+struct Statement {
+    sqlite3_stmt* stmt = nullptr;
+    Statement(sqlite3* db, const char* sql) { sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr); }
+    ~Statement() { sqlite3_finalize(stmt); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    [[nodiscard]] bool ok() const { return stmt != nullptr; }
+    bool bind(int index, std::string_view text) {
+        return sqlite3_bind_text(stmt, index, text.data(), static_cast<int>(text.size()),
+                                 SQLITE_TRANSIENT) == SQLITE_OK;
+    }
+};
+
+bool exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+
+constexpr const char* kCreateTable =
+    "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)";
+constexpr const char* kSelect = "SELECT value FROM kv WHERE key = ?1";
+constexpr const char* kUpsert =
+    "INSERT INTO kv (key, value) VALUES (?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value";
+constexpr const char* kDelete = "DELETE FROM kv WHERE key = ?1";
+constexpr int kBusyTimeoutMs = 1000;   // another copy of the game may hold the file for a moment
+
+}  // namespace
+
+SqliteStore::SqliteStore(std::filesystem::path file) : file_(std::move(file)) { open(); }
+
+SqliteStore::~SqliteStore() { sqlite3_close(db_); }
+
+std::filesystem::path SqliteStore::defaultPathFor(const char* xdgDataHome, const char* home) {
+    // A relative XDG_DATA_HOME is invalid and must be ignored.
+    std::filesystem::path base;
+    if (xdgDataHome && *xdgDataHome && std::filesystem::path(xdgDataHome).is_absolute())
+        base = xdgDataHome;
+    else if (home && *home && std::filesystem::path(home).is_absolute())
+        base = std::filesystem::path(home) / ".local" / "share";
+    else
+        return {};
+    return base / "fuseclash" / "save.db";
+}
+
+std::filesystem::path SqliteStore::defaultPath() {
+    return defaultPathFor(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+}
+
+std::unique_ptr<SqliteStore> SqliteStore::openDefault() { return std::make_unique<SqliteStore>(defaultPath()); }
+
+bool SqliteStore::open() {
+    if (file_.empty()) {
+        fail("no data folder (neither XDG_DATA_HOME nor HOME is an absolute folder)");
+        return false;
+    }
+    std::error_code ec;
+    if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), ec);
+    if (ec) {
+        fail("cannot create folder " + file_.parent_path().string() + ": " + ec.message());
+        return false;
+    }
+    int rc = sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc != SQLITE_OK) {
+        fail(db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc));
+        return false;
+    }
+    // SQLite quietly falls back to read-only for a write-protected file; a save we cannot write
+    // is a failure to open.
+    if (sqlite3_db_readonly(db_, "main") == 1) {
+        fail("the file is read-only");
+        return false;
+    }
+    sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+    // Full sync: a commit returns only once the journal and the database are on the device.
+    if (!exec(db_, "PRAGMA synchronous = FULL") || !exec(db_, kCreateTable)) {
+        fail(sqlite3_errmsg(db_));
+        return false;
+    }
+    return true;
+}
+
+void SqliteStore::fail(std::string_view reason) {
+    log("save store: cannot open " + file_.string() + ": " + std::string(reason) +
+        "; progress will not be kept");
+    sqlite3_close(db_);
+    db_ = nullptr;
+}
+
+bool SqliteStore::hasKey(std::string_view key) const { return getString(key).has_value(); }
+
+std::optional<std::string> SqliteStore::getString(std::string_view key) const {
+    if (!db_) return std::nullopt;
+    Statement select(db_, kSelect);
+    if (!select.ok() || !select.bind(1, key)) {
+        log("save store: cannot read " + std::string(key) + ": " + sqlite3_errmsg(db_));
+        return std::nullopt;
+    }
+    int rc = sqlite3_step(select.stmt);
+    if (rc == SQLITE_DONE) return std::nullopt;
+    if (rc != SQLITE_ROW) {
+        log("save store: cannot read " + std::string(key) + ": " + sqlite3_errmsg(db_));
+        return std::nullopt;
+    }
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select.stmt, 0));
+    int bytes = sqlite3_column_bytes(select.stmt, 0);
+    return text ? std::string(text, static_cast<std::size_t>(bytes)) : std::string();
+}
+
+bool SqliteStore::setString(std::string_view key, std::string_view value) {
+    return writeInTransaction(kUpsert, key, &value);
+}
+
+bool SqliteStore::deleteKey(std::string_view key) { return writeInTransaction(kDelete, key, nullptr); }
+
+bool SqliteStore::writeInTransaction(const char* sql, std::string_view key, const std::string_view* value) {
+    if (!db_) return false;
+    // IMMEDIATE takes the write lock up front, so the statement cannot fail half-way for a lock.
+    if (!exec(db_, "BEGIN IMMEDIATE")) {
+        log("save store: cannot write " + std::string(key) + ": " + sqlite3_errmsg(db_));
+        return false;
+    }
+    bool done = false;
+    {
+        Statement write(db_, sql);
+        done = write.ok() && write.bind(1, key) && (!value || write.bind(2, *value)) &&
+               sqlite3_step(write.stmt) == SQLITE_DONE;
+    }
+    if (done && exec(db_, "COMMIT")) return true;
+    log("save store: cannot write " + std::string(key) + ": " + sqlite3_errmsg(db_));
+    exec(db_, "ROLLBACK");
+    return false;
+}
+
+}  // namespace fc
