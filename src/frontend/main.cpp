@@ -1,0 +1,17 @@
+// fuseclash: a window when a display exists, the headless runner otherwise.
+#include <cstdio>
+#include <cstdlib>
+
+#include "frontend/runner/HeadlessRunner.h"
+#include "frontend/runner/Options.h"
+
+int main(int argc, char** argv) {
+    auto parsed = frontend::parseOptions(argc, argv);
+    if (!parsed.options) return parsed.exitCode;
+    const frontend::Options& o = *parsed.options;
+    const char* display = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    const bool hasDisplay = (display && *display) || (wayland && *wayland);
+    if (!o.headless && !hasDisplay) std::printf("no display found; running headless\n");
+    return frontend::runHeadless(o);
+}

@@ -1,0 +1,19 @@
+// The headless runner: builds the authored scene in a fresh world and drives frames of a fixed
+// 1/30 s without a window, log lines going to stdout.
+#pragma once
+#include <memory>
+
+#include "frontend/runner/Options.h"
+#include "platform/World.h"
+
+namespace frontend {
+
+constexpr float kFrameTime = 1.0f / 30.0f;
+
+// A world with the authored scene built and begun.
+std::unique_ptr<fc::World> makeGameWorld(std::uint64_t seed, bool shuffleUpdates);
+
+// Runs `--headless --frames N`; returns the process exit status.
+int runHeadless(const Options& options);
+
+}  // namespace frontend

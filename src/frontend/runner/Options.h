@@ -1,0 +1,35 @@
+// Command-line options of the fuseclash binary, checked once where they enter.
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace frontend {
+
+struct Options {
+    bool headless = false;
+    bool autoplay = false;
+    bool shuffleUpdates = false;
+    std::optional<int> frames;            // run this many frames, then exit
+    std::uint64_t seed = 1;
+    int games = 1;
+    std::vector<int> battle;              // MAIN,PARTNER,ENEMY1[,ENEMY2] pick numbers
+    std::string record;                   // input log to write
+    std::string replay;                   // input log to play back
+    std::string screenshot;               // PNG of the last frame (window only)
+};
+
+struct ParseResult {
+    std::optional<Options> options;       // empty: exit with `exitCode`, `message` already printed
+    int exitCode = 0;
+};
+
+// Parses argv. Prints --help text or a one-line error naming the bad flag or value.
+ParseResult parseOptions(int argc, char** argv);
+
+// "4,5,6,7" -> {4,5,6,7}; each a pick number 0..34, three or four of them. Empty on error with
+// the reason in `error`.
+std::optional<std::vector<int>> parsePickList(const std::string& text, std::string& error);
+
+}  // namespace frontend

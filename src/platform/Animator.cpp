@@ -1,0 +1,205 @@
+#include "platform/Animator.h"
+
+#include <algorithm>
+
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Operations.h"
+#include "platform/World.h"
+
+namespace fc {
+
+const Clip* AnimatorController::clip(const std::string& state) const {
+    for (auto& [name, c] : states)
+        if (name == state) return &c;
+    return nullptr;
+}
+
+bool AnimatorController::hasParameter(const std::string& p) const {
+    for (auto& [name, v] : parameters)
+        if (name == p) return true;
+    return false;
+}
+
+void AnimatorController::addMoment(const std::string& state, float time, std::string operation) {
+    for (auto& [name, c] : states) {
+        if (name != state) continue;
+        c.moments.push_back(KeyedMoment{time, std::move(operation)});
+        std::stable_sort(c.moments.begin(), c.moments.end(),
+                         [](const KeyedMoment& a, const KeyedMoment& b) { return a.time < b.time; });
+        return;
+    }
+}
+
+void Animator::created() {
+    if (!registered_) {
+        world().registerAnimator(this);
+        registered_ = true;
+    }
+}
+
+void Animator::destroyed() {
+    if (registered_) world().unregisterAnimator(this);
+    registered_ = false;
+}
+
+void Animator::becameActive() {
+    // A controller that is shown again starts over from its default state with fresh parameters.
+    resetParameters();
+    if (controller && !controller->defaultState.empty()) enter(controller->defaultState, 0);
+}
+
+void Animator::resetParameters() {
+    params_.clear();
+    if (controller) params_ = controller->parameters;
+}
+
+void Animator::play(const std::string& state) {
+    if (state_ == state && clip_) return;
+    enter(state, 0);
+}
+
+void Animator::playFromStart(const std::string& state) { enter(state, 0); }
+
+void Animator::playAt(const std::string& state, float fraction) {
+    const Clip* c = controller ? controller->clip(state) : nullptr;
+    enter(state, c ? std::clamp(fraction, 0.0f, 1.0f) * c->length : 0);
+}
+
+void Animator::setBool(const std::string& parameter, bool value) {
+    for (auto& [name, v] : params_) {
+        if (name == parameter) {
+            v = value;
+            return;
+        }
+    }
+    if (controller && !controller->hasParameter(parameter))
+        contentFault("animator of \"" + gameObject().name + "\" has no parameter \"" + parameter + "\"");
+    params_.emplace_back(parameter, value);
+}
+
+bool Animator::getBool(const std::string& parameter) const {
+    for (auto& [name, v] : params_)
+        if (name == parameter) return v;
+    return false;
+}
+
+float Animator::normalizedTime() const { return clip_ && clip_->length > 0 ? time_ / clip_->length : 0; }
+
+void Animator::enter(const std::string& state, float atTime) {
+    const Clip* c = controller ? controller->clip(state) : nullptr;
+    if (!c) {
+        contentFault("animator of \"" + gameObject().name + "\" has no state \"" + state + "\"");
+        return;
+    }
+    state_ = state;
+    clip_ = c;
+    time_ = atTime;
+    fresh_ = true;
+    finished_ = false;
+    serial_++;
+    trackTargets_.clear();
+    for (const Track& t : c->tracks) trackTargets_.emplace_back(gameObject().findDescendant(t.child));
+    applyTracks();
+}
+
+void Animator::advance(float scaledSeconds) {
+    if (!clip_ || speed <= 0 || scaledSeconds <= 0) return;
+    float step = scaledSeconds * speed;
+    const std::uint64_t serial = serial_;
+    const float len = clip_->length;
+    if (clip_->loop && len > 0) {
+        // Each pass over the clip's end fires the moments of the pass once, in clip order.
+        while (step > 0) {
+            const float room = len - time_;
+            if (step < room) {
+                if (!fireBetween(time_, time_ + step, fresh_)) return;
+                time_ += step;
+                step = 0;
+            } else {
+                if (!fireBetween(time_, len, fresh_)) return;
+                step -= room;
+                time_ = 0;
+                fresh_ = true;   // the next pass starts at 0 and includes it
+                if (step <= 0) break;
+                continue;
+            }
+            fresh_ = false;
+        }
+    } else {
+        const float to = std::min(len, time_ + step);
+        if (!finished_) {
+            if (!fireBetween(time_, to, fresh_)) return;
+            time_ = to;
+            fresh_ = false;
+            if (time_ >= len) finished_ = true;
+        }
+    }
+    if (serial != serial_) return;
+    if (!tryTransitions()) applyTracks();
+}
+
+bool Animator::fireBetween(float from, float to, bool includeFrom) {
+    const std::uint64_t serial = serial_;
+    const Clip* c = clip_;
+    for (const KeyedMoment& m : c->moments) {
+        const bool inside = includeFrom ? (m.time >= from && m.time <= to) : (m.time > from && m.time <= to);
+        if (!inside) continue;
+        if (Operations::invokeOn(gameObject(), m.operation) == 0)
+            contentFault("keyed moment \"" + m.operation + "\" of state \"" + state_ + "\" on \"" + gameObject().name +
+                         "\" has no receiver");
+        // A keyed moment may change the state or hide the object; the rest of this pass is over then.
+        if (serial != serial_ || !gameObject().activeInHierarchy()) return false;
+    }
+    return true;
+}
+
+bool Animator::tryTransitions() {
+    if (!controller) return false;
+    for (const AnimatorTransition& t : controller->transitions) {
+        if (!t.from.empty() && t.from != state_) continue;
+        if (t.from.empty() && t.to == state_) continue;
+        if (t.atEnd && !finished_) continue;
+        bool ok = true;
+        for (auto& [p, v] : t.conditions)
+            if (getBool(p) != v) ok = false;
+        if (!ok) continue;
+        enter(t.to, 0);
+        return true;
+    }
+    return false;
+}
+
+namespace {
+template <typename Get>
+Vec3 sampleVec(const std::vector<Keyframe>& keys, float t, Get get) {
+    if (keys.empty()) return Vec3(0);
+    if (t <= keys.front().time) return get(keys.front());
+    for (std::size_t i = 1; i < keys.size(); ++i) {
+        if (t <= keys[i].time) {
+            const float span = keys[i].time - keys[i - 1].time;
+            const float f = span > 0 ? (t - keys[i - 1].time) / span : 1;
+            return get(keys[i - 1]) + (get(keys[i]) - get(keys[i - 1])) * f;
+        }
+    }
+    return get(keys.back());
+}
+}  // namespace
+
+void Animator::applyTracks() {
+    if (!clip_) return;
+    for (std::size_t i = 0; i < clip_->tracks.size() && i < trackTargets_.size(); ++i) {
+        GameObject* target = trackTargets_[i].get();
+        if (!target) continue;
+        const Track& tr = clip_->tracks[i];
+        Transform& tf = target->transform();
+        if (tr.setsPosition) tf.localPosition = sampleVec(tr.keys, time_, [](const Keyframe& k) { return k.position; });
+        if (tr.setsRotation) {
+            const Vec3 e = sampleVec(tr.keys, time_, [](const Keyframe& k) { return k.rotation; });
+            tf.localRotation = eulerDegrees(e.x, e.y, e.z);
+        }
+        if (tr.setsScale) tf.localScale = sampleVec(tr.keys, time_, [](const Keyframe& k) { return k.scale; });
+    }
+}
+
+}  // namespace fc

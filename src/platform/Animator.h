@@ -1,0 +1,108 @@
+// The animation controller: named states, each playing a clip with a length, a loop flag, keyed
+// moments (time -> operation name) and keyframe tracks for named child objects; bool parameters
+// that drive transitions; transitions at a clip's end; a playing speed that multiplies scaled
+// time. Keyed moments passed during a frame fire in clip order, once per pass, calling the named
+// operation on the components of the controller's object.
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Math.h"
+
+namespace fc {
+
+struct KeyedMoment {
+    float time = 0;            // seconds into the clip
+    std::string operation;     // public operation of a component on the animated object
+};
+
+struct Keyframe {
+    float time = 0;
+    Vec3 position{0, 0, 0};
+    Vec3 rotation{0, 0, 0};    // Euler degrees
+    Vec3 scale{1, 1, 1};
+};
+
+// Keyframes for one named descendant of the animated object; the parts a track sets.
+struct Track {
+    std::string child;
+    bool setsPosition = false, setsRotation = true, setsScale = false;
+    std::vector<Keyframe> keys;   // sorted by time
+};
+
+struct Clip {
+    float length = 1;          // seconds
+    bool loop = false;
+    std::vector<KeyedMoment> moments;   // kept sorted by time
+    std::vector<Track> tracks;
+};
+
+struct AnimatorTransition {
+    std::string from;          // "" = from any state (never to itself)
+    std::string to;
+    std::vector<std::pair<std::string, bool>> conditions;   // bool parameters that must hold
+    bool atEnd = false;        // only once the `from` clip has played to its end
+};
+
+struct AnimatorController {
+    std::string name;
+    std::vector<std::pair<std::string, Clip>> states;
+    std::string defaultState;
+    std::vector<std::pair<std::string, bool>> parameters;   // names and start values
+    std::vector<AnimatorTransition> transitions;
+
+    [[nodiscard]] const Clip* clip(const std::string& state) const;
+    [[nodiscard]] bool hasState(const std::string& state) const { return clip(state) != nullptr; }
+    [[nodiscard]] bool hasParameter(const std::string& p) const;
+    // Adds a keyed moment to a state's clip, keeping clip order.
+    void addMoment(const std::string& state, float time, std::string operation);
+};
+
+class Animator : public Component {
+public:
+    std::shared_ptr<const AnimatorController> controller;
+    float speed = 1;   // 0 freezes the animation and its keyed moments
+
+    void created() override;
+    void becameActive() override;
+    void destroyed() override;
+
+    // Plays `state`; when it is already playing it keeps running.
+    void play(const std::string& state);
+    // Plays `state` from its start, even when it is playing.
+    void playFromStart(const std::string& state);
+    // Plays `state` from a fraction (0..1) of its length.
+    void playAt(const std::string& state, float fraction);
+    void setBool(const std::string& parameter, bool value);
+    [[nodiscard]] bool getBool(const std::string& parameter) const;
+
+    [[nodiscard]] const std::string& currentState() const { return state_; }
+    [[nodiscard]] bool isInState(const std::string& state) const { return state_ == state; }
+    [[nodiscard]] float stateTime() const { return time_; }
+    [[nodiscard]] float normalizedTime() const;
+    [[nodiscard]] bool hasFinished() const { return finished_; }   // a non-looping clip at its end
+
+    // Called by the world once a frame with scaled frame time.
+    void advance(float scaledSeconds);
+
+private:
+    void enter(const std::string& state, float atTime);
+    bool fireBetween(float from, float to, bool includeFrom);   // false: the state changed meanwhile
+    void applyTracks();
+    bool tryTransitions();
+    void resetParameters();
+
+    std::string state_;
+    const Clip* clip_ = nullptr;
+    std::vector<std::pair<std::string, bool>> params_;
+    std::vector<Ref<GameObject>> trackTargets_;
+    float time_ = 0;
+    bool fresh_ = true;       // nothing has fired since the state was entered
+    bool finished_ = false;
+    bool registered_ = false;
+    std::uint64_t serial_ = 0;   // bumped on every state change
+};
+
+}  // namespace fc

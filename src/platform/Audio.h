@@ -1,0 +1,71 @@
+// Audio sources play a named clip from its start and stop. What actually makes sound is a
+// backend: the headless one records what played in which frame (tests read it); the window runner
+// installs one that plays synthesised sounds.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Component.h"
+
+namespace fc {
+
+class AudioSource;
+
+class AudioBackend {
+public:
+    virtual ~AudioBackend() = default;
+    virtual void started(AudioSource& source) = 0;
+    virtual void stopped(AudioSource& source) = 0;
+};
+
+struct PlayedSound {
+    std::uint64_t frame;
+    std::string clip;
+    std::string object;
+};
+
+// Records every start; the default backend.
+class RecordingAudioBackend : public AudioBackend {
+public:
+    void started(AudioSource& source) override;
+    void stopped(AudioSource& source) override {}
+    [[nodiscard]] const std::vector<PlayedSound>& played() const { return played_; }
+    [[nodiscard]] int countOf(const std::string& clip) const;
+    void clear() { played_.clear(); }
+
+private:
+    std::vector<PlayedSound> played_;
+};
+
+class Audio {
+public:
+    // The backend in use; a recording one unless a runner installs another.
+    static AudioBackend& backend();
+    static void setBackend(std::shared_ptr<AudioBackend> backend);
+    // The recording backend, or null when another is installed.
+    static RecordingAudioBackend* recorder();
+    static void useRecorder();   // a fresh recording backend
+};
+
+class AudioSource : public Component {
+public:
+    std::string clip;          // name of the sound
+    float volume = 1;          // 0..1
+    bool loop = false;
+    bool playOnActivate = false;
+
+    void becameActive() override;
+    void becameInactive() override;
+    void play();
+    void stop();
+    [[nodiscard]] bool isPlaying() const { return playing_; }
+    [[nodiscard]] std::uint64_t playCount() const { return plays_; }
+
+private:
+    bool playing_ = false;
+    std::uint64_t plays_ = 0;
+};
+
+}  // namespace fc

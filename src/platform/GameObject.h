@@ -1,0 +1,145 @@
+// Scene objects: a name, an active flag (its own and in the hierarchy), a transform and
+// components. Objects are owned by their World; keep a Ref<GameObject> across frames, never a
+// raw pointer.
+#pragma once
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Math.h"
+
+namespace fc {
+
+class GameObject;
+
+// Position, rotation and scale relative to the parent, with world-space views.
+struct Transform {
+    Vec3 localPosition{0, 0, 0};
+    Quat localRotation{1, 0, 0, 0};
+    Vec3 localScale{1, 1, 1};
+
+    [[nodiscard]] GameObject& owner() const { return *owner_; }
+    [[nodiscard]] GameObject* parent() const;
+    [[nodiscard]] glm::mat4 localMatrix() const;
+    [[nodiscard]] glm::mat4 worldMatrix() const;
+    [[nodiscard]] Vec3 position() const;
+    void setPosition(const Vec3& worldPosition);
+    [[nodiscard]] Quat rotation() const;
+    void setRotation(const Quat& worldRotation);
+    [[nodiscard]] Vec3 lossyScale() const;
+    [[nodiscard]] Vec3 forward() const { return rotation() * Vec3(0, 0, 1); }
+    [[nodiscard]] Vec3 right() const { return rotation() * Vec3(1, 0, 0); }
+    [[nodiscard]] Vec3 up() const { return rotation() * Vec3(0, 1, 0); }
+    void lookAt(const Vec3& worldTarget, const Vec3& up = Vec3(0, 1, 0));
+    void translate(const Vec3& worldDelta) { setPosition(position() + worldDelta); }
+    [[nodiscard]] int childCount() const;
+    [[nodiscard]] GameObject* child(int index) const;
+
+private:
+    friend class GameObject;
+    GameObject* owner_ = nullptr;
+};
+
+class GameObject : public Tracked {
+public:
+    GameObject();   // a detached object (only the stand-in of an empty reference is made this way)
+    ~GameObject() override;
+
+    std::string name;
+
+    [[nodiscard]] Transform& transform() { return transform_; }
+    [[nodiscard]] const Transform& transform() const { return transform_; }
+    [[nodiscard]] World& world() const;
+    [[nodiscard]] bool inWorld() const { return world_ != nullptr; }
+
+    // activity
+    void setActive(bool active);
+    [[nodiscard]] bool activeSelf() const { return activeSelf_; }
+    [[nodiscard]] bool activeInHierarchy() const { return activeInHierarchy_ && live_; }
+
+    // hierarchy
+    [[nodiscard]] GameObject* parent() const { return parent_; }
+    void setParent(GameObject* parent, bool keepWorldPlacement = false);
+    [[nodiscard]] const std::vector<GameObject*>& children() const { return children_; }
+    [[nodiscard]] GameObject* findChild(std::string_view childName) const;        // direct children
+    [[nodiscard]] GameObject* findDescendant(std::string_view descName) const;    // depth first
+    [[nodiscard]] bool isDescendantOf(const GameObject& other) const;
+
+    // Asks for destruction at the end of this frame; children go with their parent.
+    void destroy();
+    [[nodiscard]] bool isDestroyPending() const { return destroyPending_; }
+
+    // components
+    template <typename T, typename... Args>
+    T& addComponent(Args&&... args) {
+        auto c = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *c;
+        attach(std::move(c));
+        return ref;
+    }
+    template <typename T> [[nodiscard]] T* getComponent() const {
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        return nullptr;
+    }
+    template <typename T> [[nodiscard]] std::vector<T*> getComponents() const {
+        std::vector<T*> out;
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        return out;
+    }
+    // Itself first, then children depth first; inactive objects are skipped unless asked.
+    template <typename T> [[nodiscard]] T* getComponentInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !activeInHierarchyOrBuilding()) return nullptr;
+        if (auto* t = getComponent<T>()) return t;
+        for (GameObject* ch : children_)
+            if (auto* t = ch->getComponentInChildren<T>(includeInactive)) return t;
+        return nullptr;
+    }
+    template <typename T> [[nodiscard]] std::vector<T*> getComponentsInChildren(bool includeInactive = false) const {
+        std::vector<T*> out;
+        collectInChildren<T>(out, includeInactive);
+        return out;
+    }
+    // Itself first, then each parent up to the root.
+    template <typename T> [[nodiscard]] T* getComponentInParent() const {
+        for (const GameObject* o = this; o; o = o->parent_)
+            if (auto* t = o->getComponent<T>()) return t;
+        return nullptr;
+    }
+    [[nodiscard]] const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+private:
+    friend class World;
+    friend struct Transform;
+    friend class Component;
+    void attach(std::unique_ptr<Component> c);
+    [[nodiscard]] bool activeInHierarchyOrBuilding() const { return live_ ? activeInHierarchy_ : activeInHierarchyIgnoringLive(); }
+    [[nodiscard]] bool activeInHierarchyIgnoringLive() const;
+    template <typename T> void collectInChildren(std::vector<T*>& out, bool includeInactive) const {
+        if (!includeInactive && !activeInHierarchyOrBuilding()) return;
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        for (GameObject* ch : children_) ch->collectInChildren<T>(out, includeInactive);
+    }
+
+    World* world_ = nullptr;
+    GameObject* parent_ = nullptr;
+    std::vector<GameObject*> children_;
+    std::vector<std::unique_ptr<Component>> components_;
+    Transform transform_;
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
+    bool live_ = false;             // false while the scene or a template is being built
+    bool destroyPending_ = false;
+};
+
+template <typename T> T* Component::getComponent() const { return gameObject().getComponent<T>(); }
+template <typename T> T* Component::getComponentInChildren(bool includeInactive) const {
+    return gameObject().getComponentInChildren<T>(includeInactive);
+}
+template <typename T> T* Component::getComponentInParent() const { return gameObject().getComponentInParent<T>(); }
+
+}  // namespace fc

@@ -1,0 +1,38 @@
+// Input as the game sees it: pointer presses and releases in screen pixels (origin bottom-left,
+// y up), taps (a press and release at one point), and the back key. Events queued by a runner are
+// delivered at the start of the next frame; the back key reads as "went down this frame" during
+// that frame.
+#pragma once
+#include <vector>
+
+#include "platform/Math.h"
+
+namespace fc {
+
+enum class InputKind { PointerDown, PointerUp, Tap, BackKey };
+
+struct InputEvent {
+    InputKind kind;
+    Vec2 position{0, 0};
+};
+
+class Input {
+public:
+    void queueTap(Vec2 p) { pending_.push_back({InputKind::Tap, p}); }
+    void queuePointerDown(Vec2 p) { pending_.push_back({InputKind::PointerDown, p}); }
+    void queuePointerUp(Vec2 p) { pending_.push_back({InputKind::PointerUp, p}); }
+    void queueBackKey() { pending_.push_back({InputKind::BackKey, {}}); }
+
+    [[nodiscard]] bool backKeyWentDown() const { return backDown_; }
+    [[nodiscard]] int tapsThisFrame() const { return taps_; }
+    [[nodiscard]] const std::vector<InputEvent>& deliveredThisFrame() const { return delivered_; }
+
+private:
+    friend class World;
+    std::vector<InputEvent> pending_;
+    std::vector<InputEvent> delivered_;
+    bool backDown_ = false;
+    int taps_ = 0;
+};
+
+}  // namespace fc

@@ -1,0 +1,106 @@
+// User-interface widgets. They live under canvases in screen pixels: a widget's transform
+// position (x, y) is its centre in pixels from the bottom-left corner, `size` its width and
+// height before the transform's scale. A canvas that is disabled hides and silences everything
+// under it. Taps go to the topmost visible, interactable button or tap target under the point.
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Input.h"
+#include "platform/Math.h"
+
+namespace fc {
+
+class World;
+
+class Canvas : public Component {
+public:
+    int sortOrder = 0;   // higher draws on top and takes taps first
+};
+
+// Scales the canvas to the screen; the game only reads it.
+class CanvasScaler : public Component {
+public:
+    Vec2 referenceResolution{1280, 720};
+};
+
+class Widget : public Component {
+public:
+    Vec2 size{100, 100};   // pixels, before scale
+
+    // The widget's rectangle on the screen: centre and full size, scale applied.
+    [[nodiscard]] Vec2 screenCentre() const;
+    [[nodiscard]] Vec2 screenSize() const;
+    [[nodiscard]] bool containsPoint(Vec2 p) const;
+    // Active, enabled, and under an enabled canvas.
+    [[nodiscard]] bool isVisible() const;
+};
+
+enum class FillMethod { Horizontal, Vertical, Radial };
+
+class Image : public Widget {
+public:
+    std::string picture;                 // name of the picture drawn; empty: a plain rectangle
+    Vec4 color{1, 1, 1, 1};
+    float fillAmount = 1;                // 0..1 of the picture shown
+    FillMethod fillMethod = FillMethod::Horizontal;
+    bool filled = false;                 // fillAmount is used only by filled images
+};
+
+class Button : public Widget {
+public:
+    bool interactable = true;
+    std::vector<std::function<void()>> onClick;        // a tap released on the button
+    std::vector<std::function<void()>> onPointerDown;  // held buttons
+    std::vector<std::function<void()>> onPointerUp;
+    Vec4 disabledTint{0.55f, 0.55f, 0.55f, 0.7f};
+
+    // What a tap does, for runners that press it directly.
+    void click();
+};
+
+// A tap target, usually full-screen: reacts to the press itself, as mashing needs.
+class TapTarget : public Widget {
+public:
+    std::vector<std::function<void()>> onPress;
+    std::vector<std::function<void()>> onRelease;
+    void press();
+};
+
+enum class TextAlign { Left, Centre, Right };
+
+// The plain text widget.
+class TextLabel : public Widget {
+public:
+    std::string text;
+    float fontSize = 24;   // pixels
+    Vec4 color{1, 1, 1, 1};
+    TextAlign align = TextAlign::Centre;
+};
+
+// The second kind of text widget (outlined display text).
+class TextBlock : public Widget {
+public:
+    std::string text;
+    float fontSize = 32;
+    Vec4 color{1, 1, 1, 1};
+    Vec4 outline{0, 0, 0, 1};
+    TextAlign align = TextAlign::Centre;
+};
+
+// Delivers one pointer event to the widgets of `world` (the world calls this in its input stage).
+void deliverPointerEvent(World& world, const InputEvent& event);
+
+// Widgets that would take a tap now, topmost last (for the autoplayer and the window's hover).
+struct TapCandidate {
+    Widget* widget;
+    int sortOrder;
+    int drawIndex;
+};
+std::vector<TapCandidate> tappableWidgets(World& world);
+// Every visible widget in drawing order (canvas order, then hierarchy order).
+std::vector<Widget*> widgetsInDrawOrder(World& world);
+
+}  // namespace fc

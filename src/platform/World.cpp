@@ -1,0 +1,539 @@
+#include "platform/World.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <numeric>
+
+#include "platform/Animator.h"
+#include "platform/ClassWide.h"
+#include "platform/Log.h"
+#include "platform/Random.h"
+#include "platform/Templates.h"
+#include "platform/Ui.h"
+
+namespace fc {
+namespace {
+World* gCurrent = nullptr;
+
+std::uint64_t nextShuffle(std::uint64_t& s) {
+    s ^= s << 13;
+    s ^= s >> 7;
+    s ^= s << 17;
+    return s;
+}
+
+class StageTimer {
+public:
+    StageTimer(bool on, double& slot) : on_(on), slot_(slot) {
+        if (on_) start_ = std::chrono::steady_clock::now();
+    }
+    ~StageTimer() {
+        if (on_) slot_ = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start_).count();
+    }
+
+private:
+    bool on_;
+    double& slot_;
+    std::chrono::steady_clock::time_point start_;
+};
+}  // namespace
+
+namespace detail {
+double sequenceClock() { return gCurrent ? gCurrent->time() : 0.0; }
+std::uint64_t sequenceFrame() { return gCurrent ? gCurrent->frameCount() : 0; }
+}  // namespace detail
+
+World::World(WorldSettings settings) : settings_(settings) {
+    ClassWideRegistry::resetAll();
+    Random::seed(settings_.randomSeed);
+    if (settings_.shuffleSeed) shuffleState_ = *settings_.shuffleSeed * 2654435761ull + 0x9E3779B97F4A7C15ull;
+    if (shuffleState_ == 0) shuffleState_ = 0x2545F4914F6CDD1Dull;
+    gCurrent = this;
+}
+
+World::~World() {
+    // Sequences first: their frames may hold references into components.
+    for (auto& e : sequences_)
+        if (e.handle) e.handle.destroy();
+    sequences_.clear();
+    for (auto& o : objects_)
+        for (auto& c : o->components_)
+            if (c->createdCalled_) c->destroyed();
+    components_.clear();
+    animators_.clear();
+    objects_.clear();
+    if (gCurrent == this) gCurrent = nullptr;
+    ClassWideRegistry::resetAll();   // class-wide references never outlive the world they point into
+}
+
+World& World::current() { return *gCurrent; }
+bool World::exists() { return gCurrent != nullptr; }
+
+// ---- One frame --------------------------------------------------------------------------------
+//
+// The whole frame, top to bottom. Requests raised in one stage are seen by later stages of the
+// same frame or by the next frame; nothing relies on the order of components within a stage.
+void World::frame(float unscaledSeconds) {
+    if (!begun_) begin();
+    const auto frameStart = profiling_ ? std::chrono::steady_clock::now() : std::chrono::steady_clock::time_point{};
+
+    // Time moves on: the frame time is scaled by the time scale (0 pauses it).
+    frame_++;
+    unscaledDelta_ = unscaledSeconds;
+    deltaTime_ = unscaledSeconds * timeScale_;
+    time_ += deltaTime_;
+    prepareOrder();
+
+    // Input: the ad SDK's events reach the main thread, then taps and keys are delivered.
+    {
+        StageTimer t(profiling_, profile_.input);
+        for (auto& hook : frameStartHooks_) hook();
+        deliverInput();
+    }
+    // Fixed steps for the accumulated scaled time.
+    { StageTimer t(profiling_, profile_.fixed); runFixedSteps(); }
+    // Once-before-the-first-frame calls of components that are new and active.
+    { StageTimer t(profiling_, profile_.firstFrame); runFirstFrameCalls(); }
+    // Frame updates.
+    { StageTimer t(profiling_, profile_.update); runFrameUpdates(); }
+    // Timed sequences whose wait (seconds or one frame) is over.
+    { StageTimer t(profiling_, profile_.sequences); resumeSequences(WaitKind::Seconds); }
+    // Animation controllers advance and fire the keyed moments they pass.
+    { StageTimer t(profiling_, profile_.animation); advanceAnimators(); }
+    // After-frame updates: damage reported during the frame is applied here.
+    { StageTimer t(profiling_, profile_.afterFrame); runAfterFrameUpdates(); }
+    // Rendering (window runner only).
+    { StageTimer t(profiling_, profile_.render); if (render_) render_(); }
+    // Sequences waiting for the end of the frame.
+    { StageTimer t(profiling_, profile_.endOfFrame); resumeSequences(WaitKind::EndOfFrame); }
+    // Objects asked to be destroyed during the frame go now, children with them.
+    { StageTimer t(profiling_, profile_.destruction); applyDestruction(); }
+
+    if (profiling_)
+        profile_.total = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - frameStart).count();
+}
+
+// ---- Stages -----------------------------------------------------------------------------------
+
+void World::prepareOrder() {
+    if (componentsDirty_) {
+        components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
+        componentsDirty_ = false;
+        order_.resize(components_.size());
+        std::iota(order_.begin(), order_.end(), 0u);
+    }
+    if (settings_.shuffleSeed && order_.size() > 1) {
+        for (std::size_t i = order_.size() - 1; i > 0; --i) {
+            const std::size_t j = nextShuffle(shuffleState_) % (i + 1);
+            std::swap(order_[i], order_[j]);
+        }
+    }
+}
+
+template <typename Fn>
+void World::forEachRunnable(Fn&& fn) {
+    for (std::uint32_t idx : order_) {
+        Component* c = components_[idx];
+        if (!c || !c->enabled_ || !c->createdCalled_) continue;
+        const GameObject* o = c->owner_;
+        if (!o->live_ || !o->activeInHierarchy_) continue;
+        fn(c);
+    }
+}
+
+void World::deliverInput() {
+    input_.delivered_.clear();
+    input_.backDown_ = false;
+    input_.taps_ = 0;
+    if (input_.pending_.empty()) return;
+    input_.delivered_.swap(input_.pending_);
+    for (const InputEvent& e : input_.delivered_) {
+        if (e.kind == InputKind::BackKey) {
+            input_.backDown_ = true;
+            continue;
+        }
+        if (e.kind == InputKind::Tap) input_.taps_++;
+        deliverPointerEvent(*this, e);
+    }
+}
+
+void World::runFixedSteps() {
+    fixedAccumulator_ += deltaTime_;
+    int steps = 0;
+    while (fixedAccumulator_ >= settings_.fixedStep - 1e-7 && settings_.fixedStep > 0) {
+        fixedAccumulator_ -= settings_.fixedStep;
+        if (++steps > settings_.maxFixedStepsPerFrame) {
+            fixedAccumulator_ = std::fmod(fixedAccumulator_, static_cast<double>(settings_.fixedStep));
+            break;
+        }
+        forEachRunnable([](Component* c) {
+            if (c->started_) c->fixedStep();
+        });
+    }
+}
+
+void World::runFirstFrameCalls() {
+    forEachRunnable([](Component* c) {
+        if (!c->started_) {
+            c->started_ = true;
+            c->beforeFirstFrame();
+        }
+    });
+}
+
+void World::runFrameUpdates() {
+    forEachRunnable([](Component* c) {
+        if (c->started_) c->frameUpdate();
+    });
+}
+
+void World::runAfterFrameUpdates() {
+    forEachRunnable([](Component* c) {
+        if (c->started_) c->afterFrameUpdate();
+    });
+}
+
+void World::advanceAnimators() {
+    const std::size_t n = animators_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Animator* a = animators_[i];
+        if (a && a->isActiveAndEnabled()) a->advance(deltaTime_);
+    }
+}
+
+void World::resumeSequences(WaitKind which) {
+    const std::size_t n = sequences_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        SequenceEntry& e = sequences_[i];
+        if (!e.handle || e.running) continue;
+        const auto& p = e.handle.promise();
+        bool ready = false;
+        if (which == WaitKind::EndOfFrame) {
+            ready = p.wait == WaitKind::EndOfFrame;
+        } else {
+            ready = (p.wait == WaitKind::NextFrame && p.issuedFrame < frame_) ||
+                    (p.wait == WaitKind::Seconds && p.issuedFrame < frame_ && p.wakeAt <= time_ + 1e-9);
+        }
+        if (ready) resumeEntry(i);
+    }
+    compactSequences();
+}
+
+void World::applyDestruction() {
+    for (std::size_t i = 0; i < destroyQueue_.size(); ++i) {
+        GameObject* o = destroyQueue_[i];
+        if (o) destroyNow(*o);
+    }
+    destroyQueue_.clear();
+}
+
+// ---- Objects ----------------------------------------------------------------------------------
+
+GameObject& World::createObject(std::string name, GameObject* parent) {
+    auto obj = std::make_unique<GameObject>();
+    GameObject& o = *obj;
+    o.name = std::move(name);
+    o.world_ = this;
+    o.live_ = begun_ && buildDepth_ == 0;
+    objects_.push_back(std::move(obj));
+    if (parent) {
+        o.parent_ = parent;
+        parent->children_.push_back(&o);
+        o.activeInHierarchy_ = parent->activeInHierarchy_;
+    }
+    return o;
+}
+
+GameObject* World::find(std::string_view name) const {
+    for (auto& o : objects_)
+        if (o->name == name && !o->destroyPending_) return o.get();
+    return nullptr;
+}
+
+std::vector<GameObject*> World::roots() const {
+    std::vector<GameObject*> out;
+    for (auto& o : objects_)
+        if (!o->parent_) out.push_back(o.get());
+    return out;
+}
+
+GameObject* World::instantiate(std::string_view templateName, GameObject* parent) {
+    const Template* t = Templates::find(templateName);
+    if (!t) {
+        contentFault("no template named \"" + std::string(templateName) + "\"; nothing was instantiated");
+        return nullptr;
+    }
+    buildDepth_++;
+    GameObject& root = t->build(*this, parent);
+    buildDepth_--;
+    if (root.parent_ != parent) setObjectParent(root, parent, false);
+    if (begun_ && buildDepth_ == 0) bringToLife(root);
+    return &root;
+}
+
+GameObject* World::instantiateAt(std::string_view templateName, const Vec3& position, const Quat& rotation,
+                                 GameObject* parent) {
+    const Template* t = Templates::find(templateName);
+    if (!t) {
+        contentFault("no template named \"" + std::string(templateName) + "\"; nothing was instantiated");
+        return nullptr;
+    }
+    buildDepth_++;
+    GameObject& root = t->build(*this, parent);
+    if (root.parent_ != parent) setObjectParent(root, parent, false);
+    root.transform().setPosition(position);
+    root.transform().setRotation(rotation);
+    buildDepth_--;
+    if (begun_ && buildDepth_ == 0) bringToLife(root);
+    return &root;
+}
+
+void World::begin() {
+    if (begun_) return;
+    begun_ = true;
+    // Roots may grow while components come to life; walk by index.
+    for (std::size_t i = 0; i < objects_.size(); ++i) {
+        GameObject* o = objects_[i].get();
+        if (!o->parent_ && !o->live_) bringToLife(*o);
+    }
+}
+
+void World::bringToLife(GameObject& root) {
+    std::vector<GameObject*> tree;
+    auto collect = [&tree](auto& self, GameObject& o) -> void {
+        tree.push_back(&o);
+        for (GameObject* c : o.children_) self(self, *c);
+    };
+    collect(collect, root);
+    for (GameObject* o : tree) o->live_ = true;
+    std::vector<Ref<GameObject>> refs(tree.begin(), tree.end());
+    for (auto& r : refs)
+        if (GameObject* o = r.get(); o && o->activeInHierarchy_) deliverActivation(*o);
+}
+
+void World::setObjectActive(GameObject& obj, bool active) {
+    if (obj.activeSelf_ == active) return;
+    obj.activeSelf_ = active;
+    activateTree(obj, obj.parent_ ? obj.parent_->activeInHierarchy_ : true);
+}
+
+void World::activateTree(GameObject& obj, bool parentActive) {
+    const bool now = parentActive && obj.activeSelf_;
+    if (now == obj.activeInHierarchy_) return;
+    obj.activeInHierarchy_ = now;
+    if (obj.live_) {
+        if (now) deliverActivation(obj);
+        else deliverDeactivation(obj);
+    }
+    // A callback may have changed this object again; children follow what it is now.
+    for (std::size_t i = 0; i < obj.children_.size(); ++i) activateTree(*obj.children_[i], obj.activeInHierarchy_);
+}
+
+void World::deliverActivation(GameObject& obj) {
+    for (std::size_t i = 0; i < obj.components_.size(); ++i) {
+        if (!obj.activeInHierarchy_) return;
+        Component* c = obj.components_[i].get();
+        if (!c->createdCalled_) {
+            c->createdCalled_ = true;
+            c->created();
+            if (!obj.activeInHierarchy_) return;
+        }
+        if (c->enabled_ && !c->activeCalled_) {
+            c->activeCalled_ = true;
+            c->becameActive();
+        }
+    }
+}
+
+void World::deliverDeactivation(GameObject& obj) {
+    for (std::size_t i = 0; i < obj.components_.size(); ++i) {
+        Component* c = obj.components_[i].get();
+        if (c->activeCalled_) {
+            c->activeCalled_ = false;
+            c->becameInactive();
+        }
+        stopSequencesOf(*c);
+    }
+}
+
+void World::setObjectParent(GameObject& obj, GameObject* parent, bool keepWorld) {
+    if (obj.parent_ == parent || &obj == parent) return;
+    if (parent && parent->isDescendantOf(obj)) return;   // a loop in the hierarchy is refused
+    const glm::mat4 before = obj.transform_.worldMatrix();
+    if (obj.parent_) {
+        auto& sib = obj.parent_->children_;
+        sib.erase(std::remove(sib.begin(), sib.end(), &obj), sib.end());
+    }
+    obj.parent_ = parent;
+    if (parent) parent->children_.push_back(&obj);
+    if (keepWorld) {
+        const glm::mat4 parentWorld = parent ? parent->transform_.worldMatrix() : glm::mat4(1);
+        const glm::mat4 local = glm::inverse(parentWorld) * before;
+        obj.transform_.localPosition = Vec3(local[3]);
+        Vec3 sc(glm::length(Vec3(local[0])), glm::length(Vec3(local[1])), glm::length(Vec3(local[2])));
+        obj.transform_.localScale = sc;
+        glm::mat3 rot(Vec3(local[0]) / sc.x, Vec3(local[1]) / sc.y, Vec3(local[2]) / sc.z);
+        obj.transform_.localRotation = glm::normalize(glm::quat_cast(rot));
+    }
+    activateTree(obj, parent ? parent->activeInHierarchy_ : true);
+}
+
+void World::attachComponent(GameObject& obj, std::unique_ptr<Component> c) {
+    Component* raw = c.get();
+    raw->owner_ = &obj;
+    raw->order_ = nextComponentOrder_++;
+    obj.components_.push_back(std::move(c));
+    components_.push_back(raw);
+    componentsDirty_ = true;
+    if (obj.live_ && obj.activeInHierarchy_) {
+        raw->createdCalled_ = true;
+        raw->created();
+        if (obj.activeInHierarchy_ && raw->enabled_ && !raw->activeCalled_) {
+            raw->activeCalled_ = true;
+            raw->becameActive();
+        }
+    }
+}
+
+void World::setComponentEnabled(Component& c, bool enabled) {
+    c.enabled_ = enabled;
+    GameObject* o = c.owner_;
+    if (!o || !o->live_ || !o->activeInHierarchy_) return;
+    if (enabled && !c.activeCalled_) {
+        if (!c.createdCalled_) {
+            c.createdCalled_ = true;
+            c.created();
+        }
+        c.activeCalled_ = true;
+        c.becameActive();
+    } else if (!enabled && c.activeCalled_) {
+        c.activeCalled_ = false;
+        c.becameInactive();
+    }
+}
+
+void World::requestDestroy(GameObject& obj) {
+    if (obj.destroyPending_) return;
+    obj.destroyPending_ = true;
+    destroyQueue_.push_back(&obj);
+}
+
+void World::destroyNow(GameObject& obj) {
+    // Leaving the hierarchy first: the subtree gets its becameInactive calls.
+    if (obj.live_ && obj.activeInHierarchy_) {
+        obj.activeSelf_ = false;
+        activateTree(obj, false);
+    }
+    std::vector<GameObject*> tree;
+    auto collect = [&tree](auto& self, GameObject& o) -> void {
+        for (GameObject* c : o.children_) self(self, *c);
+        tree.push_back(&o);   // children before their parent
+    };
+    collect(collect, obj);
+    for (GameObject* o : tree) {
+        for (auto& c : o->components_) {
+            stopSequencesOf(*c);
+            if (c->createdCalled_) c->destroyed();
+        }
+    }
+    if (obj.parent_) {
+        auto& sib = obj.parent_->children_;
+        sib.erase(std::remove(sib.begin(), sib.end(), &obj), sib.end());
+        obj.parent_ = nullptr;
+    }
+    // Anything in the queue that goes with this tree is gone already.
+    for (auto& q : destroyQueue_)
+        if (q && std::find(tree.begin(), tree.end(), q) != tree.end()) q = nullptr;
+    for (GameObject* o : tree) {
+        for (auto& c : o->components_) {
+            auto it = std::find(components_.begin(), components_.end(), c.get());
+            if (it != components_.end()) *it = nullptr;
+        }
+        componentsDirty_ = true;
+    }
+    objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
+                                  [&tree](const std::unique_ptr<GameObject>& p) {
+                                      return std::find(tree.begin(), tree.end(), p.get()) != tree.end();
+                                  }),
+                   objects_.end());
+}
+
+void World::setScreenSize(int width, int height) {
+    settings_.screenWidth = width;
+    settings_.screenHeight = height;
+}
+
+void World::registerAnimator(Animator* a) { animators_.push_back(a); }
+void World::unregisterAnimator(Animator* a) {
+    auto it = std::find(animators_.begin(), animators_.end(), a);
+    if (it != animators_.end()) animators_.erase(it);
+}
+
+// ---- Sequences --------------------------------------------------------------------------------
+
+SequenceId World::startSequence(Component& owner, Sequence sequence) {
+    Sequence::Handle h = sequence.release();
+    if (!h) return 0;
+    if (!owner.owner_ || !owner.owner_->activeInHierarchy()) {
+        // An inactive object runs nothing; the routine is dropped without running a step.
+        h.destroy();
+        return 0;
+    }
+    const SequenceId id = nextSequenceId_++;
+    sequences_.push_back(SequenceEntry{h, &owner, id});
+    owner.sequenceCount_++;
+    resumeEntry(sequences_.size() - 1);   // the first step runs inside the starting call
+    return id;
+}
+
+void World::resumeEntry(std::size_t index) {
+    Sequence::Handle h = sequences_[index].handle;
+    sequences_[index].running = true;
+    h.promise().wait = WaitKind::None;
+    h.resume();
+    SequenceEntry& e = sequences_[index];   // the vector may have grown meanwhile
+    e.running = false;
+    if (h.done() || e.cancelled) {
+        h.destroy();
+        e.handle = {};
+        e.owner->sequenceCount_--;
+    }
+}
+
+void World::stopSequence(Component& owner, SequenceId id) {
+    for (auto& e : sequences_) {
+        if (e.handle && e.owner == &owner && e.id == id) {
+            if (e.running) {
+                e.cancelled = true;
+            } else {
+                e.handle.destroy();
+                e.handle = {};
+                owner.sequenceCount_--;
+            }
+        }
+    }
+}
+
+void World::stopSequencesOf(Component& owner) {
+    if (owner.sequenceCount_ == 0) return;
+    for (auto& e : sequences_) {
+        if (!e.handle || e.owner != &owner || e.cancelled) continue;
+        if (e.running) {
+            e.cancelled = true;   // it is on the stack: it goes as soon as it suspends
+        } else {
+            e.handle.destroy();
+            e.handle = {};
+            owner.sequenceCount_--;
+        }
+    }
+}
+
+void World::compactSequences() {
+    for (const auto& e : sequences_)
+        if (e.running) return;   // a sequence is on the stack; compact later
+    sequences_.erase(std::remove_if(sequences_.begin(), sequences_.end(), [](const SequenceEntry& e) { return !e.handle; }),
+                     sequences_.end());
+}
+
+}  // namespace fc

@@ -1,0 +1,175 @@
+// The game world: owns every scene object, drives the frame loop, keeps time, delivers input,
+// runs timed sequences and applies destruction at the end of the frame. One world exists at a
+// time; creating one puts every class-wide field back to its program-start value.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/GameObject.h"
+#include "platform/Input.h"
+#include "platform/Sequence.h"
+
+namespace fc {
+
+class Animator;
+
+struct WorldSettings {
+    float fixedStep = 0.02f;                      // seconds of scaled time per fixed step
+    int screenWidth = 1280;                       // pixels
+    int screenHeight = 720;                       // pixels
+    std::optional<std::uint64_t> shuffleSeed;     // set: update order within a phase is shuffled
+    std::uint64_t randomSeed = 1;                 // seeds the shared generator
+    int maxFixedStepsPerFrame = 8;                // a long frame never runs away
+};
+
+// Time spent in each stage of the last frame, in microseconds (filled only when profiling is on).
+struct FrameProfile {
+    double input = 0, fixed = 0, firstFrame = 0, update = 0, sequences = 0, animation = 0,
+           afterFrame = 0, render = 0, endOfFrame = 0, destruction = 0, total = 0;
+};
+
+class World {
+public:
+    explicit World(WorldSettings settings = {});
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    [[nodiscard]] static World& current();
+    [[nodiscard]] static bool exists();
+
+    // objects
+    GameObject& createObject(std::string name, GameObject* parent = nullptr);
+    [[nodiscard]] GameObject* find(std::string_view name) const;   // any object, inactive included
+    [[nodiscard]] std::vector<GameObject*> roots() const;
+    [[nodiscard]] std::size_t objectCount() const { return objects_.size(); }
+
+    // Builds a fresh object tree from a template as a child of `parent` (or at the root), then
+    // brings it to life. The tree's own references are wired by the template's builder.
+    GameObject* instantiate(std::string_view templateName, GameObject* parent = nullptr);
+    GameObject* instantiateAt(std::string_view templateName, const Vec3& position, const Quat& rotation,
+                              GameObject* parent = nullptr);
+
+    // Brings everything built so far to life: created/becameActive for every active object.
+    // The runner calls it once after building the scene; the first frame calls it if not done.
+    void begin();
+    [[nodiscard]] bool hasBegun() const { return begun_; }
+
+    // One frame of `unscaledSeconds` of real time.
+    void frame(float unscaledSeconds);
+    void frames(int count, float unscaledSeconds = 1.0f / 30.0f) {
+        for (int i = 0; i < count; ++i) frame(unscaledSeconds);
+    }
+
+    // time
+    [[nodiscard]] float timeScale() const { return timeScale_; }
+    void setTimeScale(float scale) { timeScale_ = scale < 0 ? 0 : scale; }
+    [[nodiscard]] float deltaTime() const { return deltaTime_; }            // scaled frame time
+    [[nodiscard]] float unscaledDeltaTime() const { return unscaledDelta_; }
+    [[nodiscard]] float fixedDeltaTime() const { return settings_.fixedStep; }
+    [[nodiscard]] double time() const { return time_; }                     // scaled seconds since launch
+    [[nodiscard]] std::uint64_t frameCount() const { return frame_; }
+    [[nodiscard]] int targetFrameRate() const { return targetFrameRate_; }
+    void setTargetFrameRate(int fps) { targetFrameRate_ = fps; }
+
+    // screen
+    [[nodiscard]] int screenWidth() const { return settings_.screenWidth; }
+    [[nodiscard]] int screenHeight() const { return settings_.screenHeight; }
+    void setScreenSize(int width, int height);
+
+    [[nodiscard]] Input& input() { return input_; }
+    [[nodiscard]] const WorldSettings& settings() const { return settings_; }
+
+    // hooks for the runners and the ad SDK
+    void addFrameStartHook(std::function<void()> hook) { frameStartHooks_.push_back(std::move(hook)); }
+    void setRenderCallback(std::function<void()> render) { render_ = std::move(render); }
+    void setProfiling(bool on) { profiling_ = on; }
+    [[nodiscard]] const FrameProfile& lastProfile() const { return profile_; }
+
+    // used by the engine's own parts
+    void registerAnimator(Animator* a);
+    void unregisterAnimator(Animator* a);
+    void requestDestroy(GameObject& obj);
+    SequenceId startSequence(Component& owner, Sequence sequence);
+    void stopSequence(Component& owner, SequenceId id);
+    void stopSequencesOf(Component& owner);
+    void setComponentEnabled(Component& c, bool enabled);
+    void setObjectActive(GameObject& obj, bool active);
+    void setObjectParent(GameObject& obj, GameObject* parent, bool keepWorld);
+    void attachComponent(GameObject& obj, std::unique_ptr<Component> c);
+
+private:
+    struct SequenceEntry {
+        Sequence::Handle handle;
+        Component* owner;
+        SequenceId id;
+        bool running = false;
+        bool cancelled = false;
+    };
+
+    // frame stages
+    void deliverInput();
+    void runFixedSteps();
+    void runFirstFrameCalls();
+    void runFrameUpdates();
+    void resumeSequences(WaitKind which);
+    void advanceAnimators();
+    void runAfterFrameUpdates();
+    void applyDestruction();
+
+    void prepareOrder();
+    template <typename Fn> void forEachRunnable(Fn&& fn);
+    void activateTree(GameObject& obj, bool parentActive);
+    void bringToLife(GameObject& root);
+    void deliverActivation(GameObject& obj);
+    void deliverDeactivation(GameObject& obj);
+    void resumeEntry(std::size_t index);
+    void compactSequences();
+    void destroyNow(GameObject& obj);
+
+    WorldSettings settings_;
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<Component*> components_;       // creation order; null once destroyed
+    std::vector<std::uint32_t> order_;         // phase order over components_ (maybe shuffled)
+    std::vector<Animator*> animators_;
+    std::vector<SequenceEntry> sequences_;
+    std::vector<GameObject*> destroyQueue_;
+    std::vector<std::function<void()>> frameStartHooks_;
+    std::function<void()> render_;
+    Input input_;
+    FrameProfile profile_;
+    std::uint64_t shuffleState_ = 0;
+    std::uint64_t nextComponentOrder_ = 0;
+    SequenceId nextSequenceId_ = 1;
+    std::uint64_t frame_ = 0;
+    double time_ = 0;
+    double fixedAccumulator_ = 0;
+    float timeScale_ = 1;
+    float deltaTime_ = 0;
+    float unscaledDelta_ = 0;
+    int targetFrameRate_ = 30;
+    int buildDepth_ = 0;
+    bool begun_ = false;
+    bool profiling_ = false;
+    bool componentsDirty_ = false;
+};
+
+// Short reads of the current world, for components.
+namespace Time {
+inline float deltaTime() { return World::current().deltaTime(); }
+inline float fixedDeltaTime() { return World::current().fixedDeltaTime(); }
+inline double time() { return World::current().time(); }
+inline float timeScale() { return World::current().timeScale(); }
+inline void setTimeScale(float s) { World::current().setTimeScale(s); }
+}  // namespace Time
+namespace Screen {
+inline int width() { return World::current().screenWidth(); }
+inline int height() { return World::current().screenHeight(); }
+}  // namespace Screen
+
+}  // namespace fc

@@ -1,0 +1,131 @@
+// Keyed moments fire once per pass in clip order, also several within one long frame, never at
+// speed 0; play keeps a running state, playFromStart restarts it; transitions at a clip's end.
+#include <gtest/gtest.h>
+
+#include "TestWorld.h"
+#include "platform/Animator.h"
+#include "platform/Operations.h"
+
+namespace {
+
+std::vector<std::string> gFired;
+
+class Receiver : public fc::Component {
+public:
+    void hitA() { gFired.push_back("A"); }
+    void hitB() { gFired.push_back("B"); }
+    void hitC() { gFired.push_back("C"); }
+    void jump() {
+        gFired.push_back("jump");
+        getComponent<fc::Animator>()->playFromStart("idle");
+    }
+};
+const fc::OperationTable<Receiver> kReceiverOps{
+    {"hitA", &Receiver::hitA}, {"hitB", &Receiver::hitB}, {"hitC", &Receiver::hitC}, {"jump", &Receiver::jump}};
+
+std::shared_ptr<fc::AnimatorController> makeController() {
+    auto c = std::make_shared<fc::AnimatorController>();
+    fc::Clip idle;
+    idle.length = 1;
+    idle.loop = true;
+    idle.moments = {{0.5f, "hitC"}};
+    fc::Clip punch;
+    punch.length = 0.6f;
+    punch.moments = {{0.1f, "hitA"}, {0.3f, "hitB"}};
+    fc::Clip jumpy;
+    jumpy.length = 1;
+    jumpy.moments = {{0.1f, "jump"}, {0.2f, "hitA"}};
+    fc::Clip bad;
+    bad.length = 1;
+    bad.moments = {{0.1f, "noSuchOperation"}};
+    c->states = {{"idle", idle}, {"Punch", punch}, {"Jumpy", jumpy}, {"Bad", bad}};
+    c->defaultState = "idle";
+    c->parameters = {{"Attack", false}};
+    c->transitions = {{"Punch", "idle", {}, true}, {"", "Punch", {{"Attack", true}}, false}};
+    return c;
+}
+
+class Animator : public WorldTest {
+protected:
+    fc::Animator& make() {
+        gFired.clear();
+        auto& o = world->createObject("fighter");
+        auto& a = o.addComponent<fc::Animator>();
+        a.controller = makeController();
+        o.addComponent<Receiver>();
+        world->begin();
+        return a;
+    }
+};
+
+}  // namespace
+
+TEST_F(Animator, MomentsFireOnceInClipOrderEvenInOneLongFrame) {
+    auto& a = make();
+    a.play("Punch");
+    world->frame(0.5f);
+    EXPECT_EQ(gFired, (std::vector<std::string>{"A", "B"}));
+    world->frame(0.05f);
+    EXPECT_EQ(gFired.size(), 2u);
+}
+
+TEST_F(Animator, LoopingClipFiresEachPass) {
+    auto& a = make();
+    a.speed = 1;
+    world->frame(3.2f);   // three passes of the idle loop in one frame
+    EXPECT_EQ(gFired, (std::vector<std::string>{"C", "C", "C"}));
+}
+
+TEST_F(Animator, SpeedZeroFreezesMomentsAndScaleStacks) {
+    auto& a = make();
+    a.play("Punch");
+    a.speed = 0;
+    world->frames(30, 1.0f / 30);
+    EXPECT_TRUE(gFired.empty());
+    a.speed = 0.5f;
+    world->setTimeScale(0.5f);
+    world->frames(12, 1.0f / 30);   // 0.1 s of clip time
+    EXPECT_EQ(gFired, (std::vector<std::string>{"A"}));
+}
+
+TEST_F(Animator, PlayKeepsRunningStateAndPlayFromStartRestarts) {
+    auto& a = make();
+    a.play("Punch");
+    world->frame(0.2f);
+    a.play("Punch");
+    EXPECT_NEAR(a.stateTime(), 0.2f, 1e-5);
+    a.playFromStart("Punch");
+    EXPECT_EQ(a.stateTime(), 0);
+    world->frame(0.2f);
+    EXPECT_EQ(gFired, (std::vector<std::string>{"A", "A"}));
+    a.playAt("Punch", 0.5f);
+    EXPECT_NEAR(a.stateTime(), 0.3f, 1e-5);
+}
+
+TEST_F(Animator, ClipEndTransitionAndBoolParameter) {
+    auto& a = make();
+    a.play("Punch");
+    world->frame(0.7f);
+    EXPECT_EQ(a.currentState(), "idle");
+    a.setBool("Attack", true);
+    world->frame(0.01f);
+    EXPECT_EQ(a.currentState(), "Punch");
+}
+
+TEST_F(Animator, MomentThatChangesStateEndsThePass) {
+    auto& a = make();
+    a.play("Jumpy");
+    world->frame(0.5f);
+    EXPECT_EQ(gFired, (std::vector<std::string>{"jump"}));
+    EXPECT_EQ(a.currentState(), "idle");
+}
+
+TEST_F(Animator, UnknownOperationIsLoggedNotACrash) {
+    auto& a = make();
+    a.play("Bad");
+    world->frame(0.2f);
+    EXPECT_EQ(fc::Log::contentFaultCount(), 1);
+    a.play("NoSuchState");
+    EXPECT_EQ(fc::Log::contentFaultCount(), 2);
+    EXPECT_EQ(a.currentState(), "Bad");
+}
