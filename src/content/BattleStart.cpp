@@ -1,0 +1,7 @@
+#include "content/BattleStart.h"
+
+namespace content {
+
+void requestBattle(const std::vector<int>& picks) {}
+
+}  // namespace content

@@ -1,0 +1,52 @@
+// Tests through the real authored scene: build it in a fresh world, step frames of 1/30 s, and
+// press things the way a person would — through the input queue at the widget's screen position.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <string_view>
+
+#include "TestWorld.h"
+#include "content/Scene.h"
+#include "platform/Ui.h"
+
+class SceneTest : public WorldTest {
+protected:
+    void SetUp() override {
+        WorldTest::SetUp();
+        content::buildScene(*world);
+        world->begin();
+    }
+    // The object named `name`; fails the test when the scene has none.
+    fc::GameObject& object(std::string_view name) {
+        fc::GameObject* o = world->find(name);
+        if (!o) {
+            ADD_FAILURE() << "the scene has no object named " << name;
+            return world->createObject("missing");
+        }
+        return *o;
+    }
+    // Queues a tap at the centre of the named widget; it is delivered by the next frame.
+    void tap(std::string_view name) {
+        fc::GameObject& o = object(name);
+        auto* w = o.getComponent<fc::Widget>();
+        if (!w) {
+            ADD_FAILURE() << name << " is not a widget";
+            return;
+        }
+        world->input().queueTap(w->screenCentre());
+    }
+    // Taps the named widget and runs one frame, so the tap is delivered.
+    void tapAndStep(std::string_view name) {
+        tap(name);
+        frames(1);
+    }
+    // Runs frames until `done` holds or `maxFrames` pass; true when it held.
+    template <typename Pred>
+    bool runUntil(Pred done, int maxFrames) {
+        for (int i = 0; i < maxFrames; ++i) {
+            if (done()) return true;
+            frames(1);
+        }
+        return done();
+    }
+};
