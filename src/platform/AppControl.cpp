@@ -1,0 +1,102 @@
+#include "platform/AppControl.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cctype>
+#include <cstring>
+#include <thread>
+
+#include "platform/Log.h"
+
+extern char** environ;
+
+namespace fc {
+namespace {
+
+struct AppState {
+    bool quitRequested = false;
+    std::string lastOpened;
+    AppControl::Opener opener;
+};
+AppState& state() {   // main thread only
+    static AppState s;
+    return s;
+}
+
+bool startsWithNoCase(std::string_view text, std::string_view prefix) {
+    if (text.size() < prefix.size()) return false;
+    for (std::size_t i = 0; i < prefix.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
+    return true;
+}
+
+// The address as it may appear in one log line: unprintable bytes shown as '?', long ones cut.
+std::string printable(std::string_view address) {
+    constexpr std::size_t kShown = 120;
+    std::string out;
+    for (char c : address.substr(0, kShown)) {
+        auto u = static_cast<unsigned char>(c);
+        out += (u < 0x20 || u == 0x7f) ? '?' : c;
+    }
+    if (address.size() > kShown) out += "...";
+    return out;
+}
+
+}  // namespace
+
+void AppControl::quit() { state().quitRequested = true; }
+bool AppControl::quitRequested() { return state().quitRequested; }
+void AppControl::resetQuit() { state().quitRequested = false; }
+
+bool AppControl::isWebAddress(std::string_view address) {
+    if (address.empty() || address.size() > kMaxAddressLength) return false;
+    std::string_view rest;
+    if (startsWithNoCase(address, "https://")) rest = address.substr(8);
+    else if (startsWithNoCase(address, "http://")) rest = address.substr(7);
+    else return false;
+    // A host must follow; spaces, control bytes and raw non-ASCII have no place in an address.
+    if (rest.empty() || rest.front() == '/' || rest.front() == '?' || rest.front() == '#') return false;
+    for (char c : address) {
+        auto u = static_cast<unsigned char>(c);
+        if (u <= 0x20 || u >= 0x7f) return false;
+    }
+    return true;
+}
+
+bool AppControl::openAddress(std::string_view address) {
+    if (!isWebAddress(address)) {
+        log("open address refused: '" + printable(address) + "' is not an http or https address");
+        return false;
+    }
+    AppState& s = state();
+    s.lastOpened.assign(address);
+    if (s.opener && !s.opener({kBrowserProgram, s.lastOpened})) {
+        log("open address: could not start " + std::string(kBrowserProgram) + " for " + s.lastOpened);
+        return false;
+    }
+    return true;
+}
+
+const std::string& AppControl::lastOpenedAddress() { return state().lastOpened; }
+
+void AppControl::setOpener(Opener opener) { state().opener = std::move(opener); }
+
+bool AppControl::launchProgram(const std::vector<std::string>& arguments) {
+    if (arguments.empty()) return false;
+    std::vector<char*> argv;
+    for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return false;
+    // The browser helper returns at once; wait for it off the main thread so no zombie is left.
+    std::thread([pid] {
+        int status = 0;
+        waitpid(pid, &status, 0);
+    }).detach();
+    return true;
+}
+
+void AppControl::reset() { state() = AppState{}; }
+
+}  // namespace fc

@@ -1,0 +1,48 @@
+#include "platform/Clock.h"
+
+#include <ctime>
+#include <optional>
+
+namespace fc {
+namespace {
+
+// Main thread only, like the rest of the game.
+std::optional<Date>& fixedDate() {
+    static std::optional<Date> date;
+    return date;
+}
+
+bool isLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+
+}  // namespace
+
+Date Clock::today() {
+    if (fixedDate()) return *fixedDate();
+    return localDateAt(static_cast<long long>(std::time(nullptr)));
+}
+
+Date Clock::localDateAt(long long secondsSince1970) {
+    std::time_t moment = static_cast<std::time_t>(secondsSince1970);
+    std::tm local{};
+    localtime_r(&moment, &local);
+    return Date{local.tm_mday, local.tm_mon + 1, local.tm_year + 1900};
+}
+
+bool Clock::setFixedDate(Date date) {
+    if (!isValidDate(date)) return false;
+    fixedDate() = date;
+    return true;
+}
+
+void Clock::useSystem() { fixedDate().reset(); }
+
+bool Clock::isFixed() { return fixedDate().has_value(); }
+
+bool Clock::isValidDate(Date date) {
+    static constexpr int kDaysIn[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (date.month < 1 || date.month > 12 || date.day < 1) return false;
+    int days = kDaysIn[date.month - 1] + (date.month == 2 && isLeapYear(date.year) ? 1 : 0);
+    return date.day <= days;
+}
+
+}  // namespace fc
