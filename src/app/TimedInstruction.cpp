@@ -1,0 +1,3 @@
+#include "app/TimedInstruction.h"
+
+void TimedInstruction::frameUpdate() {}

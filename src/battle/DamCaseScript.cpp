@@ -1,0 +1,3 @@
+#include "battle/DamCaseScript.h"
+
+void DamCaseScript::becameActive() {}

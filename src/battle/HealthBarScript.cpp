@@ -1,0 +1,4 @@
+#include "battle/HealthBarScript.h"
+
+void HealthBarScript::becameActive() {}
+void HealthBarScript::afterFrameUpdate() {}

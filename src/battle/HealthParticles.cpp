@@ -1,0 +1,4 @@
+#include "battle/HealthParticles.h"
+
+void HealthParticles::becameActive() {}
+void HealthParticles::frameUpdate() {}

@@ -1,0 +1,3 @@
+#include "battle/PercentageTextScript.h"
+
+void PercentageTextScript::becameActive() {}

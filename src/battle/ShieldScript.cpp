@@ -1,0 +1,4 @@
+#include "battle/ShieldScript.h"
+
+void ShieldScript::becameActive() {}
+void ShieldScript::fixedStep() {}

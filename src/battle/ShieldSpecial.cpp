@@ -1,0 +1,4 @@
+#include "battle/ShieldSpecial.h"
+
+void ShieldSpecial::frameUpdate() {}
+void ShieldSpecial::SpecialEnemyButton() {}

@@ -1,0 +1,3 @@
+#include "battle/TransformShieldScript.h"
+
+void TransformShieldScript::fixedStep() {}

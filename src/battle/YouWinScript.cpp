@@ -1,0 +1,4 @@
+#include "battle/YouWinScript.h"
+
+void YouWinScript::frameUpdate() {}
+void YouWinScript::becameInactive() {}

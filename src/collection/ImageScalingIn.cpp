@@ -1,0 +1,4 @@
+#include "collection/ImageScalingIn.h"
+
+void ImageScalingIn::beforeFirstFrame() {}
+void ImageScalingIn::frameUpdate() {}
