@@ -1,0 +1,11 @@
+// The sound manager: plays a sound when its request flag and SoundPlay are raised.
+#pragma once
+#include "platform/ClassWide.h"
+#include "platform/Component.h"
+
+class SoundManager : public fc::Component {
+public:
+    // class-wide, with their program-start values
+    static inline fc::ClassWide<bool> correctButtonOn{false}, wrongButtonOn{false};
+    static inline fc::ClassWide<bool> SoundPlay{false};   // act on the raised sound requests
+};

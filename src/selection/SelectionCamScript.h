@@ -1,0 +1,12 @@
+// The selection hub.
+#pragma once
+#include "platform/ClassWide.h"
+#include "platform/Component.h"
+
+class SelectionCamScript : public fc::Component {
+public:
+    // class-wide, with their program-start values
+    static inline fc::ClassWide<bool> destroyDummy{false};           // the selection dummies remove themselves
+    static inline fc::ClassWide<bool> DeactivateViewer{false};       // request: close the gallery
+    static inline fc::ClassWide<bool> restartPlayerPicking{false};   // request: a new main-hero pick
+};
