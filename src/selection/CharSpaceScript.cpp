@@ -1,0 +1,65 @@
+#include "selection/CharSpaceScript.h"
+
+#include <array>
+#include <string>
+
+#include "app/OpenedCharScript.h"
+#include "app/SaveManager.h"
+#include "platform/Log.h"
+#include "platform/World.h"
+
+namespace {
+// The only main hero the scan unlocks by itself: FireJack can be taken from a card, and the
+// first time it leads a team its gallery entry opens.
+constexpr int kFireJackPick = 10;
+constexpr int kFireJackGalleryNumber = 1;
+constexpr int kTargetFrameRate = 30;
+
+[[nodiscard]] bool scanSetsMainChar(int pick) { return (pick >= 1 && pick <= 7) || (pick >= 10 && pick <= 14); }
+}  // namespace
+
+void CharSpaceScript::becameActive() {
+    // Set again on every activation: nothing else in the game touches the frame rate.
+    world().setTargetFrameRate(kTargetFrameRate);
+}
+
+void CharSpaceScript::frameUpdate() {
+    if (updateChar) {
+        startSequence(scanSequence());
+        updateChar = false;
+    }
+}
+
+fc::TemplateRef CharSpaceScript::templateOfPick(int pick) const {
+    const std::array<fc::TemplateRef, 15> byPick{Char0, Char1,  Char2,  Char3,  Char4,  Char5,  Char6, Char7,
+                                                 Char8, Char9, Char10, Char11, Char12, Char13, Char14};
+    if (pick < 0 || pick >= static_cast<int>(byPick.size())) return nullptr;
+    return byPick[static_cast<std::size_t>(pick)];
+}
+
+fc::Sequence CharSpaceScript::scanSequence() {
+    // main hero: fused picks past 14 keep the template the fusion put in place
+    if (charTest) {
+        mainChar = godModeChar;
+    } else {
+        if (scanSetsMainChar(charPickNumber)) mainChar = templateOfPick(charPickNumber);
+        startSequence(unlockCheck());
+    }
+    // partner
+    if (partnerPickNumber <= 0)
+        partnerChar = Char0;
+    else if (partnerPickNumber <= 9)
+        partnerChar = templateOfPick(partnerPickNumber);
+    co_await fc::endOfFrame();
+}
+
+fc::Sequence CharSpaceScript::unlockCheck() {
+    // Asked on every scan with FireJack; saving an entry that is already open changes nothing.
+    if (charPickNumber == kFireJackPick) {
+        SaveManager::charToOpen = kFireJackGalleryNumber;
+        OpenedCharScript::OpenChar1 = true;
+        SaveManager::executeSave = true;
+        fc::log("SavingCommited" + std::to_string(static_cast<int>(charPickNumber)));
+    }
+    co_await fc::endOfFrame();
+}

@@ -1,0 +1,7 @@
+#include "staging/PrefabSpaceScript.h"
+
+void PrefabSpaceScript::created() {
+    enemyPlace = EnemyDir;
+    playerPlace = playerDir;
+    partnerPlace = partnerDir;
+}

@@ -1,0 +1,20 @@
+#include "staging/SpawnerA.h"
+
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/World.h"
+#include "selection/CharSpaceScript.h"
+
+void SpawnerA::frameUpdate() {
+    if (!spawningMainChar) return;
+    charPrefab = CharSpaceScript::mainChar;
+    // The y part is set outright and the engine normalises: the hero ends up facing the enemy
+    // whatever way the container itself is turned about y.
+    const fc::Quat own = transform().rotation();
+    rotationXX = fc::Quat(own.w, own.x, 180.0f, own.z);
+    if (charPrefab)
+        world().instantiateAt(charPrefab->name, transform().position(), glm::normalize(rotationXX), &gameObject());
+    else
+        fc::contentFault("SpawnerA on " + gameObject().name + ": no main hero template to spawn");
+    spawningMainChar = false;
+}

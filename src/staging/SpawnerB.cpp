@@ -1,0 +1,20 @@
+#include "staging/SpawnerB.h"
+
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/World.h"
+#include "selection/CharSpaceScript.h"
+
+void SpawnerB::frameUpdate() {
+    if (!spawningPartner) return;
+    spawnPartner = CharSpaceScript::partnerChar;
+    // A fixed turn of about 130 degrees about y, so the partner stands half turned towards the
+    // enemy behind the main hero.
+    const fc::Quat own = transform().rotation();
+    rotationXX = fc::Quat(0.4251475f, own.x, 0.9051241f, own.z);
+    if (spawnPartner)
+        world().instantiateAt(spawnPartner->name, transform().position(), glm::normalize(rotationXX), &gameObject());
+    else
+        fc::contentFault("SpawnerB on " + gameObject().name + ": no partner template to spawn");
+    spawningPartner = false;
+}

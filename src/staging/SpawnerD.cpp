@@ -1,0 +1,20 @@
+#include "staging/SpawnerD.h"
+
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/World.h"
+#include "selection/CharSpaceScript.h"
+
+void SpawnerD::frameUpdate() {
+    if (!spawningEnemy2) return;
+    const fc::Quat own = transform().rotation();
+    rotationXX = fc::Quat(own.w, own.x, 0.0f, own.z);
+    if (spawnEnemy2.get()) {
+        fc::GameObject* enemy = world().instantiateAt(spawnEnemy2.get()->name, transform().position(),
+                                                      glm::normalize(rotationXX), &gameObject());
+        CharSpaceScript::enemy2Char = fc::Ref<fc::GameObject>(enemy);
+    } else {
+        fc::contentFault("SpawnerD on " + gameObject().name + ": no second enemy template to spawn");
+    }
+    spawningEnemy2 = false;
+}

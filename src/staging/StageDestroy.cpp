@@ -1,0 +1,19 @@
+#include "staging/StageDestroy.h"
+
+#include "battle/HealthBarScript.h"
+#include "platform/GameObject.h"
+
+void StageDestroy::frameUpdate() {
+    if (HealthBarScript::DestroyPrefChar && !removing_) {
+        removing_ = true;
+        startSequence(removeStage());
+    }
+}
+
+fc::Sequence StageDestroy::removeStage() {
+    // The fighters leave on the same request; the stage goes a moment later so nobody is seen
+    // standing in the void.
+    co_await fc::waitSeconds(0.2f);
+    co_await fc::endOfFrame();
+    gameObject().destroy();
+}
