@@ -1,0 +1,39 @@
+// Autoplay: each game is a fresh world seeded S, S+1, ...; a battle is started straight away and
+// the autoplayer (or a replayed input log) plays it to its end. Every game prints one summary
+// line; a stall ends the game and the run's exit status is 3.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "frontend/runner/InputLog.h"
+#include "frontend/runner/Options.h"
+
+namespace frontend {
+
+enum class GameEnd { Win, Loss, Stall };
+
+struct GameSummary {
+    GameEnd end = GameEnd::Stall;
+    int game = 1;
+    std::uint64_t seed = 1;
+    double seconds = 0;          // game time: frames of 1/30 s
+    int presses = 0;
+    int stallPlayState = 0;
+    std::string enemies;         // "NAME" or "NAME+NAME"
+    [[nodiscard]] std::string line() const;
+};
+
+struct AutoplayLimits {
+    double stallSeconds = 120;        // no change of playState for this long is a stall
+    double maxBattleSeconds = 1800;   // a battle longer than this is a stall
+};
+
+// Plays one game. `replay`, when given, supplies the input instead of the autoplayer; `record`,
+// when given, receives what was pressed.
+GameSummary playGame(int game, std::uint64_t seed, const Options& options, const InputLog* replay, InputLog* record,
+                     const AutoplayLimits& limits = {});
+
+// `--autoplay`: plays options.games games and prints their summaries; returns the exit status.
+int runAutoplay(const Options& options);
+
+}  // namespace frontend

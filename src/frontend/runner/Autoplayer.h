@@ -1,0 +1,47 @@
+// The autoplayer plays the way a person would: it looks at what is on the screen (visible
+// widgets of the battle's screens) and taps only visible, interactable buttons and tap targets at
+// their screen positions, after a human reaction delay drawn from the shared generator. It
+// prefers cued attack buttons and continues combos with the same button, taps the shield inside
+// its window most of the time, mashes at a human rate, and accepts or declines partner options.
+#pragma once
+#include <cstdint>
+#include <optional>
+
+#include "platform/Input.h"
+#include "platform/Ui.h"
+#include "platform/World.h"
+
+namespace frontend {
+
+struct AutoplaySkill {
+    float shieldSuccess = 0.8f;     // chance of tapping the shield inside its window
+    float cueAccuracy = 0.9f;       // chance of pressing a cued button rather than any button
+    float acceptPartner = 0.7f;     // chance of accepting a partner option
+    int reactionMin = 5;            // frames before reacting to something new on screen
+    int reactionMax = 12;
+    int mashMin = 2;                // frames between mashing taps (30 fps: 7 to 15 taps a second)
+    int mashMax = 4;
+};
+
+class Autoplayer {
+public:
+    explicit Autoplayer(AutoplaySkill skill = {}) : skill_(skill) {}
+
+    // What to press this frame, if anything; the runner queues it for the next frame.
+    std::optional<fc::InputEvent> decide(fc::World& world);
+    [[nodiscard]] int presses() const { return presses_; }
+
+private:
+    std::optional<fc::InputEvent> tapOn(const fc::Widget& w);
+    bool react();   // true once the reaction delay for the current screen is over
+
+    AutoplaySkill skill_;
+    int presses_ = 0;
+    int wait_ = -1;                  // frames left before acting; -1: nothing pending
+    std::uint64_t lastScreen_ = 0;   // a fingerprint of what was tappable last frame
+    int mashWait_ = 0;
+    int shieldDecision_ = -1;        // -1 undecided, 0 let it through, 1 block
+    fc::Ref<fc::Button> lastAttack_;
+};
+
+}  // namespace frontend

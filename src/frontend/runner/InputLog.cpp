@@ -1,0 +1,137 @@
+#include "frontend/runner/InputLog.h"
+
+#include <charconv>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+namespace frontend {
+namespace {
+const std::vector<LoggedInput> kNone;
+
+std::vector<std::string> words(const std::string& line) {
+    std::vector<std::string> out;
+    std::istringstream in(line);
+    std::string w;
+    while (in >> w) out.push_back(w);
+    return out;
+}
+
+template <typename T>
+bool number(const std::string& s, T& out) {
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && end == s.data() + s.size();
+}
+
+std::string formatFloat(float v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.1f", static_cast<double>(v));
+    return buf;
+}
+}  // namespace
+
+const std::vector<LoggedInput>& InputLog::game(int game) const {
+    auto it = games_.find(game);
+    return it == games_.end() ? kNone : it->second;
+}
+
+std::string InputLog::toText(const std::string& header) const {
+    std::string out = "# " + header + "\n";
+    for (auto& [g, events] : games_) {
+        out += "game " + std::to_string(g) + "\n";
+        for (auto& e : events) {
+            out += std::to_string(e.frame);
+            switch (e.event.kind) {
+                case fc::InputKind::Tap: out += " tap "; break;
+                case fc::InputKind::PointerDown: out += " down "; break;
+                case fc::InputKind::PointerUp: out += " up "; break;
+                case fc::InputKind::BackKey: out += " back\n"; continue;
+            }
+            out += formatFloat(e.event.position.x) + " " + formatFloat(e.event.position.y) + "\n";
+        }
+    }
+    return out;
+}
+
+bool InputLog::writeFile(const std::string& path, const std::string& header, std::string& error) const {
+    std::ofstream f(path, std::ios::binary | std::ios::trunc);
+    if (!f) {
+        error = path + ": cannot be written";
+        return false;
+    }
+    f << toText(header);
+    f.close();
+    if (!f) {
+        error = path + ": writing failed";
+        return false;
+    }
+    return true;
+}
+
+std::optional<InputLog> InputLog::parse(const std::string& text, const std::string& fileName, int screenWidth,
+                                        int screenHeight, std::string& error) {
+    InputLog log;
+    std::istringstream in(text);
+    std::string line;
+    int lineNo = 0;
+    int game = 0;
+    std::uint64_t lastFrame = 0;
+    auto fail = [&](const std::string& what) {
+        error = fileName + ":" + std::to_string(lineNo) + ": " + what + "; stopping";
+        return std::nullopt;
+    };
+    while (std::getline(in, line)) {
+        lineNo++;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        auto w = words(line);
+        if (w.empty() || w[0][0] == '#') continue;
+        if (w[0] == "game") {
+            int g = 0;
+            if (w.size() != 2 || !number(w[1], g) || g < 1) return fail("\"" + line + "\" is not a game line, expected \"game K\" with K >= 1");
+            if (g <= game) return fail("game " + w[1] + " comes after game " + std::to_string(game) + ", expected increasing game numbers");
+            game = g;
+            lastFrame = 0;
+            continue;
+        }
+        if (game == 0) return fail("an event before the first \"game K\" line");
+        std::uint64_t frame = 0;
+        if (!number(w[0], frame)) return fail("frame \"" + w[0] + "\" is not a whole number, expected a frame number");
+        if (frame < lastFrame) return fail("frame " + w[0] + " is before frame " + std::to_string(lastFrame) + ", expected frames in order");
+        lastFrame = frame;
+        if (w.size() < 2) return fail("missing event after the frame, expected tap, down, up or back");
+        fc::InputEvent e{};
+        if (w[1] == "back") {
+            if (w.size() != 2) return fail("\"back\" takes no position");
+            e.kind = fc::InputKind::BackKey;
+        } else {
+            if (w[1] == "tap") e.kind = fc::InputKind::Tap;
+            else if (w[1] == "down") e.kind = fc::InputKind::PointerDown;
+            else if (w[1] == "up") e.kind = fc::InputKind::PointerUp;
+            else return fail("event \"" + w[1] + "\" is unknown, expected tap, down, up or back");
+            if (w.size() != 4) return fail(w[1] + " needs x and y");
+            float x = 0, y = 0;
+            if (!number(w[2], x)) return fail(w[1] + " x is \"" + w[2] + "\", expected a number");
+            if (!number(w[3], y)) return fail(w[1] + " y is \"" + w[3] + "\", expected a number");
+            if (x < 0 || x > static_cast<float>(screenWidth - 1) + 0.999f)
+                return fail(w[1] + " x is " + w[2] + ", expected 0.." + std::to_string(screenWidth - 1));
+            if (y < 0 || y > static_cast<float>(screenHeight - 1) + 0.999f)
+                return fail(w[1] + " y is " + w[3] + ", expected 0.." + std::to_string(screenHeight - 1));
+            e.position = {x, y};
+        }
+        log.add(game, frame, e);
+    }
+    return log;
+}
+
+std::optional<InputLog> InputLog::readFile(const std::string& path, int screenWidth, int screenHeight, std::string& error) {
+    std::ifstream f(path, std::ios::binary);
+    if (!f) {
+        error = path + ": cannot be read";
+        return std::nullopt;
+    }
+    std::stringstream ss;
+    ss << f.rdbuf();
+    return parse(ss.str(), path, screenWidth, screenHeight, error);
+}
+
+}  // namespace frontend
