@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "frontend/runner/AutoplayRunner.h"
 #include "frontend/runner/HeadlessRunner.h"
 #include "frontend/runner/Options.h"
 
@@ -13,5 +14,6 @@ int main(int argc, char** argv) {
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     const bool hasDisplay = (display && *display) || (wayland && *wayland);
     if (!o.headless && !hasDisplay) std::printf("no display found; running headless\n");
+    if (o.autoplay) return frontend::runAutoplay(o);
     return frontend::runHeadless(o);
 }

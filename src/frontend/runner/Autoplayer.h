@@ -11,6 +11,10 @@
 #include "platform/Ui.h"
 #include "platform/World.h"
 
+class PlayerTurnScript;
+class ShieldPrepareScript;
+class ShieldSpecial;
+
 namespace frontend {
 
 struct AutoplaySkill {
@@ -42,6 +46,9 @@ private:
     int mashWait_ = 0;
     int shieldDecision_ = -1;        // -1 undecided, 0 let it through, 1 block
     fc::Ref<fc::Button> lastAttack_;
+    fc::Ref<PlayerTurnScript> turn_;
+    fc::Ref<ShieldPrepareScript> shield_;
+    fc::Ref<ShieldSpecial> special_;
 };
 
 }  // namespace frontend

@@ -1,0 +1,133 @@
+#include "frontend/runner/AutoplayRunner.h"
+
+#include <cstdio>
+
+#include "battle/HealthBarScript.h"
+#include "battle/PlayerStat.h"
+#include "battle/PlayerTurnScript.h"
+#include "content/BattleStart.h"
+#include "frontend/runner/Autoplayer.h"
+#include "frontend/runner/HeadlessRunner.h"
+#include "platform/Log.h"
+
+namespace frontend {
+
+std::string GameSummary::line() const {
+    char buf[256];
+    if (end == GameEnd::Stall) {
+        std::snprintf(buf, sizeof buf, "game %d: stall at playState %d after %.1f s, seed %llu", game, stallPlayState, seconds,
+                      static_cast<unsigned long long>(seed));
+    } else {
+        std::snprintf(buf, sizeof buf, "game %d: %s vs %s in %.1f s game time, %d presses, seed %llu", game,
+                      end == GameEnd::Win ? "win" : "loss", enemies.c_str(), seconds, presses,
+                      static_cast<unsigned long long>(seed));
+    }
+    return buf;
+}
+
+GameSummary playGame(int game, std::uint64_t seed, const Options& options, const InputLog* replay, InputLog* record,
+                     const AutoplayLimits& limits) {
+    auto world = makeGameWorld(seed, options.shuffleUpdates);
+    content::requestBattle(options.battle);
+    Autoplayer player;
+    GameSummary s;
+    s.game = game;
+    s.seed = seed;
+
+    const std::vector<LoggedInput>* script = replay ? &replay->game(game) : nullptr;
+    std::size_t next = 0;
+    int lastPlayState = PlayerTurnScript::playState;
+    std::uint64_t lastChange = 0;
+    std::string enemy1, enemy2;
+    const auto maxFrames = static_cast<std::uint64_t>(limits.maxBattleSeconds / kFrameTime);
+    const auto stallFrames = static_cast<std::uint64_t>(limits.stallSeconds / kFrameTime);
+
+    for (;;) {
+        const std::uint64_t upcoming = world->frameCount() + 1;
+        if (script) {
+            while (next < script->size() && (*script)[next].frame <= upcoming) {
+                const fc::InputEvent& e = (*script)[next++].event;
+                if (e.kind == fc::InputKind::Tap || e.kind == fc::InputKind::PointerDown) s.presses++;
+                switch (e.kind) {
+                    case fc::InputKind::Tap: world->input().queueTap(e.position); break;
+                    case fc::InputKind::PointerDown: world->input().queuePointerDown(e.position); break;
+                    case fc::InputKind::PointerUp: world->input().queuePointerUp(e.position); break;
+                    case fc::InputKind::BackKey: world->input().queueBackKey(); break;
+                }
+            }
+        } else if (auto e = player.decide(*world)) {
+            world->input().queueTap(e->position);
+            if (record) record->add(game, upcoming, *e);
+        }
+        world->frame(kFrameTime);
+
+        // The enemies' names are published once the fighters know their roles.
+        if (enemy1.empty()) enemy1 = PlayerStat::enemy1Name.get();
+        if (enemy2.empty() && options.battle.size() > 3) enemy2 = PlayerStat::enemy2Name.get();
+
+        const std::uint64_t f = world->frameCount();
+        if (HealthBarScript::gameEnds) {
+            s.end = (PlayerTurnScript::gameResult == 2 || !PlayerTurnScript::gameNotOver) ? GameEnd::Loss : GameEnd::Win;
+            break;
+        }
+        if (PlayerTurnScript::playState != lastPlayState) {
+            lastPlayState = PlayerTurnScript::playState;
+            lastChange = f;
+        }
+        if (f - lastChange >= stallFrames || f >= maxFrames) {
+            s.end = GameEnd::Stall;
+            s.stallPlayState = lastPlayState;
+            break;
+        }
+    }
+    if (!script) s.presses = player.presses();
+    s.seconds = static_cast<double>(world->frameCount()) * kFrameTime;
+    if (enemy1.empty()) enemy1 = "pick " + std::to_string(options.battle.size() > 2 ? options.battle[2] : -1);
+    s.enemies = enemy1;
+    if (options.battle.size() > 3) s.enemies += "+" + (enemy2.empty() ? "pick " + std::to_string(options.battle[3]) : enemy2);
+    return s;
+}
+
+int runAutoplay(const Options& options) {
+    if (options.battle.empty()) {
+        std::fprintf(stderr, "fuseclash: --autoplay needs --battle MAIN,PARTNER,ENEMY1[,ENEMY2]\n");
+        return 2;
+    }
+    std::optional<InputLog> replay;
+    if (!options.replay.empty()) {
+        std::string error;
+        replay = InputLog::readFile(options.replay, 1280, 720, error);
+        if (!replay) {
+            std::fprintf(stderr, "fuseclash: %s\n", error.c_str());
+            return 2;
+        }
+    }
+    InputLog record;
+    // The game's own log stays quiet in a soak run; content faults still show.
+    fc::Log::setSink([](std::string_view line) {
+        if (line.rfind("content fault", 0) == 0) std::printf("%.*s\n", static_cast<int>(line.size()), line.data());
+    });
+    int status = 0;
+    for (int k = 1; k <= options.games; ++k) {
+        const GameSummary s = playGame(k, options.seed + static_cast<std::uint64_t>(k - 1), options, replay ? &*replay : nullptr,
+                                       options.record.empty() ? nullptr : &record);
+        std::printf("%s\n", s.line().c_str());
+        std::fflush(stdout);
+        if (s.end == GameEnd::Stall) status = 3;
+    }
+    fc::Log::useStdout();
+    if (!options.record.empty()) {
+        std::string battle;
+        for (std::size_t i = 0; i < options.battle.size(); ++i) battle += (i ? "," : "") + std::to_string(options.battle[i]);
+        std::string error;
+        const std::string header = "fuseclash input log, seed " + std::to_string(options.seed) + ", battle " + battle +
+                                   (options.shuffleUpdates ? ", shuffled updates" : "");
+        if (!record.writeFile(options.record, header, error)) {
+            std::fprintf(stderr, "fuseclash: %s\n", error.c_str());
+            return 2;
+        }
+    }
+    return status;
+}
+
+}  // namespace frontend
