@@ -1,0 +1,55 @@
+// The input log round-trips, and a malformed replay names the file, the line and what was expected.
+#include <gtest/gtest.h>
+
+#include "frontend/runner/InputLog.h"
+
+using frontend::InputLog;
+
+TEST(InputLog, WrittenLogReadsBackTheSameEvents) {
+    InputLog log;
+    log.add(1, 12, {fc::InputKind::Tap, {640.5f, 90}});
+    log.add(1, 13, {fc::InputKind::BackKey, {}});
+    log.add(2, 4, {fc::InputKind::PointerDown, {10, 20}});
+    log.add(2, 9, {fc::InputKind::PointerUp, {10, 20}});
+    const std::string text = log.toText("test");
+    std::string error;
+    auto back = InputLog::parse(text, "log.txt", 1280, 720, error);
+    ASSERT_TRUE(back) << error;
+    EXPECT_EQ(back->toText("test"), text);
+    ASSERT_EQ(back->game(1).size(), 2u);
+    EXPECT_EQ(back->game(1)[0].frame, 12u);
+    EXPECT_EQ(back->game(1)[1].event.kind, fc::InputKind::BackKey);
+    EXPECT_EQ(back->game(2)[1].event.kind, fc::InputKind::PointerUp);
+    EXPECT_TRUE(back->game(3).empty());
+}
+
+TEST(InputLog, MalformedLinesAreRejectedWithTheirLineNumber) {
+    struct Row {
+        const char* name;
+        const char* text;
+        const char* error;
+    };
+    const Row rows[] = {
+        {"event before game", "5 tap 1 1\n", "r.txt:1: an event before the first \"game K\" line; stopping"},
+        {"bad frame", "game 1\nx tap 1 1\n", "r.txt:2: frame \"x\" is not a whole number, expected a frame number; stopping"},
+        {"unknown event", "game 1\n3 poke 1 1\n", "r.txt:2: event \"poke\" is unknown, expected tap, down, up or back; stopping"},
+        {"negative x", "# c\ngame 1\n3 tap -3 5\n", "r.txt:3: tap x is -3, expected 0..1279; stopping"},
+        {"y too big", "game 1\n3 tap 3 720\n", "r.txt:2: tap y is 720, expected 0..719; stopping"},
+        {"missing y", "game 1\n3 down 3\n", "r.txt:2: down needs x and y; stopping"},
+        {"frames backwards", "game 1\n9 back\n3 back\n", "r.txt:3: frame 3 is before frame 9, expected frames in order; stopping"},
+        {"games backwards", "game 2\ngame 1\n", "r.txt:2: game 1 comes after game 2, expected increasing game numbers; stopping"},
+        {"back with position", "game 1\n3 back 1 2\n", "r.txt:2: \"back\" takes no position; stopping"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::string error;
+        EXPECT_FALSE(InputLog::parse(row.text, "r.txt", 1280, 720, error));
+        EXPECT_EQ(error, row.error);
+    }
+}
+
+TEST(InputLog, MissingFileIsAnError) {
+    std::string error;
+    EXPECT_FALSE(InputLog::readFile("/nonexistent/replay.txt", 1280, 720, error));
+    EXPECT_EQ(error, "/nonexistent/replay.txt: cannot be read");
+}
