@@ -1,8 +1,25 @@
+// The fighter controller: role lookup, removal on request, and the receivers of the keyed moments
+// that carry the enemy's turn, the reactions, the deaths and the partner's assist attack.
 #include "battle/PlayerScript.h"
 
+#include <cmath>
+
+#include "app/SoundManager.h"
 #include "battle/CharStatusScript.h"
+#include "battle/CombinationAttack.h"
+#include "battle/HealthBarScript.h"
+#include "battle/P2TEMP.h"
+#include "battle/PTEMP.h"
 #include "battle/PlayerStat.h"
+#include "battle/PlayerTurnScript.h"
+#include "battle/ShieldPrepareScript.h"
+#include "battle/ShieldSpecial.h"
 #include "platform/Operations.h"
+#include "platform/World.h"
+#include "selection/SelectionCamScript.h"
+#include "staging/CameraControl.h"
+#include "staging/CameraSpecialScript.h"
+#include "staging/CameraStill.h"
 
 static const fc::OperationTable<PlayerScript> kOperations{
     {"StartTaunt", &PlayerScript::StartTaunt},
@@ -22,25 +39,296 @@ static const fc::OperationTable<PlayerScript> kOperations{
     {"RandomHowl", &PlayerScript::RandomHowl},
 };
 
-void PlayerScript::becameActive() {}
-void PlayerScript::frameUpdate() {}
-void PlayerScript::StartTaunt() {}
-void PlayerScript::endTaunt() {}
-void PlayerScript::EnemyAttack1() {}
-void PlayerScript::EnemyAttack2() {}
-void PlayerScript::EnemyAttack3() {}
-void PlayerScript::endReaction() {}
-void PlayerScript::checkPartner() {}
-void PlayerScript::endSpecialTaunt() {}
-void PlayerScript::endDie() {}
-void PlayerScript::AssistHit() {}
-void PlayerScript::EndAssist() {}
+namespace {
+
+float truncated(float v) { return std::trunc(v); }
+
+// The enemy's and the main hero's clips run at one speed through the enemy's attack.
+void setFighterSpeed(float speed) {
+    PlayerTurnScript::enemyAnim->speed = speed;
+    PlayerTurnScript::mainAnim->speed = speed;
+}
+
+void cameraCut(fc::ClassWide<bool>& view) {
+    view = true;
+    CameraControl::camChangeNow = true;
+}
+
+// The enemy's special begins: its special view, its special taunt, the special notice.
+void startEnemySpecial() {
+    cameraCut(CameraControl::spECamOn);
+    PlayerTurnScript::enemyAnim->play("SpecialTaunt");
+    PlayerTurnScript::enemySpecialAttackState = true;
+}
+
+}  // namespace
+
+void PlayerScript::becameActive() {
+    Rend = meshObject->getComponent<fc::MeshRenderer>();
+    statusContainer = getComponentInParent<CharStatusScript>();
+    Controller = getComponent<fc::Animator>();
+    ThisPlayerStat = getComponent<PlayerStat>();
+    startSequence(GetStatusNumber());
+}
+
+fc::Sequence PlayerScript::GetStatusNumber() {
+    co_await fc::waitSeconds(0.4f);
+    // A character outside any container (or in one of role 0) keeps the role it has.
+    statusContainer = getComponentInParent<CharStatusScript>();
+    if (statusContainer && statusContainer->StatusNumber != 0) statusIs = statusContainer->StatusNumber;
+    co_await fc::waitSeconds(0.2f);
+    ThisPlayerStat->updateStat = true;
+}
+
+void PlayerScript::frameUpdate() {
+    if (test) {
+        Controller->play("Special");
+        Rend->visible = true;
+        test = false;
+    }
+    if (pausingTest && justATest) Controller->speed = 0;
+    if (justATest && !pausingTest) Controller->speed = 1;
+
+    // The selection dummies take the fusion glow when asked.
+    if ((statusIs == 5 && ChangeMat) || (statusIs == 6 && ChangeMat2)) {
+        Rend = meshObject->getComponent<fc::MeshRenderer>();
+        Rend->material = SelectionCamScript::lightMat;
+        (statusIs == 5 ? ChangeMat : ChangeMat2) = false;
+    }
+    if (statusIs == 5 || statusIs == 6) {
+        if (SelectionCamScript::destroyDummy) gameObject().destroy();
+        if (statusIs == 6 && SelectionCamScript::destroyJustPartnerDummy) gameObject().destroy();
+    }
+    if (HealthBarScript::DestroyPrefChar) {
+        if (statusIs >= 1 && statusIs <= 4) gameObject().destroy();
+        else return;
+    }
+    // The waiting second enemy leaves when the battle proper begins; it returns as the replacement.
+    if (statusIs == 4 && PlayerTurnScript::playState == 1) gameObject().destroy();
+    if (statusIs == 2 && destroyPartner) startSequence(DestroyingPartner());
+}
+
+fc::Sequence PlayerScript::DestroyingPartner() {
+    destroyPartner = false;
+    co_await fc::endOfFrame();
+    gameObject().destroy();
+}
+
+void PlayerScript::StartTaunt() {
+    cameraCut(CameraControl::spECamOn);
+    PlayerTurnScript::playerMeshDisabled = true;
+}
+
+void PlayerScript::endTaunt() {
+    if (statusIs != 3 && statusIs != 4) return;
+    cameraCut(CameraControl::playerTargetCamOn);
+    CombinationAttack::deActivatePartnerMesh = true;
+    if (PlayerTurnScript::partnerReady) {
+        CombinationAttack::enablePartnerDefenseOption = true;
+    } else {
+        PlayerTurnScript::enemyNormalAttackState = true;
+        PlayerTurnScript::combinationAttackOption = false;
+    }
+    PlayerTurnScript::playerMeshEnabled = true;
+    PlayerTurnScript::mainAnim->play("idle");
+}
+
+void PlayerScript::EnemyAttack1() {
+    if (CombinationAttack::combinationDefendActivated) {
+        ShieldPrepareScript::cancelShield = true;   // the partner defends: no tap
+        return;
+    }
+    ShieldPrepareScript::goShieldGo = true;
+    setFighterSpeed(0.1f);
+    ShieldPrepareScript::waitingForReaction = false;
+    fc::setTimeScale(1);
+    if (HealthBarScript::pCurrentHealth <= 0) HealthBarScript::isLethalForPlayer = true;
+}
+
+void PlayerScript::EnemyAttack2() {
+    pHealth = HealthBarScript::pCurrentHealth;
+    const float damage = PlayerStat::comDamageEnemy;
+    if (!CombinationAttack::combinationDefendActivated) {
+        // A shield that held takes a quarter off.
+        getDamage = ShieldPrepareScript::defendSucceed ? truncated(damage * 0.75f) : truncated(damage);
+        startSequence(enemyAttackReaction());
+        ShieldPrepareScript::foldShields = true;
+        setFighterSpeed(0.5f);
+        HealthBarScript::DamageDoneP = true;
+    } else {
+        // The partner takes the blow with the hero: half damage.
+        getDamage = truncated(damage * 0.5f);
+        HealthBarScript::DamageDoneP = true;
+        PlayerTurnScript::partnerAnim->play("Block");
+        P2TEMP::partnerBlock = true;
+        ShieldPrepareScript::cancelShield = true;
+    }
+    SoundManager::AhOn = true;
+    SoundManager::PunchSound = true;
+    SoundManager::SoundPlay = true;
+    PlayerTurnScript::enemyAnim->setBool("EnemyNormalAttack", false);
+    PlayerTurnScript::turnOnZoomEnemy = true;
+}
+
+fc::Sequence PlayerScript::enemyAttackReaction() {
+    co_await fc::endOfFrame();
+    if (pHealth - getDamage <= 0) {
+        PlayerTurnScript::mainAnim->play("Died");
+        PTEMP::specialPlayerHit = true;
+        cameraCut(CameraControl::playerTargetCamOn);
+        PlayerTurnScript::gameNotOver = false;
+        PlayerTurnScript::gameResult = 2;
+        HealthBarScript::YouLosing = true;
+    } else if (ShieldPrepareScript::defendSucceed) {
+        PlayerTurnScript::mainAnim->play("Block");
+        PTEMP::playerBlock = true;
+    } else {
+        PlayerTurnScript::mainAnim->play("GetHit");
+        PTEMP::highPlayerHit = true;
+    }
+}
+
+void PlayerScript::EnemyAttack3() {
+    if (!CombinationAttack::combinationDefendActivated) {
+        if (HealthBarScript::pCurrentHealth > 0) {
+            if (PlayerTurnScript::enemySpecialFull) {
+                startEnemySpecial();
+                PlayerTurnScript::playerMeshDisabled = true;
+            } else {
+                PlayerTurnScript::backToPlayerAttack = true;
+                PlayerTurnScript::enemyAnim->play("idle");
+            }
+            ShieldPrepareScript::waitingForReaction = false;
+            ShieldPrepareScript::goShieldGo = false;
+        } else {
+            PlayerTurnScript::gameResult = 2;
+            PlayerTurnScript::gameNotOver = false;
+        }
+        ShieldPrepareScript::cancelShield = true;
+    } else if (PlayerTurnScript::enemySpecialFull) {
+        // The enemy special view hides the main hero by itself.
+        HealthBarScript::isLethalForPlayer = true;
+        startEnemySpecial();
+    } else {
+        PlayerTurnScript::backToPlayerAttack = true;
+        cameraCut(CameraControl::mainCamOn);
+    }
+    CombinationAttack::resetCharPos = true;
+    setFighterSpeed(1);
+    fc::setTimeScale(1);
+    destroyPartner = true;
+    CombinationAttack::combinationDefendActivated = false;
+}
+
+void PlayerScript::endReaction() {
+    if (statusIs != 3) return;
+    const int combo = PlayerTurnScript::comboCount;
+    if (!PlayerTurnScript::comboIsActive) PlayerTurnScript::attackSpace = true;
+    if (combo > 2) PlayerTurnScript::attackSpace = true;
+    if (PlayerTurnScript::comboIsActive && PlayerTurnScript::attacksucceed && combo >= 1 && combo <= 2) {
+        PlayerTurnScript::waitForAttack = true;   // the next combo press is awaited
+        if (PlayerTurnScript::FinishingMove) PlayerTurnScript::attackSpace = true;
+    }
+}
+
+void PlayerScript::checkPartner() {
+    if (statusIs == 1) {
+        if (PlayerTurnScript::partnerReady) {
+            CombinationAttack::enablePartnerSpecialOption = true;
+            CameraSpecialScript::turnOffInstructionText = true;
+        } else {
+            HealthBarScript::doubleSpecial = false;
+            CameraSpecialScript::activateScreen = true;
+        }
+        ShieldPrepareScript::cancelShield = true;
+        HealthBarScript::playerGauge = 0;
+        PlayerTurnScript::playerSpecialFull = false;
+    } else if (statusIs == 3 || statusIs == 4) {
+        cameraCut(CameraControl::spPCamOn);
+    }
+}
+
+void PlayerScript::endSpecialTaunt() {
+    if (statusIs == 2) {
+        CameraStill::activateMashingScreen = true;
+    } else if (statusIs == 3 || statusIs == 4) {
+        ShieldSpecial::resetSpecialShield = true;
+        PlayerTurnScript::playerMeshEnabled = true;
+    }
+}
+
+void PlayerScript::endDie() {
+    if (statusIs == 3) {
+        switch (HealthBarScript::dieReasonE) {
+        case 0: Controller->play("idle"); break;   // only knocked down: it gets up
+        case 1: HealthBarScript::EnemyDieScreen = true; break;
+        case 2: HealthBarScript::changeEnemy = true; break;
+        case 3:
+            HealthBarScript::Youwinning = true;
+            gameObject().destroy();
+            break;
+        default: break;
+        }
+    } else if (statusIs == 1 && HealthBarScript::dieReasonP == 0) {
+        Controller->play("idle");
+    }
+}
+
+void PlayerScript::AssistHit() {
+    ecurH = HealthBarScript::eCurrentHealth - PlayerStat::comDamagePartner;
+    PlayerStat::DamageDoneToEnemy = PlayerStat::comDamagePartner;
+    CombinationAttack::combinationAttackActivated = false;
+    HealthBarScript::HoldSpecial = true;
+    startSequence(HitCalculation());
+}
+
+fc::Sequence PlayerScript::HitCalculation() {
+    co_await fc::endOfFrame();
+    co_await fc::waitSeconds(0.1f);
+    HealthBarScript::DamageDoneE = true;
+    if (ecurH > 0) co_return;
+    if (HealthBarScript::enemyJustOne) {
+        // The partner's blow leaves the last enemy to the finishing special.
+        PlayerTurnScript::executePlayerSpecial = true;
+        CombinationAttack::deActivatePartnerMesh = true;
+        PlayerTurnScript::FinishingMove = true;
+        Controller->play("idle");
+    } else {
+        PlayerTurnScript::enemyAnim->play("Died");
+        cameraCut(CameraControl::enemyTargetCamOn);
+        PlayerTurnScript::negateAttackBecauseEnemyDied = true;
+        HealthBarScript::dieReasonE = 2;
+        HealthBarScript::eCurrentHealth = 0;
+    }
+    co_await fc::endOfFrame();
+    co_await fc::waitSeconds(0.1f);
+    startSequence(DestroyingPartner());
+}
+
+void PlayerScript::EndAssist() {
+    if (PlayerTurnScript::FinishingMove || PlayerTurnScript::playerSpecialFull)
+        PlayerTurnScript::executePlayerSpecial = true;
+    else
+        PlayerTurnScript::prepareEnemyAttack = true;
+    startSequence(endAssistSequence());
+}
+
+fc::Sequence PlayerScript::endAssistSequence() {
+    co_await fc::endOfFrame();
+    co_await fc::waitSeconds(0.1f);
+    HealthBarScript::HoldSpecial = false;
+    startSequence(DestroyingPartner());
+}
+
 void PlayerScript::LeftPro() { exeLeft = true; }
 void PlayerScript::RightPro() { exeRight = true; }
-void PlayerScript::RandomAh() {}
-void PlayerScript::RandomHowl() {}
-fc::Sequence PlayerScript::GetStatusNumber() { co_return; }
-fc::Sequence PlayerScript::DestroyingPartner() { co_return; }
-fc::Sequence PlayerScript::HitCalculation() { co_return; }
-fc::Sequence PlayerScript::endAssistSequence() { co_return; }
-fc::Sequence PlayerScript::enemyAttackReaction() { co_return; }
+
+void PlayerScript::RandomAh() {
+    SoundManager::AhOn = true;
+    SoundManager::SoundPlay = true;
+}
+
+void PlayerScript::RandomHowl() {
+    SoundManager::HowlOn = true;
+    SoundManager::SoundPlay = true;
+}

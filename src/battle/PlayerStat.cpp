@@ -1,17 +1,224 @@
+// Fighter statistics: activation, the per-role publishing, the type advantage and the damage of
+// each hit of the player's attack phase.
 #include "battle/PlayerStat.h"
 
+#include <cmath>
+
+#include "app/SoundManager.h"
+#include "battle/HealthBarScript.h"
 #include "battle/PlayerScript.h"
+#include "battle/PlayerTurnScript.h"
+#include "battle/XTEMP.h"
+#include "platform/GameObject.h"
 #include "platform/Operations.h"
+#include "platform/Random.h"
+#include "selection/CharSpaceScript.h"
+#include "staging/CamShaker.h"
+#include "staging/PartnerShakeCam.h"
 
 static const fc::OperationTable<PlayerStat> kOperations{
     {"getReaction", &PlayerStat::getReaction},
 };
 
-void PlayerStat::becameActive() {}
-void PlayerStat::frameUpdate() {}
-void PlayerStat::getReaction() {}
-void PlayerStat::BonusCalculation() {}
-void PlayerStat::publishEnemyValues() {}
-fc::Sequence PlayerStat::retrieveStat() { co_return; }
-fc::Sequence PlayerStat::reactionSequence() { co_return; }
-fc::Sequence PlayerStat::actualReaction() { co_return; }
+namespace {
+
+// Every damage figure is cut toward zero to a whole number before it is stored.
+float truncated(float v) { return std::trunc(v); }
+
+}  // namespace
+
+void PlayerStat::becameActive() {
+    if (LevelofChar <= 2) LevelofChar = 2;
+    // The merge bonus goes on every character, enemies included.
+    const float merge = CharSpaceScript::mergeBonusAttack;
+    punchAttack = punch + merge;
+    kickAttack = kick + merge;
+    energyAttack = energy + merge;
+    roleStatus = getComponent<PlayerScript>();
+}
+
+void PlayerStat::frameUpdate() {
+    if (statusNumber == 2) {
+        comDamagePartner = punchAttack * 2 + energyAttack + kickAttack + bonusDamage * 2;
+        comSpecialDamagePartner = Special / 5 + bonusDamage * 5;
+        partnerFillingTime = 90 - Speed * 3;
+        partnerName = Name;
+    }
+    if (addBonus && statusNumber == 1) {
+        punchAttack += static_cast<float>(bonusValue.get());
+        kickAttack += static_cast<float>(bonusValue.get());
+        energyAttack += static_cast<float>(bonusValue.get());
+        addBonus = false;
+    }
+    if (updateStat) startSequence(retrieveStat());
+    // The beaten first enemy leaves when the second one is called in.
+    if (statusNumber == 3 && HealthBarScript::changeEnemy) gameObject().destroy();
+    // The waiting second enemy leaves the stage once the player's first combo starts; it comes
+    // back later as the replacement enemy.
+    if (statusNumber == 4 && PlayerTurnScript::comboCount > 0) {
+        enemy2Name = Name;
+        gameObject().destroy();
+    }
+    statusNumber = roleStatus->statusIs;
+    // The partner's values are the ones worked out by retrieveStat.
+    if (statusNumber == 2 && comDamagePartner != partnerDamage) {
+        comDamagePartner = partnerDamage;
+        comSpecialDamagePartner = partnerSpecialDamage;
+        partnerFillingTime = partnerFillTime;
+        partnerName = newPartnerName;
+    }
+    // A cleared enemy damage (battle set-up, replacement enemy) asks the current enemy to publish again.
+    if (statusNumber == 3 && comDamageEnemy <= 0) {
+        publishEnemyValues();
+        enemyType = Type;
+        enemyLevel = LevelofChar;
+        enemy1Name = Name;
+    }
+}
+
+void PlayerStat::publishEnemyValues() {
+    const float attacks = punchAttack + energyAttack + kickAttack;
+    switch (CharSpaceScript::EnemyTotalNumber) {
+    case 2:
+        comDamageEnemy = truncated((attacks + bonusDamage * 2) * 2);
+        comSpecialDamageEnemy = Special + bonusDamage * 2;
+        rateOfGaugeE = static_cast<float>(LevelofChar) * 0.5f + 2.5f;
+        break;
+    case 1:
+        // A lone enemy hits harder and fills its gauge faster.
+        comDamageEnemy = truncated((attacks + bonusDamage * 3) * 3);
+        comSpecialDamageEnemy = Special + bonusDamage * 3;
+        rateOfGaugeE = static_cast<float>(LevelofChar) * 0.5f + 4;
+        break;
+    default:
+        break;
+    }
+}
+
+fc::Sequence PlayerStat::retrieveStat() {
+    statusNumber = roleStatus->statusIs;
+    BonusCalculation();
+    co_await fc::endOfFrame();
+    switch (statusNumber) {
+    case 1:
+        rateOfGaugeP = static_cast<float>(LevelofChar) * 0.5f + Speed * 0.25f + 2.5f + CharSpaceScript::bonusSpeed;
+        specialEnemyDamage = Special + bonusDamage * 5 + CharSpaceScript::bonusSpecial;
+        // The attack phase lasts six seconds more than the gauge rate.
+        PlayerTurnScript::mainTimer = rateOfGaugeP + 6;
+        playerSpeed = Speed;
+        playerName = Name;
+        break;
+    case 3:
+        publishEnemyValues();
+        enemyType = Type;
+        enemyLevel = LevelofChar;
+        enemy1Name = Name;
+        break;
+    case 2:
+        partnerSpecialDamage = bonusDamage * 5 + Special / 5;
+        partnerFillTime = 90 - Speed * 3;
+        partnerDamage = punchAttack * 2 + energyAttack + kickAttack + bonusDamage * 2;
+        newPartnerName = Name;
+        break;
+    case 4:
+        enemy2Name = Name;
+        break;
+    case 5:
+        CharSpaceScript::canBeUpgraded = canMeetWizard;
+        break;
+    default:
+        break;
+    }
+    co_await fc::endOfFrame();
+    updateStat = false;
+}
+
+void PlayerStat::BonusCalculation() {
+    const int t = Type;
+    const int e = enemyType;
+    // 1 beats 2, 2 beats 3, 3 beats 1; 4 and 5 beat each other; the two groups are neutral.
+    const bool advantage = (t == 1 && e == 2) || (t == 2 && e == 3) || (t == 3 && e == 1) ||
+                           (t == 4 && e == 5) || (t == 5 && e == 4);
+    const bool disadvantage = (t == 3 && e == 2) || (t == 1 && e == 3) || (t == 2 && e == 1);
+    const bool cycle = t >= 1 && t <= 3;
+    const bool pair = t == 4 || t == 5;
+    const bool enemyCycle = e >= 1 && e <= 3;
+    const bool enemyPair = e == 4 || e == 5;
+    const bool neutral = (cycle || pair) && (t == e || (cycle && enemyPair) || (pair && enemyCycle));
+    if (advantage) {
+        bonusDamage = punchAttack / 10;
+        BonusCase = 1;
+    } else if (disadvantage) {
+        bonusDamage = -punchAttack / 10;
+        BonusCase = 2;
+    } else if (neutral) {
+        BonusCase = 0;   // the bonus of an earlier match-up stays
+    }
+}
+
+void PlayerStat::getReaction() {
+    damageHalven = !PlayerTurnScript::attacksucceed;
+    BonusCalculation();
+    SoundManager::GetHit1On = true;
+    SoundManager::PunchSound = true;
+    SoundManager::SoundPlay = true;
+    startSequence(reactionSequence());
+    if (statusNumber == 2) PartnerShakeCam::partnerShakeOn = true;
+}
+
+fc::Sequence PlayerStat::reactionSequence() {
+    co_await fc::endOfFrame();
+    if (statusNumber == 1) {
+        CamShaker::shakeOn = true;
+        float attack = 0;
+        if (PlayerTurnScript::lastButtonRed) attack = punchAttack;
+        else if (PlayerTurnScript::lastButtonGreen) attack = kickAttack;
+        else if (PlayerTurnScript::lastButtonYellow) attack = energyAttack;
+        const auto r = static_cast<float>(fc::Random::range(0, 6));
+        if (damageHalven)
+            DamageDoneToEnemy = truncated(attack + bonusDamage + r - attack * 0.5f);
+        else
+            DamageDoneToEnemy = truncated(attack + bonusDamage + r);
+        startSequence(actualReaction());
+    } else if (statusNumber == 2) {
+        // The partner's own damage goes through its assist hit; here the enemy only flinches.
+        PlayerTurnScript::enemyAnim->playFromStart("GetHit");
+        damageHalven = false;
+        XTEMP::highEnemyHit = true;
+    }
+}
+
+fc::Sequence PlayerStat::actualReaction() {
+    ecurH = HealthBarScript::eCurrentHealth - DamageDoneToEnemy;
+    co_await fc::endOfFrame();
+    if (statusNumber != 1) co_return;
+    // Only a non-final enemy dies from a hit; the last one falls to the finishing move.
+    auto deathCheck = [this] {
+        if (ecurH <= 0 && !HealthBarScript::enemyJustOne) {
+            PlayerTurnScript::enemyAnim->play("Died");
+            PlayerTurnScript::negateAttackBecauseEnemyDied = true;
+            HealthBarScript::dieReasonE = 2;
+            HealthBarScript::eCurrentHealth = 0;
+        }
+    };
+    if (damageHalven) {
+        deathCheck();
+        if (ecurH > 0) PlayerTurnScript::enemyAnim->playFromStart("Block");
+        XTEMP::enemyBlock = true;
+    } else {
+        XTEMP::highEnemyHit = true;
+        deathCheck();
+        if (ecurH > 0) {
+            const int combo = PlayerTurnScript::comboCount;
+            if (combo == 2) {
+                PlayerTurnScript::enemyAnim->play("GetHitB");
+            } else if (combo == 3) {
+                PlayerTurnScript::enemyAnim->play("GetHitC");
+                DamageDoneToEnemy += 15;   // the third hit's bonus comes after the lethal check
+            } else if (combo <= 1) {
+                PlayerTurnScript::enemyAnim->playFromStart("GetHit");
+            }
+        }
+    }
+    HealthBarScript::DamageDoneE = true;
+}
