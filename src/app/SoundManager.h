@@ -1,13 +1,105 @@
-// The sound manager: plays a sound when its request flag and SoundPlay are raised.
+// Plays every music, voice and effect sound of the game. Nobody else touches its audio sources:
+// a component raises the sound's request flag together with SoundPlay, and the manager plays the
+// sound in its next frame update. The hit grunt (GetHit1On) needs no SoundPlay and follows its
+// request by timerDelay seconds.
 #pragma once
+#include "platform/Audio.h"
 #include "platform/ClassWide.h"
 #include "platform/Component.h"
+#include "platform/GameObject.h"
+#include "platform/Handle.h"
 
 class SoundManager : public fc::Component {
 public:
-    // class-wide, with their program-start values
-    static inline fc::ClassWide<bool> correctButtonOn{false}, wrongButtonOn{false};
-    static inline fc::ClassWide<bool> SoundPlay{false};   // act on the raised sound requests
-    static inline fc::ClassWide<bool> GetHit1On{false};   // a grunt from the one who was hit, 0.2 s later
-    static inline fc::ClassWide<bool> PunchSound{false}, AhOn{false}, HowlOn{false};
+    using Source = fc::Ref<fc::AudioSource>;
+
+    // audio sources, one clip each (scene data)
+    Source SelectionMusic;          // selection screens' music (loops)
+    Source Punch1, Punch2, Punch3, Punch4;   // punch impacts
+    Source FightMusic;              // battle music (loops)
+    Source ChooseYourHero;          // cue of the main hero pick screen
+    Source ChooseYourPartner;       // cue of the partner pick screen
+    Source ChooseYourMission;       // cue of the enemy pick screen
+    fc::Ref<fc::GameObject> enemyPick;   // enemy selection screen: the mission cue plays only while it is shown
+    Source IntroSound;
+    Source ButtonClick1;
+    Source PulseSound;
+    Source FlipCard;
+    Source GameOverSound;
+    Source GetHit1, GetHit2, GetHit3, GetHit4, GetHit5;   // hit-reaction grunts
+    Source Howl1, Howl2, Howl3, Howl4;
+    Source Ah1, Ah2, Ah3;           // short cries
+    Source Result;
+    Source Aura1;
+    Source correctButton;           // a good attack button press
+    Source wrongButton;             // a bad attack button press
+    Source goToFightScene;
+    Source actionButtonSource;
+    Source starkMess;
+    Source spiderShot;
+    Source BoomSound;
+    Source ProjectileSound;
+    Source PlaneFlyBy;
+    Source GroundHit;
+    Source RoarsSound;
+    Source SwisshSound;
+    Source IJReady;
+    Source MissileLaunch;
+    Source WeFight;
+    Source RevealUlt;
+    Source Swissh2Sound;
+    Source evilLaugh;
+    int RandomPunchSound = 0;       // last punch pick, 1..4
+    int RandomGruntSound = 0;       // last grunt pick, 1..5 (0: no punch yet, the grunt stays silent)
+    int RandomAh = 0;               // last cry pick, 1..3
+    int RandomHowl = 0;             // last howl pick, 1..4
+    Source TestSound;               // audio set-up check
+    bool checksound = false;        // play TestSound once (scene data)
+    float timerDelay = 0.2f;        // seconds before the pending grunt plays
+
+    // class-wide requests, in the order they are handled
+    static inline fc::ClassWide<bool> SoundPlay{false};   // master flag: handle the raised requests
+    static inline fc::ClassWide<bool> SelectMusic{false};
+    static inline fc::ClassWide<bool> PunchSound{false};
+    static inline fc::ClassWide<bool> AhOn{false};
+    static inline fc::ClassWide<bool> HowlOn{false};
+    static inline fc::ClassWide<bool> FightMusicOn{false};
+    static inline fc::ClassWide<bool> ChooseYourHeroOn{false};
+    static inline fc::ClassWide<bool> ChooseYourPartnerOn{false};
+    static inline fc::ClassWide<bool> ChooseYourMissionOn{false};
+    static inline fc::ClassWide<bool> IntroSoundOn{false};
+    static inline fc::ClassWide<bool> ButtonClick1On{false};
+    static inline fc::ClassWide<bool> PulseSoundOn{false};
+    static inline fc::ClassWide<bool> FlipCardOn{false};
+    static inline fc::ClassWide<bool> FightMusicOff{false};
+    static inline fc::ClassWide<bool> GameOverSoundOn{false};
+    static inline fc::ClassWide<bool> ResultOn{false};
+    static inline fc::ClassWide<bool> Aura1On{false};
+    static inline fc::ClassWide<bool> correctButtonOn{false};
+    static inline fc::ClassWide<bool> wrongButtonOn{false};
+    static inline fc::ClassWide<bool> goToFightSceneOn{false};
+    static inline fc::ClassWide<bool> actionButtonSourceOn{false};
+    static inline fc::ClassWide<bool> spiderShotOn{false};
+    static inline fc::ClassWide<bool> starkMessOn{false};
+    static inline fc::ClassWide<bool> boomSoundOn{false};
+    static inline fc::ClassWide<bool> projectileSoundOn{false};
+    static inline fc::ClassWide<bool> groundHitSoundOn{false};
+    static inline fc::ClassWide<bool> planeFlyByOn{false};
+    static inline fc::ClassWide<bool> groundHitOn{false};
+    static inline fc::ClassWide<bool> roarSoundOn{false};
+    static inline fc::ClassWide<bool> swisshOn{false};
+    static inline fc::ClassWide<bool> swissh2On{false};
+    static inline fc::ClassWide<bool> IJReadyOn{false};
+    static inline fc::ClassWide<bool> missileLaunchOn{false};
+    static inline fc::ClassWide<bool> weFightSoundOn{false};
+    static inline fc::ClassWide<bool> reveal2SoundOn{false};
+    static inline fc::ClassWide<bool> evilLaughOn{false};
+    static inline fc::ClassWide<bool> GetHit1On{false};   // a grunt timerDelay seconds from now; needs no SoundPlay
+
+    // lifecycle
+    void frameUpdate() override;
+
+private:
+    void soundSearch();
+    void playHitReaction();
 };

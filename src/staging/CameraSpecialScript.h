@@ -1,11 +1,34 @@
-// The mashing screen of the player's special alone.
+// On the special-alone view: opens its mashing screen on request and counts the 5 seconds of
+// mashing down; at 0.01 s left it closes the screen and asks for the mashing result. Keyed
+// moments of the view's camera animation show the instruction and start the hero's power build.
 #pragma once
 #include "platform/ClassWide.h"
 #include "platform/Component.h"
+#include "platform/GameObject.h"
+#include "platform/Handle.h"
 
 class CameraSpecialScript : public fc::Component {
 public:
-    // class-wide, with their program-start values
-    static inline fc::ClassWide<bool> activateScreen{false};           // request: open the mashing screen
-    static inline fc::ClassWide<bool> turnOffInstructionText{false};   // request: hide the instruction text
+    fc::Ref<fc::GameObject> InstructionText;
+    fc::Ref<fc::GameObject> BarImage;
+    fc::Ref<fc::GameObject> GoImage;       // the "go" sign (GoImageScript)
+    fc::Ref<fc::GameObject> panelButton;   // the mashing tap target
+    fc::Ref<fc::GameObject> instruction2;
+    fc::Ref<fc::GameObject> damageText1, damageText2;
+
+    // class-wide requests
+    static inline fc::ClassWide<bool> activateScreen{false};           // open the special-alone mashing screen
+    static inline fc::ClassWide<bool> turnOffInstructionText{false};   // hide the instruction
+
+    // lifecycle
+    void frameUpdate() override;
+
+    // keyed moments
+    void turnOnInstruction();
+    void doPowerBuild();
+
+    // The counting step both mashing views share: runs mashingTime down while goMash holds and,
+    // at 0.01 s left, hides the screen's parts and asks for the result.
+    static void countMashing(fc::GameObject* damageText1, fc::GameObject* damageText2, fc::GameObject* panelButton,
+                             fc::GameObject* instruction2, fc::GameObject* barImage);
 };

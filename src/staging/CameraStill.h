@@ -1,10 +1,22 @@
-// The mashing screen of the double special.
+// On the double-special view: opens the double-special mashing screen on request and counts the
+// 5 seconds of mashing down, as the special-alone view does.
 #pragma once
 #include "platform/ClassWide.h"
 #include "platform/Component.h"
+#include "platform/GameObject.h"
+#include "platform/Handle.h"
 
 class CameraStill : public fc::Component {
 public:
-    // class-wide, with their program-start values
-    static inline fc::ClassWide<bool> activateMashingScreen{false};   // request: open the double-special mashing screen
+    fc::Ref<fc::GameObject> goText;        // the "go" sign (GoImageForPartner)
+    fc::Ref<fc::GameObject> BarImage;
+    fc::Ref<fc::GameObject> panelButton;   // the mashing tap target
+    fc::Ref<fc::GameObject> instruction2;
+    fc::Ref<fc::GameObject> damageText1, damageText2;
+
+    // class-wide requests
+    static inline fc::ClassWide<bool> activateMashingScreen{false};   // open the double-special mashing screen
+
+    // lifecycle
+    void frameUpdate() override;
 };

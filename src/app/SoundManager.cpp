@@ -1,0 +1,114 @@
+#include "app/SoundManager.h"
+
+#include "platform/Random.h"
+#include "platform/World.h"
+
+namespace {
+
+// Plays one of `sources` by a 1-based pick; anything out of range plays nothing.
+template <std::size_t N>
+void playPick(SoundManager::Source* const (&sources)[N], int pick) {
+    if (pick >= 1 && pick <= static_cast<int>(N)) (*sources[pick - 1])->play();
+}
+
+// Acts on one raised request: runs `effect` and clears the flag.
+template <typename Effect>
+void handle(fc::ClassWide<bool>& flag, Effect&& effect) {
+    if (!flag) return;
+    effect();
+    flag = false;
+}
+
+}  // namespace
+
+void SoundManager::frameUpdate() {
+    // the set-up check from the scene data
+    if (checksound) {
+        TestSound->play();
+        checksound = false;
+    }
+    // every request raised since the last search, in one pass
+    if (SoundPlay) {
+        soundSearch();
+        SoundPlay = false;
+    }
+    // the grunt of the fighter who was hit follows its request by timerDelay
+    if (GetHit1On) {
+        timerDelay -= fc::Time::deltaTime();
+        if (timerDelay <= 0) playHitReaction();
+    }
+}
+
+void SoundManager::soundSearch() {
+    handle(SelectMusic, [&] { SelectionMusic->play(); });
+    handle(PunchSound, [&] {
+        RandomPunchSound = fc::Random::range(1, 5);
+        RandomGruntSound = fc::Random::range(1, 6);
+        Source* const punches[] = {&Punch1, &Punch2, &Punch3, &Punch4};
+        playPick(punches, RandomPunchSound);
+    });
+    handle(AhOn, [&] {
+        RandomAh = fc::Random::range(1, 4);
+        Source* const cries[] = {&Ah1, &Ah2, &Ah3};
+        playPick(cries, RandomAh);
+    });
+    handle(HowlOn, [&] {
+        RandomHowl = fc::Random::range(1, 5);
+        Source* const howls[] = {&Howl1, &Howl2, &Howl3, &Howl4};
+        playPick(howls, RandomHowl);
+    });
+    handle(FightMusicOn, [&] { FightMusic->play(); });
+    handle(ChooseYourHeroOn, [&] { ChooseYourHero->play(); });
+    handle(ChooseYourPartnerOn, [&] { ChooseYourPartner->play(); });
+    // the mission cue only makes sense while the mission screen is up; the request goes either way
+    handle(ChooseYourMissionOn, [&] {
+        if (enemyPick->activeInHierarchy()) ChooseYourMission->play();
+    });
+    handle(IntroSoundOn, [&] { IntroSound->play(); });
+    handle(ButtonClick1On, [&] { ButtonClick1->play(); });
+    handle(PulseSoundOn, [&] { PulseSound->play(); });
+    handle(FlipCardOn, [&] { FlipCard->play(); });
+    handle(FightMusicOff, [&] {
+        FightMusic->stop();
+        GameOverSound->stop();
+    });
+    handle(GameOverSoundOn, [&] {
+        FightMusic->stop();
+        GameOverSound->play();
+    });
+    handle(ResultOn, [&] { Result->play(); });
+    handle(Aura1On, [&] { Aura1->play(); });
+    handle(correctButtonOn, [&] { correctButton->play(); });
+    handle(wrongButtonOn, [&] { wrongButton->play(); });
+    handle(goToFightSceneOn, [&] { goToFightScene->play(); });
+    handle(actionButtonSourceOn, [&] { actionButtonSource->play(); });
+    handle(spiderShotOn, [&] { spiderShot->play(); });
+    handle(starkMessOn, [&] { starkMess->play(); });
+    handle(boomSoundOn, [&] { BoomSound->play(); });
+    handle(projectileSoundOn, [&] { ProjectileSound->play(); });
+    // a second impact that differs from the last punch; no new pick
+    handle(groundHitSoundOn, [&] {
+        if (RandomPunchSound == 4)
+            Punch3->play();
+        else
+            Punch4->play();
+    });
+    handle(planeFlyByOn, [&] { PlaneFlyBy->play(); });
+    handle(groundHitOn, [&] { GroundHit->play(); });
+    handle(roarSoundOn, [&] { RoarsSound->play(); });
+    handle(swisshOn, [&] { SwisshSound->play(); });
+    handle(swissh2On, [&] { Swissh2Sound->play(); });
+    handle(IJReadyOn, [&] { IJReady->play(); });
+    handle(missileLaunchOn, [&] { MissileLaunch->play(); });
+    handle(weFightSoundOn, [&] { WeFight->play(); });
+    handle(reveal2SoundOn, [&] { RevealUlt->play(); });
+    handle(evilLaughOn, [&] { evilLaugh->play(); });
+}
+
+void SoundManager::playHitReaction() {
+    GetHit1On = false;
+    // the grunt the last punch picked; before any punch there is none
+    Source* const grunts[] = {&GetHit1, &GetHit2, &GetHit3, &GetHit4, &GetHit5};
+    playPick(grunts, RandomGruntSound);
+    timerDelay = 0.2f;
+}

@@ -1,0 +1,3 @@
+#include "battle/AssistEnemyScreen.h"
+
+void AssistEnemyScreen::becameActive() {}

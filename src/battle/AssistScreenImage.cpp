@@ -1,0 +1,4 @@
+#include "battle/AssistScreenImage.h"
+
+void AssistScreenImage::becameActive() {}
+void AssistScreenImage::becameInactive() {}

@@ -1,0 +1,4 @@
+#include "battle/GoImageForPartner.h"
+
+void GoImageForPartner::created() {}
+void GoImageForPartner::frameUpdate() {}

@@ -1,0 +1,4 @@
+#include "battle/GoImageScript.h"
+
+void GoImageScript::created() {}
+void GoImageScript::frameUpdate() {}

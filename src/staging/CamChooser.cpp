@@ -1,0 +1,51 @@
+#include "staging/CamChooser.h"
+
+#include "platform/Random.h"
+#include "platform/World.h"
+
+void CamChooser::becameActive() {
+    // each showing starts on a random one of the three views
+    curCam = fc::Random::range(1, 4);
+}
+
+void CamChooser::becameInactive() {
+    // armed for the next showing
+    curentTime = timeActive;
+}
+
+void CamChooser::frameUpdate() {
+    // 1. time up: back to the main view, unless the special's own views have taken over
+    if (curentTime > 0) {
+        curentTime -= fc::Time::deltaTime();
+    } else {
+        if (!(PlayerSpecialCam->activeInHierarchy() && enemyTrackingCam->activeInHierarchy())) mainCam->setActive(true);
+        gameObject().setActive(false);
+    }
+    // 2. the attack phase is over
+    if (PlayerTurnEnded) {
+        mainCam->setActive(true);
+        gameObject().setActive(false);
+        PlayerTurnEnded = false;
+    }
+    // 3. a combo hit keeps the combo camera longer and moves on to the next view
+    if (addCombo) {
+        curentTime += 1.2f;
+        curCam += 1;
+        addCombo = false;
+    }
+    // 4. exactly one of the three views; past the third the shown one stays for this frame
+    if (curCam <= 1)
+        showView(1);
+    else if (curCam == 2)
+        showView(2);
+    else if (curCam == 3)
+        showView(3);
+    // 5. wrap; the view follows next frame
+    if (curCam > 3) curCam = 1;
+}
+
+void CamChooser::showView(int number) {
+    view1->setActive(number == 1);
+    view2->setActive(number == 2);
+    view3->setActive(number == 3);
+}

@@ -1,0 +1,5 @@
+#include "staging/CamShaker.h"
+
+void CamShaker::becameActive() {}
+void CamShaker::frameUpdate() {}
+void CamShaker::becameInactive() {}

@@ -1,0 +1,3 @@
+#include "staging/CameraStill.h"
+
+void CameraStill::frameUpdate() {}

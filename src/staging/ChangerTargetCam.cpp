@@ -1,0 +1,4 @@
+#include "staging/ChangerTargetCam.h"
+
+void ChangerTargetCam::becameActive() {}
+void ChangerTargetCam::fixedStep() {}

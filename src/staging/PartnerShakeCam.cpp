@@ -1,0 +1,5 @@
+#include "staging/PartnerShakeCam.h"
+
+void PartnerShakeCam::becameActive() {}
+void PartnerShakeCam::frameUpdate() {}
+void PartnerShakeCam::becameInactive() {}

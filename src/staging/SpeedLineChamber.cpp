@@ -1,0 +1,4 @@
+#include "staging/SpeedLineChamber.h"
+
+void SpeedLineChamber::becameActive() {}
+void SpeedLineChamber::becameInactive() {}

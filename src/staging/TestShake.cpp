@@ -1,0 +1,5 @@
+#include "staging/TestShake.h"
+
+void TestShake::becameActive() {}
+void TestShake::frameUpdate() {}
+void TestShake::becameInactive() {}

@@ -1,0 +1,3 @@
+#include "staging/ZoomingScript.h"
+
+void ZoomingScript::frameUpdate() {}
