@@ -5,7 +5,9 @@
 
 #include <memory>
 
+#include "platform/AppControl.h"
 #include "platform/Audio.h"
+#include "platform/Clock.h"
 #include "platform/Log.h"
 #include "platform/World.h"
 
@@ -17,6 +19,8 @@ protected:
         fc::Log::startCapture();
         fc::Log::resetContentFaults();
         fc::Audio::useRecorder();
+        fc::Clock::useSystem();
+        fc::AppControl::reset();
         world = std::make_unique<fc::World>(settings());
     }
     void TearDown() override {

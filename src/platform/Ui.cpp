@@ -38,10 +38,13 @@ bool takesTaps(Widget* w) {
     return dynamic_cast<TapTarget*>(w) != nullptr;
 }
 
+}  // namespace
+std::vector<TapCandidate> tappableWidgets(World& world);
+namespace {
 Widget* topmostAt(World& world, Vec2 p) {
     Widget* top = nullptr;
-    for (auto& [key, w] : orderedWidgets(world))
-        if (takesTaps(w) && w->containsPoint(p)) top = w;
+    for (const TapCandidate& c : tappableWidgets(world))
+        if (c.widget->containsPoint(p)) top = c.widget;
     return top;
 }
 
@@ -114,9 +117,42 @@ void deliverPointerEvent(World& world, const InputEvent& e) {
 }
 
 std::vector<TapCandidate> tappableWidgets(World& world) {
+    // Cheap checks first over every widget; only the few that take taps now are put in order.
     std::vector<TapCandidate> out;
-    for (auto& [key, w] : orderedWidgets(world))
-        if (takesTaps(w)) out.push_back(TapCandidate{w, key.first, key.second});
+    for (Widget* w : world.widgets()) {
+        if (!w->isEnabled() || !w->gameObject().activeInHierarchy() || !takesTaps(w) || !w->isVisible()) continue;
+        const Canvas* c = canvasOf(w->gameObject());
+        out.push_back(TapCandidate{w, c ? c->sortOrder : 0, 0});
+    }
+    if (out.size() > 1) {
+        // Hierarchy order: compare the paths of child positions from the root.
+        std::vector<std::pair<std::vector<int>, std::size_t>> paths;
+        const std::vector<GameObject*> roots = world.roots();
+        for (std::size_t i = 0; i < out.size(); ++i) {
+            std::vector<int> path;
+            const GameObject* o = &out[i].widget->gameObject();
+            for (; o->parent(); o = o->parent()) {
+                const auto& sib = o->parent()->children();
+                path.push_back(static_cast<int>(std::find(sib.begin(), sib.end(), o) - sib.begin()));
+            }
+            path.push_back(static_cast<int>(std::find(roots.begin(), roots.end(), o) - roots.begin()));
+            std::reverse(path.begin(), path.end());
+            // Components of one object keep their order on it.
+            const auto& comps = out[i].widget->gameObject().components();
+            for (std::size_t k = 0; k < comps.size(); ++k)
+                if (comps[k].get() == out[i].widget) path.push_back(-1000 + static_cast<int>(k));
+            paths.emplace_back(std::move(path), i);
+        }
+        std::sort(paths.begin(), paths.end());
+        std::vector<TapCandidate> sorted;
+        for (std::size_t rank = 0; rank < paths.size(); ++rank) {
+            TapCandidate c = out[paths[rank].second];
+            c.drawIndex = static_cast<int>(rank);
+            sorted.push_back(c);
+        }
+        std::stable_sort(sorted.begin(), sorted.end(), [](const TapCandidate& a, const TapCandidate& b) { return a.sortOrder < b.sortOrder; });
+        out = std::move(sorted);
+    }
     return out;
 }
 

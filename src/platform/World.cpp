@@ -62,6 +62,7 @@ World::~World() {
             if (c->createdCalled_) c->destroyed();
     components_.clear();
     animators_.clear();
+    widgets_.clear();
     objects_.clear();
     if (gCurrent == this) gCurrent = nullptr;
     ClassWideRegistry::resetAll();   // class-wide references never outlive the world they point into
@@ -386,6 +387,7 @@ void World::attachComponent(GameObject& obj, std::unique_ptr<Component> c) {
     obj.components_.push_back(std::move(c));
     components_.push_back(raw);
     componentsDirty_ = true;
+    if (auto* w = dynamic_cast<Widget*>(raw)) widgets_.push_back(w);
     if (obj.live_ && obj.activeInHierarchy_) {
         raw->createdCalled_ = true;
         raw->created();
@@ -449,6 +451,8 @@ void World::destroyNow(GameObject& obj) {
         for (auto& c : o->components_) {
             auto it = std::find(components_.begin(), components_.end(), c.get());
             if (it != components_.end()) *it = nullptr;
+            if (auto* w = dynamic_cast<Widget*>(c.get()))
+                widgets_.erase(std::remove(widgets_.begin(), widgets_.end(), w), widgets_.end());
         }
         componentsDirty_ = true;
     }

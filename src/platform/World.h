@@ -17,6 +17,7 @@
 namespace fc {
 
 class Animator;
+class Widget;
 
 struct WorldSettings {
     float fixedStep = 0.02f;                      // seconds of scaled time per fixed step
@@ -92,6 +93,8 @@ public:
     [[nodiscard]] const FrameProfile& lastProfile() const { return profile_; }
 
     // used by the engine's own parts
+    // Every widget in the world, in creation order (the UI's tap search starts from it).
+    [[nodiscard]] const std::vector<Widget*>& widgets() const { return widgets_; }
     void registerAnimator(Animator* a);
     void unregisterAnimator(Animator* a);
     void requestDestroy(GameObject& obj);
@@ -137,6 +140,7 @@ private:
     std::vector<Component*> components_;       // creation order; null once destroyed
     std::vector<std::uint32_t> order_;         // phase order over components_ (maybe shuffled)
     std::vector<Animator*> animators_;
+    std::vector<Widget*> widgets_;
     std::vector<SequenceEntry> sequences_;
     std::vector<GameObject*> destroyQueue_;
     std::vector<std::function<void()>> frameStartHooks_;
