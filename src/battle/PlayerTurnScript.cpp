@@ -1,18 +1,400 @@
+// The turn flow of the battle: start of a battle, the frame's order of requests, the hand-over
+// after an attack phase, the way back to the player, a replacement enemy, and the fighters' meshes.
+// The attack phase itself (buttons, cues, combos, countdown, watchdog) is in
+// PlayerTurnScriptAttack.cpp.
 #include "battle/PlayerTurnScript.h"
 
+#include "battle/CombinationAttack.h"
+#include "battle/HealthBarScript.h"
 #include "battle/PlayerScript.h"
+#include "battle/PlayerStat.h"
+#include "battle/ShieldPrepareScript.h"
+#include "platform/Operations.h"
+#include "platform/World.h"
+#include "staging/CamChooser.h"
+#include "staging/CameraControl.h"
 
-PlayerTurnScript::CuePattern PlayerTurnScript::cuePattern(int drawn) { return {}; }
-void PlayerTurnScript::beforeFirstFrame() {}
-void PlayerTurnScript::frameUpdate() {}
-void PlayerTurnScript::PuchingButton() {}
-void PlayerTurnScript::KickingButton() {}
-void PlayerTurnScript::EnergyButton() {}
-void PlayerTurnScript::CombinationAttackScreen() {}
-void PlayerTurnScript::CombinationDefenseScreen() {}
-void PlayerTurnScript::CombinationSpecialScreen() {}
-void PlayerTurnScript::RemoveAllActiveCue() {}
-void PlayerTurnScript::BadAttack() {}
-void PlayerTurnScript::GameJustStart() {}
-void PlayerTurnScript::GoToPlayerSpecial() {}
-void PlayerTurnScript::Restart3ButtonPlay() {}
+static const fc::OperationTable<PlayerTurnScript> kOperations{
+    {"PuchingButton", &PlayerTurnScript::PuchingButton},
+    {"KickingButton", &PlayerTurnScript::KickingButton},
+    {"EnergyButton", &PlayerTurnScript::EnergyButton},
+    {"RemoveAllActiveCue", &PlayerTurnScript::RemoveAllActiveCue},
+    {"BadAttack", &PlayerTurnScript::BadAttack},
+    {"GameJustStart", &PlayerTurnScript::GameJustStart},
+    {"CombinationAttackScreen", &PlayerTurnScript::CombinationAttackScreen},
+    {"CombinationDefenseScreen", &PlayerTurnScript::CombinationDefenseScreen},
+    {"CombinationSpecialScreen", &PlayerTurnScript::CombinationSpecialScreen},
+    {"GoToPlayerSpecial", &PlayerTurnScript::GoToPlayerSpecial},
+    {"Restart3ButtonPlay", &PlayerTurnScript::Restart3ButtonPlay},
+};
+
+namespace {
+
+// The first component of a kind under a fighter container. The character inside comes and goes,
+// so an empty container is an ordinary moment of the battle, not a fault.
+template <typename T>
+T* firstUnder(const fc::Ref<fc::GameObject>& container) {
+    fc::GameObject* c = container.get();
+    return c ? c->getComponentInChildren<T>() : nullptr;
+}
+
+bool isGone(const fc::Ref<fc::Animator>& anim) { return anim.isEmpty(); }
+
+void show(const fc::Ref<fc::GameObject>& obj, bool on) { obj->setActive(on); }
+
+}  // namespace
+
+void PlayerTurnScript::beforeFirstFrame() {
+    timer = mainTimer;
+    lookUpFighters();
+    lookUpButtons();
+}
+
+void PlayerTurnScript::lookUpFighters() {
+    mainAnim = firstUnder<fc::Animator>(mainChar);
+    partnerAnim = firstUnder<fc::Animator>(partnerChar);
+    enemyAnim = firstUnder<fc::Animator>(enemy1Char);
+    playerMeshRender = firstUnder<fc::MeshRenderer>(mainChar);
+    enemy1MeshRender = firstUnder<fc::MeshRenderer>(enemy1Char);
+    partnerMeshRender = firstUnder<fc::MeshRenderer>(partnerChar);
+}
+
+void PlayerTurnScript::lookUpButtons() {
+    redButn = Redon->getComponent<fc::Button>();
+    yeButn = Yellon->getComponent<fc::Button>();
+    grButn = Greon->getComponent<fc::Button>();
+}
+
+void PlayerTurnScript::setDifficultyByEnemyLevel() {
+    const int level = HealthBarScript::enemyLevel;
+    difficulties = level <= 3 ? 60 : level <= 5 ? 80 : 100;
+}
+
+void PlayerTurnScript::frameUpdate() {
+    const float dt = fc::Time::deltaTime();
+
+    // notices and switches raised by others
+    if (enemySpecialAttackState) {
+        show(EnemySpecialText, true);
+        enemySpecialAttackState = false;
+    }
+    if (testMeshDisabling) {
+        playerMeshDisabled = true;
+        testMeshDisabling = false;
+    }
+    if (testMeshEnabling) {
+        playerMeshEnabled = true;
+        testMeshEnabling = false;
+    }
+    if (reloadPartner) {
+        partnerMeshRender = firstUnder<fc::MeshRenderer>(partnerChar);
+        partnerAnim = firstUnder<fc::Animator>(partnerChar);
+        reloadPartner = false;
+    }
+    if (removeCue) {
+        RemoveAllActiveCue();
+        removeCue = false;
+    }
+    if (deActivatePlayingButton) {
+        show(playing3Button, false);
+        show(middleGuideUI, false);
+        deActivatePlayingButton = false;
+    }
+    if (activatePlayingButton) {
+        show(playing3Button, true);
+        show(middleGuideUI, true);
+        activatePlayingButton = false;
+    }
+    if (deActivateZoomLine) {
+        show(zoomPlayer, false);
+        show(zoomEnemy, false);
+        deActivateZoomLine = false;
+    }
+
+    // a battle starts in the first frame of a phase that nobody has started yet
+    if (!Gamestarted && playState > 0) {
+        GameJustStart();
+        Gamestarted = true;
+    }
+
+    // the attack phase: buttons, watchdog, first-press display, countdown, new cue pattern
+    runAttackPhaseSteps();
+
+    // the current attack is over: a finishing move goes straight into the special
+    if (attackSpace) {
+        RemoveAllActiveCue();
+        if (FinishingMove) {
+            errDisp = false;
+            GoToPlayerSpecial();
+            attackEnded = false;
+        } else {
+            attackEnded = true;
+        }
+        attackSpace = false;
+    }
+
+    runComboWindow();
+    show(SpeedLiningCombo, comboCount > 0);
+
+    // the countdown has run out and no combo is in progress: the phase ends
+    if (timer <= 0 && !noAttackYet && playerCanAttack && playState == 1 && comboCount == 0) {
+        calculating = true;
+        calculationDelay = kHandOverDelay;
+        setButtonsInteractable(false);
+        playerCanAttack = false;
+        CamChooser::PlayerTurnEnded = true;
+        RemoveAllActiveCue();
+    }
+    // the hand-over comes 1.4 s later
+    if (calculating && calculationDelay >= 0) {
+        calculationDelay -= dt;
+        if (calculationDelay <= 0.1f && playState != 0) {
+            NextState();
+            calculationDelay = -1;
+            calculating = false;
+        }
+    }
+
+    // the enemy's turn starts; its animations and the shield screens carry it on
+    if (prepareEnemyAttack) {
+        playState = 5;
+        playerMeshDisabled = true;
+        CameraControl::spECamOn = true;
+        CameraControl::camChangeNow = true;
+        enemyAnim = firstUnder<fc::Animator>(enemy1Char);
+        enemyAnim->play("Taunt");
+        mainAnim->play("idle");
+        show(EnemyAboutToAttackText, true);
+        prepareEnemyAttack = false;
+    }
+    show(cautionNotice, calculating);
+    if (enemyNormalAttackState) MakeShieldActive();
+    if (executePlayerSpecial) {
+        GoToPlayerSpecial();
+        executePlayerSpecial = false;
+    }
+    if (backToPlayerAttack) Restart3ButtonPlay();
+
+    takeOverReplacementEnemy();
+
+    if (negateAttackBecauseEnemyDied) {
+        playerCanAttack = false;
+        timer = 0;
+        comboCount = 0;
+        mainAnim->play("idle");
+        show(middleGuideUI, false);
+        show(playing3Button, false);
+        negateAttackBecauseEnemyDied = false;
+    }
+
+    // gauge labels
+    if (!playerSpecialFull)
+        show(maxedTextP, false);
+    else if (!maxedTextP->activeSelf())
+        show(maxedTextP, true);
+    show(maxedTextE, enemySpecialFull);
+
+    actOnMeshRequests();
+
+    // the enemy's character is gone in the middle of an attack phase: a replacement is coming
+    if (isGone(enemyAnim) && playState == 1) Purge = true;
+    if (turnOnZoomEnemy) {
+        show(zoomEnemy, true);
+        turnOnZoomEnemy = false;
+    }
+}
+
+void PlayerTurnScript::takeOverReplacementEnemy() {
+    if (!Purge || !isGone(enemyAnim)) return;
+    enemyAnim = firstUnder<fc::Animator>(enemy1Char);
+    if (isGone(enemyAnim)) return;   // not instantiated yet: try again next frame
+    enemyAnim->play("newEnter");
+    CameraControl::enemyTrackCamOn = true;
+    CameraControl::camChangeNow = true;
+    PlayerStat::comDamageEnemy = 0;   // the new enemy publishes its own damage values
+    playerCanAttack = false;
+    setDifficultyByEnemyLevel();
+    HealthBarScript::resetEnemyBar = true;
+    Purge = false;
+}
+
+void PlayerTurnScript::actOnMeshRequests() {
+    // In one frame a hide request comes after the show request of the same fighter, so it wins.
+    if (playerMeshEnabled) {
+        mainCharScript = firstUnder<PlayerScript>(mainChar);
+        mainCharScript->Rend->visible = true;
+        playerMeshEnabled = false;
+    }
+    if (playerMeshDisabled) {
+        mainCharScript = firstUnder<PlayerScript>(mainChar);
+        playerMeshRender->visible = false;
+        playerMeshDisabled = false;
+    }
+    if (partnerMeshEnabled) {
+        partnerScript = firstUnder<PlayerScript>(partnerChar);
+        partnerScript->Rend->visible = true;
+        partnerMeshEnabled = false;
+    }
+    if (partnerMeshDisabled) {
+        partnerScript = firstUnder<PlayerScript>(partnerChar);
+        partnerScript->Rend->visible = false;
+        partnerMeshDisabled = false;
+    }
+    if (enemy1MeshEnabled) {
+        enemy1Script = firstUnder<PlayerScript>(enemy1Char);
+        enemy1Script->Rend->visible = true;
+        enemy1MeshEnabled = false;
+    }
+    if (enemy1MeshDisabled) {
+        enemy1Script = firstUnder<PlayerScript>(enemy1Char);
+        enemy1Script->Rend->visible = false;
+        enemy1MeshDisabled = false;
+    }
+}
+
+void PlayerTurnScript::GameJustStart() {
+    timer = mainTimer;
+    setDifficultyByEnemyLevel();
+    lookUpFighters();
+    lookUpButtons();
+    playerSpecialFull = false;
+    gameNotOver = true;
+    gameResult = 0;
+    fc::Time::setTimeScale(1);
+    enemyAnim->speed = 1;
+    mainAnim->speed = 1;
+    show(healthBAR, true);
+    HealthBarScript::StatGathered = false;
+    mainAnim->play("idle");
+    if (partnerAnim.get()) partnerAnim->play("idle");
+    enemyAnim->play("idle");
+    playerMeshRender->visible = true;
+    enemy1MeshRender->visible = true;
+    show(ShieldScreen, false);
+    enemyAnim->setBool("EnemyNormalAttack", false);
+    // Until the first press the countdown runs silently from its own start; the first press
+    // restarts it with the full phase.
+    timer = kFirstPhaseTimer;
+    partnerReady = true;
+    playerCanAttack = false;
+    noAttackYet = true;
+    firstCombo = false;
+    show(assistAttack, false);
+    show(middleGuideUI, true);
+    show(playing3Button, true);
+    attackEnded = true;
+    combinationAttackOption = false;
+    enemyNormalAttackState = false;
+    enemySpecialAttackState = false;
+    HealthBarScript::showHealthBar = true;
+    HealthBarScript::isLethalForPlayer = false;
+    Gamestarted = false;
+    CombinationAttack::combinationDefendActivated = false;
+    CombinationAttack::combinationSpecialActivated = false;
+    CombinationAttack::combinationAttackActivated = false;
+    CombinationAttack::resetCharPos = true;
+    Purge = false;
+    negateAttackBecauseEnemyDied = false;
+    show(timerTextCase, false);
+    executePlayerSpecial = false;
+    FinishingMove = false;
+    playState = 1;
+    CameraControl::mainCamOn = true;
+    CameraControl::camChangeNow = true;
+}
+
+void PlayerTurnScript::NextState() {
+    // The enemy's maximum health decides, not what is left of it.
+    const float maxHealth = HealthBarScript::enemyHealth;
+    if (maxHealth > 20) {
+        show(middleGuideUI, false);
+        show(playing3Button, false);
+        if (partnerReady) {
+            CombinationAttackScreen();
+            playState = 2;
+        } else if (playerSpecialFull) {
+            GoToPlayerSpecial();
+        } else {
+            playState = 5;
+            prepareEnemyAttack = true;
+        }
+    } else if (maxHealth > 0) {
+        // a weak enemy never gets a turn
+        if (partnerReady) {
+            CombinationAttackScreen();
+            playState = 2;
+        } else {
+            GoToPlayerSpecial();
+        }
+    } else if (HealthBarScript::enemyJustOne) {
+        HealthBarScript::Youwinning = true;
+    } else {
+        HealthBarScript::changeEnemy = true;
+    }
+}
+
+void PlayerTurnScript::CombinationAttackScreen() {
+    show(assistAttack, true);
+    show(middleGuideUI, false);
+    show(playing3Button, false);
+    combinationAttackOption = true;
+}
+
+void PlayerTurnScript::CombinationDefenseScreen() {
+    show(assistDefense, true);
+    show(middleGuideUI, false);
+    show(playing3Button, false);
+    combinationAttackOption = true;
+}
+
+void PlayerTurnScript::CombinationSpecialScreen() {
+    show(assistSpecial, true);
+    show(middleGuideUI, false);
+    show(playing3Button, false);
+    combinationAttackOption = true;
+}
+
+void PlayerTurnScript::GoToPlayerSpecial() {
+    HealthBarScript::playerGauge = 0;
+    CameraControl::spPCamOn = true;
+    CameraControl::camChangeNow = true;
+    show(middleGuideUI, false);
+    show(playing3Button, false);
+    HealthBarScript::goMash = false;
+    HealthBarScript::hideHealthBar = true;
+    if (partnerAnim.get()) partnerAnim->play("idle");
+    CombinationAttack::deActivatePartnerMesh = true;
+    playState = 3;
+}
+
+void PlayerTurnScript::MakeShieldActive() {
+    if (!ShieldScreen->activeSelf()) {
+        playState = 5;
+        show(ShieldScreen, true);
+        ShieldPrepareScript::PreparingShield = true;
+    }
+    enemyNormalAttackState = false;
+}
+
+void PlayerTurnScript::Restart3ButtonPlay() {
+    timeIsOn = true;
+    calculating = false;
+    timer = mainTimer;
+    playState = 1;
+    backToPlayerAttack = false;
+    show(ShieldScreen, false);
+    playerCanAttack = true;
+    show(middleGuideUI, true);
+    show(playing3Button, true);
+    attackEnded = true;
+    combinationAttackOption = false;
+    enemyNormalAttackState = false;
+    enemySpecialAttackState = false;
+    enemyAnim->speed = 1;
+    mainAnim->speed = 1;
+    fc::Time::setTimeScale(1);
+    show(timeUpCase, false);
+    show(timerTextCase, true);
+    mainAnim->play("idle");
+    HealthBarScript::isLethalForPlayer = false;
+}

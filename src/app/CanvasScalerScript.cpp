@@ -1,0 +1,17 @@
+#include "app/CanvasScalerScript.h"
+
+#include "platform/World.h"
+
+void CanvasScalerScript::beforeFirstFrame() {
+    thisCanvas = getComponent<fc::CanvasScaler>();
+    // a first guess in whole numbers; the true quotient follows shortly
+    ratio = static_cast<float>(fc::Screen::width() / fc::Screen::height());
+    startSequence(measureScreen());
+}
+
+fc::Sequence CanvasScalerScript::measureScreen() {
+    co_await fc::waitSeconds(kMeasureAfter);
+    width = static_cast<float>(fc::Screen::width());
+    height = static_cast<float>(fc::Screen::height());
+    ratio = width / height;
+}

@@ -1,0 +1,86 @@
+#include "app/PauseScript.h"
+
+#include "ads/TheAdsScript.h"
+#include "battle/HealthBarScript.h"
+#include "battle/PlayerTurnScript.h"
+#include "battle/ShieldPrepareScript.h"
+#include "battle/ShieldSpecial.h"
+#include "platform/AppControl.h"
+#include "platform/Operations.h"
+#include "platform/World.h"
+#include "selection/CharSpaceScript.h"
+#include "selection/MainSelectionScript.h"
+#include "selection/SelectionCamScript.h"
+#include "selection/StatBox.h"
+#include "staging/CameraControl.h"
+
+static const fc::OperationTable<PauseScript> kOperations{
+    {"pauseGame", &PauseScript::pauseGame},
+    {"exitToMenu", &PauseScript::exitToMenu},
+    {"exitApplication", &PauseScript::exitApplication},
+};
+
+bool PauseScript::isViewerOpen() const { return ViewerCam->activeInHierarchy(); }
+
+void PauseScript::frameUpdate() {
+    const bool backKey = world().input().backKeyWentDown();
+    if (backKey) {
+        if (isViewerOpen())
+            SelectionCamScript::DeactivateViewer = true;   // the gallery closes itself
+        else
+            pauseGame();
+    }
+    // A back press that has just shown the pause menu quits as well; one in a paused game has
+    // just hidden it again and only resumes.
+    if (pauseMenu->activeInHierarchy() && backKey) exitApplication();
+}
+
+void PauseScript::pauseGame() {
+    if (isViewerOpen()) {
+        SelectionCamScript::DeactivateViewer = true;
+        return;
+    }
+    if (isPaused) {
+        fc::Time::setTimeScale(1);
+        pauseMenu->setActive(false);
+        isPaused = false;
+    } else {
+        fc::Time::setTimeScale(0);
+        pauseMenu->setActive(true);
+        isPaused = true;
+    }
+}
+
+void PauseScript::exitToMenu() {
+    if (CharSpaceScript::restartSpin >= 2) CharSpaceScript::restartSpin -= 1;
+    TheAdsScript::showInterstitialAdNow = true;
+    // the bonuses won in the ended run are lost
+    CharSpaceScript::mergeBonusAttack = 0;
+    CharSpaceScript::bonusHealth = 0;
+    CharSpaceScript::bonusSpecial = 0;
+    CharSpaceScript::bonusSpeed = 0;
+    CharSpaceScript::continuedGame = false;
+    mainMenu->setActive(true);
+    SelectionCamScript::destroyDummy = true;
+    SelectionCamScript::restartPlayerPicking = true;
+    HealthBarScript::DestroyPrefChar = true;
+    MainSelectionScript::resetMenu = true;
+    fc::Time::setTimeScale(1);
+    PlayerTurnScript::playState = 0;
+    PlayerTurnScript::deActivateZoomLine = true;
+    HealthBarScript::hideHealthBar = true;
+    PlayerTurnScript::deActivatePlayingButton = true;
+    youLoseText->setActive(false);
+    youWinText->setActive(false);
+    bonusPick1->setActive(false);
+    bonusPick2->setActive(false);
+    ShieldPrepareScript::cancelShield = true;
+    ShieldSpecial::cancelShield2 = true;
+    CameraControl::selectionCamOn = true;
+    CameraControl::camChangeNow = true;
+    isPaused = false;
+    StatBox::DisableStat = true;
+    pauseMenu->setActive(false);
+}
+
+void PauseScript::exitApplication() { fc::AppControl::quit(); }

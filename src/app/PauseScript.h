@@ -1,0 +1,29 @@
+// The pause toggle, the return from a running game to the main menu, quitting, and the back key.
+// The return to the menu tears nothing down itself: it raises the requests of the components that
+// own the battle, the selection, the cameras and the adverts, and they act on their next frame.
+#pragma once
+#include "platform/Component.h"
+#include "platform/GameObject.h"
+#include "platform/Handle.h"
+
+class PauseScript : public fc::Component {
+public:
+    bool isPaused = false;                  // the game is paused by this component
+    fc::Ref<fc::GameObject> pauseMenu;      // the pause menu panel
+    fc::Ref<fc::GameObject> mainMenu;       // the main menu panel
+    fc::Ref<fc::GameObject> bonusPick1;     // bonus-pick panels of the results screen
+    fc::Ref<fc::GameObject> bonusPick2;
+    fc::Ref<fc::GameObject> youWinText;     // banners of the results screen
+    fc::Ref<fc::GameObject> youLoseText;
+    fc::Ref<fc::GameObject> ViewerCam;      // the gallery's camera: while active the gallery is open
+
+    void frameUpdate() override;
+
+    // buttons
+    void pauseGame();
+    void exitToMenu();
+    void exitApplication();
+
+private:
+    [[nodiscard]] bool isViewerOpen() const;
+};

@@ -1,0 +1,13 @@
+// A notice button: opens its notice panel.
+#pragma once
+#include "platform/Component.h"
+#include "platform/GameObject.h"
+#include "platform/Handle.h"
+
+class UpdateButtonScript : public fc::Component {
+public:
+    fc::Ref<fc::GameObject> notification1;   // the notice panel
+
+    // buttons
+    void closeButton();
+};

@@ -1,0 +1,281 @@
+// The player's attack phase: the three attack buttons, the cue and combo marks that say which
+// button is a good attack now, combos of up to three hits with one button, the countdown and the
+// stall watchdog. A press only plays the move; the move's keyed hit deals the damage and the end
+// of the enemy's reaction says whether the next combo press is awaited or the attack is over.
+#include <string>
+
+#include "app/SoundManager.h"
+#include "battle/CombinationAttack.h"
+#include "battle/PlayerScript.h"
+#include "battle/PlayerTurnScript.h"
+#include "platform/Random.h"
+#include "platform/World.h"
+#include "selection/CharSpaceScript.h"
+#include "selection/PlusSpawner.h"
+#include "staging/CamChooser.h"
+#include "staging/CameraControl.h"
+
+namespace {
+
+// The moves of each button, first to third combo hit.
+constexpr const char* kMoveStates[3][3] = {
+    {"Fist1", "Fist2", "Fist3"},
+    {"Kick1", "Kick2", "Kick3"},
+    {"Energy1", "Energy2", "Energy3"},
+};
+
+// The cue table: from each drawn number up to the next row's, these cues (punch, kick, energy)
+// and combo marks are shown. Numbers from 98 on use the last row.
+struct CueRow {
+    int from;
+    const char* cues;     // "PKE": the letters of the cues shown
+    const char* combos;   // the letters of the combo marks shown
+};
+constexpr CueRow kCueRows[] = {
+    {1, "PKE", ""},  {6, "PK", "K"},  {11, "KE", "K"},  {16, "PE", "E"},  {21, "KE", "E"},
+    {26, "PK", "P"}, {31, "PE", "P"}, {36, "PE", "PE"}, {37, "KE", "KE"}, {38, "PK", "PK"},
+    {39, "K", ""},   {40, "P", ""},   {41, "E", ""},    {42, "PK", ""},   {44, "KE", ""},
+    {46, "PE", ""},  {48, "P", "P"},  {50, "K", "K"},   {52, "E", "E"},   {57, "PE", ""},
+    {62, "KE", ""},  {67, "PK", ""},  {69, "K", ""},    {72, "P", ""},    {74, "E", ""},
+    {76, "E", "E"},  {78, "P", "P"},  {80, "PE", ""},   {82, "KE", ""},   {84, "PK", ""},
+    {86, "K", "K"},  {88, "P", "P"},  {90, "E", "E"},   {92, "E", ""},    {95, "P", ""},
+    {98, "K", ""},
+};
+
+void marks(const char* letters, bool (&out)[3]) {
+    for (const char* c = letters; *c; ++c) out[*c == 'P' ? 0 : *c == 'K' ? 1 : 2] = true;
+}
+
+void show(const fc::Ref<fc::GameObject>& obj, bool on) { obj->setActive(on); }
+
+}  // namespace
+
+PlayerTurnScript::CuePattern PlayerTurnScript::cuePattern(int drawn) {
+    CuePattern p;
+    if (drawn <= 0) return p;   // nothing shown, and no press awaited
+    const CueRow* row = &kCueRows[0];
+    for (const CueRow& r : kCueRows)
+        if (drawn >= r.from) row = &r;
+    marks(row->cues, p.cue);
+    marks(row->combos, p.combo);
+    p.awaitsPress = true;
+    return p;
+}
+
+// buttons
+void PlayerTurnScript::PuchingButton() { pressAttackButton(Punch); }
+void PlayerTurnScript::KickingButton() { pressAttackButton(Kick); }
+void PlayerTurnScript::EnergyButton() { pressAttackButton(Energy); }
+
+fc::GameObject* PlayerTurnScript::cueImage(Move move) const {
+    const fc::Ref<fc::GameObject>* refs[3] = {&punchingCueImage, &kickingCueImage, &energyCueImage};
+    return &**refs[move];
+}
+
+fc::GameObject* PlayerTurnScript::comboImage(Move move) const {
+    const fc::Ref<fc::GameObject>* refs[3] = {&punchingComboImage, &kickingComboImage, &energyComboImage};
+    return &**refs[move];
+}
+
+void PlayerTurnScript::pressAttackButton(Move move) {
+    if (!waitForAttack) return;   // the enemy is still reacting, or the phase is over
+
+    const fc::Ref<fc::GameObject>* feedback[3] = {&buttonPushedRed, &buttonPushedGreen, &buttonPushedYellow};
+    show(zoomPlayer, true);
+    show(*feedback[move], true);
+    lastButtonRed = move == Punch;
+    lastButtonGreen = move == Kick;
+    lastButtonYellow = move == Energy;
+    randomInt = fc::Random::range(1, difficulties);
+
+    if (comboImage(move)->activeSelf()) {
+        // a combo hit: only this button stays marked
+        comboCount += 1;
+        for (Move other : {Punch, Kick, Energy}) {
+            if (other == move) continue;
+            cueImage(other)->setActive(false);
+            comboImage(other)->setActive(false);
+        }
+        attacksucceed = true;
+        comboIsActive = true;
+        timer += speedBonus;
+        PlusSpawner::addTime = true;
+        combotimer = kComboWindow;
+        SoundManager::correctButtonOn = true;
+        SoundManager::SoundPlay = true;
+        CameraControl::openSpeedLine = true;
+        CameraControl::camChangeNow = true;
+        if (comboCount == 1) {
+            mainAnim->playFromStart(kMoveStates[move][0]);
+        } else if (comboCount == 2) {
+            mainAnim->playFromStart(kMoveStates[move][1]);
+            CamChooser::addCombo = true;
+        } else if (comboCount == 3) {
+            mainAnim->playFromStart(kMoveStates[move][2]);
+            CamChooser::addCombo = true;
+            RemoveAllActiveCue();
+        }
+    } else if (cueImage(move)->activeSelf()) {
+        // a single good hit
+        attacksucceed = true;
+        comboIsActive = false;
+        CameraControl::openSpeedLine = true;
+        CameraControl::camChangeNow = true;
+        mainAnim->playFromStart(kMoveStates[move][0]);
+        SoundManager::correctButtonOn = true;
+        SoundManager::SoundPlay = true;
+        RemoveAllActiveCue();
+    } else {
+        SoundManager::wrongButtonOn = true;
+        SoundManager::SoundPlay = true;
+        mainAnim->playFromStart(kMoveStates[move][0]);
+        BadAttack();
+    }
+    waitForAttack = false;
+    if (!firstCombo && noAttackYet) FirstAttackDone();
+}
+
+void PlayerTurnScript::BadAttack() {
+    attacksucceed = false;
+    comboIsActive = false;
+    timer -= kBadAttackCost;
+    show(SpeedLiningCombo, false);
+    RemoveAllActiveCue();
+    // every wrong press makes the later patterns harder, up to 99
+    if (difficulties <= 97) difficulties += 2;
+}
+
+void PlayerTurnScript::FirstAttackDone() {
+    PlayerScript::destroyPartner = true;   // the partner, on stage since the intro, leaves now
+    noAttackYet = false;
+    playerCanAttack = true;
+    timer = mainTimer;   // the real countdown starts with the first press
+    show(timerTextCase, true);
+    show(timeUpCase, false);
+    timeIsOn = true;
+    firstCombo = true;
+    CameraControl::openSpeedLine = true;
+    CameraControl::camChangeNow = true;
+    CharSpaceScript::playFirst = false;
+    CombinationAttack::getRenderer = true;
+}
+
+void PlayerTurnScript::RefreshOptions() {
+    errDisp = false;
+    show(zoomPlayer, false);
+    comboCount = 0;
+    combotimer = 0;
+    playerCanAttack = true;
+    attacksucceed = false;
+    comboIsActive = false;
+    lastButtonRed = false;
+    lastButtonGreen = false;
+    lastButtonYellow = false;
+    showCuePattern(randomInt);
+    attackEnded = false;
+}
+
+void PlayerTurnScript::showCuePattern(int drawn) {
+    // A pattern only adds marks; what is already shown stays.
+    const CuePattern p = cuePattern(drawn);
+    if (!p.awaitsPress) return;
+    for (Move m : {Punch, Kick, Energy}) {
+        if (p.cue[m]) cueImage(m)->setActive(true);
+        if (p.combo[m]) comboImage(m)->setActive(true);
+    }
+    waitForAttack = true;
+}
+
+void PlayerTurnScript::RemoveAllActiveCue() {
+    show(punchingComboImage, false);
+    show(energyComboImage, false);
+    show(punchingCueImage, false);
+    show(energyCueImage, false);
+    show(kickingCueImage, false);
+    show(kickingComboImage, false);
+}
+
+void PlayerTurnScript::setButtonsInteractable(bool on) {
+    redButn->interactable = on;
+    yeButn->interactable = on;
+    grButn->interactable = on;
+}
+
+bool PlayerTurnScript::anyButtonInteractable() const {
+    return redButn->interactable || yeButn->interactable || grButn->interactable;
+}
+
+bool PlayerTurnScript::anyCueShown() const {
+    return punchingCueImage->activeSelf() || kickingCueImage->activeSelf() || energyCueImage->activeSelf();
+}
+
+void PlayerTurnScript::runAttackPhaseSteps() {
+    const float dt = fc::Time::deltaTime();
+
+    // the buttons take presses only while one is awaited
+    if (playerCanAttack) setButtonsInteractable(waitForAttack);
+
+    // the watchdog runs only while no button can be pressed
+    if (anyButtonInteractable()) {
+        errDisp = false;
+    } else if (timer > 0 && playerCanAttack && !errDisp) {
+        timerCorrective = kStallWatchdog;
+        errDisp = true;
+    }
+
+    // before the first press of a battle every button starts a combo
+    if (noAttackYet) {
+        for (Move m : {Punch, Kick, Energy}) {
+            cueImage(m)->setActive(true);
+            comboImage(m)->setActive(true);
+        }
+        waitForAttack = true;
+    }
+
+    // countdown
+    if (timer >= 0 && playerCanAttack) {
+        timer -= dt;
+        intTimer = static_cast<int>(timer);
+        if (timerTextCase->activeSelf() && timeIsOn) uiText->text = std::to_string(intTimer);
+        if (timer <= 0) {
+            uiText->text = " ";
+            show(timeUpCase, true);
+            timeIsOn = false;
+        }
+    }
+
+    // the watchdog also runs while no cue is shown
+    if (!anyCueShown() && timer > 0 && playerCanAttack && !errDisp) {
+        timerCorrective = kStallWatchdog;
+        errDisp = true;
+    }
+    // an attack chain that never reported back gets a fresh pattern
+    if (errDisp) {
+        timerCorrective -= dt;
+        if (timerCorrective <= 0) {
+            if (timer > 0 && playerCanAttack) attackEnded = true;
+            errDisp = false;
+        }
+    }
+
+    if (attackEnded) RefreshOptions();
+}
+
+void PlayerTurnScript::runComboWindow() {
+    if (!(comboCount > 0 && comboCount <= 3 && comboIsActive && combotimer >= 0)) return;
+    const bool last[3] = {lastButtonRed, lastButtonGreen, lastButtonYellow};
+    for (Move m : {Punch, Kick, Energy}) {
+        if (!last[m] || !comboImage(m)->activeSelf()) continue;
+        for (Move other : {Punch, Kick, Energy}) {
+            cueImage(other)->setActive(other == m);
+            comboImage(other)->setActive(other == m);
+        }
+    }
+    combotimer -= fc::Time::deltaTime();
+    if (combotimer <= 0) {
+        // the combo was not continued in time
+        comboCount = 0;
+        RemoveAllActiveCue();
+        attackSpace = true;
+    }
+}
