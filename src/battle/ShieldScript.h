@@ -16,6 +16,7 @@ public:
 
 private:
     void place(float coordinate);
+    void arrive();
 
     fc::Transform* shieldPicture = nullptr;   // its own transform (owned by its object)
     float toZeroValue = 0;                    // current coordinate, pixels

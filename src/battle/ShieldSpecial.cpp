@@ -1,4 +1,145 @@
 #include "battle/ShieldSpecial.h"
 
-void ShieldSpecial::frameUpdate() {}
-void ShieldSpecial::SpecialEnemyButton() {}
+#include <algorithm>
+#include <cmath>
+
+#include "app/TimedInstruction.h"
+#include "battle/HealthBarScript.h"
+#include "battle/PlayerStat.h"
+#include "battle/PlayerTurnScript.h"
+#include "battle/ShieldPrepareScript.h"
+#include "battle/TransformShieldScript.h"
+#include "collection/ImageScalingIn.h"
+#include "platform/Operations.h"
+#include "platform/World.h"
+#include "specials/SpecialScript.h"
+#include "staging/CameraControl.h"
+
+static const fc::OperationTable<ShieldSpecial> kOperations{
+    {"SpecialEnemyButton", &ShieldSpecial::SpecialEnemyButton},
+};
+
+namespace {
+constexpr float kInstructionSeconds = 4;   // the instruction stays this long before the first cycle
+
+// What the enemy's special will do after the shield, by blocked strikes (index = blocked count).
+constexpr float kPredictedShare[ShieldSpecial::kStrikes + 1] = {1.0f, 0.8f, 0.7f, 0.6f};
+}  // namespace
+
+void ShieldSpecial::frameUpdate() {
+    if (resetSpecialShield) ResettingSpecialShield();
+
+    // The blue shield of a cycle is the tap window; when it runs out untapped the strike is missed.
+    if (BlueShield->activeSelf()) {
+        curentTimer -= fc::Time::deltaTime();
+        if (curentTimer <= 0) {
+            if (buttonListener) {
+                showText(*failedText);
+                numberOfTouches += 1;
+            }
+            timeToInitial = true;
+            BlueShield->setActive(false);
+        }
+    }
+
+    if (numberOfTouches == kStrikes && !messageSent) {
+        ExecuteSpecial();
+        messageSent = true;
+    }
+
+    if (timeToInitial) {
+        buttonListener = false;
+        curentTimer = InitialTimer;
+        TransformShieldScript::backToInitial = true;
+        timeToInitial = false;
+    }
+
+    if (screenTouchPanel->activeSelf() != static_cast<bool>(buttonListener))
+        screenTouchPanel->setActive(buttonListener);
+
+    if (cancelShield2) KillSpecialShield();
+}
+
+void ShieldSpecial::ResettingSpecialShield() {
+    InitialTimer = ShieldPrepareScript::tapWindowForLevel(HealthBarScript::enemyLevel);
+    PlayerTurnScript::playerMeshDisabled = true;
+    SpecialShield->setActive(true);
+    LeftShield->setActive(true);
+    outlineGlow->setActive(true);
+    outlineShield->setActive(true);
+    fc::Vec3 left = LeftShield->transform().position();
+    left.x = 0;
+    LeftShield->transform().setPosition(left);
+    RightShield->setActive(true);
+    fc::Vec3 right = RightShield->transform().position();
+    right.x = static_cast<float>(fc::Screen::width());
+    RightShield->transform().setPosition(right);
+    Instruction->setActive(true);
+    BlueShield->setActive(false);
+    GoldShield->setActive(false);
+    successText->setActive(false);
+    failedText->setActive(false);
+    messageSent = false;
+    screenTouchPanel->setActive(false);
+    TimedInstruction::InstructTime = kInstructionSeconds;
+    curentTimer = InitialTimer;
+    result = 0;
+    numberOfTouches = 0;
+    resetSpecialShield = false;
+}
+
+void ShieldSpecial::SpecialEnemyButton() {
+    numberOfTouches += 1;
+    if (BlueShield->activeSelf()) {
+        showText(*successText);
+        result += 1;
+    } else {
+        showText(*failedText);
+    }
+    // After the first strike's tap the cycle runs out with the blue shield's window; after later
+    // taps the next cycle starts at once.
+    if (numberOfTouches > 1) timeToInitial = true;
+    buttonListener = false;
+    screenTouchPanel->setActive(false);
+}
+
+// Three strikes met: the enemy's special is released with the blocked count.
+void ShieldSpecial::ExecuteSpecial() {
+    PlayerTurnScript::playerMeshDisabled = true;
+    CameraControl::enemyTrackCamOn = true;
+    CameraControl::camChangeNow = true;
+    PlayerTurnScript::enemyAnim->play("Special");
+    HealthBarScript::hideHealthBar = true;
+    screenTouchPanel->setActive(false);
+    SpecialShield->setActive(false);
+    if (HealthBarScript::fillerPartner < HealthBarScript::partnerFillGauge)
+        HealthBarScript::fillerPartner -= kPartnerSetBack;
+
+    const float damage = PlayerStat::comSpecialDamageEnemy;
+    const int blocked = std::clamp(result.get(), 0, kStrikes);
+    if (blocked == kStrikes) {
+        GoldShield->setActive(true);
+        perfectText->setActive(true);
+        // A perfect defence cannot kill a player who is still standing.
+        if (HealthBarScript::pCurrentHealth > 0) HealthBarScript::isLethalForPlayer = false;
+    } else {
+        HealthBarScript::isLethalForPlayer = true;
+    }
+    SpecialScript::damageInflicted = static_cast<int>(std::trunc(damage * kPredictedShare[blocked]));
+}
+
+void ShieldSpecial::KillSpecialShield() {
+    for (auto* o : {&SpecialShield, &LeftShield, &RightShield, &BlueShield, &GoldShield, &screenTouchPanel,
+                    &successText, &failedText, &Instruction, &outlineGlow, &outlineShield, &perfectText})
+        (*o)->setActive(false);
+    messageSent = false;
+    numberOfTouches = 0;
+    cancelShield2 = false;
+}
+
+void ShieldSpecial::showText(fc::GameObject& text) {
+    if (text.activeSelf())
+        ImageScalingIn::restartScalingIn = true;
+    else
+        text.setActive(true);
+}

@@ -1,3 +1,75 @@
 #include "battle/TransformShieldScript.h"
 
-void TransformShieldScript::fixedStep() {}
+#include "battle/HealthBarScript.h"
+#include "battle/ShieldPrepareScript.h"
+#include "battle/ShieldSpecial.h"
+#include "platform/World.h"
+
+namespace {
+void setX(fc::GameObject& o, float x) {
+    fc::Vec3 p = o.transform().position();
+    p.x = x;
+    o.transform().setPosition(p);
+}
+}  // namespace
+
+void TransformShieldScript::fixedStep() {
+    const float width = static_cast<float>(fc::Screen::width());
+    checkLeftPos = leftCurPos;
+
+    if (repositionShield) {
+        leftShield->setActive(true);
+        rightShield->setActive(true);
+        midShield->setActive(false);
+        leftCurPos = 0;
+        rightCurPos = width;
+        placeHalves();
+        centerScreen = width / 2;
+        pointer->setActive(true);
+        repositionShield = false;
+    }
+
+    // A short pause at the edges before the halves start.
+    if (resetTimer && curtime >= 0) curtime -= fc::Time::fixedDeltaTime();
+    if (curtime <= 0 && resetTimer) {
+        shieldTransform = true;
+        button->setActive(true);
+        pointer->setActive(false);
+        resetTimer = false;
+    }
+
+    if (backToInitial) {
+        repositionShield = true;
+        shieldTransform = false;
+        curtime = timer;
+        resetTimer = true;
+        ShieldSpecial::buttonListener = true;
+        button->setActive(false);
+        backToInitial = false;
+    }
+
+    if (shieldTransform && leftCurPos < centerScreen) {
+        const float step = fc::Time::fixedDeltaTime() * transformTime;
+        leftCurPos += step;
+        rightCurPos -= step;
+        placeHalves();
+        if (leftCurPos >= centerScreen) {
+            // The halves have met: the blue shield opens this strike's tap window.
+            leftCurPos = centerScreen;
+            midShield->setActive(true);
+            leftShield->setActive(false);
+            rightShield->setActive(false);
+            setX(*leftShield, 0);
+            setX(*rightShield, width);
+            shieldTransform = false;
+        }
+    }
+
+    transformTime = ShieldPrepareScript::slidingSpeedForLevel(HealthBarScript::enemyLevel);
+    timer = ShieldPrepareScript::tapWindowForLevel(HealthBarScript::enemyLevel);
+}
+
+void TransformShieldScript::placeHalves() {
+    setX(*leftShield, leftCurPos);
+    setX(*rightShield, rightCurPos);
+}
