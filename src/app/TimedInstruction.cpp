@@ -1,3 +1,14 @@
 #include "app/TimedInstruction.h"
 
-void TimedInstruction::frameUpdate() {}
+#include "battle/TransformShieldScript.h"
+#include "platform/GameObject.h"
+#include "platform/World.h"
+
+void TimedInstruction::frameUpdate() {
+    InstructTime -= fc::Time::deltaTime();
+    if (InstructTime <= 0) {
+        // The instruction has been read: the special shield starts its first cycle.
+        TransformShieldScript::backToInitial = true;
+        gameObject().setActive(false);
+    }
+}

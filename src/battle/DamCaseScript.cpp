@@ -1,3 +1,10 @@
 #include "battle/DamCaseScript.h"
 
-void DamCaseScript::becameActive() {}
+#include "battle/PlayerStat.h"
+
+void DamCaseScript::becameActive() {
+    const int bonusCase = PlayerStat::BonusCase;
+    damCaseNeu->setActive(bonusCase == 0);
+    damCaseUp->setActive(bonusCase == 1);
+    damCaseDown->setActive(bonusCase == 2);
+}

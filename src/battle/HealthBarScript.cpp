@@ -1,4 +1,336 @@
 #include "battle/HealthBarScript.h"
 
-void HealthBarScript::becameActive() {}
-void HealthBarScript::afterFrameUpdate() {}
+#include <cmath>
+#include <cstdio>
+
+#include "app/SoundManager.h"
+#include "battle/CharStatusScript.h"
+#include "battle/PlayerScript.h"
+#include "battle/PlayerStat.h"
+#include "battle/PlayerTurnScript.h"
+#include "battle/ShieldSpecial.h"
+#include "platform/World.h"
+#include "selection/CharSpaceScript.h"
+#include "staging/CameraControl.h"
+#include "staging/IntroCam.h"
+#include "staging/SpawnerC.h"
+
+namespace {
+constexpr float kEnemyHitGauge = 20;     // enemy gauge per enemy normal hit and per player special hit
+constexpr float kSpecialHitGauge = 20;   // player gauge per enemy special hit
+constexpr float kBadAttackGaugeFactor = 1.5f;
+constexpr float kSpeedBonusPerSpeed = 0.1f;   // seconds of attack phase per point of speed
+constexpr float kPlayAgainDelay = 2;          // seconds after a loss
+constexpr float kFinishingPercent = 3;        // of the enemy's maximum health
+
+// The share of the enemy's special that reaches the player, by blocked strikes.
+constexpr float kSpecialShare[ShieldSpecial::kStrikes + 1] = {1.0f, 0.9f, 0.75f, 0.5f};
+
+float whole(float v) { return std::trunc(v); }
+
+// A fill of `current` out of `maximum`; an unset maximum draws an empty bar.
+float fillOf(float current, float maximum) { return maximum > 0 ? current / maximum : 0; }
+
+// Numbers as the damage label shows them: whole numbers without a decimal point.
+std::string numberText(float v) {
+    char buf[32];
+    if (v == std::trunc(v) && std::fabs(v) < 1e9f)
+        std::snprintf(buf, sizeof buf, "%lld", static_cast<long long>(v));
+    else
+        std::snprintf(buf, sizeof buf, "%g", static_cast<double>(v));
+    return buf;
+}
+
+void setPortrait(fc::Ref<fc::Image>& image, const std::string& picture, bool mirrored) {
+    image->picture = picture;
+    if (mirrored) image->transform().localScale = fc::Vec3(-1, 1, 0);
+}
+
+void setFill(fc::Ref<fc::Image>& image, float fill) { image->fillAmount = fill; }
+}  // namespace
+
+void HealthBarScript::becameActive() { setUp(true); }
+
+// The set-up runs on activation; until the battle starts it runs again after every frame (without
+// the parts that must happen once), so values the fighters publish a little later reach the bars.
+void HealthBarScript::setUp(bool firstTime) {
+    RedP = redBarPlayer->getComponent<fc::Image>();
+    RedE = redBarEnemy->getComponent<fc::Image>();
+    BlueP = blueBarPlayer->getComponent<fc::Image>();
+    BlueE = blueBarEnemy->getComponent<fc::Image>();
+    gaugeP = gaugePlayer->getComponent<fc::Image>();
+    gaugeE = gaugeEnemy->getComponent<fc::Image>();
+    DamageText = enemyDamageText->getComponent<fc::TextLabel>();
+    getPlayerImage = playerPic->getComponent<fc::Image>();
+    getPartnerImage = PartnerPic->getComponent<fc::Image>();
+    getEnemy1Image = Enemy1Pic->getComponent<fc::Image>();
+    getEnemy2Image = Enemy2Pic->getComponent<fc::Image>();
+
+    setPortrait(getPlayerImage, CharSpaceScript::char1Icon, false);
+    setPortrait(getEnemy1Image, CharSpaceScript::char3Icon, true);
+    PartnerFillingProcess = partnerFillImage->getComponent<fc::Image>();
+    newEnemyAppearScreen->setActive(false);
+    playerStatistic = playerContainer->getComponentInChildren<PlayerStat>();
+    enemy1Statistic = enemy1Container->getComponentInChildren<PlayerStat>();
+    HoldSpecial = false;
+    // The fighters may not stand in their containers yet; their values come on a later pass.
+    if (playerStatistic) {
+        playerHealth = playerStatistic->Health + CharSpaceScript::bonusHealth;
+        pCurrentHealth = playerHealth;
+    }
+    YouWin->setActive(false);
+    if (firstTime) dieReasonP = dieReasonE = 0;
+    if (enemy1Statistic) {
+        const int enemies = CharSpaceScript::EnemyTotalNumber;
+        if (enemies == 2) enemyHealth = enemy1Statistic->Health;
+        if (enemies == 1) enemyHealth = enemy1Statistic->Health * 2;
+        enemyLevel = enemy1Statistic->LevelofChar;
+    }
+    eCurrentHealth = enemyHealth;
+    setFill(BlueP, 1);
+    setFill(BlueE, 1);
+    if (firstTime) {
+        setFill(RedP, 1);
+        setFill(RedE, 1);
+    }
+    setFill(gaugeP, 0);
+    setFill(gaugeE, 0);
+    playerGauge = enemyGauge = 0;
+    gameEnds = false;
+    playerHealthNot0 = enemyHealthNot0 = true;
+    PlayerNameText->text = PlayerStat::playerName;
+    EnemyNameText->text = PlayerStat::enemy1Name;
+    if (firstTime) resetEnemyBar = false;
+    fillerPartner = partnerFillGauge = IntroCam::PartnerFill;   // the partner gauge starts full
+    if (firstTime) EnemyDieScreen = false;
+    setPortrait(getPartnerImage, CharSpaceScript::char2Icon, false);
+    playAgainButton->setActive(false);
+
+    secondEnemy = enemy2Container->getComponent<CharStatusScript>();
+    if (secondEnemy->childNumber != 0) {
+        enemyJustOne = false;
+        EnemyPicContainer->setActive(true);
+        Enemy2Pic->setActive(true);
+        setPortrait(getEnemy2Image, CharSpaceScript::char4Icon, true);
+    } else {
+        enemyJustOne = true;
+        EnemyPicContainer->setActive(false);
+        Enemy2Pic->setActive(false);
+    }
+    PlayerTurnScript::speedBonus = PlayerStat::playerSpeed * kSpeedBonusPerSpeed;
+    if (firstTime) {
+        enemyDamageText->setActive(false);
+        enemyDamageCase->setActive(false);
+        PlayerStat::comDamageEnemy = 0;
+        StatGathered = true;
+    }
+}
+
+void HealthBarScript::ReGatherStat() { setUp(false); }
+
+void HealthBarScript::afterFrameUpdate() {
+    const float dt = fc::Time::deltaTime();
+
+    // 1. The last enemy plays its death; its end declares the win.
+    if (EnemyDieScreen) {
+        CameraControl::enemyTargetCamOn = true;
+        CameraControl::camChangeNow = true;
+        setEnemyDead(true);
+        PlayerTurnScript::enemyAnim->speed = 0.5f;
+        dieReasonE = 3;
+        EnemyDieScreen = false;
+    }
+
+    // 2. A replacement enemy came in.
+    if (resetEnemyBar) {
+        EnemyNameText->text = PlayerStat::enemy1Name;
+        resetEnemyBar = false;
+    }
+
+    // 3. Health bars; the player's health never leaves [0, maximum].
+    setFill(BlueE, fillOf(eCurrentHealth, enemyHealth));
+    setFill(BlueP, fillOf(pCurrentHealth, playerHealth));
+    if (pCurrentHealth < 0) pCurrentHealth = 0;
+    if (pCurrentHealth > playerHealth) pCurrentHealth = playerHealth;
+
+    // 4. The partner gauge fills by one unit per second of game time.
+    setFill(PartnerFillingProcess, fillOf(fillerPartner, partnerFillGauge));
+    if (partnerFillGauge <= fillerPartner && !PlayerTurnScript::partnerReady) {
+        fillerPartner = partnerFillGauge;
+        PlayerTurnScript::partnerReady = true;
+        PartnerPic2->setActive(false);
+        partnerFULLImage->setActive(true);
+    }
+    if (partnerFillGauge > fillerPartner) {
+        PlayerTurnScript::partnerReady = false;
+        fillerPartner += dt;
+        partnerFULLImage->setActive(false);
+        setFill(PartnerFillingProcess, fillOf(fillerPartner, partnerFillGauge));
+    }
+
+    // 5. Special gauges.
+    setFill(gaugeP, playerGauge / kGaugeMax);
+    setFill(gaugeE, enemyGauge / kGaugeMax);
+
+    // 6. The trailing bars drain down to the health they trail.
+    if (RedP->fillAmount >= BlueP->fillAmount) RedP->fillAmount -= dt * kTrailingDrainPerSecond;
+    if (RedE->fillAmount >= BlueE->fillAmount) RedE->fillAmount -= dt * kTrailingDrainPerSecond;
+
+    // 7. The finishing move, and the fall of the first of two enemies.
+    if (PlayerTurnScript::Gamestarted) {
+        // Compared as whole shares so that exactly 3 % counts.
+        if (eCurrentHealth * 100 <= enemyHealth * kFinishingPercent && !gameEnds && enemyJustOne &&
+            !PlayerTurnScript::FinishingMove) {
+            PlayerScript::enemyFinish = true;
+            PlayerTurnScript::FinishingMove = true;
+            PlayerTurnScript::timeIsOn = false;
+        }
+        if (eCurrentHealth <= 0 && !enemyJustOne) {
+            PlayerTurnScript::playState = 5;
+            dieReasonE = 2;
+        }
+    }
+
+    // 8. Full gauges.
+    if (playerGauge < kGaugeMax) PlayerTurnScript::playerSpecialFull = false;
+    if (playerGauge >= kGaugeMax) {
+        playerGauge = kGaugeMax;
+        PlayerTurnScript::playerSpecialFull = true;
+    }
+    if (enemyGauge < kGaugeMax) PlayerTurnScript::enemySpecialFull = false;
+    if (enemyGauge >= kGaugeMax) {
+        enemyGauge = kGaugeMax;
+        PlayerTurnScript::enemySpecialFull = true;
+    }
+
+    // 9. Values the fighters publish late still reach the bars before the battle starts.
+    if (!PlayerTurnScript::Gamestarted && StatGathered) ReGatherStat();
+
+    // 10. The enemy's normal hit on the player.
+    if (DamageDoneP) {
+        showDamage(PlayerScript::getDamage);
+        pCurrentHealth -= whole(PlayerScript::getDamage);
+        DamageDoneP = false;
+        enemyGauge += kEnemyHitGauge;
+        playerGaugeStep(PlayerStat::rateOfGaugeP);
+    }
+
+    // 11. A hit on the enemy; a bad attack fills the enemy's gauge half as much again.
+    if (DamageDoneE) {
+        showDamage(PlayerStat::DamageDoneToEnemy);
+        eCurrentHealth -= whole(PlayerStat::DamageDoneToEnemy);
+        playerGauge += PlayerStat::rateOfGaugeP;
+        enemyGauge += PlayerStat::damageHalven ? PlayerStat::rateOfGaugeE * kBadAttackGaugeFactor
+                                               : PlayerStat::rateOfGaugeE.get();
+        DamageDoneE = false;
+    }
+
+    // 12. The player's special hit on the enemy.
+    if (damSPE) {
+        showDamage(static_cast<float>(spEnemyDamage));
+        eCurrentHealth -= static_cast<float>(spEnemyDamage);
+        if (eCurrentHealth > 0 && enemyGauge < kGaugeMax) enemyGauge += kEnemyHitGauge;
+        damSPE = false;
+    }
+
+    // 13. The enemy's special hit, softened by the strikes the player blocked.
+    if (damSPP) {
+        const int blocked = ShieldSpecial::result;
+        if (blocked >= 0 && blocked <= ShieldSpecial::kStrikes)
+            pCurrentHealth -= whole(PlayerStat::comSpecialDamageEnemy * kSpecialShare[blocked]);
+        enemyGauge = 0;
+        playerGaugeStep(kSpecialHitGauge);
+        damSPP = false;
+    }
+
+    // 14. The win.
+    if (Youwinning) {
+        YouWin->setActive(true);
+        HealthBarFolder->setActive(false);
+        CameraControl::playerTargetCamOn = true;
+        CameraControl::camChangeNow = true;
+        setEnemyDead(false);
+        fc::Time::setTimeScale(1);
+        gameEnds = true;
+        CharSpaceScript::restartSpin += CharSpaceScript::StageBonus.get();
+        SoundManager::ResultOn = true;
+        SoundManager::SoundPlay = true;
+        Youwinning = false;
+    }
+
+    // 15. The loss: every battle bonus is gone, and the play-again button follows.
+    if (YouLosing) {
+        playAgainButton->setActive(false);
+        YouLoseText->setActive(true);
+        CharSpaceScript::restartSpin += 1;
+        CharSpaceScript::mergeBonusAttack = 0;
+        CharSpaceScript::bonusHealth = 0;
+        CharSpaceScript::bonusSpecial = 0;
+        CharSpaceScript::bonusSpeed = 0;
+        PlayerTurnScript::playState = 0;
+        PlayerTurnScript::gameNotOver = false;
+        fc::Time::setTimeScale(1);
+        gameEnds = true;
+        SoundManager::ResultOn = true;
+        SoundManager::SoundPlay = true;
+        startSequence(PlayAgainButtonActive());
+        YouLosing = false;
+    }
+
+    // 16. Show or hide the whole health display.
+    if (showHealthBar) {
+        HealthBarFolder->setActive(true);
+        showHealthBar = false;
+    }
+    if (hideHealthBar) {
+        HealthBarFolder->setActive(false);
+        hideHealthBar = false;
+    }
+
+    // 17. The second enemy replaces the first.
+    if (changeEnemy) ChangeEnemyProcedure();
+}
+
+// Adds G to the player's gauge; a lethal hit that left the player with nothing ends the battle.
+void HealthBarScript::playerGaugeStep(float amount) {
+    playerGauge += amount;
+    if (pCurrentHealth <= 0 && isLethalForPlayer) {
+        playerHealthNot0 = false;
+        dieReasonP = 1;
+        PlayerTurnScript::gameResult = 2;
+        PlayerTurnScript::gameNotOver = false;
+        YouLosing = true;
+    }
+}
+
+void HealthBarScript::showDamage(float amount) {
+    DamageText->text = numberText(amount);
+    enemyDamageText->setActive(true);
+    enemyDamageCase->setActive(true);
+}
+
+void HealthBarScript::setEnemyDead(bool dead) { PlayerTurnScript::enemyAnim->setBool("isDead", dead); }
+
+// The second enemy's bar is drawn against the first enemy's maximum health: enemyHealth and
+// enemyLevel stay as they were.
+void HealthBarScript::ChangeEnemyProcedure() {
+    newEnemyAppearScreen->setActive(true);
+    setFill(BlueE, 1);
+    setFill(RedE, 1);
+    setFill(gaugeE, 0);
+    Enemy2Pic->setActive(false);
+    EnemyPicContainer->setActive(false);
+    setPortrait(getEnemy1Image, CharSpaceScript::char4Icon, true);
+    EnemyNameText->text = PlayerStat::enemy2Name;
+    SpawnerC::spawningEnemyAgain = true;
+    PlayerTurnScript::Purge = true;
+    enemyJustOne = true;
+    changeEnemy = false;
+}
+
+fc::Sequence HealthBarScript::PlayAgainButtonActive() {
+    co_await fc::waitSeconds(kPlayAgainDelay);
+    playAgainButton->setActive(true);
+    SoundManager::GameOverSoundOn = true;
+    SoundManager::SoundPlay = true;
+}

@@ -77,8 +77,6 @@ public:
     void becameActive() override;
     void afterFrameUpdate() override;
 
-    // The finishing threshold: a share of the enemy's maximum health.
-    static constexpr float kFinishingShare = 0.03f;
     static constexpr float kGaugeMax = 100;
     static constexpr float kTrailingDrainPerSecond = 0.05f;   // of the full bar
 

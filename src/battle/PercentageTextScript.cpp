@@ -1,3 +1,5 @@
 #include "battle/PercentageTextScript.h"
 
-void PercentageTextScript::becameActive() {}
+#include "battle/CombinationAttack.h"
+
+void PercentageTextScript::becameActive() { CombinationAttack::mashedButtonNumber = 0; }
