@@ -1,0 +1,146 @@
+// The start-up objects and the app frame: the title (start-up sequence), the chamber container,
+// the selection root and canvas, the main canvas with its screen-ratio recorder, the pause button
+// and pause menu, the main menu with the update notice, the notice buttons and the
+// post-processing switch.
+//
+// Objects others may use by name:
+//   "Title"               TitleScript; destroys itself 5 s after launch
+//   "ChamberContainer"    parent of the background chambers (inactive at launch)
+//   "SelectionRoot"       root of the selection screens (inactive at launch)
+//   "SelectionCanvas"     canvas of the selection screens (inactive at launch)
+//   "MainCanvas"          the main canvas (inactive at launch); the battle screen lives on it
+//   "AppFrame"            PauseScript (pause, menu return, quit, back key), EventMainScript
+//   "PauseButton", "PauseMenu" with "ResumeButton", "MenuButton", "QuitButton"
+//   "MainMenu"            main menu panel: "UpdateNotice" (DATE), "UpdateButton" (its button is
+//                         bound by the selection hub), "NoticeButton" -> "NoticePanel",
+//                         "WhatsNewPanel" with "CloseWhatsNewButton",
+//                         "PostProcessingSwitch" with "PostProcessingOffButton" and
+//                         "PostProcessingOnButton"
+// Objects of other parts looked up by name (an inactive stand-in is made while they are missing):
+//   "SelectionCam", "ViewerCam", "Cameras", "BonusPick1", "BonusPick2", "YouWinText", "YouLoseText"
+#include "app/CanvasScalerScript.h"
+#include "app/CloseWhatsNewButton.h"
+#include "app/DATE.h"
+#include "app/EventMainScript.h"
+#include "app/PauseScript.h"
+#include "app/TitleScript.h"
+#include "app/TurnOffPostProcessing.h"
+#include "app/UpdateButtonScript.h"
+#include "content/SceneParts.h"
+#include "content/UiBuild.h"
+#include "platform/Operations.h"
+
+namespace content {
+namespace {
+
+constexpr fc::Vec4 kPanelColour{0.05f, 0.06f, 0.12f, 0.85f};
+constexpr fc::Vec4 kButtonColour{0.25f, 0.45f, 0.85f, 1};
+constexpr fc::Vec4 kQuitColour{0.75f, 0.2f, 0.2f, 1};
+constexpr fc::Vec4 kNoticeColour{0.95f, 0.75f, 0.2f, 1};
+
+class StartupPart : public ScenePart {
+public:
+    StartupPart() : ScenePart(10) {}
+
+    void build(SceneBuild& b) override {
+        using namespace ui;
+        fc::GameObject& title = panel(b, "Title", nullptr);
+        title_ = &title.addComponent<TitleScript>();
+        panel(b, "ChamberContainer", nullptr, false);
+        panel(b, "SelectionRoot", nullptr, false);
+        canvas(b, "SelectionCanvas", 0, false);
+
+        fc::GameObject& main = canvas(b, "MainCanvas", 10, false);
+        main.addComponent<fc::CanvasScaler>();
+        main.addComponent<CanvasScalerScript>();
+
+        fc::GameObject& frame = panel(b, "AppFrame", nullptr);
+        pause_ = &frame.addComponent<PauseScript>();
+        frame.addComponent<EventMainScript>();
+
+        // pause: a small button top right, the menu in the middle of the screen
+        pauseButton_ = &button(b, "PauseButton", &main, {1230, 670}, {70, 70}, kButtonColour);
+        fc::GameObject& pauseMenu = image(b, "PauseMenu", &main, {640, 360}, {520, 420}, kPanelColour, false).gameObject();
+        banner(b, "PauseTitle", &pauseMenu, {640, 500}, {400, 60}, "PAUSED", 44, {1, 1, 1, 1});
+        resume_ = &button(b, "ResumeButton", &pauseMenu, {640, 400}, {320, 70}, kButtonColour);
+        label(b, "ResumeLabel", &resume_->gameObject(), {640, 400}, {300, 60}, "Resume", 28);
+        menu_ = &button(b, "MenuButton", &pauseMenu, {640, 310}, {320, 70}, kButtonColour);
+        label(b, "MenuLabel", &menu_->gameObject(), {640, 310}, {300, 60}, "Main menu", 28);
+        quit_ = &button(b, "QuitButton", &pauseMenu, {640, 220}, {320, 70}, kQuitColour);
+        label(b, "QuitLabel", &quit_->gameObject(), {640, 220}, {300, 60}, "Quit", 28);
+
+        // main menu: notices along the top edge, the post-processing switch bottom left
+        fc::GameObject& mainMenu = panel(b, "MainMenu", &main);
+        fc::GameObject& notice = label(b, "UpdateNotice", &mainMenu, {640, 690}, {500, 30}, "", 20).gameObject();
+        date_ = &notice.addComponent<DATE>();
+        button(b, "UpdateButton", &mainMenu, {1080, 670}, {180, 60}, kNoticeColour, false);
+        label(b, "UpdateLabel", b.world.find("UpdateButton"), {1080, 670}, {170, 50}, "Update", 24);
+        fc::Button& noticeButton = button(b, "NoticeButton", &mainMenu, {60, 670}, {70, 70}, kNoticeColour);
+        notice_ = &noticeButton.gameObject().addComponent<UpdateButtonScript>();
+        fc::GameObject& noticePanel = image(b, "NoticePanel", &mainMenu, {640, 360}, {600, 360}, kPanelColour, false).gameObject();
+        label(b, "NoticeText", &noticePanel, {640, 380}, {560, 200}, "A new version is on its way.", 26);
+        fc::GameObject& whatsNew = image(b, "WhatsNewPanel", &mainMenu, {640, 360}, {640, 400}, kPanelColour).gameObject();
+        label(b, "WhatsNewText", &whatsNew, {640, 400}, {600, 240}, "New fighters and fusions!", 28);
+        fc::Button& closeNew = button(b, "CloseWhatsNewButton", &whatsNew, {640, 210}, {220, 60}, kButtonColour);
+        label(b, "CloseWhatsNewLabel", &closeNew.gameObject(), {640, 210}, {200, 50}, "OK", 26);
+        closeNew_ = &closeNew.gameObject().addComponent<CloseWhatsNewButton>();
+        closeNew_->NewNotif = &whatsNew;
+        fc::GameObject& ppSwitch = panel(b, "PostProcessingSwitch", &mainMenu);
+        postProcessing_ = &ppSwitch.addComponent<TurnOffPostProcessing>();
+        ppOff_ = &button(b, "PostProcessingOffButton", &ppSwitch, {90, 50}, {150, 56}, kButtonColour);
+        label(b, "PostProcessingOffLabel", &ppOff_->gameObject(), {90, 50}, {140, 50}, "Effects off", 20);
+        ppOn_ = &button(b, "PostProcessingOnButton", &ppSwitch, {90, 50}, {150, 56}, kButtonColour, false);
+        label(b, "PostProcessingOnLabel", &ppOn_->gameObject(), {90, 50}, {140, 50}, "Effects on", 20);
+    }
+
+    void wire(SceneBuild& b) override {
+        using ui::linkOrStandIn;
+        fc::GameObject* root = b.tryGet("AppFrame");
+        title_->selectionObject = &b.get("SelectionRoot");
+        title_->selectionCanvas = &b.get("SelectionCanvas");
+        title_->mainCanvas = &b.get("MainCanvas");
+        title_->chamberContainer = &b.get("ChamberContainer");
+        title_->selectionCam = &linkOrStandIn(b, "SelectionCam", root);
+
+        pause_->pauseMenu = &b.get("PauseMenu");
+        pause_->mainMenu = &b.get("MainMenu");
+        pause_->bonusPick1 = &linkOrStandIn(b, "BonusPick1", root);
+        pause_->bonusPick2 = &linkOrStandIn(b, "BonusPick2", root);
+        pause_->youWinText = &linkOrStandIn(b, "YouWinText", root);
+        pause_->youLoseText = &linkOrStandIn(b, "YouLoseText", root);
+        pause_->ViewerCam = &linkOrStandIn(b, "ViewerCam", root);
+        pauseButton_->onClick.push_back(fc::bindCall(*pause_, &PauseScript::pauseGame));
+        resume_->onClick.push_back(fc::bindCall(*pause_, &PauseScript::pauseGame));
+        menu_->onClick.push_back(fc::bindCall(*pause_, &PauseScript::exitToMenu));
+        quit_->onClick.push_back(fc::bindCall(*pause_, &PauseScript::exitApplication));
+
+        date_->textToChange = &b.get("UpdateNotice");
+        date_->updateButton = &b.get("UpdateButton");
+        notice_->notification1 = &b.get("NoticePanel");
+        notice_->gameObject().getComponent<fc::Button>()->onClick.push_back(
+            fc::bindCall(*notice_, &UpdateButtonScript::closeButton));
+        closeNew_->gameObject().getComponent<fc::Button>()->onClick.push_back(
+            fc::bindCall(*closeNew_, &CloseWhatsNewButton::closeThisMap));
+
+        postProcessing_->cameraFolder = &linkOrStandIn(b, "Cameras", root);
+        postProcessing_->turnOffButton = &ppOff_->gameObject();
+        postProcessing_->turnOnButton = &ppOn_->gameObject();
+        ppOff_->onClick.push_back(fc::bindCall(*postProcessing_, &TurnOffPostProcessing::TurnOffPostProcessingLayer));
+        ppOn_->onClick.push_back(fc::bindCall(*postProcessing_, &TurnOffPostProcessing::TurnOnPostProcessingLayer));
+    }
+
+private:
+    TitleScript* title_ = nullptr;
+    PauseScript* pause_ = nullptr;
+    DATE* date_ = nullptr;
+    UpdateButtonScript* notice_ = nullptr;
+    CloseWhatsNewButton* closeNew_ = nullptr;
+    TurnOffPostProcessing* postProcessing_ = nullptr;
+    fc::Button *pauseButton_ = nullptr, *resume_ = nullptr, *menu_ = nullptr, *quit_ = nullptr;
+    fc::Button *ppOff_ = nullptr, *ppOn_ = nullptr;
+};
+
+StartupPart part;
+
+}  // namespace
+}  // namespace content

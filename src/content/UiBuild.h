@@ -1,0 +1,73 @@
+// Small builders for the screens of the authored scene: panels, images, buttons and texts laid
+// out in screen pixels (1280x720, origin bottom-left, a widget's position is its centre).
+#pragma once
+#include <string>
+
+#include "content/SceneParts.h"
+#include "platform/Ui.h"
+
+namespace content::ui {
+
+inline fc::GameObject& panel(SceneBuild& b, std::string name, fc::GameObject* parent, bool active = true) {
+    fc::GameObject& o = b.world.createObject(std::move(name), parent);
+    o.setActive(active);
+    return o;
+}
+
+inline fc::GameObject& canvas(SceneBuild& b, std::string name, int sortOrder, bool active) {
+    fc::GameObject& o = panel(b, std::move(name), nullptr, active);
+    o.addComponent<fc::Canvas>().sortOrder = sortOrder;
+    return o;
+}
+
+inline fc::Image& image(SceneBuild& b, std::string name, fc::GameObject* parent, fc::Vec2 centre,
+                        fc::Vec2 size, fc::Vec4 color, bool active = true, std::string picture = "") {
+    fc::GameObject& o = panel(b, std::move(name), parent, active);
+    o.transform().setPosition(fc::Vec3(centre.x, centre.y, 0));   // screen pixels, whatever the parent
+    auto& img = o.addComponent<fc::Image>();
+    img.size = size;
+    img.color = color;
+    img.picture = std::move(picture);
+    return img;
+}
+
+// A button with a face image of the same size under the same object.
+inline fc::Button& button(SceneBuild& b, std::string name, fc::GameObject* parent, fc::Vec2 centre,
+                          fc::Vec2 size, fc::Vec4 color, bool active = true) {
+    fc::Image& face = image(b, std::move(name), parent, centre, size, color, active);
+    auto& btn = face.gameObject().addComponent<fc::Button>();
+    btn.size = size;
+    return btn;
+}
+
+inline fc::TextLabel& label(SceneBuild& b, std::string name, fc::GameObject* parent, fc::Vec2 centre,
+                            fc::Vec2 size, std::string text, float fontSize, bool active = true) {
+    fc::GameObject& o = panel(b, std::move(name), parent, active);
+    o.transform().setPosition(fc::Vec3(centre.x, centre.y, 0));   // screen pixels, whatever the parent
+    auto& t = o.addComponent<fc::TextLabel>();
+    t.size = size;
+    t.text = std::move(text);
+    t.fontSize = fontSize;
+    return t;
+}
+
+inline fc::TextBlock& banner(SceneBuild& b, std::string name, fc::GameObject* parent, fc::Vec2 centre,
+                             fc::Vec2 size, std::string text, float fontSize, fc::Vec4 color, bool active = true) {
+    fc::GameObject& o = panel(b, std::move(name), parent, active);
+    o.transform().setPosition(fc::Vec3(centre.x, centre.y, 0));   // screen pixels, whatever the parent
+    auto& t = o.addComponent<fc::TextBlock>();
+    t.size = size;
+    t.text = std::move(text);
+    t.fontSize = fontSize;
+    t.color = color;
+    return t;
+}
+
+// An object of another part, or, while that part does not make it yet, an inactive stand-in of
+// the same name under `parent`, so the references that point at it are never empty.
+inline fc::GameObject& linkOrStandIn(SceneBuild& b, std::string_view name, fc::GameObject* parent) {
+    if (fc::GameObject* o = b.tryGet(name)) return *o;
+    return panel(b, std::string(name), parent, false);
+}
+
+}  // namespace content::ui
