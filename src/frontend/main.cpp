@@ -5,6 +5,9 @@
 #include "frontend/runner/AutoplayRunner.h"
 #include "frontend/runner/HeadlessRunner.h"
 #include "frontend/runner/Options.h"
+#ifdef FC_HAVE_WINDOW
+#include "frontend/window/WindowRunner.h"
+#endif
 
 int main(int argc, char** argv) {
     auto parsed = frontend::parseOptions(argc, argv);
@@ -13,6 +16,9 @@ int main(int argc, char** argv) {
     const char* display = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     const bool hasDisplay = (display && *display) || (wayland && *wayland);
+#ifdef FC_HAVE_WINDOW
+    if (!o.headless && hasDisplay) return frontend::runWindow(o);
+#endif
     if (!o.headless && !hasDisplay) std::printf("no display found; running headless\n");
     if (o.autoplay) return frontend::runAutoplay(o);
     return frontend::runHeadless(o);

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "content/BattleStart.h"
 #include "content/Scene.h"
 #if __has_include("platform/AppControl.h")
 #include "platform/AppControl.h"
@@ -23,6 +24,7 @@ std::unique_ptr<fc::World> makeGameWorld(std::uint64_t seed, bool shuffleUpdates
 
 int runHeadless(const Options& options) {
     auto world = makeGameWorld(options.seed, options.shuffleUpdates);
+    if (!options.battle.empty()) content::requestBattle(options.battle);
     const int frames = options.frames.value_or(300);
     for (int i = 0; i < frames; ++i) {
         world->frame(kFrameTime);

@@ -1,0 +1,150 @@
+#include "frontend/window/Font.h"
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-function"
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#pragma GCC diagnostic ignored "-Wsign-compare"
+#define STB_TRUETYPE_IMPLEMENTATION
+#include <stb_truetype.h>
+#pragma GCC diagnostic pop
+
+namespace frontend {
+namespace {
+
+// Printable ASCII, Latin-1 and the few symbols the game's labels use.
+std::vector<char32_t> bakedCodepoints() {
+    std::vector<char32_t> cps;
+    for (char32_t c = 32; c < 127; ++c) cps.push_back(c);
+    for (char32_t c = 160; c < 256; ++c) cps.push_back(c);
+    for (char32_t c : {U'★', U'☆', U'♥', U'✓', U'✕', U'▶', U'◀', U'▲', U'▼', U'•', U'…', U'–', U'—', U'’', U'“', U'”', U'×', U'⚡'})
+        cps.push_back(c);
+    return cps;
+}
+
+stbtt_fontinfo* infoOf(std::vector<unsigned char>& storage) { return reinterpret_cast<stbtt_fontinfo*>(storage.data()); }
+const stbtt_fontinfo* infoOf(const std::vector<unsigned char>& storage) {
+    return reinterpret_cast<const stbtt_fontinfo*>(storage.data());
+}
+
+}  // namespace
+
+std::u32string decodeUtf8(std::string_view s) {
+    std::u32string out;
+    for (std::size_t i = 0; i < s.size();) {
+        const unsigned char c = static_cast<unsigned char>(s[i]);
+        int extra = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
+        if (extra < 0 || i + extra >= s.size()) {
+            out.push_back(U'?');
+            ++i;
+            continue;
+        }
+        char32_t cp = extra == 0 ? c : c & (0x3f >> extra);
+        bool ok = true;
+        for (int k = 1; k <= extra; ++k) {
+            const unsigned char cc = static_cast<unsigned char>(s[i + k]);
+            if ((cc >> 6) != 2) ok = false;
+            cp = (cp << 6) | (cc & 0x3f);
+        }
+        out.push_back(ok ? cp : U'?');
+        i += ok ? extra + 1 : 1;
+    }
+    return out;
+}
+
+bool Font::load(const std::string& folder) {
+    atlas_.assign(static_cast<std::size_t>(kAtlasSize) * kAtlasSize, 0);
+    const char* files[2] = {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf"};
+    for (int i = 0; i < 2; ++i) {
+        const std::string path = folder + "/" + files[i];
+        std::ifstream in(path, std::ios::binary);
+        if (!in) {
+            std::fprintf(stderr, "fuseclash: cannot read font %s; text is not drawn\n", path.c_str());
+            return false;
+        }
+        faces_[i].file.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        if (!bake(faces_[i])) {
+            std::fprintf(stderr, "fuseclash: %s is not a font this build can read; text is not drawn\n", path.c_str());
+            return false;
+        }
+    }
+    return true;
+}
+
+bool Font::bake(Face& f) {
+    f.info.assign(sizeof(stbtt_fontinfo), 0);
+    stbtt_fontinfo* info = infoOf(f.info);
+    if (!stbtt_InitFont(info, f.file.data(), stbtt_GetFontOffsetForIndex(f.file.data(), 0))) return false;
+    f.scale = stbtt_ScaleForPixelHeight(info, kBakeSize);
+    int asc = 0, desc = 0, gap = 0;
+    stbtt_GetFontVMetrics(info, &asc, &desc, &gap);
+    f.ascent = asc * f.scale;
+    f.descent = desc * f.scale;
+    f.lineGap = gap * f.scale;
+    for (char32_t cp : bakedCodepoints()) {
+        if (cp != U' ' && stbtt_FindGlyphIndex(info, static_cast<int>(cp)) == 0) continue;
+        int advance = 0, lsb = 0;
+        stbtt_GetCodepointHMetrics(info, static_cast<int>(cp), &advance, &lsb);
+        Glyph g{};
+        g.advance = advance * f.scale;
+        int w = 0, h = 0, xoff = 0, yoff = 0;
+        unsigned char* sdf = stbtt_GetCodepointSDF(info, f.scale, static_cast<int>(cp), kPadding, 128,
+                                                   128.0f / kPadding, &w, &h, &xoff, &yoff);
+        if (sdf) {
+            if (penX_ + w + 1 >= kAtlasSize) {
+                penX_ = 1;
+                penY_ += rowHeight_ + 1;
+                rowHeight_ = 0;
+            }
+            if (penY_ + h + 1 >= kAtlasSize) {
+                stbtt_FreeSDF(sdf, nullptr);
+                break;   // atlas full: the rest draw as nothing
+            }
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x)
+                    atlas_[static_cast<std::size_t>(penY_ + y) * kAtlasSize + penX_ + x] = sdf[y * w + x];
+            g.u0 = static_cast<float>(penX_) / kAtlasSize;
+            g.v0 = static_cast<float>(penY_) / kAtlasSize;
+            g.u1 = static_cast<float>(penX_ + w) / kAtlasSize;
+            g.v1 = static_cast<float>(penY_ + h) / kAtlasSize;
+            // stb's offsets are y down from the baseline; the UI is y up
+            g.x0 = static_cast<float>(xoff);
+            g.x1 = static_cast<float>(xoff + w);
+            g.y1 = static_cast<float>(-yoff);
+            g.y0 = static_cast<float>(-yoff - h);
+            penX_ += w + 1;
+            rowHeight_ = std::max(rowHeight_, h);
+            stbtt_FreeSDF(sdf, nullptr);
+        }
+        f.glyphs[cp] = g;
+    }
+    return true;
+}
+
+const Glyph* Font::glyph(FontFace face, char32_t cp) const {
+    const auto& glyphs = faces_[static_cast<int>(face)].glyphs;
+    auto it = glyphs.find(cp);
+    if (it != glyphs.end()) return &it->second;
+    it = glyphs.find(U'?');
+    return it == glyphs.end() ? nullptr : &it->second;
+}
+
+float Font::kerning(FontFace face, char32_t a, char32_t b) const {
+    const Face& f = faces_[static_cast<int>(face)];
+    if (f.info.empty()) return 0;
+    return stbtt_GetCodepointKernAdvance(infoOf(f.info), static_cast<int>(a), static_cast<int>(b)) * f.scale;
+}
+
+float Font::lineWidth(FontFace face, std::u32string_view line) const {
+    float w = 0;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (const Glyph* g = glyph(face, line[i])) w += g->advance;
+        if (i + 1 < line.size()) w += kerning(face, line[i], line[i + 1]);
+    }
+    return w;
+}
+
+}  // namespace frontend

@@ -1,0 +1,59 @@
+// Text in a real font: DejaVu Sans (regular and bold) baked once into a signed-distance atlas with
+// stb_truetype, so one atlas draws every size sharply and gives outlines for free.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace frontend {
+
+enum class FontFace { Regular = 0, Bold = 1 };
+
+struct Glyph {
+    float u0, v0, u1, v1;          // atlas rectangle, 0..1
+    float x0, y0, x1, y1;          // quad relative to the pen on the baseline, y up, at bake size
+    float advance;                 // at bake size
+};
+
+class Font {
+public:
+    static constexpr float kBakeSize = 40;     // pixels of the baked glyphs
+    static constexpr int kPadding = 6;         // distance-field reach around each glyph, pixels
+    static constexpr int kAtlasSize = 1024;
+
+    // Loads both faces from `folder` and bakes the atlas; false (with a message on stderr) when a
+    // font file cannot be read.
+    bool load(const std::string& folder = "/usr/share/fonts/truetype/dejavu");
+
+    [[nodiscard]] const Glyph* glyph(FontFace face, char32_t codepoint) const;
+    [[nodiscard]] float kerning(FontFace face, char32_t a, char32_t b) const;   // at bake size
+    [[nodiscard]] float ascent(FontFace face) const { return faces_[static_cast<int>(face)].ascent; }
+    [[nodiscard]] float descent(FontFace face) const { return faces_[static_cast<int>(face)].descent; }
+    [[nodiscard]] float lineGap(FontFace face) const { return faces_[static_cast<int>(face)].lineGap; }
+    // Width of one line at bake size.
+    [[nodiscard]] float lineWidth(FontFace face, std::u32string_view line) const;
+    [[nodiscard]] const std::vector<std::uint8_t>& atlas() const { return atlas_; }   // one byte a pixel
+
+    // How far one atlas pixel moves the distance value (0..1 units).
+    [[nodiscard]] static constexpr float distancePerPixel() { return (128.0f / kPadding) / 255.0f; }
+
+private:
+    struct Face {
+        std::vector<unsigned char> file;
+        std::vector<unsigned char> info;   // stbtt_fontinfo, kept opaque here
+        float scale = 0, ascent = 0, descent = 0, lineGap = 0;
+        std::unordered_map<char32_t, Glyph> glyphs;
+    };
+    bool bake(Face& f);
+
+    Face faces_[2];
+    std::vector<std::uint8_t> atlas_;
+    int penX_ = 1, penY_ = 1, rowHeight_ = 0;
+};
+
+// UTF-8 to code points; bad bytes become '?'.
+[[nodiscard]] std::u32string decodeUtf8(std::string_view text);
+
+}  // namespace frontend

@@ -1,0 +1,163 @@
+#include "frontend/window/Meshes.h"
+
+#include <cmath>
+
+namespace frontend {
+namespace {
+
+constexpr float kPi = 3.14159265358979f;
+constexpr int kSegments = 20;   // around the y axis
+constexpr int kRings = 12;      // pole to pole of a sphere
+
+void vertex(MeshData& m, float x, float y, float z, float nx, float ny, float nz) {
+    m.vertices.insert(m.vertices.end(), {x, y, z, nx, ny, nz});
+}
+unsigned vertexCount(const MeshData& m) { return static_cast<unsigned>(m.vertices.size() / 6); }
+void quadIndices(MeshData& m, unsigned a, unsigned b, unsigned c, unsigned d) {
+    m.indices.insert(m.indices.end(), {a, b, c, a, c, d});
+}
+
+void addCube(MeshData& m) {
+    // one face per axis direction, four vertices each so the normals stay flat
+    const float n[6][3] = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
+    for (auto& f : n) {
+        const float nx = f[0], ny = f[1], nz = f[2];
+        // two axes spanning the face
+        const float ux = ny != 0 || nz != 0 ? 1.0f : 0.0f, uy = 0, uz = nx != 0 ? 1.0f : 0.0f;
+        const float vx = ny * uz - nz * uy, vy = nz * ux - nx * uz, vz = nx * uy - ny * ux;
+        const unsigned base = vertexCount(m);
+        const float corners[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+        for (auto& c : corners)
+            vertex(m, 0.5f * (nx + c[0] * ux + c[1] * vx), 0.5f * (ny + c[0] * uy + c[1] * vy),
+                   0.5f * (nz + c[0] * uz + c[1] * vz), nx, ny, nz);
+        quadIndices(m, base, base + 1, base + 2, base + 3);
+    }
+}
+
+// A surface of revolution around y from (radius, y, normal radial part, normal y) profile rows.
+struct ProfilePoint {
+    float radius, y, nr, ny;
+};
+void addRevolution(MeshData& m, const std::vector<ProfilePoint>& profile) {
+    const unsigned base = vertexCount(m);
+    for (auto& p : profile)
+        for (int s = 0; s <= kSegments; ++s) {
+            const float a = 2 * kPi * s / kSegments;
+            const float c = std::cos(a), sn = std::sin(a);
+            vertex(m, p.radius * c, p.y, p.radius * sn, p.nr * c, p.ny, p.nr * sn);
+        }
+    const unsigned row = kSegments + 1;
+    for (unsigned r = 0; r + 1 < profile.size(); ++r)
+        for (unsigned s = 0; s < static_cast<unsigned>(kSegments); ++s)
+            quadIndices(m, base + r * row + s, base + (r + 1) * row + s, base + (r + 1) * row + s + 1, base + r * row + s + 1);
+}
+
+void addDisc(MeshData& m, float y, float radius, float ny) {
+    const unsigned centre = vertexCount(m);
+    vertex(m, 0, y, 0, 0, ny, 0);
+    for (int s = 0; s <= kSegments; ++s) {
+        const float a = 2 * kPi * s / kSegments;
+        vertex(m, radius * std::cos(a), y, radius * std::sin(a), 0, ny, 0);
+    }
+    for (unsigned s = 0; s < static_cast<unsigned>(kSegments); ++s) m.indices.insert(m.indices.end(), {centre, centre + 1 + s, centre + 2 + s});
+}
+
+// Half sphere rows from the equator (offset by `yOffset`) to the pole in direction `dir`.
+void sphereRows(std::vector<ProfilePoint>& rows, float yOffset, int dir, bool includeEquator) {
+    for (int r = includeEquator ? 0 : 1; r <= kRings / 2; ++r) {
+        const float phi = kPi * 0.5f * r / (kRings / 2);
+        rows.push_back({0.5f * std::cos(phi), yOffset + dir * 0.5f * std::sin(phi), std::cos(phi), dir * std::sin(phi)});
+    }
+}
+
+}  // namespace
+
+MeshData generateMesh(fc::Primitive shape) {
+    MeshData m;
+    switch (shape) {
+        case fc::Primitive::Cube: addCube(m); break;
+        case fc::Primitive::Sphere: {
+            std::vector<ProfilePoint> rows;
+            for (int r = kRings; r >= 0; --r) {
+                const float phi = kPi * r / kRings - kPi * 0.5f;   // from the top pole down
+                rows.push_back({0.5f * std::cos(phi), 0.5f * std::sin(phi), std::cos(phi), std::sin(phi)});
+            }
+            addRevolution(m, rows);
+            break;
+        }
+        case fc::Primitive::Capsule: {
+            std::vector<ProfilePoint> top, rows;
+            sphereRows(top, 0.5f, 1, true);
+            rows.assign(top.rbegin(), top.rend());   // from the top pole down to the upper equator
+            std::vector<ProfilePoint> bottom;
+            sphereRows(bottom, -0.5f, -1, true);
+            rows.insert(rows.end(), bottom.begin(), bottom.end());
+            addRevolution(m, rows);
+            break;
+        }
+        case fc::Primitive::Cylinder:
+            addRevolution(m, {{0.5f, 1, 1, 0}, {0.5f, -1, 1, 0}});
+            addDisc(m, 1, 0.5f, 1);
+            addDisc(m, -1, 0.5f, -1);
+            break;
+        case fc::Primitive::Plane:
+            vertex(m, -5, 0, -5, 0, 1, 0);
+            vertex(m, 5, 0, -5, 0, 1, 0);
+            vertex(m, 5, 0, 5, 0, 1, 0);
+            vertex(m, -5, 0, 5, 0, 1, 0);
+            quadIndices(m, 0, 1, 2, 3);
+            break;
+        case fc::Primitive::Quad:
+            vertex(m, -0.5f, -0.5f, 0, 0, 0, -1);
+            vertex(m, 0.5f, -0.5f, 0, 0, 0, -1);
+            vertex(m, 0.5f, 0.5f, 0, 0, 0, -1);
+            vertex(m, -0.5f, 0.5f, 0, 0, 0, -1);
+            quadIndices(m, 0, 1, 2, 3);
+            break;
+        case fc::Primitive::Cone: {
+            // slanted side: normal leans up by the half angle of the cone
+            const float len = std::sqrt(1.0f + 0.25f);
+            addRevolution(m, {{0.0f, 0.5f, 1 / len, 0.5f / len}, {0.5f, -0.5f, 1 / len, 0.5f / len}});
+            addDisc(m, -0.5f, 0.5f, -1);
+            break;
+        }
+    }
+    return m;
+}
+
+Meshes::~Meshes() {
+    for (auto& g : gpu_) {
+        if (g.vao) glDeleteVertexArrays(1, &g.vao);
+        if (g.vbo) glDeleteBuffers(1, &g.vbo);
+        if (g.ebo) glDeleteBuffers(1, &g.ebo);
+    }
+}
+
+void Meshes::upload() {
+    for (int i = 0; i < kShapes; ++i) {
+        const MeshData m = generateMesh(static_cast<fc::Primitive>(i));
+        Gpu& g = gpu_[i];
+        glGenVertexArrays(1, &g.vao);
+        glBindVertexArray(g.vao);
+        glGenBuffers(1, &g.vbo);
+        glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m.vertices.size() * sizeof(float)), m.vertices.data(), GL_STATIC_DRAW);
+        glGenBuffers(1, &g.ebo);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ebo);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(m.indices.size() * sizeof(unsigned)), m.indices.data(), GL_STATIC_DRAW);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), nullptr);
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), reinterpret_cast<void*>(3 * sizeof(float)));
+        g.count = static_cast<GLsizei>(m.indices.size());
+    }
+    glBindVertexArray(0);
+}
+
+void Meshes::draw(fc::Primitive shape) const {
+    const Gpu& g = gpu_[static_cast<int>(shape)];
+    glBindVertexArray(g.vao);
+    glDrawElements(GL_TRIANGLES, g.count, GL_UNSIGNED_INT, nullptr);
+}
+
+}  // namespace frontend

@@ -1,0 +1,105 @@
+#include "frontend/window/Renderer.h"
+
+#include <cstdio>
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb_image_write.h>
+#pragma GCC diagnostic pop
+
+namespace frontend {
+
+Renderer::~Renderer() {
+    if (fbo_) glDeleteFramebuffers(1, &fbo_);
+    if (color_) glDeleteRenderbuffers(1, &color_);
+    if (depth_) glDeleteRenderbuffers(1, &depth_);
+}
+
+bool Renderer::init() {
+    fontLoaded_ = font_.load();
+    if (!scene_.init() || !ui_.init(fontLoaded_ ? &font_ : nullptr)) return false;
+    glGenFramebuffers(1, &fbo_);
+    glGenRenderbuffers(1, &color_);
+    glGenRenderbuffers(1, &depth_);
+    return true;
+}
+
+void Renderer::resize(int width, int height) {
+    if (width == width_ && height == height_) return;
+    width_ = width;
+    height_ = height;
+    glBindRenderbuffer(GL_RENDERBUFFER, color_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+    glBindRenderbuffer(GL_RENDERBUFFER, depth_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+        std::fprintf(stderr, "fuseclash: the offscreen framebuffer of %dx%d is incomplete\n", width, height);
+}
+
+void Renderer::render(fc::World& world, int width, int height) {
+    if (width <= 0 || height <= 0) return;   // minimised
+    resize(width, height);
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+    glViewport(0, 0, width, height);
+    const SceneContents contents = gatherScene(world);
+    const fc::Vec4 bg = SceneRenderer::background(contents);
+    glClearColor(bg.r, bg.g, bg.b, 1);
+    glClearDepth(1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    scene_.draw(world, contents, width, height);
+    view_ = fitReference(width, height);
+    ui_.begin(view_);
+    ui_.addWidgets(world);
+    if (!overlay_.empty()) {
+        ui_.addRect(fc::Vec2(170, 696), fc::Vec2(330, 36), fc::Vec4(0, 0, 0, 0.6f), RectStyle{6, 0, 0, 1});
+        TextStyle ts;
+        ts.face = FontFace::Regular;
+        ts.size = 18;
+        ts.color = fc::Vec4(0.6f, 1, 0.6f, 1);
+        ts.align = fc::TextAlign::Left;
+        ui_.addText(overlay_, fc::Vec2(175, 696), fc::Vec2(310, 30), ts);
+    }
+    ui_.flush();
+}
+
+void Renderer::present(int w, int h) {
+    if (width_ <= 0 || height_ <= 0) return;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, width_, height_, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+Picture Renderer::readPicture() const {
+    Picture p;
+    p.width = width_;
+    p.height = height_;
+    if (width_ <= 0 || height_ <= 0) return p;
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width_) * height_ * 4);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    p.rgb.resize(static_cast<std::size_t>(width_) * height_ * 3);
+    for (int y = 0; y < height_; ++y) {
+        const std::uint8_t* src = &rgba[static_cast<std::size_t>(height_ - 1 - y) * width_ * 4];   // GL rows start at the bottom
+        std::uint8_t* dst = &p.rgb[static_cast<std::size_t>(y) * width_ * 3];
+        for (int x = 0; x < width_; ++x) {
+            dst[x * 3] = src[x * 4];
+            dst[x * 3 + 1] = src[x * 4 + 1];
+            dst[x * 3 + 2] = src[x * 4 + 2];
+        }
+    }
+    return p;
+}
+
+bool writePng(const std::string& path, const Picture& p) {
+    if (p.width <= 0 || p.height <= 0) return false;
+    return stbi_write_png(path.c_str(), p.width, p.height, 3, p.rgb.data(), p.width * 3) != 0;
+}
+
+}  // namespace frontend

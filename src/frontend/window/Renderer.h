@@ -1,0 +1,62 @@
+// One picture of the world: the 3D view of the active camera, the UI canvases over it and, when
+// switched on, the frame-time overlay. Drawn into an offscreen framebuffer of the window's size,
+// then copied to the window, so screenshots and tests read exactly what was shown.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "frontend/window/Font.h"
+#include "frontend/window/Gl.h"
+#include "frontend/window/SceneRenderer.h"
+#include "frontend/window/UiRenderer.h"
+#include "platform/World.h"
+
+namespace frontend {
+
+// RGB pixels, rows from the top.
+struct Picture {
+    int width = 0, height = 0;
+    std::vector<std::uint8_t> rgb;
+    [[nodiscard]] fc::Vec3 at(int x, int yFromTop) const {
+        const std::size_t i = (static_cast<std::size_t>(yFromTop) * width + x) * 3;
+        return fc::Vec3(rgb[i], rgb[i + 1], rgb[i + 2]) / 255.0f;
+    }
+};
+
+class Renderer {
+public:
+    Renderer() = default;
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Needs a current GL context; false (with a message) when the GL setup fails.
+    bool init();
+    // Draws `world` into the offscreen framebuffer of `width` x `height` pixels.
+    void render(fc::World& world, int width, int height);
+    // Copies the last picture to the window's framebuffer.
+    void present(int windowFramebufferWidth, int windowFramebufferHeight);
+    [[nodiscard]] Picture readPicture() const;
+    [[nodiscard]] const UiView& uiView() const { return view_; }
+
+    // The frame-time overlay, top left; empty text hides it.
+    void setOverlay(std::string text) { overlay_ = std::move(text); }
+
+private:
+    void resize(int width, int height);
+
+    Font font_;
+    bool fontLoaded_ = false;
+    SceneRenderer scene_;
+    UiRenderer ui_;
+    UiView view_;
+    GLuint fbo_ = 0, color_ = 0, depth_ = 0;
+    int width_ = 0, height_ = 0;
+    std::string overlay_;
+};
+
+// Writes `picture` as a PNG; false when the file cannot be written.
+bool writePng(const std::string& path, const Picture& picture);
+
+}  // namespace frontend

@@ -1,0 +1,266 @@
+#include "frontend/window/SceneRenderer.h"
+
+#include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "platform/GameObject.h"
+
+namespace frontend {
+namespace {
+
+constexpr int kMaxLights = 4;
+
+const char* kMeshVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+uniform mat4 uModel;
+uniform mat4 uViewProj;
+uniform mat3 uNormalMat;
+out vec3 vNormal;
+out vec3 vWorld;
+void main() {
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    vWorld = world.xyz;
+    vNormal = uNormalMat * aNormal;
+    gl_Position = uViewProj * world;
+}
+)";
+
+const char* kMeshFragment = R"(
+precision mediump float;
+in vec3 vNormal;
+in vec3 vWorld;
+uniform vec4 uColor;
+uniform vec3 uEmission;
+uniform vec3 uEye;
+uniform int uLightCount;
+uniform vec3 uLightDir[4];
+uniform vec3 uLightColor[4];
+out vec4 fragColor;
+void main() {
+    vec3 n = normalize(vNormal);
+    vec3 v = normalize(uEye - vWorld);
+    // sky above, warm ground below: shapes keep their form on the side the lights miss
+    vec3 light = mix(vec3(0.16, 0.14, 0.13), vec3(0.34, 0.36, 0.42), n.y * 0.5 + 0.5);
+    vec3 shine = vec3(0.0);
+    for (int i = 0; i < 4; ++i) {
+        if (i >= uLightCount) break;
+        vec3 l = -uLightDir[i];
+        light += uLightColor[i] * max(dot(n, l), 0.0);
+        shine += uLightColor[i] * pow(max(dot(reflect(-l, n), v), 0.0), 24.0) * 0.25;
+    }
+    float rim = pow(1.0 - max(dot(n, v), 0.0), 3.0) * 0.25;
+    vec3 c = uColor.rgb * light + shine + uColor.rgb * rim + uEmission;
+    fragColor = vec4(c, uColor.a);
+}
+)";
+
+const char* kParticleVertex = R"(
+layout(location = 0) in vec3 aCentre;
+layout(location = 1) in vec3 aCornerSize;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProj;
+uniform vec3 uRight;
+uniform vec3 uUp;
+out vec2 vCorner;
+out vec4 vColor;
+void main() {
+    vCorner = aCornerSize.xy;
+    vColor = aColor;
+    vec3 p = aCentre + (uRight * aCornerSize.x + uUp * aCornerSize.y) * (aCornerSize.z * 0.5);
+    gl_Position = uViewProj * vec4(p, 1.0);
+}
+)";
+
+const char* kParticleFragment = R"(
+precision mediump float;
+in vec2 vCorner;
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+    float r = length(vCorner);
+    float glow = clamp(1.0 - r, 0.0, 1.0);
+    glow = glow * glow;
+    float core = smoothstep(0.45, 0.0, r);
+    vec3 c = mix(vColor.rgb, vec3(1.0), core * 0.6);
+    fragColor = vec4(c * glow * vColor.a, 1.0);
+}
+)";
+
+void gather(fc::GameObject& o, SceneContents& out) {
+    if (!o.activeInHierarchy()) return;
+    for (auto& comp : o.components()) {
+        fc::Component* c = comp.get();
+        if (!c->isEnabled()) continue;
+        if (auto* m = dynamic_cast<fc::MeshRenderer*>(c)) {
+            if (m->visible) out.meshes.push_back(m);
+        } else if (auto* cam = dynamic_cast<fc::Camera*>(c)) {
+            if (!out.camera || cam->depth >= out.camera->depth) out.camera = cam;
+        } else if (auto* l = dynamic_cast<fc::Light*>(c)) {
+            out.lights.push_back(l);
+        } else if (auto* p = dynamic_cast<fc::ParticleEffect*>(c)) {
+            out.particles.push_back(p);
+        }
+    }
+    for (fc::GameObject* ch : o.children()) gather(*ch, out);
+}
+
+// The camera looks along its forward (+z) axis; GL's eye space looks down -z.
+glm::mat4 viewMatrix(const fc::Transform& t) {
+    const glm::mat4 placement = glm::translate(glm::mat4(1), t.position()) * glm::mat4_cast(glm::normalize(t.rotation()));
+    return glm::scale(glm::mat4(1), fc::Vec3(1, 1, -1)) * glm::inverse(placement);
+}
+
+}  // namespace
+
+SceneContents gatherScene(fc::World& world) {
+    SceneContents s;
+    for (fc::GameObject* r : world.roots()) gather(*r, s);
+    return s;
+}
+
+fc::Vec4 SceneRenderer::background(const SceneContents& scene) {
+    return scene.camera ? scene.camera->background : fc::Vec4(0.08f, 0.09f, 0.14f, 1);
+}
+
+SceneRenderer::~SceneRenderer() {
+    if (meshProgram_) glDeleteProgram(meshProgram_);
+    if (particleProgram_) glDeleteProgram(particleProgram_);
+    if (particleVbo_) glDeleteBuffers(1, &particleVbo_);
+    if (particleVao_) glDeleteVertexArrays(1, &particleVao_);
+}
+
+bool SceneRenderer::init() {
+    meshes_.upload();
+    meshProgram_ = buildProgram("mesh", kMeshVertex, kMeshFragment);
+    particleProgram_ = buildProgram("particle", kParticleVertex, kParticleFragment);
+    if (!meshProgram_ || !particleProgram_) return false;
+    mu_.model = glGetUniformLocation(meshProgram_, "uModel");
+    mu_.viewProj = glGetUniformLocation(meshProgram_, "uViewProj");
+    mu_.normalMat = glGetUniformLocation(meshProgram_, "uNormalMat");
+    mu_.color = glGetUniformLocation(meshProgram_, "uColor");
+    mu_.emission = glGetUniformLocation(meshProgram_, "uEmission");
+    mu_.eye = glGetUniformLocation(meshProgram_, "uEye");
+    mu_.lightCount = glGetUniformLocation(meshProgram_, "uLightCount");
+    mu_.lightDir = glGetUniformLocation(meshProgram_, "uLightDir");
+    mu_.lightColor = glGetUniformLocation(meshProgram_, "uLightColor");
+    particleViewProj_ = glGetUniformLocation(particleProgram_, "uViewProj");
+    particleRight_ = glGetUniformLocation(particleProgram_, "uRight");
+    particleUp_ = glGetUniformLocation(particleProgram_, "uUp");
+
+    glGenVertexArrays(1, &particleVao_);
+    glBindVertexArray(particleVao_);
+    glGenBuffers(1, &particleVbo_);
+    glBindBuffer(GL_ARRAY_BUFFER, particleVbo_);
+    const GLsizei stride = 10 * sizeof(float);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(6 * sizeof(float)));
+    glBindVertexArray(0);
+    return true;
+}
+
+void SceneRenderer::draw(fc::World& world, const SceneContents& scene, int width, int height) {
+    particles_.step(scene.particles, world.deltaTime());
+    if (!scene.camera || width <= 0 || height <= 0) return;
+    const fc::Camera& cam = *scene.camera;
+    const glm::mat4 view = viewMatrix(cam.transform());
+    const glm::mat4 proj = glm::perspective(glm::radians(cam.fieldOfView), static_cast<float>(width) / height,
+                                            cam.nearPlane, cam.farPlane);
+    const glm::mat4 viewProj = proj * view;
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_CULL_FACE);   // the eye-space flip mirrors the winding; shapes are closed anyway
+    drawMeshes(scene, viewProj, cam.transform().position());
+    drawParticles(viewProj, view);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_DEPTH_TEST);
+    glBindVertexArray(0);
+}
+
+void SceneRenderer::drawMeshes(const SceneContents& scene, const glm::mat4& viewProj, const fc::Vec3& eye) {
+    glUseProgram(meshProgram_);
+    glUniformMatrix4fv(mu_.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
+    glUniform3fv(mu_.eye, 1, glm::value_ptr(eye));
+    // lights: a scene without any still gets a soft key light so nothing is black
+    fc::Vec3 dirs[kMaxLights], colors[kMaxLights];
+    int count = 0;
+    for (fc::Light* l : scene.lights) {
+        if (count == kMaxLights || !l->directional) continue;
+        dirs[count] = glm::normalize(l->transform().forward());
+        colors[count] = l->color * l->intensity;
+        ++count;
+    }
+    if (count == 0) {
+        dirs[0] = glm::normalize(fc::Vec3(-0.4f, -0.8f, 0.45f));
+        colors[0] = fc::Vec3(0.85f);
+        count = 1;
+    }
+    glUniform1i(mu_.lightCount, count);
+    glUniform3fv(mu_.lightDir, count, glm::value_ptr(dirs[0]));
+    glUniform3fv(mu_.lightColor, count, glm::value_ptr(colors[0]));
+
+    auto drawOne = [&](fc::MeshRenderer* m) {
+        const glm::mat4 model = m->transform().worldMatrix();
+        const glm::mat3 normalMat = glm::transpose(glm::inverse(glm::mat3(model)));
+        glUniformMatrix4fv(mu_.model, 1, GL_FALSE, glm::value_ptr(model));
+        glUniformMatrix3fv(mu_.normalMat, 1, GL_FALSE, glm::value_ptr(normalMat));
+        const fc::Vec4 c = m->color();
+        glUniform4f(mu_.color, c.r, c.g, c.b, c.a);
+        const fc::Vec4 e = m->material ? m->material->emission : fc::Vec4(0);
+        glUniform3f(mu_.emission, e.r * e.a, e.g * e.a, e.b * e.a);
+        meshes_.draw(m->shape);
+    };
+    blended_.clear();
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    for (fc::MeshRenderer* m : scene.meshes) {
+        if (m->color().a < 0.999f) {
+            const fc::Vec3 d = m->transform().position() - eye;
+            blended_.push_back({glm::dot(d, d), m});
+        } else {
+            drawOne(m);
+        }
+    }
+    if (blended_.empty()) return;
+    std::sort(blended_.begin(), blended_.end(), [](auto& a, auto& b) { return a.first > b.first; });
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    for (auto& [dist, m] : blended_) drawOne(m);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+}
+
+void SceneRenderer::drawParticles(const glm::mat4& viewProj, const glm::mat4& view) {
+    const auto& bb = particles_.billboards();
+    if (bb.empty()) return;
+    particleVertices_.clear();
+    static const float kCorners[6][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, -1}, {1, 1}, {-1, 1}};
+    for (const Billboard& b : bb)
+        for (auto& c : kCorners)
+            particleVertices_.insert(particleVertices_.end(), {b.position.x, b.position.y, b.position.z, c[0], c[1], b.size,
+                                                               b.color.r, b.color.g, b.color.b, b.color.a});
+    glUseProgram(particleProgram_);
+    glUniformMatrix4fv(particleViewProj_, 1, GL_FALSE, glm::value_ptr(viewProj));
+    // the camera's right and up axes in world space: rows of the view's rotation
+    const fc::Vec3 right(view[0][0], view[1][0], view[2][0]);
+    const fc::Vec3 up(view[0][1], view[1][1], view[2][1]);
+    glUniform3fv(particleRight_, 1, glm::value_ptr(right));
+    glUniform3fv(particleUp_, 1, glm::value_ptr(up));
+    glBindVertexArray(particleVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, particleVbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(particleVertices_.size() * sizeof(float)), particleVertices_.data(), GL_STREAM_DRAW);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE);   // glowing: sparks add light
+    glDepthMask(GL_FALSE);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(bb.size() * 6));
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+}
+
+}  // namespace frontend

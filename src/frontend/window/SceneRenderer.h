@@ -1,0 +1,55 @@
+// Draws the 3D view of the active camera: every visible mesh renderer as its lit primitive in its
+// material colour (opaque first, then see-through ones back to front), lit by the directional
+// lights, and the particle effects as glowing camera-facing sprites.
+#pragma once
+#include <vector>
+
+#include "frontend/window/Gl.h"
+#include "frontend/window/Meshes.h"
+#include "frontend/window/ParticleSim.h"
+#include "platform/Render.h"
+#include "platform/World.h"
+
+namespace frontend {
+
+// What the 3D view holds this frame, gathered from the live objects.
+struct SceneContents {
+    fc::Camera* camera = nullptr;                 // enabled, on an active object, deepest wins
+    std::vector<fc::MeshRenderer*> meshes;        // visible ones
+    std::vector<fc::Light*> lights;
+    std::vector<fc::ParticleEffect*> particles;
+};
+[[nodiscard]] SceneContents gatherScene(fc::World& world);
+
+class SceneRenderer {
+public:
+    SceneRenderer() = default;
+    ~SceneRenderer();
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+    bool init();   // needs a current GL context; false when a shader fails
+    // Steps the particles by the world's frame time and draws into the bound framebuffer, which
+    // the caller has cleared. `width` x `height` is the viewport in pixels.
+    void draw(fc::World& world, const SceneContents& scene, int width, int height);
+    // The background the active camera clears to (a dark blue without a camera).
+    [[nodiscard]] static fc::Vec4 background(const SceneContents& scene);
+
+private:
+    void drawMeshes(const SceneContents& scene, const glm::mat4& viewProj, const fc::Vec3& eye);
+    void drawParticles(const glm::mat4& viewProj, const glm::mat4& view);
+
+    Meshes meshes_;
+    ParticleSim particles_;
+    GLuint meshProgram_ = 0, particleProgram_ = 0;
+    GLuint particleVao_ = 0, particleVbo_ = 0;
+    std::vector<float> particleVertices_;
+    struct Uniforms {
+        GLint model = -1, viewProj = -1, normalMat = -1, color = -1, emission = -1, eye = -1,
+              lightCount = -1, lightDir = -1, lightColor = -1;
+    } mu_;
+    GLint particleViewProj_ = -1, particleRight_ = -1, particleUp_ = -1;
+    std::vector<std::pair<float, fc::MeshRenderer*>> blended_;
+};
+
+}  // namespace frontend

@@ -1,0 +1,330 @@
+#include "frontend/window/UiRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "frontend/window/Pictures.h"
+#include "platform/GameObject.h"
+
+namespace frontend {
+namespace {
+
+constexpr float kRefWidth = 1280, kRefHeight = 720;
+constexpr int kFloatsPerVertex = 16;
+
+const char* kUiVertex = R"(
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aLocal;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec4 aExtra;
+layout(location = 4) in vec4 aParams;
+uniform vec4 uXform;
+out vec2 vLocal;
+out vec4 vColor;
+out vec4 vExtra;
+out vec4 vParams;
+void main() {
+    vLocal = aLocal;
+    vColor = aColor;
+    vExtra = aExtra;
+    vParams = aParams;
+    gl_Position = vec4(aPosition * uXform.xy + uXform.zw, 0.0, 1.0);
+}
+)";
+
+// params.x is the kind: 0 a rounded rectangle (local = pixels from its centre; params.yz half
+// size, params.w corner radius; extra = border, bevel, radial fill), 1 text (local = atlas
+// coordinates; params.y edge softness, params.z outline width; extra = outline colour).
+const char* kUiFragment = R"(
+precision mediump float;
+uniform sampler2D uAtlas;
+uniform float uPixel;
+in vec2 vLocal;
+in vec4 vColor;
+in vec4 vExtra;
+in vec4 vParams;
+out vec4 fragColor;
+void main() {
+    if (vParams.x < 0.5) {
+        vec2 halfSize = vParams.yz;
+        float r = vParams.w;
+        vec2 q = abs(vLocal) - (halfSize - vec2(r));
+        float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
+        float alpha = clamp(0.5 - d / uPixel, 0.0, 1.0);
+        vec3 c = vColor.rgb;
+        float bevel = vExtra.y;
+        if (bevel > 0.0) {
+            float t = vLocal.y / max(halfSize.y, 1.0);
+            c *= 1.0 + bevel * t * 0.3;
+            if (t > 0.15) c = mix(c, vec3(1.0), bevel * 0.15);
+        }
+        float border = vExtra.x;
+        if (border > 0.0) {
+            float inside = clamp((-d - border) / uPixel + 0.5, 0.0, 1.0);
+            c = mix(c * 0.45, c, inside);
+        }
+        if (vExtra.z < 1.0) {
+            float a = atan(vLocal.x, vLocal.y);
+            if (a < 0.0) a += 6.2831853;
+            if (a / 6.2831853 > vExtra.z) discard;
+        }
+        fragColor = vec4(c, vColor.a * alpha);
+    } else {
+        float dist = texture(uAtlas, vLocal).r;
+        float w = vParams.y;
+        float ow = vParams.z;
+        float fill = smoothstep(0.5 - w, 0.5 + w, dist);
+        if (ow > 0.0) {
+            float edge = smoothstep(0.5 - ow - w, 0.5 - ow + w, dist);
+            vec3 c = mix(vExtra.rgb, vColor.rgb, fill);
+            fragColor = vec4(c, edge * mix(vExtra.a, vColor.a, fill));
+        } else {
+            fragColor = vec4(vColor.rgb, vColor.a * fill);
+        }
+    }
+}
+)";
+
+fc::Vec4 tinted(fc::Vec4 a, fc::Vec4 b) { return a * b; }
+
+}  // namespace
+
+UiView fitReference(int w, int h) {
+    UiView v;
+    v.width = std::max(w, 1);
+    v.height = std::max(h, 1);
+    v.scale = std::min(v.width / kRefWidth, v.height / kRefHeight);
+    v.offset = fc::Vec2((v.width - kRefWidth * v.scale) * 0.5f, (v.height - kRefHeight * v.scale) * 0.5f);
+    return v;
+}
+
+fc::Vec2 windowToReference(const UiView& view, fc::Vec2 p, int windowWidth, int windowHeight) {
+    const float fx = static_cast<float>(view.width) / std::max(windowWidth, 1);
+    const float fy = static_cast<float>(view.height) / std::max(windowHeight, 1);
+    const fc::Vec2 fb(p.x * fx, view.height - p.y * fy);
+    return (fb - view.offset) / view.scale;
+}
+
+UiRenderer::~UiRenderer() {
+    if (program_) glDeleteProgram(program_);
+    if (vbo_) glDeleteBuffers(1, &vbo_);
+    if (vao_) glDeleteVertexArrays(1, &vao_);
+    if (atlas_) glDeleteTextures(1, &atlas_);
+}
+
+bool UiRenderer::init(const Font* font) {
+    font_ = font;
+    program_ = buildProgram("ui", kUiVertex, kUiFragment);
+    if (!program_) return false;
+    xformLoc_ = glGetUniformLocation(program_, "uXform");
+    pixelLoc_ = glGetUniformLocation(program_, "uPixel");
+    atlasLoc_ = glGetUniformLocation(program_, "uAtlas");
+    glGenVertexArrays(1, &vao_);
+    glBindVertexArray(vao_);
+    glGenBuffers(1, &vbo_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    const GLsizei stride = kFloatsPerVertex * sizeof(float);
+    const int sizes[5] = {2, 2, 4, 4, 4};
+    int offset = 0;
+    for (int i = 0; i < 5; ++i) {
+        glEnableVertexAttribArray(i);
+        glVertexAttribPointer(i, sizes[i], GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offset * sizeof(float)));
+        offset += sizes[i];
+    }
+    glBindVertexArray(0);
+    glGenTextures(1, &atlas_);
+    glBindTexture(GL_TEXTURE_2D, atlas_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    const int n = Font::kAtlasSize;
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, n, n, 0, GL_RED, GL_UNSIGNED_BYTE, font ? font->atlas().data() : nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return true;
+}
+
+void UiRenderer::begin(const UiView& view) {
+    view_ = view;
+    vertices_.clear();
+}
+
+void UiRenderer::quad(fc::Vec2 p0, fc::Vec2 p1, fc::Vec2 l0, fc::Vec2 l1, const fc::Vec4& c, const fc::Vec4& e, const fc::Vec4& k) {
+    const float corners[6][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 0}, {1, 1}, {0, 1}};
+    for (auto& t : corners) {
+        const float px = t[0] ? p1.x : p0.x, py = t[1] ? p1.y : p0.y;
+        const float lx = t[0] ? l1.x : l0.x, ly = t[1] ? l1.y : l0.y;
+        vertices_.insert(vertices_.end(), {px, py, lx, ly, c.r, c.g, c.b, c.a, e.r, e.g, e.b, e.a, k.r, k.g, k.b, k.a});
+    }
+}
+
+void UiRenderer::addRect(fc::Vec2 centre, fc::Vec2 size, fc::Vec4 color, const RectStyle& s, fc::Vec2 from, fc::Vec2 to) {
+    if (color.a <= 0.001f || size.x <= 0 || size.y <= 0 || to.x <= from.x || to.y <= from.y) return;
+    const fc::Vec2 half = size * 0.5f;
+    const fc::Vec2 l0 = -half + size * from, l1 = -half + size * to;
+    const float radius = std::min(s.cornerRadius, std::min(half.x, half.y));
+    // half a pixel of margin so the anti-aliased edge is not clipped
+    const fc::Vec2 pad(from.x <= 0 ? 1.0f : 0.0f, from.y <= 0 ? 1.0f : 0.0f), pad1(to.x >= 1 ? 1.0f : 0.0f, to.y >= 1 ? 1.0f : 0.0f);
+    quad(centre + l0 - pad, centre + l1 + pad1, l0 - pad, l1 + pad1, color, fc::Vec4(s.border, s.bevel, s.radialFill, 0),
+         fc::Vec4(0, half.x, half.y, radius));
+}
+
+void UiRenderer::addText(std::string_view text, fc::Vec2 centre, fc::Vec2 box, const TextStyle& st) {
+    if (!font_ || text.empty() || st.size <= 0 || st.color.a <= 0.001f) return;
+    const float k = st.size / Font::kBakeSize;
+    // lines: hard breaks, then words wrapped at the box's width
+    lines_.clear();
+    const std::u32string all = decodeUtf8(text);
+    std::size_t start = 0;
+    while (start <= all.size()) {
+        std::size_t end = all.find(U'\n', start);
+        if (end == std::u32string::npos) end = all.size();
+        std::u32string line = all.substr(start, end - start);
+        while (box.x > 0 && font_->lineWidth(st.face, line) * k > box.x) {
+            std::size_t cut = line.rfind(U' ');
+            while (cut != std::u32string::npos && cut > 0 && font_->lineWidth(st.face, std::u32string_view(line).substr(0, cut)) * k > box.x)
+                cut = line.rfind(U' ', cut - 1);
+            if (cut == std::u32string::npos || cut == 0) break;   // one long word: let it overflow
+            lines_.push_back(line.substr(0, cut));
+            line = line.substr(cut + 1);
+        }
+        lines_.push_back(line);
+        start = end + 1;
+    }
+    const float ascent = font_->ascent(st.face) * k, descent = font_->descent(st.face) * k;
+    const float lineHeight = (ascent - descent + font_->lineGap(st.face) * k) * 1.0f;
+    const float blockHeight = lineHeight * lines_.size() - font_->lineGap(st.face) * k;
+    float baseline = centre.y + blockHeight * 0.5f - ascent;
+    // distance-field edge softness: about one screen pixel
+    const float screenPerAtlas = k * view_.scale;
+    const float soft = std::clamp(Font::distancePerPixel() * 0.7f / std::max(screenPerAtlas, 0.01f), 0.01f, 0.25f);
+    const float outline = st.outline.a > 0 && st.outlineWidth > 0
+                              ? std::min(st.outlineWidth / k * Font::distancePerPixel(), 0.42f)
+                              : 0.0f;
+    const fc::Vec4 extra = st.outline;
+    const fc::Vec4 params(1, soft, outline, 0);
+    for (const std::u32string& line : lines_) {
+        const float w = font_->lineWidth(st.face, line) * k;
+        float x = st.align == fc::TextAlign::Left    ? centre.x - box.x * 0.5f
+                  : st.align == fc::TextAlign::Right ? centre.x + box.x * 0.5f - w
+                                                     : centre.x - w * 0.5f;
+        for (std::size_t i = 0; i < line.size(); ++i) {
+            const Glyph* g = font_->glyph(st.face, line[i]);
+            if (!g) continue;
+            if (g->x1 > g->x0)
+                quad(fc::Vec2(x + g->x0 * k, baseline + g->y0 * k), fc::Vec2(x + g->x1 * k, baseline + g->y1 * k),
+                     fc::Vec2(g->u0, g->v1), fc::Vec2(g->u1, g->v0), st.color, extra, params);
+            x += g->advance * k;
+            if (i + 1 < line.size()) x += font_->kerning(st.face, line[i], line[i + 1]) * k;
+        }
+        baseline -= lineHeight;
+    }
+}
+
+void UiRenderer::addImage(const fc::Image& image) {
+    const fc::Vec2 c = image.screenCentre(), size = image.screenSize();
+    PictureLook look = image.picture.empty() ? PictureLook{fc::Vec4(1), "", 0} : lookOfPicture(image.picture);
+    fc::Vec4 color = tinted(look.color, image.color);
+    const fc::Button* button = image.gameObject().getComponent<fc::Button>();
+    RectStyle style;
+    style.cornerRadius = look.cornerRadius * std::min(size.x, size.y);
+    if (!image.picture.empty()) style.border = std::clamp(std::min(size.x, size.y) * 0.04f, 1.0f, 3.0f);
+    if (button) {
+        addButtonFace(*button, &image);
+        return;
+    }
+    fc::Vec2 from(0, 0), to(1, 1);
+    if (image.filled) {
+        const float f = std::clamp(image.fillAmount, 0.0f, 1.0f);
+        if (image.fillMethod == fc::FillMethod::Horizontal) to.x = f;
+        else if (image.fillMethod == fc::FillMethod::Vertical) to.y = f;
+        else style.radialFill = f;
+        if (f <= 0) return;
+    }
+    addRect(c, size, color, style, from, to);
+    if (!look.glyph.empty() && size.y >= 16) {
+        TextStyle ts;
+        ts.face = FontFace::Bold;
+        ts.size = size.y * 0.55f;
+        ts.color = fc::Vec4(fc::Vec3(0.1f), color.a);
+        addText(look.glyph, c, fc::Vec2(0), ts);
+    }
+}
+
+void UiRenderer::addButtonFace(const fc::Button& button, const fc::Image* image) {
+    const fc::Vec2 c = button.screenCentre(), size = button.screenSize();
+    PictureLook look = !image ? PictureLook{fc::Vec4(0.82f, 0.84f, 0.88f, 1), "", 0.2f}
+                       : image->picture.empty() ? PictureLook{fc::Vec4(1), "", 0.2f}
+                                                : lookOfPicture(image->picture);
+    fc::Vec4 color = image ? tinted(look.color, image->color) : look.color;
+    if (!button.interactable) color = tinted(color, button.disabledTint);
+    if (color.a <= 0.001f) return;
+    RectStyle style;
+    style.cornerRadius = std::max(look.cornerRadius, 0.12f) * std::min(size.x, size.y);
+    style.border = std::clamp(std::min(size.x, size.y) * 0.06f, 2.0f, 5.0f);
+    style.bevel = button.interactable ? 1.0f : 0.3f;
+    // a soft drop shadow under a raised button
+    if (button.interactable)
+        addRect(c + fc::Vec2(0, -std::min(6.0f, size.y * 0.08f)), size, fc::Vec4(0, 0, 0, 0.35f * color.a),
+                RectStyle{style.cornerRadius, 0, 0, 1});
+    fc::Vec2 to(1, 1);
+    if (image && image->filled && image->fillMethod == fc::FillMethod::Horizontal) to.x = std::clamp(image->fillAmount, 0.0f, 1.0f);
+    addRect(c, size, color, style, fc::Vec2(0), to);
+    if (!look.glyph.empty() && size.y >= 16) {
+        TextStyle ts;
+        ts.face = FontFace::Bold;
+        ts.size = size.y * 0.5f;
+        ts.color = fc::Vec4(fc::Vec3(0.1f), color.a);
+        addText(look.glyph, c, fc::Vec2(0), ts);
+    }
+}
+
+void UiRenderer::addWidgets(fc::World& world) {
+    for (fc::Widget* w : fc::widgetsInDrawOrder(world)) {
+        if (auto* image = dynamic_cast<fc::Image*>(w)) {
+            addImage(*image);
+        } else if (auto* button = dynamic_cast<fc::Button*>(w)) {
+            // a button without an image of its own still looks like a button
+            if (!w->gameObject().getComponent<fc::Image>()) addButtonFace(*button, nullptr);
+        } else if (auto* label = dynamic_cast<fc::TextLabel*>(w)) {
+            TextStyle ts;
+            ts.face = FontFace::Regular;
+            ts.size = label->fontSize * std::fabs(label->transform().lossyScale().y);
+            ts.color = label->color;
+            ts.align = label->align;
+            addText(label->text, label->screenCentre(), label->screenSize(), ts);
+        } else if (auto* block = dynamic_cast<fc::TextBlock*>(w)) {
+            TextStyle ts;
+            ts.face = FontFace::Bold;
+            ts.size = block->fontSize * std::fabs(block->transform().lossyScale().y);
+            ts.color = block->color;
+            ts.outline = block->outline;
+            ts.outlineWidth = std::max(1.5f, ts.size * 0.08f);
+            ts.align = block->align;
+            addText(block->text, block->screenCentre(), block->screenSize(), ts);
+        }
+    }
+}
+
+void UiRenderer::flush() {
+    if (vertices_.empty()) return;
+    glUseProgram(program_);
+    const float sx = 2 * view_.scale / view_.width, sy = 2 * view_.scale / view_.height;
+    glUniform4f(xformLoc_, sx, sy, 2 * view_.offset.x / view_.width - 1, 2 * view_.offset.y / view_.height - 1);
+    glUniform1f(pixelLoc_, 1.0f / view_.scale);
+    glUniform1i(atlasLoc_, 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, atlas_);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(float)), vertices_.data(), GL_STREAM_DRAW);
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size() / kFloatsPerVertex));
+    glDisable(GL_BLEND);
+    glBindVertexArray(0);
+    vertices_.clear();
+}
+
+}  // namespace frontend

@@ -1,0 +1,79 @@
+// Draws the UI canvases over the 3D view. Widgets are laid out in the 1280 x 720 reference pixels
+// the game uses (origin bottom-left, y up); the reference screen is scaled uniformly to fit the
+// window and centred in it. Everything of one frame goes into one vertex batch and one draw call:
+// rounded rectangles (images, buttons with bevel and border, greyed when not interactable) and
+// text from the font's distance-field atlas (outlined for text blocks).
+#pragma once
+#include <string_view>
+#include <vector>
+
+#include "frontend/window/Font.h"
+#include "frontend/window/Gl.h"
+#include "platform/Math.h"
+#include "platform/Ui.h"
+#include "platform/World.h"
+
+namespace frontend {
+
+// How the reference screen sits in a framebuffer: framebuffer = offset + reference * scale.
+struct UiView {
+    float scale = 1;
+    fc::Vec2 offset{0, 0};
+    int width = 1280, height = 720;   // framebuffer pixels
+};
+[[nodiscard]] UiView fitReference(int framebufferWidth, int framebufferHeight);
+// A point in window pixels (origin top-left, y down, as the window reports the cursor) to
+// reference pixels; `windowWidth` may differ from the framebuffer's on high-density screens.
+[[nodiscard]] fc::Vec2 windowToReference(const UiView& view, fc::Vec2 windowPoint, int windowWidth, int windowHeight);
+
+struct RectStyle {
+    float cornerRadius = 0;     // reference pixels
+    float border = 0;           // darker rim, reference pixels
+    float bevel = 0;            // 0..1: lighter top, darker bottom
+    float radialFill = 1;       // < 1: only this fraction of a clockwise sweep from the top
+};
+
+struct TextStyle {
+    FontFace face = FontFace::Regular;
+    float size = 24;                          // pixels
+    fc::Vec4 color{1, 1, 1, 1};
+    fc::Vec4 outline{0, 0, 0, 0};             // alpha 0: none
+    float outlineWidth = 0;                   // pixels
+    fc::TextAlign align = fc::TextAlign::Centre;
+};
+
+class UiRenderer {
+public:
+    UiRenderer() = default;
+    ~UiRenderer();
+    UiRenderer(const UiRenderer&) = delete;
+    UiRenderer& operator=(const UiRenderer&) = delete;
+
+    // Needs a current GL context. A null font (it failed to load) draws no text.
+    bool init(const Font* font);
+
+    void begin(const UiView& view);
+    // Every visible widget of `world`, in drawing order.
+    void addWidgets(fc::World& world);
+    // `rect` is centre and size; `visibleFrom`/`visibleTo` crop it (fractions 0..1 of x and y).
+    void addRect(fc::Vec2 centre, fc::Vec2 size, fc::Vec4 color, const RectStyle& style,
+                 fc::Vec2 visibleFrom = {0, 0}, fc::Vec2 visibleTo = {1, 1});
+    // Text laid out in the box `centre`/`size`: wrapped at its width, centred vertically.
+    void addText(std::string_view text, fc::Vec2 centre, fc::Vec2 size, const TextStyle& style);
+    void flush();   // draws the batch into the bound framebuffer
+
+private:
+    void addImage(const fc::Image& image);
+    void addButtonFace(const fc::Button& button, const fc::Image* image);
+    void quad(fc::Vec2 p0, fc::Vec2 p1, fc::Vec2 l0, fc::Vec2 l1, const fc::Vec4& color, const fc::Vec4& extra,
+              const fc::Vec4& params);
+
+    const Font* font_ = nullptr;
+    UiView view_;
+    GLuint program_ = 0, vao_ = 0, vbo_ = 0, atlas_ = 0;
+    GLint xformLoc_ = -1, pixelLoc_ = -1, atlasLoc_ = -1;
+    std::vector<float> vertices_;
+    std::vector<std::u32string> lines_;
+};
+
+}  // namespace frontend

@@ -1,0 +1,193 @@
+#define GLM_ENABLE_EXPERIMENTAL
+#include <glm/gtx/string_cast.hpp>
+
+#include "GlTest.h"
+#include "platform/GameObject.h"
+#include "platform/Render.h"
+#include "platform/Ui.h"
+
+namespace {
+
+using fc::Vec3;
+using fc::Vec4;
+
+bool looksLike(Vec3 pixel, Vec3 hue) {
+    // the dominant channels of a lit colour stay dominant, whatever the shading
+    const Vec3 p = pixel / std::max({pixel.r, pixel.g, pixel.b, 0.01f});
+    return glm::length(p - hue / std::max({hue.r, hue.g, hue.b})) < 0.35f;
+}
+
+class Renderer : public GlTest {
+protected:
+    fc::Camera& addCamera(const char* name, Vec3 at, Vec3 target, int depth) {
+        fc::GameObject& o = world->createObject(name);
+        o.transform().localPosition = at;
+        o.transform().lookAt(target);
+        auto& c = o.addComponent<fc::Camera>();
+        c.depth = depth;
+        return c;
+    }
+    fc::MeshRenderer& addMesh(const char* name, fc::Primitive shape, Vec3 at, Vec4 color) {
+        fc::GameObject& o = world->createObject(name);
+        o.transform().localPosition = at;
+        auto& m = o.addComponent<fc::MeshRenderer>();
+        m.shape = shape;
+        m.material = fc::makeMaterial(name, color);
+        return m;
+    }
+    fc::GameObject& addCanvas() {
+        fc::GameObject& c = world->createObject("Canvas");
+        c.addComponent<fc::Canvas>();
+        return c;
+    }
+};
+
+}  // namespace
+
+TEST_F(Renderer, EveryPrimitiveIsDrawnInItsMaterialColour) {
+    struct Row {
+        const char* name;
+        fc::Primitive shape;
+        Vec4 color;
+    };
+    const Row rows[] = {
+        {"cube", fc::Primitive::Cube, {0.9f, 0.1f, 0.1f, 1}},     {"sphere", fc::Primitive::Sphere, {0.1f, 0.8f, 0.2f, 1}},
+        {"capsule", fc::Primitive::Capsule, {0.1f, 0.2f, 0.9f, 1}}, {"cylinder", fc::Primitive::Cylinder, {0.9f, 0.8f, 0.1f, 1}},
+        {"cone", fc::Primitive::Cone, {0.8f, 0.1f, 0.8f, 1}},      {"quad", fc::Primitive::Quad, {0.1f, 0.8f, 0.8f, 1}},
+    };
+    addCamera("Cam", Vec3(0, 0, -4), Vec3(0, 0, 0), 0);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        auto& m = addMesh(row.name, row.shape, Vec3(0, 0, 0), row.color);
+        const auto picture = draw();
+        EXPECT_TRUE(looksLike(pixelAt(picture, 640, 360), Vec3(row.color))) << glm::to_string(pixelAt(picture, 640, 360));
+        m.gameObject().destroy();
+        frames(1);
+    }
+}
+
+TEST_F(Renderer, DeepestEnabledCameraOnAnActiveObjectIsTheView) {
+    addMesh("Red", fc::Primitive::Cube, Vec3(0, 0, 0), Vec4(0.9f, 0.1f, 0.1f, 1));
+    addMesh("Blue", fc::Primitive::Cube, Vec3(20, 0, 0), Vec4(0.1f, 0.1f, 0.9f, 1));
+    addCamera("RedCam", Vec3(0, 0, -4), Vec3(0, 0, 0), 0);
+    fc::Camera& blueCam = addCamera("BlueCam", Vec3(20, 0, -4), Vec3(20, 0, 0), 1);
+    EXPECT_TRUE(looksLike(pixelAt(draw(), 640, 360), Vec3(0, 0, 1)));
+    blueCam.setEnabled(false);
+    EXPECT_TRUE(looksLike(pixelAt(draw(), 640, 360), Vec3(1, 0, 0)));
+    blueCam.setEnabled(true);
+    blueCam.gameObject().setActive(false);
+    EXPECT_TRUE(looksLike(pixelAt(draw(), 640, 360), Vec3(1, 0, 0)));
+}
+
+TEST_F(Renderer, HiddenMeshShowsTheCameraBackground) {
+    fc::Camera& cam = addCamera("Cam", Vec3(0, 0, -4), Vec3(0, 0, 0), 0);
+    cam.background = Vec4(0, 0, 0, 1);
+    auto& m = addMesh("Red", fc::Primitive::Sphere, Vec3(0, 0, 0), Vec4(0.9f, 0.1f, 0.1f, 1));
+    m.visible = false;
+    EXPECT_LT(glm::length(pixelAt(draw(), 640, 360)), 0.02f);
+    m.visible = true;
+    EXPECT_GT(pixelAt(draw(), 640, 360).r, 0.3f);
+}
+
+TEST_F(Renderer, CameraRightIsScreenRight) {
+    addCamera("Cam", Vec3(0, 0, -6), Vec3(0, 0, 0), 0);
+    addMesh("Red", fc::Primitive::Cube, Vec3(-1.5f, 0, 0), Vec4(0.9f, 0.1f, 0.1f, 1));
+    addMesh("Green", fc::Primitive::Cube, Vec3(1.5f, 0, 0), Vec4(0.1f, 0.9f, 0.1f, 1));
+    const auto p = draw();
+    // looking along +z, +x is to the camera's right
+    EXPECT_TRUE(looksLike(pixelAt(p, 640 + 190, 360), Vec3(0, 1, 0))) << glm::to_string(pixelAt(p, 830, 360));
+    EXPECT_TRUE(looksLike(pixelAt(p, 640 - 190, 360), Vec3(1, 0, 0))) << glm::to_string(pixelAt(p, 450, 360));
+}
+
+TEST_F(Renderer, ParticleEffectsGlowWhilePlaying) {
+    fc::Camera& cam = addCamera("Cam", Vec3(0, 0, -4), Vec3(0, 0, 0), 0);
+    cam.background = Vec4(0, 0, 0, 1);
+    fc::GameObject& o = world->createObject("Sparks");
+    auto& fx = o.addComponent<fc::ParticleEffect>();
+    fx.color = Vec4(1, 0.5f, 0.1f, 1);
+    fx.rate = 400;
+    fx.spread = 0.2f;
+    fx.size = 0.5f;
+    world->begin();
+    frontend::Picture p;
+    for (int i = 0; i < 5; ++i) p = draw();
+    EXPECT_GT(pixelAt(p, 640, 360).r, 0.4f);
+    fx.stop();
+    for (int i = 0; i < 30; ++i) p = draw();   // one lifetime later the sparks are gone
+    EXPECT_LT(pixelAt(p, 640, 360).r, 0.05f);
+}
+
+TEST_F(Renderer, ImagesAreDrawnInTheirColourAndCroppedByTheirFill) {
+    fc::GameObject& canvas = addCanvas();
+    fc::GameObject& bar = world->createObject("Bar", &canvas);
+    bar.transform().localPosition = Vec3(400, 600, 0);
+    auto& img = bar.addComponent<fc::Image>();
+    img.size = fc::Vec2(400, 40);
+    img.color = Vec4(0.1f, 0.9f, 0.2f, 1);
+    img.filled = true;
+    img.fillAmount = 0.5f;
+    const auto p = draw();
+    EXPECT_TRUE(looksLike(pixelAt(p, 300, 600), Vec3(0.1f, 0.9f, 0.2f)));   // left half shown
+    EXPECT_FALSE(looksLike(pixelAt(p, 500, 600), Vec3(0.1f, 0.9f, 0.2f)));  // right half cropped
+}
+
+TEST_F(Renderer, ButtonsAreGreyedWhenNotInteractable) {
+    fc::GameObject& canvas = addCanvas();
+    fc::GameObject& b = world->createObject("PunchButton", &canvas);
+    b.transform().localPosition = Vec3(200, 120, 0);
+    auto& img = b.addComponent<fc::Image>();
+    img.size = fc::Vec2(160, 160);
+    img.picture = "PunchButton";
+    auto& button = b.addComponent<fc::Button>();
+    button.size = img.size;
+    const Vec3 lit = pixelAt(draw(), 200, 120);
+    EXPECT_TRUE(looksLike(lit, Vec3(1, 0.2f, 0.2f))) << glm::to_string(lit);
+    button.interactable = false;
+    const Vec3 grey = pixelAt(draw(), 200, 120);
+    EXPECT_LT(grey.r, lit.r * 0.8f);
+}
+
+TEST_F(Renderer, TextIsDrawnWithItsOutline) {
+    fc::Camera& cam = addCamera("Cam", Vec3(0, 0, -4), Vec3(0, 0, 0), 0);
+    cam.background = Vec4(0.5f, 0.5f, 0.5f, 1);
+    fc::GameObject& canvas = addCanvas();
+    fc::GameObject& t = world->createObject("Title", &canvas);
+    t.transform().localPosition = Vec3(640, 360, 0);
+    auto& block = t.addComponent<fc::TextBlock>();
+    block.size = fc::Vec2(600, 120);
+    block.fontSize = 80;
+    block.text = "FIGHT!";
+    block.color = Vec4(1, 1, 1, 1);
+    block.outline = Vec4(0, 0, 0, 1);
+    const auto p = draw();
+    int white = 0, black = 0;
+    for (int y = 300; y < 420; ++y)
+        for (int x = 340; x < 940; ++x) {
+            const Vec3 c = pixelAt(p, x, y);
+            if (glm::all(glm::greaterThan(c, Vec3(0.9f)))) white++;
+            if (glm::all(glm::lessThan(c, Vec3(0.1f)))) black++;
+        }
+    EXPECT_GT(white, 2000);
+    EXPECT_GT(black, 1000);
+}
+
+TEST_F(Renderer, ReferenceScreenFitsAnyWindowAndTapsMapBack) {
+    struct Row {
+        const char* name;
+        int w, h;
+        fc::Vec2 windowPoint, reference;
+    };
+    const Row rows[] = {
+        {"same size", 1280, 720, {640, 360}, {640, 360}},
+        {"top left", 1280, 720, {0, 0}, {0, 720}},
+        {"double", 2560, 1440, {200, 1340}, {100, 50}},
+        {"wider window: side bars", 1920, 720, {320 + 100, 720 - 50}, {100, 50}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        const auto view = frontend::fitReference(r.w, r.h);
+        const fc::Vec2 got = frontend::windowToReference(view, r.windowPoint, r.w, r.h);
+        EXPECT_NEAR(got.x, r.reference.x, 0.01f);
+        EXPECT_NEAR(got.y, r.reference.y, 0.01f);
+    }
+}
