@@ -1,0 +1,228 @@
+// The camera views: one camera object per view, exactly one of them active (the selection view at
+// launch), the camera director that switches them, and the combo camera with its three views.
+// The fighters stand facing each other across the stage: the main hero at x = -2, the enemy at
+// x = +2, the partner behind the hero's left shoulder; the main view looks at them from -z.
+//
+// Objects others may use:
+//   "CameraDirector"   CameraControl
+//   "CameraOne" (main), "CameraTwo" (partner defence), "RegAttackCam" (special alone's attack),
+//   "SpCamPlayer" (player special; CameraSpecialScript, animated), "SpCamEnemy" (enemy special and
+//   taunt), "SpPartnerCam" (partner special), "PartnerStillCam" (partner entry; CameraStill),
+//   "EnemyTrackCam", "PlayerAsTargetCam", "EnemyAsTargetCam", "SelectionCam", "IntroCam" (IntroCam,
+//   animated, keyed end "IntroEND"), "SpeedLineCam" (CamChooser) with "ComboView1".."ComboView3".
+//   Each view's lens (the object carrying fc::Camera) is "<view>.Lens".
+#include <string>
+#include <vector>
+
+#include "content/SceneParts.h"
+#include "platform/Animator.h"
+#include "platform/Math.h"
+#include "platform/Render.h"
+#include "staging/CamChooser.h"
+#include "staging/CamShaker.h"
+#include "staging/CameraControl.h"
+#include "staging/CameraSpecialScript.h"
+#include "staging/CameraStill.h"
+#include "staging/IntroCam.h"
+#include "staging/PartnerShakeCam.h"
+#include "staging/TestShake.h"
+
+namespace content {
+namespace {
+
+// Where the fighters stand (their containers' default marks agree with these).
+const fc::Vec3 kHero{-2, 1.1f, 0};
+const fc::Vec3 kEnemy{2, 1.1f, 0};
+const fc::Vec3 kPartner{-3.2f, 1.1f, 1.4f};
+const fc::Vec3 kMiddle{0, 1.0f, 0};
+const fc::Vec3 kSelectionStage{0, 1.0f, 30};   // where the selection dummies stand
+
+enum class Shake { None, Hero, Partner, Boom };
+
+struct View {
+    const char* name;
+    fc::Vec3 position;
+    fc::Vec3 lookAt;
+    float fieldOfView;   // degrees
+    int depth;           // the main view lies beneath the others, so a late restore of it never hides them
+    Shake shake;
+    CameraControl::View CameraControl::*field;
+};
+
+const std::vector<View>& viewTable() {
+    static const std::vector<View> rows{
+        {"CameraOne", {0, 1.7f, -6.8f}, kMiddle, 45, 0, Shake::Hero, &CameraControl::cameraOne},
+        {"CameraTwo", {-0.6f, 1.5f, -4.2f}, {-1.6f, 1.0f, 0.7f}, 48, 1, Shake::Partner, &CameraControl::cameraTwo},
+        {"RegAttackCam", {-0.2f, 1.3f, -2.6f}, kHero, 50, 1, Shake::Boom, &CameraControl::regAttackCam},
+        {"SpCamPlayer", {-0.9f, 1.5f, -2.4f}, kHero, 42, 1, Shake::None, &CameraControl::spCamPlayer},
+        {"SpCamEnemy", {0.9f, 1.5f, -2.4f}, kEnemy, 42, 1, Shake::Boom, &CameraControl::spCamEnemy},
+        {"SpPartnerCam", {-1.4f, 1.4f, -1.6f}, kPartner, 48, 1, Shake::Boom, &CameraControl::spPartner},
+        {"PartnerStillCam", {-5.2f, 2.1f, -4.0f}, {0.2f, 1.0f, 0.4f}, 50, 1, Shake::Partner, &CameraControl::partnerStill},
+        {"EnemyTrackCam", {0.2f, 2.2f, -4.6f}, kEnemy, 46, 1, Shake::Boom, &CameraControl::enemyTrack},
+        {"PlayerAsTargetCam", {3.6f, 1.9f, -1.8f}, kHero, 45, 1, Shake::Hero, &CameraControl::playerAsTarget},
+        {"EnemyAsTargetCam", {-3.6f, 1.9f, -1.8f}, kEnemy, 45, 1, Shake::Hero, &CameraControl::enemyAsTarget},
+        {"SelectionCam", {0, 1.6f, 24.5f}, kSelectionStage, 45, 1, Shake::None, &CameraControl::SelectionCam},
+        {"IntroCam", {0, 3.0f, -9.0f}, kMiddle, 50, 1, Shake::None, &CameraControl::IntroCam},
+    };
+    return rows;
+}
+
+struct ComboView {
+    const char* name;
+    fc::Vec3 position;
+    fc::Vec3 lookAt;
+};
+
+// The combo camera's three views of the hero's hits: low from the front, over the enemy's
+// shoulder, high and wide.
+const ComboView kComboViews[] = {
+    {"ComboView1", {-1.0f, 0.6f, -2.2f}, {0.3f, 1.3f, 0}},
+    {"ComboView2", {3.4f, 1.8f, -1.2f}, {-1.0f, 1.0f, 0}},
+    {"ComboView3", {-0.5f, 4.2f, -4.0f}, kMiddle},
+};
+
+fc::Quat facing(const fc::Vec3& from, const fc::Vec3& to) { return fc::lookRotation(to - from); }
+
+// A view: the root (switched on and off) at the placement, its lens as a child at the root's origin.
+fc::GameObject& makeView(fc::World& w, const char* name, const fc::Vec3& position, const fc::Vec3& lookAt,
+                         float fieldOfView, int depth) {
+    fc::GameObject& root = w.createObject(name);
+    root.transform().localPosition = position;
+    root.transform().localRotation = facing(position, lookAt);
+    fc::GameObject& lens = w.createObject(std::string(name) + ".Lens", &root);
+    auto& camera = lens.addComponent<fc::Camera>();
+    camera.fieldOfView = fieldOfView;
+    camera.depth = depth;
+    lens.addComponent<fc::CameraRenderSettings>();
+    return root;
+}
+
+fc::Keyframe key(float time, const fc::Vec3& position, const fc::Vec3& eulerDegrees) {
+    fc::Keyframe k;
+    k.time = time;
+    k.position = position;
+    k.rotation = eulerDegrees;
+    return k;
+}
+
+// A lens key, in the view root's own space: the lens sits `offset` from the root and looks at `at`.
+fc::Keyframe lensKey(float time, const fc::GameObject& root, const fc::Vec3& worldFrom, const fc::Vec3& worldAt) {
+    const fc::Quat inv = glm::inverse(root.transform().localRotation);
+    const fc::Vec3 local = inv * (worldFrom - root.transform().localPosition);
+    const fc::Quat localRot = inv * facing(worldFrom, worldAt);
+    return key(time, local, fc::toEulerDegrees(localRot));
+}
+
+// The intro: a slow sweep from the enemy's side over the stage to behind the heroes, ending on the
+// main view's framing; its keyed end lines the fighters up for the battle.
+std::shared_ptr<fc::AnimatorController> introController(const fc::GameObject& root) {
+    auto c = std::make_shared<fc::AnimatorController>();
+    c->name = "IntroCamera";
+    fc::Clip clip;
+    clip.length = 4.5f;
+    fc::Track t;
+    t.child = "IntroCam.Lens";
+    t.setsPosition = true;
+    t.keys = {
+        lensKey(0.0f, root, {5.5f, 1.4f, -2.5f}, {2.0f, 1.3f, 0}),
+        lensKey(1.5f, root, {3.0f, 2.2f, -4.5f}, kMiddle),
+        lensKey(3.0f, root, {-4.5f, 2.0f, -3.5f}, {-1.0f, 1.1f, 0}),
+        lensKey(4.5f, root, {0, 1.7f, -6.8f}, kMiddle),
+    };
+    clip.tracks.push_back(t);
+    clip.moments.push_back({4.5f, "IntroEND"});
+    c->states.emplace_back("Intro", clip);
+    c->defaultState = "Intro";
+    return c;
+}
+
+// The player's special view: it closes in on the hero; the instruction shows as it settles and
+// the hero starts building power.
+std::shared_ptr<fc::AnimatorController> specialViewController(const fc::GameObject& root) {
+    auto c = std::make_shared<fc::AnimatorController>();
+    c->name = "PlayerSpecialCamera";
+    fc::Clip clip;
+    clip.length = 2.0f;
+    fc::Track t;
+    t.child = "SpCamPlayer.Lens";
+    t.setsPosition = true;
+    t.keys = {
+        lensKey(0.0f, root, {-0.4f, 2.0f, -3.6f}, kHero),
+        lensKey(1.2f, root, {-0.9f, 1.5f, -2.4f}, kHero),
+        lensKey(2.0f, root, {-1.1f, 1.35f, -2.0f}, kHero),
+    };
+    clip.tracks.push_back(t);
+    clip.moments.push_back({0.6f, "turnOnInstruction"});
+    clip.moments.push_back({1.2f, "doPowerBuild"});
+    c->states.emplace_back("SpecialView", clip);
+    c->defaultState = "SpecialView";
+    return c;
+}
+
+void addShaker(fc::GameObject& lens, Shake shake) {
+    switch (shake) {
+        case Shake::Hero: lens.addComponent<CamShaker>(); break;
+        case Shake::Partner: lens.addComponent<PartnerShakeCam>(); break;
+        case Shake::Boom: lens.addComponent<TestShake>(); break;
+        case Shake::None: break;
+    }
+}
+
+class CameraPart : public ScenePart {
+public:
+    CameraPart() : ScenePart(30) {}
+
+    void build(SceneBuild& b) override {
+        fc::World& w = b.world;
+        auto& director = w.createObject("CameraDirector").addComponent<CameraControl>();
+        for (const View& v : viewTable()) {
+            fc::GameObject& root = makeView(w, v.name, v.position, v.lookAt, v.fieldOfView, v.depth);
+            addShaker(*root.findChild(std::string(v.name) + ".Lens"), v.shake);
+            director.*v.field = &root;
+            // the selection screens are up at launch
+            root.setActive(std::string(v.name) == "SelectionCam");
+        }
+
+        fc::GameObject& intro = *w.find("IntroCam");
+        intro.addComponent<IntroCam>();
+        intro.addComponent<fc::Animator>().controller = introController(intro);
+
+        fc::GameObject& special = *w.find("SpCamPlayer");
+        special.addComponent<CameraSpecialScript>();
+        special.addComponent<fc::Animator>().controller = specialViewController(special);
+
+        w.find("PartnerStillCam")->addComponent<CameraStill>();
+
+        // the combo camera: shown in place of the main view while the hero hits
+        fc::GameObject& speedLine = w.createObject("SpeedLineCam");
+        speedLine.transform().localPosition = kHero;
+        auto& chooser = speedLine.addComponent<CamChooser>();
+        fc::GameObject* views[3] = {};
+        for (int i = 0; i < 3; ++i) {
+            const ComboView& cv = kComboViews[i];
+            fc::GameObject& view = w.createObject(cv.name, &speedLine);
+            view.transform().localPosition = cv.position - kHero;
+            view.transform().localRotation = facing(cv.position, cv.lookAt);
+            auto& camera = view.addComponent<fc::Camera>();
+            camera.fieldOfView = 52;
+            camera.depth = 2;
+            view.addComponent<fc::CameraRenderSettings>();
+            view.addComponent<CamShaker>();
+            view.setActive(i == 0);
+            views[i] = &view;
+        }
+        chooser.view1 = views[0];
+        chooser.view2 = views[1];
+        chooser.view3 = views[2];
+        chooser.mainCam = w.find("CameraOne");
+        chooser.PlayerSpecialCam = w.find("SpCamPlayer");
+        chooser.enemyTrackingCam = w.find("EnemyTrackCam");
+        speedLine.setActive(false);
+        director.speedLineCam = &speedLine;
+    }
+};
+
+CameraPart part;
+
+}  // namespace
+}  // namespace content

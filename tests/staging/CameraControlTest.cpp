@@ -1,0 +1,251 @@
+// The camera director makes one view the only active one per request, in a fixed order, and swaps
+// the main view for the combo camera on request; the combo camera stays 2 s, 1.2 s longer per
+// combo hit, stepping through its three views.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "TestWorld.h"
+#include "battle/PlayerTurnScript.h"
+#include "staging/CamChooser.h"
+#include "staging/CameraControl.h"
+
+namespace staging_test {
+
+using CC = ::CameraControl;
+using PT = ::PlayerTurnScript;
+
+struct ViewRow {
+    const char* name;
+    CC::View CC::*field;
+    fc::ClassWide<bool>* request;
+    int number;
+};
+
+// In the order the director acts on them.
+const std::vector<ViewRow>& views() {
+    static const std::vector<ViewRow> rows{
+        {"cameraOne", &CC::cameraOne, &CC::mainCamOn, 1},
+        {"cameraTwo", &CC::cameraTwo, &CC::comCamOn, 3},
+        {"spCamPlayer", &CC::spCamPlayer, &CC::spPCamOn, 4},
+        {"regAttackCam", &CC::regAttackCam, &CC::attCamOn, 2},
+        {"spCamEnemy", &CC::spCamEnemy, &CC::spECamOn, 5},
+        {"spPartner", &CC::spPartner, &CC::spPartnerCamOn, 6},
+        {"partnerStill", &CC::partnerStill, &CC::partnerStillCamOn, 7},
+        {"enemyTrack", &CC::enemyTrack, &CC::enemyTrackCamOn, 8},
+        {"playerAsTarget", &CC::playerAsTarget, &CC::playerTargetCamOn, 9},
+        {"enemyAsTarget", &CC::enemyAsTarget, &CC::enemyTargetCamOn, 10},
+        {"SelectionCam", &CC::SelectionCam, &CC::selectionCamOn, 11},
+        {"IntroCam", &CC::IntroCam, &CC::introCamOn, 12},
+    };
+    return rows;
+}
+
+class CameraControl : public WorldTest {
+protected:
+    void SetUp() override {
+        WorldTest::SetUp();
+        director = &world->createObject("director").addComponent<CC>();
+        for (const ViewRow& v : views()) {
+            fc::GameObject& o = world->createObject(v.name);
+            o.setActive(std::string(v.name) == "SelectionCam");
+            director->*v.field = &o;
+        }
+        speedLine = &world->createObject("speedLineCam");
+        speedLine->setActive(false);
+        director->speedLineCam = speedLine;
+        world->begin();
+    }
+    std::vector<std::string> activeViews() const {
+        std::vector<std::string> out;
+        for (const ViewRow& v : views())
+            if ((director->*v.field)->activeSelf()) out.push_back(v.name);
+        return out;
+    }
+    CC* director = nullptr;
+    fc::GameObject* speedLine = nullptr;
+};
+
+TEST_F(CameraControl, EachRequestMakesItsViewTheOnlyOne) {
+    EXPECT_EQ(CC::ActiveCamNumber.get(), 2) << "program start";
+    for (const ViewRow& v : views()) {
+        SCOPED_TRACE(v.name);
+        *v.request = true;
+        CC::camChangeNow = true;
+        frames(1);
+        EXPECT_EQ(activeViews(), std::vector<std::string>{v.name});
+        EXPECT_EQ(CC::ActiveCamNumber.get(), v.number);
+        EXPECT_FALSE(v.request->get());
+        EXPECT_FALSE(CC::camChangeNow);
+    }
+}
+
+TEST_F(CameraControl, MainAndEnemySpecialTogetherEndOnTheEnemyViewWithTheHeroHidden) {
+    PT::playerMeshDisabled = false;
+    CC::mainCamOn = true;
+    CC::spECamOn = true;
+    CC::camChangeNow = true;
+    frames(1);
+    EXPECT_EQ(activeViews(), std::vector<std::string>{"spCamEnemy"});
+    EXPECT_EQ(CC::ActiveCamNumber.get(), 5);
+    EXPECT_FALSE(CC::mainCamOn);
+    EXPECT_FALSE(CC::spECamOn);
+    // the turn controller may already have acted on it in this frame; then it is cleared again,
+    // so look at it before any frame update can run
+    PT::playerMeshDisabled = false;
+    CC::spECamOn = true;
+    director->ChangeCameras();
+    EXPECT_TRUE(PT::playerMeshDisabled);
+}
+
+TEST_F(CameraControl, LastRequestInTableOrderWinsWhateverOrderTheyWereRaised) {
+    CC::introCamOn = true;
+    CC::comCamOn = true;
+    CC::enemyTargetCamOn = true;
+    CC::camChangeNow = true;
+    frames(1);
+    EXPECT_EQ(activeViews(), std::vector<std::string>{"IntroCam"});
+    EXPECT_EQ(CC::ActiveCamNumber.get(), 12);
+    EXPECT_FALSE(CC::comCamOn);
+    EXPECT_FALSE(CC::enemyTargetCamOn);
+}
+
+TEST_F(CameraControl, RequestWithoutCamChangeNowWaits) {
+    CC::mainCamOn = true;
+    frames(5);
+    EXPECT_EQ(activeViews(), std::vector<std::string>{"SelectionCam"});
+    EXPECT_TRUE(CC::mainCamOn);
+    CC::camChangeNow = true;
+    frames(1);
+    EXPECT_EQ(activeViews(), std::vector<std::string>{"cameraOne"});
+}
+
+TEST_F(CameraControl, OpenSpeedLineSwapsOnlyTheMainView) {
+    CC::openSpeedLine = true;
+    CC::camChangeNow = true;
+    frames(1);
+    EXPECT_FALSE(speedLine->activeSelf()) << "the main view is not shown: nothing but clearing";
+    EXPECT_FALSE(CC::openSpeedLine);
+    EXPECT_EQ(activeViews(), std::vector<std::string>{"SelectionCam"});
+
+    CC::mainCamOn = true;
+    CC::camChangeNow = true;
+    frames(1);
+    CC::openSpeedLine = true;
+    CC::camChangeNow = true;
+    frames(1);
+    EXPECT_TRUE(speedLine->activeSelf());
+    EXPECT_TRUE(activeViews().empty());
+    EXPECT_EQ(CC::ActiveCamNumber.get(), 1) << "the combo camera has no number";
+}
+
+class CamChooser : public WorldTest {
+protected:
+    void SetUp() override {
+        WorldTest::SetUp();
+        mainCam = &world->createObject("main");
+        special = &world->createObject("special");
+        track = &world->createObject("track");
+        special->setActive(false);
+        track->setActive(false);
+        combo = &world->createObject("combo");
+        chooser = &combo->addComponent<::CamChooser>();
+        for (int i = 0; i < 3; ++i) views[i] = &world->createObject("view" + std::to_string(i + 1), combo);
+        chooser->view1 = views[0];
+        chooser->view2 = views[1];
+        chooser->view3 = views[2];
+        chooser->mainCam = mainCam;
+        chooser->PlayerSpecialCam = special;
+        chooser->enemyTrackingCam = track;
+        world->begin();
+    }
+    // The combo camera's first showing ends in its first frame and arms it for the next ones.
+    void armByFirstShowing() {
+        frames(1);
+        ASSERT_FALSE(combo->activeSelf());
+        ASSERT_FLOAT_EQ(chooser->timeLeft(), 2.0f);
+    }
+    void show() {
+        mainCam->setActive(false);
+        combo->setActive(true);
+    }
+    int shownView() const {
+        int shown = 0, count = 0;
+        for (int i = 0; i < 3; ++i)
+            if (views[i]->activeSelf()) {
+                shown = i + 1;
+                count++;
+            }
+        return count == 1 ? shown : -count;
+    }
+    fc::GameObject *mainCam = nullptr, *special = nullptr, *track = nullptr, *combo = nullptr;
+    fc::GameObject* views[3] = {};
+    ::CamChooser* chooser = nullptr;
+};
+
+TEST_F(CamChooser, FirstShowingEndsAtOnceAndRestoresTheMainView) {
+    mainCam->setActive(false);
+    frames(1);
+    EXPECT_FALSE(combo->activeSelf());
+    EXPECT_TRUE(mainCam->activeSelf());
+}
+
+TEST_F(CamChooser, StaysTwoSecondsWithoutHits) {
+    armByFirstShowing();
+    show();
+    // 2 s at 1/30 s: 60 frames run the time down, the next one hands back
+    frames(60);
+    EXPECT_TRUE(combo->activeSelf());
+    EXPECT_FALSE(mainCam->activeSelf());
+    frames(2);
+    EXPECT_FALSE(combo->activeSelf());
+    EXPECT_TRUE(mainCam->activeSelf());
+}
+
+TEST_F(CamChooser, ThreeHitsKeepItFor2Plus1Point2Plus1Point2SecondsInCyclicViews) {
+    armByFirstShowing();
+    show();
+    const int start = ::CamChooser::curCam;
+    ASSERT_GE(start, 1);
+    ASSERT_LE(start, 3);
+    // the first hit opens the combo camera; the second and third land at once after it
+    std::vector<int> seen;
+    int shownFrames = 0;
+    while (combo->activeSelf() && shownFrames < 300) {
+        if (shownFrames == 1 || shownFrames == 2) ::CamChooser::addCombo = true;
+        frames(1);
+        shownFrames++;
+        if (combo->activeSelf() && (seen.empty() || seen.back() != shownView())) seen.push_back(shownView());
+    }
+    // 2 + 1.2 + 1.2 s = 4.4 s = 132 frames of 1/30 s; the frame that finds the time up hides it
+    EXPECT_NEAR(shownFrames, 133, 1);
+    EXPECT_TRUE(mainCam->activeSelf());
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_EQ(seen[0], start);
+    EXPECT_EQ(seen[1], start % 3 + 1) << "cyclic order";
+    EXPECT_EQ(seen[2], seen[1] % 3 + 1);
+}
+
+TEST_F(CamChooser, TheEndOfTheAttackPhaseHandsBackAtOnce) {
+    armByFirstShowing();
+    show();
+    frames(3);
+    ::CamChooser::PlayerTurnEnded = true;
+    frames(1);
+    EXPECT_FALSE(combo->activeSelf());
+    EXPECT_TRUE(mainCam->activeSelf());
+    EXPECT_FALSE(::CamChooser::PlayerTurnEnded);
+}
+
+TEST_F(CamChooser, TimeUpLeavesTheMainViewOffWhileBothSpecialViewsAreShown) {
+    armByFirstShowing();
+    show();
+    special->setActive(true);
+    track->setActive(true);
+    frames(65);
+    EXPECT_FALSE(combo->activeSelf());
+    EXPECT_FALSE(mainCam->activeSelf());
+}
+
+}  // namespace staging_test
