@@ -6,6 +6,8 @@
 #include "platform/Render.h"
 #include "platform/Ui.h"
 
+using frontend::writePng;
+
 namespace {
 
 using fc::Vec3;
@@ -190,4 +192,90 @@ TEST_F(Renderer, ReferenceScreenFitsAnyWindowAndTapsMapBack) {
         EXPECT_NEAR(got.x, r.reference.x, 0.01f);
         EXPECT_NEAR(got.y, r.reference.y, 0.01f);
     }
+}
+
+namespace {
+
+// A fighter of primitives: a capsule body, a sphere head and two cylinder arms, facing `facing`.
+void addFighter(fc::World& world, const char* name, Vec3 at, float yaw, Vec4 color) {
+    fc::GameObject& root = world.createObject(name);
+    root.transform().localPosition = at;
+    root.transform().localRotation = fc::eulerDegrees(0, yaw, 0);
+    auto part = [&](const char* part, fc::Primitive shape, Vec3 pos, Vec3 scale, Vec4 c) {
+        fc::GameObject& o = world.createObject(std::string(name) + part, &root);
+        o.transform().localPosition = pos;
+        o.transform().localScale = scale;
+        auto& m = o.addComponent<fc::MeshRenderer>();
+        m.shape = shape;
+        m.material = fc::makeMaterial(part, c);
+    };
+    part("Body", fc::Primitive::Capsule, Vec3(0, 1.0f, 0), Vec3(0.7f, 0.5f, 0.5f), color);
+    part("Head", fc::Primitive::Sphere, Vec3(0, 1.85f, 0), Vec3(0.5f), Vec4(0.95f, 0.8f, 0.65f, 1));
+    part("ArmL", fc::Primitive::Cylinder, Vec3(-0.45f, 1.2f, 0.25f), Vec3(0.18f, 0.35f, 0.18f), color);
+    part("ArmR", fc::Primitive::Cylinder, Vec3(0.45f, 1.2f, 0.25f), Vec3(0.18f, 0.35f, 0.18f), color);
+}
+
+void addWidgetImage(fc::GameObject& canvas, const char* name, fc::Vec2 at, fc::Vec2 size, const char* picture, Vec4 color,
+                    bool button, const char* label) {
+    fc::GameObject& o = canvas.world().createObject(name, &canvas);
+    o.transform().localPosition = Vec3(at, 0);
+    auto& img = o.addComponent<fc::Image>();
+    img.size = size;
+    img.picture = picture;
+    img.color = color;
+    if (button) o.addComponent<fc::Button>().size = size;
+    if (label) {
+        fc::GameObject& t = canvas.world().createObject(std::string(name) + "Label", &o);
+        auto& text = t.addComponent<fc::TextBlock>();
+        text.size = size;
+        text.fontSize = 26;
+        text.text = label;
+    }
+}
+
+}  // namespace
+
+TEST_F(Renderer, StagedFightShowsFightersBarsCueButtonsAndText) {
+    fc::Camera& cam = addCamera("Cam", Vec3(0, 2.2f, -7), Vec3(0, 1.2f, 0), 0);
+    cam.fieldOfView = 40;
+    fc::GameObject& sun = world->createObject("Sun");
+    sun.transform().localRotation = fc::eulerDegrees(50, -30, 0);
+    sun.addComponent<fc::Light>().intensity = 0.9f;
+    auto& floor = addMesh("Stage", fc::Primitive::Plane, Vec3(0, 0, 0), Vec4(0.45f, 0.4f, 0.35f, 1));
+    floor.transform().localScale = Vec3(2, 1, 2);
+    addFighter(*world, "Hero", Vec3(-1.6f, 0, 0), 90, Vec4(0.95f, 0.45f, 0.1f, 1));
+    addFighter(*world, "Enemy", Vec3(1.6f, 0, 0), -90, Vec4(0.2f, 0.35f, 0.95f, 1));
+
+    fc::GameObject& canvas = addCanvas();
+    addWidgetImage(canvas, "HeroHealthBack", {330, 670}, {520, 34}, "", Vec4(0.15f, 0.1f, 0.1f, 0.9f), false, nullptr);
+    addWidgetImage(canvas, "HeroHealth", {330, 670}, {510, 26}, "HealthBar", Vec4(1), false, nullptr);
+    canvas.world().find("HeroHealth")->getComponent<fc::Image>()->filled = true;
+    canvas.world().find("HeroHealth")->getComponent<fc::Image>()->fillAmount = 0.7f;
+    addWidgetImage(canvas, "PunchButton", {820, 110}, {150, 150}, "PunchButton", Vec4(1), true, "PUNCH");
+    addWidgetImage(canvas, "KickButton", {990, 110}, {150, 150}, "KickButton", Vec4(1), true, "KICK");
+    addWidgetImage(canvas, "EnergyButton", {1160, 110}, {150, 150}, "EnergyButton", Vec4(1), true, "ENERGY");
+    world->begin();
+    const auto p = draw();
+    writePng(::testing::TempDir() + "staged_fight.png", p);
+
+    // fighters: the hero's orange on the left half of the stage, the enemy's blue on the right
+    auto countNear = [&](int x0, int x1, int y0, int y1, Vec3 hue) {
+        int n = 0;
+        for (int y = y0; y < y1; y += 2)
+            for (int x = x0; x < x1; x += 2) n += looksLike(pixelAt(p, x, y), hue) ? 1 : 0;
+        return n;
+    };
+    EXPECT_GT(countNear(300, 640, 200, 500, Vec3(0.95f, 0.45f, 0.1f)), 300);
+    EXPECT_GT(countNear(640, 980, 200, 500, Vec3(0.2f, 0.35f, 0.95f)), 300);
+    EXPECT_EQ(countNear(640, 980, 200, 500, Vec3(0.95f, 0.45f, 0.1f)), 0);
+    // the cue buttons in their colours, the health bar filled to 70 %
+    EXPECT_TRUE(looksLike(pixelAt(p, 820, 150), Vec3(1, 0.2f, 0.2f)));
+    EXPECT_TRUE(looksLike(pixelAt(p, 990, 150), Vec3(0.2f, 0.8f, 0.3f)));
+    EXPECT_TRUE(looksLike(pixelAt(p, 1160, 150), Vec3(1, 0.85f, 0.2f)));
+    EXPECT_TRUE(looksLike(pixelAt(p, 200, 670), Vec3(0.25f, 0.85f, 0.3f)));
+    EXPECT_FALSE(looksLike(pixelAt(p, 560, 670), Vec3(0.25f, 0.85f, 0.3f)));
+    // the labels: white letters inside the buttons' faces
+    int white = 0;
+    for (int x = 760; x < 880; ++x) white += glm::all(glm::greaterThan(pixelAt(p, x, 110), Vec3(0.9f))) ? 1 : 0;
+    EXPECT_GT(white, 10);
 }

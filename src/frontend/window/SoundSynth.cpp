@@ -204,7 +204,7 @@ std::vector<float> theme(Noise& n, bool battle) {
 std::vector<float> arpeggio(bool up, float pitch) {
     std::vector<float> out(samplesFor(1.0f));
     const int notes[4] = {0, 4, 7, 12};
-    for (int i = 0; i < 4; ++i) addNote(out, i * 0.15f, i == 3 ? 0.5f : 0.15f, (up ? notes[i] : -notes[i]) + static_cast<int>(pitch), 0.3f, true);
+    for (int i = 0; i < 4; ++i) addNote(out, i * 0.15f, i == 3 ? 0.5f : 0.15f, (up ? notes[i] : -notes[i]) + static_cast<int>(pitch), 0.7f, true);
     return out;
 }
 
