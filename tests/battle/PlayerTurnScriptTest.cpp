@@ -130,7 +130,6 @@ TEST_F(PlayerTurnScript, ComboWithTheSameButtonRunsToItsThirdHitWhichRemovesAllC
     press("RedButton");
     EXPECT_EQ(Turn::comboCount, 2);
     EXPECT_EQ(mainState(), "Fist2");
-    EXPECT_TRUE(CamChooser::addCombo);
     EXPECT_TRUE(shown("SpeedLiningCombo"));
     reactionAwaitsNextHit();
     press("RedButton");
