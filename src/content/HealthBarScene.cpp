@@ -16,6 +16,7 @@
 #include "battle/DamCaseScript.h"
 #include "battle/HealthBarScript.h"
 #include "battle/YouWinScript.h"
+#include "content/BattleScreens.h"
 #include "content/SceneParts.h"
 #include "platform/Ui.h"
 
@@ -90,110 +91,116 @@ struct SideLayout {
     fc::TextAlign nameAlign;
 };
 
+}  // namespace
+
+HealthBarScript& buildHealthBarPanel(fc::World& w) {
+    fc::GameObject& canvasObject = w.createObject("HealthBarCanvas");
+    canvasObject.addComponent<fc::Canvas>().sortOrder = 10;
+
+    fc::GameObject& panel = w.createObject("healthBAR", &canvasObject);
+    auto& health = panel.addComponent<HealthBarScript>();
+    fc::GameObject& folder = w.createObject("HealthBarFolder", &panel);
+
+    const SideLayout sides[] = {
+        {"playerPic", "PlayerNameText", "redBarPlayer", "blueBarPlayer", "gaugePlayer", 60, 330, 290, 150,
+         false, fc::TextAlign::Left},
+        {"Enemy1Pic", "EnemyNameText", "redBarEnemy", "blueBarEnemy", "gaugeEnemy", 1220, 950, 990, 1130,
+         true, fc::TextAlign::Right},
+    };
+    for (const SideLayout& s : sides) {
+        image(w, s.pic, folder, s.picX, 655, 90, 90, fc::Vec4(1, 1, 1, 1));
+        image(w, std::string(s.blue) + "Back", folder, s.barX, 670, 408, 34, kBarBack);
+        bar(w, s.red, folder, s.barX, 670, 400, 26, kTrailingRed, 1, s.mirrored);
+        bar(w, s.blue, folder, s.barX, 670, 400, 26, kHealthBlue, 1, s.mirrored);
+        image(w, std::string(s.gauge) + "Back", folder, s.gaugeX, 640, 326, 18, kBarBack);
+        bar(w, s.gauge, folder, s.gaugeX, 640, 320, 12, kGaugeYellow, 0, s.mirrored);
+        label(w, s.name, folder, s.nameX, 700, "", 20, s.nameAlign);
+    }
+    health.playerPic = w.find("playerPic");
+    health.Enemy1Pic = w.find("Enemy1Pic");
+    health.redBarPlayer = w.find("redBarPlayer");
+    health.blueBarPlayer = w.find("blueBarPlayer");
+    health.gaugePlayer = w.find("gaugePlayer");
+    health.redBarEnemy = w.find("redBarEnemy");
+    health.blueBarEnemy = w.find("blueBarEnemy");
+    health.gaugeEnemy = w.find("gaugeEnemy");
+    health.PlayerNameText = w.find("PlayerNameText")->getComponent<fc::TextLabel>();
+    health.EnemyNameText = w.find("EnemyNameText")->getComponent<fc::TextLabel>();
+
+    // The partner gauge: a ring filling around the partner's portrait under the hero's.
+    health.PartnerPic = &image(w, "PartnerPic", folder, 60, 560, 60, 60, fc::Vec4(1, 1, 1, 1));
+    health.PartnerPic2 = &image(w, "PartnerPic2", folder, 60, 560, 60, 60, fc::Vec4(0.4f, 0.4f, 0.4f, 0.6f));
+    fc::GameObject& ring = image(w, "partnerFillImage", folder, 60, 560, 76, 76, kPartnerGreen);
+    ring.getComponent<fc::Image>()->filled = true;
+    ring.getComponent<fc::Image>()->fillMethod = fc::FillMethod::Radial;
+    health.partnerFillImage = &ring;
+    fc::GameObject& full = banner(w, "partnerFULLImage", folder, 140, 560, "READY", 22, kPartnerGreen).gameObject();
+    full.setActive(false);
+    health.partnerFULLImage = &full;
+
+    // The waiting second enemy's portrait under the enemy's.
+    fc::GameObject& holder = image(w, "EnemyPicContainer", folder, 1220, 560, 66, 66, kBarBack);
+    health.EnemyPicContainer = &holder;
+    fc::GameObject& second = image(w, "Enemy2Pic", holder, 1220, 560, 60, 60, fc::Vec4(1, 1, 1, 1));
+    health.Enemy2Pic = &second;
+    holder.setActive(false);
+
+    // The last damage number.
+    fc::GameObject& damageCase = image(w, "enemyDamageCase", folder, 640, 560, 170, 64, kBarBack);
+    damageCase.setActive(false);
+    health.enemyDamageCase = &damageCase;
+    fc::GameObject& damageText = label(w, "enemyDamageText", folder, 640, 560, "", 40).gameObject();
+    damageText.setActive(false);
+    health.enemyDamageText = &damageText;
+
+    // The type-advantage marker beside the damage number.
+    fc::GameObject& marker = w.createObject("DamCase", &folder);
+    auto& dam = marker.addComponent<DamCaseScript>();
+    dam.damCaseUp = &banner(w, "damCaseUp", marker, 640, 610, "ADVANTAGE", 20, fc::Vec4(0.3f, 1, 0.3f, 1)).gameObject();
+    dam.damCaseDown = &banner(w, "damCaseDown", marker, 640, 610, "DISADVANTAGE", 20, fc::Vec4(1, 0.35f, 0.3f, 1)).gameObject();
+    dam.damCaseNeu = &banner(w, "damCaseNeu", marker, 640, 610, "NEUTRAL", 20, fc::Vec4(0.85f, 0.85f, 0.85f, 1)).gameObject();
+    health.HealthBarFolder = &folder;
+
+    // The results, outside the folder so that hiding the bars leaves them up.
+    fc::GameObject& win = w.createObject("YouWin", &panel);
+    auto& winScript = win.addComponent<YouWinScript>();
+    banner(w, "YouWinText", win, 640, 470, "YOU WIN", 72, kGaugeYellow);
+    fc::GameObject& pick1 = w.createObject("playerPick1", &win);
+    fc::GameObject& pick2 = w.createObject("playerPick2", &win);
+    pick1.setActive(false);
+    pick2.setActive(false);
+    winScript.playerPick1 = &pick1;
+    winScript.playerPick2 = &pick2;
+    win.setActive(false);
+    health.YouWin = &win;
+
+    fc::GameObject& lose = banner(w, "YouLoseText", panel, 640, 470, "YOU LOSE", 72, kTrailingRed).gameObject();
+    lose.setActive(false);
+    health.YouLoseText = &lose;
+
+    // What the button does belongs to the menu return; its binding is added there.
+    fc::GameObject& again = image(w, "playAgainButton", panel, 640, 300, 280, 76, kHealthBlue);
+    again.addComponent<fc::Button>().size = fc::Vec2(280, 76);
+    label(w, "playAgainLabel", again, 640, 300, "PLAY AGAIN", 30);
+    again.setActive(false);
+    health.playAgainButton = &again;
+
+    fc::GameObject& notice = banner(w, "newEnemyAppearScreen", panel, 640, 470, "NEW ENEMY", 64, kTrailingRed).gameObject();
+    notice.setActive(false);
+    health.newEnemyAppearScreen = &notice;
+
+    // The panel waits for the battle: the intro (or the battle start) shows it.
+    panel.setActive(false);
+    return health;
+}
+
+namespace {
+
 class HealthBarPart : public ScenePart {
 public:
     HealthBarPart() : ScenePart(40) {}
 
-    void build(SceneBuild& b) override {
-        fc::World& w = b.world;
-        fc::GameObject& canvasObject = w.createObject("HealthBarCanvas");
-        canvasObject.addComponent<fc::Canvas>().sortOrder = 10;
-
-        fc::GameObject& panel = w.createObject("healthBAR", &canvasObject);
-        auto& health = panel.addComponent<HealthBarScript>();
-        fc::GameObject& folder = w.createObject("HealthBarFolder", &panel);
-
-        const SideLayout sides[] = {
-            {"playerPic", "PlayerNameText", "redBarPlayer", "blueBarPlayer", "gaugePlayer", 60, 330, 290, 150,
-             false, fc::TextAlign::Left},
-            {"Enemy1Pic", "EnemyNameText", "redBarEnemy", "blueBarEnemy", "gaugeEnemy", 1220, 950, 990, 1130,
-             true, fc::TextAlign::Right},
-        };
-        for (const SideLayout& s : sides) {
-            image(w, s.pic, folder, s.picX, 655, 90, 90, fc::Vec4(1, 1, 1, 1));
-            image(w, std::string(s.blue) + "Back", folder, s.barX, 670, 408, 34, kBarBack);
-            bar(w, s.red, folder, s.barX, 670, 400, 26, kTrailingRed, 1, s.mirrored);
-            bar(w, s.blue, folder, s.barX, 670, 400, 26, kHealthBlue, 1, s.mirrored);
-            image(w, std::string(s.gauge) + "Back", folder, s.gaugeX, 640, 326, 18, kBarBack);
-            bar(w, s.gauge, folder, s.gaugeX, 640, 320, 12, kGaugeYellow, 0, s.mirrored);
-            label(w, s.name, folder, s.nameX, 700, "", 20, s.nameAlign);
-        }
-        health.playerPic = w.find("playerPic");
-        health.Enemy1Pic = w.find("Enemy1Pic");
-        health.redBarPlayer = w.find("redBarPlayer");
-        health.blueBarPlayer = w.find("blueBarPlayer");
-        health.gaugePlayer = w.find("gaugePlayer");
-        health.redBarEnemy = w.find("redBarEnemy");
-        health.blueBarEnemy = w.find("blueBarEnemy");
-        health.gaugeEnemy = w.find("gaugeEnemy");
-        health.PlayerNameText = w.find("PlayerNameText")->getComponent<fc::TextLabel>();
-        health.EnemyNameText = w.find("EnemyNameText")->getComponent<fc::TextLabel>();
-
-        // The partner gauge: a ring filling around the partner's portrait under the hero's.
-        health.PartnerPic = &image(w, "PartnerPic", folder, 60, 560, 60, 60, fc::Vec4(1, 1, 1, 1));
-        health.PartnerPic2 = &image(w, "PartnerPic2", folder, 60, 560, 60, 60, fc::Vec4(0.4f, 0.4f, 0.4f, 0.6f));
-        fc::GameObject& ring = image(w, "partnerFillImage", folder, 60, 560, 76, 76, kPartnerGreen);
-        ring.getComponent<fc::Image>()->filled = true;
-        ring.getComponent<fc::Image>()->fillMethod = fc::FillMethod::Radial;
-        health.partnerFillImage = &ring;
-        fc::GameObject& full = banner(w, "partnerFULLImage", folder, 140, 560, "READY", 22, kPartnerGreen).gameObject();
-        full.setActive(false);
-        health.partnerFULLImage = &full;
-
-        // The waiting second enemy's portrait under the enemy's.
-        fc::GameObject& holder = image(w, "EnemyPicContainer", folder, 1220, 560, 66, 66, kBarBack);
-        health.EnemyPicContainer = &holder;
-        fc::GameObject& second = image(w, "Enemy2Pic", holder, 1220, 560, 60, 60, fc::Vec4(1, 1, 1, 1));
-        health.Enemy2Pic = &second;
-        holder.setActive(false);
-
-        // The last damage number.
-        fc::GameObject& damageCase = image(w, "enemyDamageCase", folder, 640, 560, 170, 64, kBarBack);
-        damageCase.setActive(false);
-        health.enemyDamageCase = &damageCase;
-        fc::GameObject& damageText = label(w, "enemyDamageText", folder, 640, 560, "", 40).gameObject();
-        damageText.setActive(false);
-        health.enemyDamageText = &damageText;
-
-        // The type-advantage marker beside the damage number.
-        fc::GameObject& marker = w.createObject("DamCase", &folder);
-        auto& dam = marker.addComponent<DamCaseScript>();
-        dam.damCaseUp = &banner(w, "damCaseUp", marker, 640, 610, "ADVANTAGE", 20, fc::Vec4(0.3f, 1, 0.3f, 1)).gameObject();
-        dam.damCaseDown = &banner(w, "damCaseDown", marker, 640, 610, "DISADVANTAGE", 20, fc::Vec4(1, 0.35f, 0.3f, 1)).gameObject();
-        dam.damCaseNeu = &banner(w, "damCaseNeu", marker, 640, 610, "NEUTRAL", 20, fc::Vec4(0.85f, 0.85f, 0.85f, 1)).gameObject();
-        health.HealthBarFolder = &folder;
-
-        // The results, outside the folder so that hiding the bars leaves them up.
-        fc::GameObject& win = w.createObject("YouWin", &panel);
-        auto& winScript = win.addComponent<YouWinScript>();
-        banner(w, "YouWinText", win, 640, 470, "YOU WIN", 72, kGaugeYellow);
-        fc::GameObject& pick1 = w.createObject("playerPick1", &win);
-        fc::GameObject& pick2 = w.createObject("playerPick2", &win);
-        pick1.setActive(false);
-        pick2.setActive(false);
-        winScript.playerPick1 = &pick1;
-        winScript.playerPick2 = &pick2;
-        win.setActive(false);
-        health.YouWin = &win;
-
-        fc::GameObject& lose = banner(w, "YouLoseText", panel, 640, 470, "YOU LOSE", 72, kTrailingRed).gameObject();
-        lose.setActive(false);
-        health.YouLoseText = &lose;
-
-        // What the button does belongs to the menu return; its binding is added there.
-        fc::GameObject& again = image(w, "playAgainButton", panel, 640, 300, 280, 76, kHealthBlue);
-        again.addComponent<fc::Button>().size = fc::Vec2(280, 76);
-        label(w, "playAgainLabel", again, 640, 300, "PLAY AGAIN", 30);
-        again.setActive(false);
-        health.playAgainButton = &again;
-
-        fc::GameObject& notice = banner(w, "newEnemyAppearScreen", panel, 640, 470, "NEW ENEMY", 64, kTrailingRed).gameObject();
-        notice.setActive(false);
-        health.newEnemyAppearScreen = &notice;
-
-        // The panel waits for the battle: the intro (or the battle start) shows it.
-        panel.setActive(false);
-    }
+    void build(SceneBuild& b) override { buildHealthBarPanel(b.world); }
 
     void wire(SceneBuild& b) override {
         auto& health = *b.get("healthBAR").getComponent<HealthBarScript>();

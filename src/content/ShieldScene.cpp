@@ -19,6 +19,7 @@
 #include "battle/ShieldSpecial.h"
 #include "battle/TransformShieldScript.h"
 #include "collection/ImageScalingIn.h"
+#include "content/BattleScreens.h"
 #include "content/SceneParts.h"
 #include "platform/Operations.h"
 #include "platform/Ui.h"
@@ -103,82 +104,91 @@ ShieldPieces buildPieces(fc::World& w, fc::GameObject& panel, const std::string&
     return p;
 }
 
+}  // namespace
+
+fc::GameObject& buildShieldCanvas(fc::World& w) {
+    fc::GameObject& canvasObject = w.createObject("ShieldCanvas");
+    canvasObject.addComponent<fc::Canvas>().sortOrder = 20;
+    return canvasObject;
+}
+
+ShieldPrepareScript& buildNormalShield(fc::World& w, fc::GameObject& canvasObject) {
+    fc::GameObject& manager = at(w, "ShieldManager", canvasObject, kCentreX, kCentreY);
+    auto& shield = manager.addComponent<ShieldPrepareScript>();
+    fc::GameObject& panel = at(w, "ShieldScreen", manager, kCentreX, kCentreY);
+    panel.addComponent<ShieldPanelScript>();
+
+    const ShieldPieces p = buildPieces(w, panel, "", "Tap the screen when the shields meet");
+    auto& leftHalf = p.left->addComponent<ShieldScript>();
+    leftHalf.minusValue = true;   // slides toward larger x
+    leftHalf.xTransform = true;
+    auto& rightHalf = p.right->addComponent<ShieldScript>();
+    rightHalf.minusValue = false;
+    rightHalf.xTransform = true;
+    shield.LeftShield = p.left;
+    shield.RightShield = p.right;
+    shield.BlueShield = p.blue;
+    shield.GoldShield = p.gold;
+    shield.successText = p.success;
+    shield.failedText = p.failed;
+    shield.Instruction = p.instruction;
+    shield.outlineGlow = p.glow;
+    shield.outlineShield = p.outline;
+    shield.pointer = p.pointer;
+    shield.shieldPanel = &panel;
+
+    fc::TapTarget& tap = fullScreenTap(w, "screenTouchPanel", panel);
+    tap.onPress.push_back(fc::bindCall(shield, &ShieldPrepareScript::DefendScreenActiv));
+    shield.screenTouchPanel = &tap.gameObject();
+    panel.setActive(false);
+    return shield;
+}
+
+ShieldSpecial& buildSpecialShield(fc::World& w, fc::GameObject& canvasObject) {
+    fc::GameObject& manager = at(w, "SpecialShieldManager", canvasObject, kCentreX, kCentreY);
+    auto& special = manager.addComponent<ShieldSpecial>();
+    auto& cycles = manager.addComponent<TransformShieldScript>();
+    fc::GameObject& panel = at(w, "SpecialShield", manager, kCentreX, kCentreY);
+
+    const ShieldPieces p = buildPieces(w, panel, "Special", "Block all three strikes: tap when the shields meet");
+    p.instruction->addComponent<TimedInstruction>();
+    special.SpecialShield = &panel;
+    special.LeftShield = p.left;
+    special.RightShield = p.right;
+    special.BlueShield = p.blue;
+    special.GoldShield = p.gold;
+    special.successText = p.success;
+    special.failedText = p.failed;
+    special.Instruction = p.instruction;
+    special.outlineGlow = p.glow;
+    special.outlineShield = p.outline;
+    special.perfectText = &popText(w, "perfectText", panel, 520, "PERFECT!", kGold);
+
+    cycles.leftShield = p.left;
+    cycles.rightShield = p.right;
+    cycles.midShield = p.blue;   // the special shield's blue shield: its window is the strike's
+    cycles.pointer = p.pointer;
+    fc::GameObject& tapNow = hint(w, "SpecialButton", panel, 180, "TAP!");
+    tapNow.setActive(false);
+    cycles.button = &tapNow;
+
+    fc::TapTarget& tap = fullScreenTap(w, "SpecialTouchPanel", panel);
+    tap.onPress.push_back(fc::bindCall(special, &ShieldSpecial::SpecialEnemyButton));
+    special.screenTouchPanel = &tap.gameObject();
+    panel.setActive(false);
+    return special;
+}
+
+namespace {
+
 class ShieldPart : public ScenePart {
 public:
     ShieldPart() : ScenePart(45) {}
 
     void build(SceneBuild& b) override {
-        fc::World& w = b.world;
-        fc::GameObject& canvasObject = w.createObject("ShieldCanvas");
-        canvasObject.addComponent<fc::Canvas>().sortOrder = 20;
-        buildNormal(w, canvasObject);
-        buildSpecial(w, canvasObject);
-    }
-
-private:
-    static void buildNormal(fc::World& w, fc::GameObject& canvasObject) {
-        fc::GameObject& manager = at(w, "ShieldManager", canvasObject, kCentreX, kCentreY);
-        auto& shield = manager.addComponent<ShieldPrepareScript>();
-        fc::GameObject& panel = at(w, "ShieldScreen", manager, kCentreX, kCentreY);
-        panel.addComponent<ShieldPanelScript>();
-
-        const ShieldPieces p = buildPieces(w, panel, "", "Tap the screen when the shields meet");
-        auto& leftHalf = p.left->addComponent<ShieldScript>();
-        leftHalf.minusValue = true;   // slides toward larger x
-        leftHalf.xTransform = true;
-        auto& rightHalf = p.right->addComponent<ShieldScript>();
-        rightHalf.minusValue = false;
-        rightHalf.xTransform = true;
-        shield.LeftShield = p.left;
-        shield.RightShield = p.right;
-        shield.BlueShield = p.blue;
-        shield.GoldShield = p.gold;
-        shield.successText = p.success;
-        shield.failedText = p.failed;
-        shield.Instruction = p.instruction;
-        shield.outlineGlow = p.glow;
-        shield.outlineShield = p.outline;
-        shield.pointer = p.pointer;
-        shield.shieldPanel = &panel;
-
-        fc::TapTarget& tap = fullScreenTap(w, "screenTouchPanel", panel);
-        tap.onPress.push_back(fc::bindCall(shield, &ShieldPrepareScript::DefendScreenActiv));
-        shield.screenTouchPanel = &tap.gameObject();
-        panel.setActive(false);
-    }
-
-    static void buildSpecial(fc::World& w, fc::GameObject& canvasObject) {
-        fc::GameObject& manager = at(w, "SpecialShieldManager", canvasObject, kCentreX, kCentreY);
-        auto& special = manager.addComponent<ShieldSpecial>();
-        auto& cycles = manager.addComponent<TransformShieldScript>();
-        fc::GameObject& panel = at(w, "SpecialShield", manager, kCentreX, kCentreY);
-
-        const ShieldPieces p = buildPieces(w, panel, "Special", "Block all three strikes: tap when the shields meet");
-        p.instruction->addComponent<TimedInstruction>();
-        special.SpecialShield = &panel;
-        special.LeftShield = p.left;
-        special.RightShield = p.right;
-        special.BlueShield = p.blue;
-        special.GoldShield = p.gold;
-        special.successText = p.success;
-        special.failedText = p.failed;
-        special.Instruction = p.instruction;
-        special.outlineGlow = p.glow;
-        special.outlineShield = p.outline;
-        special.perfectText = &popText(w, "perfectText", panel, 520, "PERFECT!", kGold);
-
-        cycles.leftShield = p.left;
-        cycles.rightShield = p.right;
-        cycles.midShield = p.blue;   // the special shield's blue shield: its window is the strike's
-        cycles.pointer = p.pointer;
-        fc::GameObject& tapNow = hint(w, "SpecialButton", panel, 180, "TAP!");
-        tapNow.setActive(false);
-        cycles.button = &tapNow;
-
-        fc::TapTarget& tap = fullScreenTap(w, "SpecialTouchPanel", panel);
-        tap.onPress.push_back(fc::bindCall(special, &ShieldSpecial::SpecialEnemyButton));
-        special.screenTouchPanel = &tap.gameObject();
-        panel.setActive(false);
+        fc::GameObject& canvas = buildShieldCanvas(b.world);
+        buildNormalShield(b.world, canvas);
+        buildSpecialShield(b.world, canvas);
     }
 };
 
