@@ -1,0 +1,82 @@
+// Pause, back key, quit and the return to the menu, pressed through the authored menus.
+#include <gtest/gtest.h>
+
+#include "SceneTest.h"
+#include "app/PauseScript.h"
+#include "battle/HealthBarScript.h"
+#include "battle/PlayerTurnScript.h"
+#include "platform/AppControl.h"
+#include "selection/CharSpaceScript.h"
+#include "selection/SelectionCamScript.h"
+
+namespace pausetest {
+
+class PauseScript : public SceneTest {
+protected:
+    void SetUp() override {
+        SceneTest::SetUp();
+        ::PlayerTurnScript::playState = 0;   // no battle runs, as when the selection hub is open
+        ASSERT_TRUE(runUntil([&] { return object("MainCanvas").activeSelf(); }, 200));
+        frames(1);
+    }
+    void backKey() {
+        world->input().queueBackKey();
+        frames(1);
+    }
+    bool paused() { return object("PauseMenu").activeSelf() && world->timeScale() == 0; }
+};
+
+TEST_F(PauseScript, PauseButtonPausesAndResumeButtonResumes) {
+    tapAndStep("PauseButton");
+    EXPECT_TRUE(paused());
+    tapAndStep("ResumeButton");
+    EXPECT_FALSE(object("PauseMenu").activeSelf());
+    EXPECT_EQ(world->timeScale(), 1);
+    expectNoContentFaults();
+}
+
+TEST_F(PauseScript, BackKeyInARunningGamePausesAndQuitsButInAPausedGameOnlyResumes) {
+    tapAndStep("PauseButton");
+    backKey();
+    EXPECT_FALSE(paused());
+    EXPECT_FALSE(fc::AppControl::quitRequested());
+    backKey();
+    EXPECT_TRUE(paused());
+    EXPECT_TRUE(fc::AppControl::quitRequested());
+}
+
+TEST_F(PauseScript, OpenViewerIsClosedInsteadOfPausing) {
+    object("ViewerCam").setActive(true);
+    backKey();
+    EXPECT_TRUE(SelectionCamScript::DeactivateViewer);
+    EXPECT_FALSE(object("PauseMenu").activeSelf());
+    SelectionCamScript::DeactivateViewer = false;
+    tapAndStep("PauseButton");
+    EXPECT_TRUE(SelectionCamScript::DeactivateViewer);
+    EXPECT_EQ(world->timeScale(), 1);
+}
+
+TEST_F(PauseScript, MenuButtonWhilePausedResumesAndRaisesTheReturnRequests) {
+    struct Row {
+        int spinsBefore, spinsAfter;
+    } rows[] = {{5, 4}, {2, 1}, {1, 1}, {0, 0}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.spinsBefore);
+        CharSpaceScript::restartSpin = r.spinsBefore;
+        CharSpaceScript::bonusHealth = 30;
+        ::PlayerTurnScript::Gamestarted = true;   // a battle is running, its special move under way
+        ::PlayerTurnScript::playState = 3;
+        tapAndStep("PauseButton");
+        ASSERT_TRUE(paused());
+        tapAndStep("MenuButton");
+        EXPECT_EQ(CharSpaceScript::restartSpin, r.spinsAfter);
+        EXPECT_EQ(CharSpaceScript::bonusHealth, 0);
+        EXPECT_EQ(world->timeScale(), 1);
+        EXPECT_FALSE(object("PauseMenu").activeSelf());
+        EXPECT_TRUE(object("MainMenu").activeSelf());
+        EXPECT_EQ(::PlayerTurnScript::playState, 0);
+        EXPECT_FALSE(object("Playing3Button").activeSelf());   // the battle screen acted on its request
+    }
+}
+
+}  // namespace pausetest
