@@ -7,7 +7,16 @@
 #include <memory>
 
 #include "TestWorld.h"
+#include <algorithm>
+#include <vector>
+
+#include "content/BattleStart.h"
+#include "content/Scene.h"
 #include "frontend/window/Renderer.h"
+#include "frontend/window/SceneRenderer.h"
+#include "platform/GameObject.h"
+#include "platform/Render.h"
+#include "platform/Ui.h"
 
 class GlTest : public WorldTest {
 protected:
@@ -46,4 +55,91 @@ protected:
 
 private:
     static inline GLFWwindow* window_ = nullptr;
+};
+
+// Lit colours keep their hue: the dominant channels stay dominant whatever the shading.
+inline bool sameHue(fc::Vec3 pixel, fc::Vec3 hue) {
+    const fc::Vec3 p = pixel / std::max({pixel.r, pixel.g, pixel.b, 0.01f});
+    return glm::length(p - hue / std::max({hue.r, hue.g, hue.b, 0.01f})) < 0.3f && std::max({pixel.r, pixel.g, pixel.b}) > 0.15f;
+}
+
+// The renderer's fixture: small hand-made scenes, or the authored one in a battle.
+class Renderer : public GlTest {
+protected:
+    fc::Camera& addCamera(const char* name, fc::Vec3 at, fc::Vec3 target, int depth) {
+        fc::GameObject& o = world->createObject(name);
+        o.transform().localPosition = at;
+        o.transform().lookAt(target);
+        auto& c = o.addComponent<fc::Camera>();
+        c.depth = depth;
+        return c;
+    }
+    fc::MeshRenderer& addMesh(const char* name, fc::Primitive shape, fc::Vec3 at, fc::Vec4 color) {
+        fc::GameObject& o = world->createObject(name);
+        o.transform().localPosition = at;
+        auto& m = o.addComponent<fc::MeshRenderer>();
+        m.shape = shape;
+        m.material = fc::makeMaterial(name, color);
+        return m;
+    }
+    fc::GameObject& addCanvas() {
+        fc::GameObject& c = world->createObject("Canvas");
+        c.addComponent<fc::Canvas>();
+        return c;
+    }
+
+    // The authored scene, straight into a battle of picks 1, 2 and 3, drawn after 240 frames.
+    void drawAuthoredBattle() {
+        content::buildScene(*world);
+        world->begin();
+        content::requestBattle({1, 2, 3});
+        frames(240);
+        picture = draw();
+        frontend::writePng(::testing::TempDir() + "battle_frame.png", picture);
+    }
+    // Share of the pixels in the middle of the named widget that have the colour `hue`.
+    double shareInColour(const char* name, fc::Vec3 hue) {
+        fc::GameObject* o = world->find(name);
+        if (!o || !o->getComponent<fc::Widget>()) {
+            ADD_FAILURE() << "no widget " << name;
+            return 0;
+        }
+        const fc::Widget& w = *o->getComponent<fc::Widget>();
+        const fc::Vec2 c = w.screenCentre(), h = w.screenSize() * 0.35f;
+        int in = 0, all = 0;
+        for (int y = static_cast<int>(c.y - h.y); y < c.y + h.y; y += 2)
+            for (int x = static_cast<int>(c.x - h.x); x < c.x + h.x; x += 2, ++all) in += sameHue(pixelAt(picture, x, y), hue);
+        return all ? static_cast<double>(in) / all : 0;
+    }
+    // The visible meshes under the named fighter container.
+    std::vector<fc::MeshRenderer*> fighterMeshes(const char* container) {
+        std::vector<fc::MeshRenderer*> out;
+        fc::GameObject* o = world->find(container);
+        if (!o) return out;
+        for (fc::MeshRenderer* m : frontend::gatherScene(*world).meshes)
+            if (m->gameObject().isDescendantOf(*o)) out.push_back(m);
+        return out;
+    }
+    // Share of the pixels around the fighter's projected centre that have one of its colours.
+    double fighterShare(const char* container) {
+        const auto meshes = fighterMeshes(container);
+        const auto contents = frontend::gatherScene(*world);
+        if (meshes.empty() || !contents.camera) return 0;
+        fc::Vec3 centre(0);
+        for (fc::MeshRenderer* m : meshes) centre += m->transform().position();
+        centre /= static_cast<float>(meshes.size());
+        const fc::Vec4 clip = frontend::cameraViewProjection(*contents.camera, 1280.0f / 720) * fc::Vec4(centre, 1);
+        const fc::Vec2 screen((clip.x / clip.w * 0.5f + 0.5f) * 1280, (clip.y / clip.w * 0.5f + 0.5f) * 720);
+        int in = 0, all = 0;
+        for (int y = static_cast<int>(screen.y) - 40; y < screen.y + 40; y += 2)
+            for (int x = static_cast<int>(screen.x) - 30; x < screen.x + 30; x += 2) {
+                if (x < 0 || y < 0 || x >= 1280 || y >= 720) continue;
+                ++all;
+                const fc::Vec3 p = pixelAt(picture, x, y);
+                in += std::any_of(meshes.begin(), meshes.end(), [&](fc::MeshRenderer* m) { return sameHue(p, fc::Vec3(m->color())); });
+            }
+        return all ? static_cast<double>(in) / all : 0;
+    }
+
+    frontend::Picture picture;
 };

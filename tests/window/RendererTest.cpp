@@ -19,31 +19,6 @@ bool looksLike(Vec3 pixel, Vec3 hue) {
     return glm::length(p - hue / std::max({hue.r, hue.g, hue.b})) < 0.35f;
 }
 
-class Renderer : public GlTest {
-protected:
-    fc::Camera& addCamera(const char* name, Vec3 at, Vec3 target, int depth) {
-        fc::GameObject& o = world->createObject(name);
-        o.transform().localPosition = at;
-        o.transform().lookAt(target);
-        auto& c = o.addComponent<fc::Camera>();
-        c.depth = depth;
-        return c;
-    }
-    fc::MeshRenderer& addMesh(const char* name, fc::Primitive shape, Vec3 at, Vec4 color) {
-        fc::GameObject& o = world->createObject(name);
-        o.transform().localPosition = at;
-        auto& m = o.addComponent<fc::MeshRenderer>();
-        m.shape = shape;
-        m.material = fc::makeMaterial(name, color);
-        return m;
-    }
-    fc::GameObject& addCanvas() {
-        fc::GameObject& c = world->createObject("Canvas");
-        c.addComponent<fc::Canvas>();
-        return c;
-    }
-};
-
 }  // namespace
 
 TEST_F(Renderer, EveryPrimitiveIsDrawnInItsMaterialColour) {

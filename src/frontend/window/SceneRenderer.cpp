@@ -114,6 +114,10 @@ glm::mat4 viewMatrix(const fc::Transform& t) {
 
 }  // namespace
 
+glm::mat4 cameraViewProjection(const fc::Camera& cam, float aspect) {
+    return glm::perspective(glm::radians(cam.fieldOfView), aspect, cam.nearPlane, cam.farPlane) * viewMatrix(cam.transform());
+}
+
 SceneContents gatherScene(fc::World& world) {
     SceneContents s;
     for (fc::GameObject* r : world.roots()) gather(*r, s);
@@ -169,9 +173,7 @@ void SceneRenderer::draw(fc::World& world, const SceneContents& scene, int width
     if (!scene.camera || width <= 0 || height <= 0) return;
     const fc::Camera& cam = *scene.camera;
     const glm::mat4 view = viewMatrix(cam.transform());
-    const glm::mat4 proj = glm::perspective(glm::radians(cam.fieldOfView), static_cast<float>(width) / height,
-                                            cam.nearPlane, cam.farPlane);
-    const glm::mat4 viewProj = proj * view;
+    const glm::mat4 viewProj = cameraViewProjection(cam, static_cast<float>(width) / height);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_CULL_FACE);   // the eye-space flip mirrors the winding; shapes are closed anyway

@@ -20,6 +20,8 @@ struct SceneContents {
     std::vector<fc::ParticleEffect*> particles;
 };
 [[nodiscard]] SceneContents gatherScene(fc::World& world);
+// World to clip space for `camera` on a viewport of `aspect` (width / height).
+[[nodiscard]] glm::mat4 cameraViewProjection(const fc::Camera& camera, float aspect);
 
 class SceneRenderer {
 public:

@@ -288,7 +288,10 @@ void UiRenderer::addWidgets(fc::World& world) {
             if (!w->gameObject().getComponent<fc::Image>()) addButtonFace(*button, nullptr);
         } else if (auto* label = dynamic_cast<fc::TextLabel*>(w)) {
             TextStyle ts;
-            ts.face = FontFace::Regular;
+            // labels on buttons in the bold face, so they read at a glance
+            const fc::GameObject* parent = label->gameObject().parent();
+            const bool onButton = label->gameObject().getComponent<fc::Button>() || (parent && parent->getComponent<fc::Button>());
+            ts.face = onButton ? FontFace::Bold : FontFace::Regular;
             ts.size = label->fontSize * std::fabs(label->transform().lossyScale().y);
             ts.color = label->color;
             ts.align = label->align;
