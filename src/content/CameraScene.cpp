@@ -1,10 +1,12 @@
-// The camera views: one camera object per view, exactly one of them active (the selection view at
-// launch), the camera director that switches them, and the combo camera with its three views.
+// The camera views: one camera object per view, exactly one of them active from the first cut on
+// (at launch the selection view, with the main view beneath it once the combo camera has armed
+// itself), the camera director that switches them, and the combo camera with its three views.
 // The fighters stand facing each other across the stage: the main hero at x = -2, the enemy at
 // x = +2, the partner behind the hero's left shoulder; the main view looks at them from -z.
 //
 // Objects others may use:
 //   "CameraDirector"   CameraControl
+//   "Cameras"          the folder of every view below
 //   "CameraOne" (main), "CameraTwo" (partner defence), "RegAttackCam" (special alone's attack),
 //   "SpCamPlayer" (player special; CameraSpecialScript, animated), "SpCamEnemy" (enemy special and
 //   taunt), "SpPartnerCam" (partner special), "PartnerStillCam" (partner entry; CameraStill),
@@ -84,9 +86,9 @@ const ComboView kComboViews[] = {
 fc::Quat facing(const fc::Vec3& from, const fc::Vec3& to) { return fc::lookRotation(to - from); }
 
 // A view: the root (switched on and off) at the placement, its lens as a child at the root's origin.
-fc::GameObject& makeView(fc::World& w, const char* name, const fc::Vec3& position, const fc::Vec3& lookAt,
-                         float fieldOfView, int depth) {
-    fc::GameObject& root = w.createObject(name);
+fc::GameObject& makeView(fc::World& w, fc::GameObject& folder, const char* name, const fc::Vec3& position,
+                         const fc::Vec3& lookAt, float fieldOfView, int depth) {
+    fc::GameObject& root = w.createObject(name, &folder);
     root.transform().localPosition = position;
     root.transform().localRotation = facing(position, lookAt);
     fc::GameObject& lens = w.createObject(std::string(name) + ".Lens", &root);
@@ -175,8 +177,10 @@ public:
     void build(SceneBuild& b) override {
         fc::World& w = b.world;
         auto& director = w.createObject("CameraDirector").addComponent<CameraControl>();
+        // every view under one folder, which the post-processing switch walks
+        fc::GameObject& folder = w.createObject("Cameras");
         for (const View& v : viewTable()) {
-            fc::GameObject& root = makeView(w, v.name, v.position, v.lookAt, v.fieldOfView, v.depth);
+            fc::GameObject& root = makeView(w, folder, v.name, v.position, v.lookAt, v.fieldOfView, v.depth);
             addShaker(*root.findChild(std::string(v.name) + ".Lens"), v.shake);
             director.*v.field = &root;
             // the selection screens are up at launch
@@ -194,7 +198,7 @@ public:
         w.find("PartnerStillCam")->addComponent<CameraStill>();
 
         // the combo camera: shown in place of the main view while the hero hits
-        fc::GameObject& speedLine = w.createObject("SpeedLineCam");
+        fc::GameObject& speedLine = w.createObject("SpeedLineCam", &folder);
         speedLine.transform().localPosition = kHero;
         auto& chooser = speedLine.addComponent<CamChooser>();
         fc::GameObject* views[3] = {};
@@ -217,7 +221,10 @@ public:
         chooser.mainCam = w.find("CameraOne");
         chooser.PlayerSpecialCam = w.find("SpCamPlayer");
         chooser.enemyTrackingCam = w.find("EnemyTrackCam");
-        speedLine.setActive(false);
+        // Shown at launch, so that its first frame arms it: it hides itself at once (handing the
+        // main view back beneath the selection view, which draws on top by depth) and from then on
+        // stays timeActive seconds each time the director swaps it in.
+        speedLine.setActive(true);
         director.speedLineCam = &speedLine;
     }
 };

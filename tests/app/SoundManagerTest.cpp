@@ -8,6 +8,7 @@
 #include "TestWorld.h"
 #include "app/SoundFX.h"
 #include "app/SoundManager.h"
+#include "content/Scene.h"
 #include "platform/Audio.h"
 
 namespace app_test {
@@ -16,8 +17,8 @@ using SM = ::SoundManager;
 
 class SoundManager : public WorldTest {
 protected:
-    void SetUp() override {
-        WorldTest::SetUp();
+    // The smallest set-up: the manager with every source, each clip named after its field.
+    void buildManager() {
         fc::GameObject& o = world->createObject("Sounds");
         manager = &o.addComponent<SM>();
         // every source of the manager, its clip named after the field
@@ -68,6 +69,7 @@ protected:
 };
 
 TEST_F(SoundManager, SeveralFlagsInOneFramePlayInTableOrderAndClear) {
+    buildManager();
     SM::evilLaughOn = true;
     SM::correctButtonOn = true;
     SM::SelectMusic = true;
@@ -85,6 +87,7 @@ TEST_F(SoundManager, SeveralFlagsInOneFramePlayInTableOrderAndClear) {
 }
 
 TEST_F(SoundManager, RequestWithoutSoundPlayWaitsForIt) {
+    buildManager();
     SM::PunchSound = true;
     frames(5);
     EXPECT_TRUE(playedNow().empty());
@@ -98,6 +101,7 @@ TEST_F(SoundManager, RequestWithoutSoundPlayWaitsForIt) {
 }
 
 TEST_F(SoundManager, EachSingleRequestPlaysItsSource) {
+    buildManager();
     struct Row {
         fc::ClassWide<bool>* flag;
         const char* clip;
@@ -130,6 +134,7 @@ TEST_F(SoundManager, EachSingleRequestPlaysItsSource) {
 }
 
 TEST_F(SoundManager, RandomPicksStayInTheirRangesAndPlayThePickedSource) {
+    buildManager();
     for (int i = 0; i < 60; ++i) {
         SM::PunchSound = true;
         SM::AhOn = true;
@@ -151,6 +156,7 @@ TEST_F(SoundManager, RandomPicksStayInTheirRangesAndPlayThePickedSource) {
 }
 
 TEST_F(SoundManager, MissionCueOnlyWhileTheEnemyScreenIsShown) {
+    buildManager();
     enemyScreen->setActive(false);
     SM::ChooseYourMissionOn = true;
     SM::SoundPlay = true;
@@ -164,6 +170,7 @@ TEST_F(SoundManager, MissionCueOnlyWhileTheEnemyScreenIsShown) {
 }
 
 TEST_F(SoundManager, FightMusicOnAndOffTogetherStartAndStopIt) {
+    buildManager();
     SM::FightMusicOn = true;
     SM::FightMusicOff = true;
     SM::SoundPlay = true;
@@ -173,6 +180,7 @@ TEST_F(SoundManager, FightMusicOnAndOffTogetherStartAndStopIt) {
 }
 
 TEST_F(SoundManager, GameOverReplacesTheFightMusicUntilFightMusicOff) {
+    buildManager();
     SM::FightMusicOn = true;
     SM::SoundPlay = true;
     frames(1);
@@ -188,6 +196,7 @@ TEST_F(SoundManager, GameOverReplacesTheFightMusicUntilFightMusicOff) {
 }
 
 TEST_F(SoundManager, GroundHitSoundDiffersFromTheLastPunchWithoutANewPick) {
+    buildManager();
     for (int last : {4, 1, 3}) {
         SCOPED_TRACE(last);
         manager->RandomPunchSound = last;
@@ -200,6 +209,7 @@ TEST_F(SoundManager, GroundHitSoundDiffersFromTheLastPunchWithoutANewPick) {
 }
 
 TEST_F(SoundManager, GruntFollowsThePunchByTwoTenthsOfASecond) {
+    buildManager();
     SM::PunchSound = true;
     SM::GetHit1On = true;
     SM::SoundPlay = true;
@@ -221,6 +231,7 @@ TEST_F(SoundManager, GruntFollowsThePunchByTwoTenthsOfASecond) {
 }
 
 TEST_F(SoundManager, GruntBeforeAnyPunchPlaysNothingAndClears) {
+    buildManager();
     SM::GetHit1On = true;   // needs no SoundPlay
     frames(8);
     EXPECT_TRUE(playedNow().empty());
@@ -229,6 +240,7 @@ TEST_F(SoundManager, GruntBeforeAnyPunchPlaysNothingAndClears) {
 }
 
 TEST_F(SoundManager, ChecksoundPlaysTheTestSoundOnce) {
+    buildManager();
     manager->checksound = true;
     frames(3);
     EXPECT_EQ(playedNow(), std::vector<std::string>{"TestSound"});
@@ -253,6 +265,32 @@ TEST_F(SoundFX, PlaysEachTimeItsObjectIsShown) {
     frames(1);
     EXPECT_EQ(fc::Audio::recorder()->countOf("pop"), 2);
     EXPECT_EQ(fx.ThisAudio.get(), o.getComponent<fc::AudioSource>());
+}
+
+}  // namespace app_test
+
+namespace app_test {
+
+TEST_F(SoundManager, AuthoredSourcesHaveTheirOwnObjectsClipsAndLooping) {
+    content::buildScene(*world);
+    world->begin();
+    auto* authored = world->find("SoundManager")->getComponent<SM>();
+    ASSERT_NE(authored, nullptr);
+    const SM::Source* music[] = {&authored->SelectionMusic, &authored->FightMusic, &authored->GameOverSound};
+    const SM::Source* effects[] = {&authored->Punch1, &authored->GetHit5, &authored->correctButton,
+                                   &authored->wrongButton, &authored->evilLaugh, &authored->TestSound};
+    for (const SM::Source* s : music) {
+        ASSERT_TRUE(*s);
+        EXPECT_TRUE((*s)->loop) << (*s)->clip;
+    }
+    for (const SM::Source* s : effects) {
+        ASSERT_TRUE(*s);
+        EXPECT_FALSE((*s)->loop) << (*s)->clip;
+        EXPECT_FALSE((*s)->clip.empty());
+    }
+    EXPECT_NE(&authored->Punch1->gameObject(), &authored->Punch2->gameObject()) << "one object per source";
+    EXPECT_FALSE(authored->checksound);
+    EXPECT_FLOAT_EQ(authored->timerDelay, 0.2f);
 }
 
 }  // namespace app_test

@@ -7,6 +7,10 @@
 #include <vector>
 
 #include "TestWorld.h"
+#include "content/Scene.h"
+#include "platform/Audio.h"
+#include "platform/Render.h"
+#include "platform/Ui.h"
 #include "battle/PlayerTurnScript.h"
 #include "staging/CamChooser.h"
 #include "staging/CameraControl.h"
@@ -44,8 +48,8 @@ const std::vector<ViewRow>& views() {
 
 class CameraControl : public WorldTest {
 protected:
-    void SetUp() override {
-        WorldTest::SetUp();
+    // The smallest set-up: the director and twelve bare view objects, the selection view shown.
+    void buildViews() {
         director = &world->createObject("director").addComponent<CC>();
         for (const ViewRow& v : views()) {
             fc::GameObject& o = world->createObject(v.name);
@@ -68,6 +72,7 @@ protected:
 };
 
 TEST_F(CameraControl, EachRequestMakesItsViewTheOnlyOne) {
+    buildViews();
     EXPECT_EQ(CC::ActiveCamNumber.get(), 2) << "program start";
     for (const ViewRow& v : views()) {
         SCOPED_TRACE(v.name);
@@ -82,6 +87,7 @@ TEST_F(CameraControl, EachRequestMakesItsViewTheOnlyOne) {
 }
 
 TEST_F(CameraControl, MainAndEnemySpecialTogetherEndOnTheEnemyViewWithTheHeroHidden) {
+    buildViews();
     PT::playerMeshDisabled = false;
     CC::mainCamOn = true;
     CC::spECamOn = true;
@@ -100,6 +106,7 @@ TEST_F(CameraControl, MainAndEnemySpecialTogetherEndOnTheEnemyViewWithTheHeroHid
 }
 
 TEST_F(CameraControl, LastRequestInTableOrderWinsWhateverOrderTheyWereRaised) {
+    buildViews();
     CC::introCamOn = true;
     CC::comCamOn = true;
     CC::enemyTargetCamOn = true;
@@ -112,6 +119,7 @@ TEST_F(CameraControl, LastRequestInTableOrderWinsWhateverOrderTheyWereRaised) {
 }
 
 TEST_F(CameraControl, RequestWithoutCamChangeNowWaits) {
+    buildViews();
     CC::mainCamOn = true;
     frames(5);
     EXPECT_EQ(activeViews(), std::vector<std::string>{"SelectionCam"});
@@ -122,6 +130,7 @@ TEST_F(CameraControl, RequestWithoutCamChangeNowWaits) {
 }
 
 TEST_F(CameraControl, OpenSpeedLineSwapsOnlyTheMainView) {
+    buildViews();
     CC::openSpeedLine = true;
     CC::camChangeNow = true;
     frames(1);
@@ -246,6 +255,92 @@ TEST_F(CamChooser, TimeUpLeavesTheMainViewOffWhileBothSpecialViewsAreShown) {
     frames(65);
     EXPECT_FALSE(combo->activeSelf());
     EXPECT_FALSE(mainCam->activeSelf());
+}
+
+}  // namespace staging_test
+
+// Through the authored scene: the turn controller's attack buttons raise the sound and camera
+// requests, and the managers of the scene act on them.
+namespace staging_test {
+
+void tapWidget(fc::World& world, const char* name) {
+    fc::GameObject* o = world.find(name);
+    ASSERT_NE(o, nullptr) << name;
+    auto* w = o->getComponent<fc::Widget>();
+    ASSERT_NE(w, nullptr) << name;
+    world.input().queueTap(w->screenCentre());
+}
+
+// Runs until the red attack button would take a tap.
+bool waitForPress(fc::World& world) {
+    for (int i = 0; i < 400; ++i) {
+        if (PT::waitForAttack)
+            for (const fc::TapCandidate& c : fc::tappableWidgets(world))
+                if (c.widget->gameObject().name == "RedButton") return true;
+        world.frame(1.0f / 30.0f);
+    }
+    return false;
+}
+
+TEST_F(CameraControl, GoodAttackPressInTheSceneSoundsAndSwapsInTheComboCamera) {
+    content::buildScene(*world);
+    world->begin();
+    ASSERT_TRUE(waitForPress(*world));
+    fc::GameObject& mainView = *world->find("CameraOne");
+    fc::GameObject& combo = *world->find("SpeedLineCam");
+    ASSERT_TRUE(mainView.activeSelf()) << "the battle opens on the main view";
+    ASSERT_FALSE(combo.activeSelf()) << "the combo camera armed itself and went";
+    ASSERT_TRUE(world->find("PunchCue")->activeSelf());
+    fc::Audio::recorder()->clear();
+
+    tapWidget(*world, "RedButton");
+    frames(2);
+    EXPECT_EQ(fc::Audio::recorder()->countOf("button_correct"), 1);
+    EXPECT_EQ(fc::Audio::recorder()->countOf("button_wrong"), 0);
+    EXPECT_TRUE(combo.activeSelf());
+    EXPECT_FALSE(mainView.activeSelf());
+    // it stays its 2 s, not just the frame it was shown in
+    frames(40);
+    EXPECT_TRUE(combo.activeSelf());
+}
+
+TEST_F(CameraControl, BadAttackPressInTheSceneSoundsWrong) {
+    content::buildScene(*world);
+    world->begin();
+    ASSERT_TRUE(waitForPress(*world));
+    // the pattern shows no mark on the punch button: pressing it is a bad attack
+    world->find("PunchCue")->setActive(false);
+    world->find("PunchCombo")->setActive(false);
+    fc::Audio::recorder()->clear();
+
+    tapWidget(*world, "RedButton");
+    frames(2);
+    EXPECT_EQ(fc::Audio::recorder()->countOf("button_wrong"), 1);
+    EXPECT_EQ(fc::Audio::recorder()->countOf("button_correct"), 0);
+}
+
+}  // namespace staging_test
+
+namespace staging_test {
+
+// Every camera lens active in the hierarchy, by object name.
+std::vector<std::string> activeLenses(fc::World& world) {
+    std::vector<std::string> out;
+    for (fc::Camera* c : world.find("Cameras")->getComponentsInChildren<fc::Camera>()) out.push_back(c->gameObject().name);
+    return out;
+}
+
+TEST_F(CameraControl, AuthoredSceneShowsOneViewAtATimeOnceTheBattleOpens) {
+    content::buildScene(*world);
+    world->begin();
+    ASSERT_TRUE(waitForPress(*world));
+    EXPECT_EQ(activeLenses(*world), std::vector<std::string>{"CameraOne.Lens"});
+    for (auto* request : {&CC::spECamOn, &CC::enemyTargetCamOn, &CC::introCamOn, &CC::mainCamOn}) {
+        *request = true;
+        CC::camChangeNow = true;
+        frames(1);
+        EXPECT_EQ(activeLenses(*world).size(), 1u) << CC::ActiveCamNumber.get();
+    }
 }
 
 }  // namespace staging_test
