@@ -1,7 +1,56 @@
 #include "content/BattleStart.h"
 
+#include "battle/HealthBarScript.h"
+#include "battle/PlayerScript.h"
+#include "battle/PlayerTurnScript.h"
+#include "content/CharacterStats.h"
+#include "content/StageTemplates.h"
+#include "platform/Log.h"
+#include "platform/Templates.h"
+#include "selection/CharSpaceScript.h"
+#include "staging/SpawnerA.h"
+#include "staging/SpawnerB.h"
+#include "staging/SpawnerC.h"
+#include "staging/SpawnerD.h"
+#include "staging/StageSpawn.h"
+
 namespace content {
 
-void requestBattle(const std::vector<int>& picks) {}
+void requestBattle(const std::vector<int>& picks) {
+    if (picks.size() < 3) {
+        fc::contentFault("a direct battle needs a main hero, a partner and an enemy; nothing was requested");
+        return;
+    }
+    const int mainPick = picks[0];
+    const int partnerPick = picks[1];
+    const int enemyPick = picks[2];
+    const bool twoEnemies = picks.size() >= 4;
+
+    // The pair, as the partner screen leaves it: picks written, templates in place (a fused main
+    // hero's template is put there directly, as a fusion does), the scan asked to run.
+    CharSpaceScript::charPickNumber = mainPick;
+    CharSpaceScript::partnerPickNumber = partnerPick;
+    CharSpaceScript::mainChar = characterTemplate(mainPick);
+    CharSpaceScript::partnerChar = characterTemplate(partnerPick);
+    CharSpaceScript::updateChar = true;
+    CharSpaceScript::continuedGame = false;
+    HealthBarScript::DestroyPrefChar = false;
+    PlayerScript::destroyPartner = false;
+    SpawnerA::spawningMainChar = true;
+    SpawnerB::spawningPartner = true;
+
+    // The mission, as a mission choice requests it.
+    SpawnerC::spawnEnemy1 = characterTemplate(enemyPick);
+    SpawnerC::spawningEnemy = true;
+    if (twoEnemies) {
+        SpawnerD::spawnEnemy2 = characterTemplate(picks[3]);
+        SpawnerD::spawningEnemy2 = true;
+    }
+    CharSpaceScript::EnemyTotalNumber = twoEnemies ? 2 : 1;
+    StageSpawn::StagePrefab = fc::Templates::find(kStageTemplateNames[static_cast<std::size_t>(enemyPick) % kStageTemplateNames.size()]);
+    StageSpawn::spawningStage = true;
+    CharSpaceScript::StageBonus = twoEnemies ? 2 : 1;
+    PlayerTurnScript::Gamestarted = false;
+}
 
 }  // namespace content
