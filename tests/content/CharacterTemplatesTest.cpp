@@ -1,0 +1,156 @@
+// Every character template, in the authored scene: it spawns into every role container, learns
+// its role, carries the statistics of its row and a controller with every state the battle plays.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "SceneTest.h"
+#include "battle/PlayerScript.h"
+#include "battle/PlayerStat.h"
+#include "content/BattleStart.h"
+#include "content/CharacterStats.h"
+#include "content/FighterController.h"
+#include "platform/Animator.h"
+#include "platform/Render.h"
+#include "staging/BoneTrackerScript.h"
+
+namespace {
+
+const char* const kRoleContainers[] = {"MainCharContainer", "PartnerContainer", "EnemyContainer",
+                                       "Enemy2Container",   "Container1",       "Container2"};
+
+const char* const kBattleStates[] = {"idle",    "Fist1",   "Fist2",   "Fist3",   "Kick1",        "Kick2",
+                                     "Kick3",   "Energy1", "Energy2", "Energy3", "GetHit",       "GetHitB",
+                                     "GetHitC", "Block",   "Died",    "Taunt",   "SpecialTaunt", "Special",
+                                     "newEnter", "Run",    "PowerBuild", "Drop Idle"};
+
+class CharacterTemplates : public SceneTest {};
+
+}  // namespace
+
+TEST_F(CharacterTemplates, EveryTemplateTakesTheRoleOfEveryContainerWithoutFaults) {
+    for (int pick = 0; pick < content::kCharacterCount; ++pick) {
+        const content::CharacterStatRow& row = content::characterStats(pick);
+        SCOPED_TRACE(row.templateName);
+        fc::GameObject* spawned[6] = {};
+        for (int role = 1; role <= 6; ++role)
+            spawned[role - 1] = world->instantiate(row.templateName, &object(kRoleContainers[role - 1]));
+        frames(20);   // the role is read 0.4 s after activation
+        for (int role = 1; role <= 6; ++role) {
+            fc::GameObject* c = spawned[role - 1];
+            ASSERT_NE(c, nullptr);
+            auto* script = c->getComponent<PlayerScript>();
+            ASSERT_NE(script, nullptr);
+            EXPECT_EQ(script->statusIs, role) << kRoleContainers[role - 1];
+        }
+        expectNoContentFaults();
+        for (fc::GameObject* c : spawned) c->destroy();
+        frames(1);
+    }
+}
+
+TEST_F(CharacterTemplates, EachTemplateCarriesTheStatisticsOfItsRow) {
+    for (int pick = 0; pick < content::kCharacterCount; ++pick) {
+        const content::CharacterStatRow& row = content::characterStats(pick);
+        SCOPED_TRACE(row.templateName);
+        fc::GameObject* c = world->instantiate(row.templateName, &object("Enemy2Container"));
+        ASSERT_NE(c, nullptr);
+        auto* stat = c->getComponent<PlayerStat>();
+        ASSERT_NE(stat, nullptr);
+        EXPECT_EQ(stat->Name, row.displayName);
+        EXPECT_EQ(stat->Health, row.Health);
+        EXPECT_EQ(stat->punch, row.punch);
+        EXPECT_EQ(stat->Special, row.Special);
+        EXPECT_EQ(stat->Type, row.Type);
+        EXPECT_EQ(stat->canMeetWizard, row.canMeetWizard);
+        auto* script = c->getComponent<PlayerScript>();
+        EXPECT_NE(script->meshObject.get(), nullptr);
+        EXPECT_EQ(script->meshObject->getComponent<fc::MeshRenderer>(), script->Rend.get());
+        EXPECT_NE(c->getComponentInChildren<BoneTrackerScript>(), nullptr) << "a bone tracker at the hip";
+        c->destroy();
+        frames(1);
+    }
+}
+
+TEST(CharacterStats, FusedFormsAreStrongerThanTheirBaseAndSecondFormsStrongerStill) {
+    auto power = [](int pick) {
+        const content::CharacterStatRow& r = content::characterStats(pick);
+        return r.Health + 10 * (r.punch + r.kick + r.energy) + r.Special;
+    };
+    for (int line = 1; line <= 7; ++line) {
+        SCOPED_TRACE(line);
+        EXPECT_GT(power(9 + line), power(line));
+        EXPECT_GT(power(16 + line), power(9 + line));
+    }
+    for (int third = 24; third <= 34; ++third)
+        for (int second = 17; second <= 23; ++second) EXPECT_GT(power(third), power(second)) << third << " " << second;
+    bool typeSeen[6] = {};
+    for (int pick = 0; pick < content::kCharacterCount; ++pick) {
+        const int type = content::characterStats(pick).Type;
+        ASSERT_GE(type, 1);
+        ASSERT_LE(type, 5);
+        typeSeen[type] = true;
+    }
+    for (int type = 1; type <= 5; ++type) EXPECT_TRUE(typeSeen[type]) << type;
+}
+
+TEST(FighterController, HasEveryStateAndParameterTheBattlePlays) {
+    for (int pick = 0; pick < content::kCharacterCount; ++pick) {
+        SCOPED_TRACE(pick);
+        auto controller = content::fighterController(pick);
+        for (const char* state : kBattleStates) EXPECT_TRUE(controller->hasState(state)) << state;
+        EXPECT_TRUE(controller->hasParameter("EnemyNormalAttack"));
+        EXPECT_TRUE(controller->hasParameter("isDead"));
+        EXPECT_TRUE(controller->clip("idle")->loop);
+        // Every clip moves the whole body and reads at 30 fps: at least a dozen frames.
+        for (auto& [name, clip] : controller->states) {
+            EXPECT_GE(clip.length * 30, 12) << name;
+            EXPECT_EQ(clip.tracks.size(), 7u) << name;
+        }
+    }
+}
+
+TEST_F(CharacterTemplates, TheEnemysAttackStartsOnItsParameterAndReturnsToTheStance) {
+    fc::GameObject* c = world->instantiate("Char3", &object("Enemy2Container"));
+    auto* anim = c->getComponent<fc::Animator>();
+    frames(1);
+    anim->setBool("EnemyNormalAttack", true);
+    frames(1);
+    EXPECT_EQ(anim->currentState(), content::kEnemyAttackState);
+    anim->setBool("EnemyNormalAttack", false);
+    EXPECT_TRUE(runUntil([&] { return anim->currentState() == "idle"; }, 90));
+}
+
+TEST_F(CharacterTemplates, TheLastEnemysShownFallReplaysTheDeath) {
+    fc::GameObject* c = world->instantiate("Char5", &object("Enemy2Container"));
+    auto* anim = c->getComponent<fc::Animator>();
+    frames(1);
+    anim->play("Died");
+    frames(70);
+    EXPECT_TRUE(anim->isInState("Died")) << "a fallen enemy lies where it fell";
+    anim->setBool("isDead", true);
+    frames(1);
+    EXPECT_EQ(anim->currentState(), content::kDeathShownState);
+    EXPECT_EQ(anim->controller->clip(content::kDeathShownState)->moments.size(), anim->controller->clip("Died")->moments.size());
+}
+
+TEST_F(CharacterTemplates, EveryTemplateSpawnsIntoTheBattleContainersOnRequest) {
+    for (int pick = 0; pick < content::kCharacterCount; ++pick) {
+        SCOPED_TRACE(pick);
+        const int other = (pick + 7) % content::kCharacterCount;
+        content::requestBattle({pick, pick, pick, other});
+        frames(1);
+        const std::string name = content::characterStats(pick).templateName;
+        for (const char* container : {"MainCharContainer", "PartnerContainer", "EnemyContainer"}) {
+            ASSERT_EQ(object(container).children().size(), 1u) << container;
+            EXPECT_EQ(object(container).children()[0]->name, name) << container;
+        }
+        ASSERT_EQ(object("Enemy2Container").children().size(), 1u);
+        EXPECT_EQ(object("Enemy2Container").children()[0]->name, content::characterStats(other).templateName);
+        EXPECT_EQ(object("StageSpawner").children().size(), 1u);
+        expectNoContentFaults();
+        for (const char* container : {"MainCharContainer", "PartnerContainer", "EnemyContainer", "Enemy2Container", "StageSpawner"})
+            for (fc::GameObject* child : object(container).children()) child->destroy();
+        frames(1);
+    }
+}
