@@ -7,6 +7,7 @@
 #include "SceneTest.h"
 #include "battle/PlayerScript.h"
 #include "battle/PlayerStat.h"
+#include "battle/PlayerTurnScript.h"
 #include "content/BattleStart.h"
 #include "content/CharacterStats.h"
 #include "content/FighterController.h"
@@ -29,22 +30,24 @@ class CharacterTemplates : public SceneTest {};
 }  // namespace
 
 TEST_F(CharacterTemplates, EveryTemplateTakesTheRoleOfEveryContainerWithoutFaults) {
+    PlayerTurnScript::playState = 0;   // before the battle proper, so the waiting enemy stays
     for (int pick = 0; pick < content::kCharacterCount; ++pick) {
         const content::CharacterStatRow& row = content::characterStats(pick);
         SCOPED_TRACE(row.templateName);
-        fc::GameObject* spawned[6] = {};
+        fc::Ref<fc::GameObject> spawned[6];
         for (int role = 1; role <= 6; ++role)
             spawned[role - 1] = world->instantiate(row.templateName, &object(kRoleContainers[role - 1]));
         frames(20);   // the role is read 0.4 s after activation
         for (int role = 1; role <= 6; ++role) {
-            fc::GameObject* c = spawned[role - 1];
-            ASSERT_NE(c, nullptr);
+            fc::GameObject* c = spawned[role - 1].get();
+            ASSERT_NE(c, nullptr) << kRoleContainers[role - 1];
             auto* script = c->getComponent<PlayerScript>();
             ASSERT_NE(script, nullptr);
             EXPECT_EQ(script->statusIs, role) << kRoleContainers[role - 1];
         }
         expectNoContentFaults();
-        for (fc::GameObject* c : spawned) c->destroy();
+        for (auto& c : spawned)
+            if (c) c->destroy();
         frames(1);
     }
 }
@@ -111,19 +114,21 @@ TEST(FighterController, HasEveryStateAndParameterTheBattlePlays) {
 }
 
 TEST_F(CharacterTemplates, TheEnemysAttackStartsOnItsParameterAndReturnsToTheStance) {
+    PlayerTurnScript::playState = 0;
     fc::GameObject* c = world->instantiate("Char3", &object("Enemy2Container"));
-    auto* anim = c->getComponent<fc::Animator>();
+    fc::Ref<fc::Animator> anim = c->getComponent<fc::Animator>();
     frames(1);
     anim->setBool("EnemyNormalAttack", true);
     frames(1);
     EXPECT_EQ(anim->currentState(), content::kEnemyAttackState);
     anim->setBool("EnemyNormalAttack", false);
-    EXPECT_TRUE(runUntil([&] { return anim->currentState() == "idle"; }, 90));
+    EXPECT_TRUE(runUntil([&] { return anim->currentState() == "idle"; }, 90)) << anim->currentState() << " " << anim->stateTime() << " speed " << anim->speed;
 }
 
 TEST_F(CharacterTemplates, TheLastEnemysShownFallReplaysTheDeath) {
+    PlayerTurnScript::playState = 0;
     fc::GameObject* c = world->instantiate("Char5", &object("Enemy2Container"));
-    auto* anim = c->getComponent<fc::Animator>();
+    fc::Ref<fc::Animator> anim = c->getComponent<fc::Animator>();
     frames(1);
     anim->play("Died");
     frames(70);
