@@ -254,3 +254,15 @@ TEST_F(Renderer, StagedFightShowsFightersBarsCueButtonsAndText) {
     for (int x = 760; x < 880; ++x) white += glm::all(glm::greaterThan(pixelAt(p, x, 110), Vec3(0.9f))) ? 1 : 0;
     EXPECT_GT(white, 10);
 }
+
+TEST_F(Renderer, PostProcessingOfTheActiveCameraDarkensTheEdges) {
+    fc::Camera& cam = addCamera("Cam", Vec3(0, 0, -4), Vec3(0, 0, 0), 0);
+    cam.background = Vec4(0.6f, 0.6f, 0.6f, 1);
+    auto& settings = cam.gameObject().addComponent<fc::CameraRenderSettings>();
+    settings.postProcessing = false;
+    const Vec3 plainCorner = pixelAt(draw(), 5, 5), plainMiddle = pixelAt(draw(), 640, 360);
+    settings.postProcessing = true;
+    const auto p = draw();
+    EXPECT_LT(pixelAt(p, 5, 5).g, plainCorner.g - 0.15f);
+    EXPECT_NEAR(pixelAt(p, 640, 360).g, plainMiddle.g, 0.02f);
+}

@@ -53,6 +53,10 @@ void Renderer::render(fc::World& world, int width, int height) {
     scene_.draw(world, contents, width, height);
     view_ = fitReference(width, height);
     ui_.begin(view_);
+    if (contents.camera) {
+        auto* settings = contents.camera->gameObject().getComponent<fc::CameraRenderSettings>();
+        if (settings && settings->postProcessing && settings->isEnabled()) ui_.addVignette();
+    }
     ui_.addWidgets(world);
     if (!overlay_.empty()) {
         ui_.addRect(fc::Vec2(170, 696), fc::Vec2(330, 36), fc::Vec4(0, 0, 0, 0.6f), RectStyle{6, 0, 0, 1});

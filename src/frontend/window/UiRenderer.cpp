@@ -32,7 +32,7 @@ void main() {
 }
 )";
 
-// params.x is the kind: 0 a rounded rectangle (local = pixels from its centre; params.yz half
+// params.x is the kind: 2 the post-processing vignette (local = -1..1 over the screen), 0 a rounded rectangle (local = pixels from its centre; params.yz half
 // size, params.w corner radius; extra = border, bevel, radial fill), 1 text (local = atlas
 // coordinates; params.y edge softness, params.z outline width; extra = outline colour).
 const char* kUiFragment = R"(
@@ -45,7 +45,10 @@ in vec4 vExtra;
 in vec4 vParams;
 out vec4 fragColor;
 void main() {
-    if (vParams.x < 0.5) {
+    if (vParams.x > 1.5) {
+        float edge = smoothstep(0.55, 1.45, length(vLocal));
+        fragColor = vec4(vColor.rgb, vColor.a * edge);
+    } else if (vParams.x < 0.5) {
         vec2 halfSize = vParams.yz;
         float r = vParams.w;
         vec2 q = abs(vLocal) - (halfSize - vec2(r));
@@ -167,6 +170,13 @@ void UiRenderer::addRect(fc::Vec2 centre, fc::Vec2 size, fc::Vec4 color, const R
     const fc::Vec2 pad(from.x <= 0 ? 1.0f : 0.0f, from.y <= 0 ? 1.0f : 0.0f), pad1(to.x >= 1 ? 1.0f : 0.0f, to.y >= 1 ? 1.0f : 0.0f);
     quad(centre + l0 - pad, centre + l1 + pad1, l0 - pad, l1 + pad1, color, fc::Vec4(s.border, s.bevel, s.radialFill, 0),
          fc::Vec4(0, half.x, half.y, radius));
+}
+
+void UiRenderer::addVignette() {
+    // the whole framebuffer, side bars included
+    const fc::Vec2 p0 = -view_.offset / view_.scale;
+    const fc::Vec2 p1 = (fc::Vec2(view_.width, view_.height) - view_.offset) / view_.scale;
+    quad(p0, p1, fc::Vec2(-1), fc::Vec2(1), fc::Vec4(0.02f, 0.0f, 0.04f, 0.55f), fc::Vec4(0), fc::Vec4(2, 0, 0, 0));
 }
 
 void UiRenderer::addText(std::string_view text, fc::Vec2 centre, fc::Vec2 box, const TextStyle& st) {

@@ -60,6 +60,8 @@ public:
                  fc::Vec2 visibleFrom = {0, 0}, fc::Vec2 visibleTo = {1, 1});
     // Text laid out in the box `centre`/`size`: wrapped at its width, centred vertically.
     void addText(std::string_view text, fc::Vec2 centre, fc::Vec2 size, const TextStyle& style);
+    // The camera's post-processing look: the picture darkens towards its edges.
+    void addVignette();
     void flush();   // draws the batch into the bound framebuffer
 
 private:

@@ -95,7 +95,8 @@ int runWindow(const Options& options) {
             world->setRenderCallback([&] { renderer.render(*world, fbw, fbh); });
 
             FrameTimes times;
-            const bool paced = options.screenshot.empty();
+            // a picture of frame N is taken as fast as frames can be drawn; play keeps real time
+            const bool paced = options.screenshot.empty() || !options.frames;
             const auto period = std::chrono::duration<double>(kFrameTime);
             auto next = std::chrono::steady_clock::now();
             int frame = 0;

@@ -1,0 +1,24 @@
+#include "frontend/window/OpenAlAudio.h"
+
+#include "TestWorld.h"
+#include "platform/GameObject.h"
+
+class OpenAlAudio : public WorldTest {};
+
+TEST_F(OpenAlAudio, WithoutADeviceTheGameCarriesOnSilentlyAfterOneLogLine) {
+    auto audio = std::make_shared<frontend::OpenAlAudio>();
+    if (audio->open()) GTEST_SKIP() << "this machine has an audio device";
+    EXPECT_EQ(fc::Log::captured().size(), 1u);
+    fc::Audio::setBackend(audio);
+    fc::GameObject& o = world->createObject("Speaker");
+    auto& source = o.addComponent<fc::AudioSource>();
+    source.clip = "BattleTheme";
+    source.loop = true;
+    world->begin();
+    audio->prepare(*world);
+    source.play();
+    audio->update();
+    source.stop();
+    EXPECT_EQ(fc::Log::captured().size(), 1u);
+    fc::Audio::useRecorder();
+}
