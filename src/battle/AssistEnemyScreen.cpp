@@ -1,3 +1,8 @@
 #include "battle/AssistEnemyScreen.h"
 
-void AssistEnemyScreen::becameActive() {}
+#include "selection/CharSpaceScript.h"
+
+void AssistEnemyScreen::becameActive() {
+    TheIm = Aw->getComponent<fc::Image>();
+    TheIm->picture = CharSpaceScript::char4Main;
+}

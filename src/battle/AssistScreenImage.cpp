@@ -1,4 +1,15 @@
 #include "battle/AssistScreenImage.h"
 
-void AssistScreenImage::becameActive() {}
-void AssistScreenImage::becameInactive() {}
+#include "battle/PlayerTurnScript.h"
+#include "selection/CharSpaceScript.h"
+
+void AssistScreenImage::becameActive() {
+    TheIm = Aw->getComponent<fc::Image>();
+    TheIm->picture = CharSpaceScript::char2Main;
+}
+
+void AssistScreenImage::becameInactive() {
+    // the option screen slowed the fight down; it goes on at full speed
+    PlayerTurnScript::mainAnim->speed = 1;
+    PlayerTurnScript::enemyAnim->speed = 1;
+}

@@ -1,14 +1,365 @@
 #include "battle/CombinationAttack.h"
 
-void CombinationAttack::created() {}
-void CombinationAttack::frameUpdate() {}
-void CombinationAttack::CombinationAttackButton() {}
-void CombinationAttack::NextScreenChecker() {}
-void CombinationAttack::CombinationSpecialButton() {}
-void CombinationAttack::SpecialOnItsOwn() {}
-void CombinationAttack::CombinationDefendButton() {}
-void CombinationAttack::DefendAlone() {}
-void CombinationAttack::MashingButtonSpecial() {}
-void CombinationAttack::Dead() {}
-void CombinationAttack::Dead2() {}
-void CombinationAttack::Dead3() {}
+#include <cmath>
+#include <string>
+
+#include "app/SoundManager.h"
+#include "battle/HealthBarScript.h"
+#include "battle/PlayerScript.h"
+#include "battle/PlayerStat.h"
+#include "battle/PlayerTurnScript.h"
+#include "battle/ShieldPrepareScript.h"
+#include "platform/Operations.h"
+#include "platform/Random.h"
+#include "platform/World.h"
+#include "staging/CameraControl.h"
+#include "staging/CameraSpecialScript.h"
+
+namespace {
+
+const fc::OperationTable<CombinationAttack> kOperations{
+    {"CombinationAttackButton", &CombinationAttack::CombinationAttackButton},
+    {"NextScreenChecker", &CombinationAttack::NextScreenChecker},
+    {"CombinationSpecialButton", &CombinationAttack::CombinationSpecialButton},
+    {"SpecialOnItsOwn", &CombinationAttack::SpecialOnItsOwn},
+    {"CombinationDefendButton", &CombinationAttack::CombinationDefendButton},
+    {"DefendAlone", &CombinationAttack::DefendAlone},
+    {"MashingButtonSpecial", &CombinationAttack::MashingButtonSpecial},
+};
+
+using PT = PlayerTurnScript;
+using HB = HealthBarScript;
+
+bool isShown(const fc::Ref<fc::GameObject>& o) { return o && o->activeInHierarchy(); }
+
+void setVisible(const fc::Ref<fc::MeshRenderer>& r, bool visible) {
+    if (r) r->visible = visible;
+}
+
+void cut(fc::ClassWide<bool>& view) {
+    view = true;
+    CameraControl::camChangeNow = true;
+}
+
+}  // namespace
+
+// ---- damage of the special ----
+
+int CombinationAttack::doubleSpecialDamage(float partnerShare, float special, int taps) {
+    const double mashed = std::trunc(static_cast<double>(special) * 0.0008 * (taps - 100));
+    return static_cast<int>(std::trunc(partnerShare)) + static_cast<int>(std::trunc(special)) + static_cast<int>(mashed);
+}
+
+int CombinationAttack::specialAloneDamage(float special, int taps) {
+    const double mashed = std::trunc(static_cast<double>(special) * 0.0005 * (taps - 100));
+    return static_cast<int>(std::trunc(special)) + static_cast<int>(mashed);
+}
+
+// ---- frame ----
+
+void CombinationAttack::created() {
+    resetTimers();
+    lookUpRenderers();
+    enemyRot = enemy->transform().localRotation;
+}
+
+void CombinationAttack::frameUpdate() {
+    // 1.
+    if (getRenderer) {
+        lookUpRenderers();
+        getRenderer = false;
+    }
+    // 2. no option outside a battle
+    if (PT::playState == 0) {
+        comboAttack->setActive(false);
+        combinationSpecial->setActive(false);
+        comboDefend->setActive(false);
+    }
+    // 3. the enemy faces the hero again
+    if (resetCharPos) {
+        lookUpRenderers();
+        enemyRot = enemy->transform().localRotation;
+        setEnemyRotationY(kEnemyFacingY);
+        setVisible(enemyMeshRender, true);
+        setVisible(playerMeshRender, true);
+        resetCharPos = false;
+    }
+    // 4. battle start
+    if (!PT::Gamestarted && PT::playState > 0) {
+        resetTimers();
+        partnerMeshRender = rendererUnder(partner);
+        setVisible(partnerMeshRender, false);
+        playerMeshRender = rendererUnder(player);
+        enemyMeshRender = rendererUnder(enemy);
+    }
+    // 5.
+    if (startCountMash) {
+        mashedButtonNumber = 0;
+        startCountMash = false;
+    }
+    // 6. the mashing is over: only the player's special takes its result
+    if (sendMashResult) {
+        if (PT::playState == 3) releaseSpecial();
+        sendMashResult = false;
+    }
+    // 7.-9. the option screens close themselves after their time, as a decline
+    if (isShown(comboAttack)) {
+        timer -= fc::Time::deltaTime();
+        if (PT::playState == 3) Dead();
+        if (timer <= 0 && !attackAccepted && isShown(comboAttack)) Dead();
+    }
+    if (isShown(combinationSpecial)) {
+        timer2 -= fc::Time::deltaTime();
+        if (timer2 <= 0 && !specialAccepted && isShown(combinationSpecial)) Dead2();
+    }
+    if (isShown(comboDefend)) {
+        timer3 -= fc::Time::deltaTime();
+        if (timer3 <= 0 && !defendAccepted && isShown(comboDefend)) Dead3();
+    }
+    // 10.
+    if (deActivatePartnerMesh) {
+        partnerMeshRender = rendererUnder(partner);
+        setVisible(partnerMeshRender, false);
+        deActivatePartnerMesh = false;
+    }
+    // 11.
+    if (enablePartnerSpecialOption) {
+        combinationSpecial->setActive(true);
+        enablePartnerSpecialOption = false;
+    }
+    if (enablePartnerDefenseOption) {
+        comboDefend->setActive(true);
+        enablePartnerDefenseOption = false;
+    }
+    // 12.
+    if (resetComboTime) {
+        resetTimers();
+        resetComboTime = false;
+    }
+}
+
+void CombinationAttack::releaseSpecial() {
+    const float special = PlayerStat::specialEnemyDamage;
+    const int taps = mashedButtonNumber;
+    if (HB::doubleSpecial) {
+        HB::spEnemyDamage = doubleSpecialDamage(PlayerStat::comSpecialDamagePartner, special, taps);
+        PT::playerMeshDisabled = true;
+        PT::enemy1MeshDisabled = true;
+        enemyMeshRender = rendererUnder(enemy);
+        setVisible(enemyMeshRender, true);
+        PT::partnerAnim->play("Special");
+        cut(CameraControl::spPartnerCamOn);
+        if (!PT::partnerReady) HB::fillerPartner -= 18;
+    } else {
+        HB::spEnemyDamage = specialAloneDamage(special, taps);
+        PT::enemy1MeshDisabled = true;
+        cut(CameraControl::attCamOn);
+        PT::mainAnim->play("Special");
+        HB::fillerPartner -= 35;
+    }
+}
+
+// ---- buttons ----
+
+void CombinationAttack::MashingButtonSpecial() {
+    mashedButtonNumber += fc::Random::range(2, 4) + 1;
+    const std::string shown = std::to_string(mashedButtonNumber.get()) + " %";
+    if (isShown(SpPlayerCam)) {
+        uiText->text = shown;
+        uiText2->text = shown;
+    }
+    if (isShown(partnerStillCam)) {
+        uiText3->text = shown;
+        uiText4->text = shown;
+    }
+    SoundManager::SoundPlay = true;
+    SoundManager::ButtonClick1On = true;
+}
+
+void CombinationAttack::CombinationAttackButton() {
+    if (attackAccepted || attackDeclined) return;
+    attackAccepted = true;
+    startSequence(AttackButtonPushedCo());
+}
+
+void CombinationAttack::NextScreenChecker() {
+    if (attackAccepted || attackDeclined) return;
+    attackDeclined = true;
+    startSequence(nextScreenSequence());
+}
+
+void CombinationAttack::Dead() {
+    if (attackAccepted || attackDeclined) return;
+    resetComboTime = true;
+    PlayerScript::destroyPartner = true;
+    NextScreenChecker();
+}
+
+void CombinationAttack::CombinationSpecialButton() {
+    if (specialAccepted) return;
+    specialAccepted = true;
+    startSequence(SpecialComboButtonPushedCo());
+}
+
+void CombinationAttack::SpecialOnItsOwn() {
+    HB::doubleSpecial = false;
+    CameraSpecialScript::activateScreen = true;
+    resetComboTime = true;
+    combinationSpecial->setActive(false);
+}
+
+void CombinationAttack::Dead2() {
+    resetComboTime = true;
+    PlayerScript::destroyPartner = true;
+    SpecialOnItsOwn();
+}
+
+void CombinationAttack::CombinationDefendButton() {
+    if (defendAccepted || defendDeclined) return;
+    defendAccepted = true;
+    startSequence(DefendComboButtonPushedCo());
+}
+
+void CombinationAttack::DefendAlone() {
+    if (defendAccepted || defendDeclined) return;
+    defendDeclined = true;
+    startSequence(SingleDefend());
+}
+
+void CombinationAttack::Dead3() {
+    if (defendAccepted || defendDeclined) return;
+    resetComboTime = true;
+    PlayerScript::destroyPartner = true;
+    DefendAlone();
+}
+
+// ---- the options, one step per frame end ----
+
+fc::Sequence CombinationAttack::AttackButtonPushedCo() {
+    partnerMeshRender = rendererUnder(partner);
+    SoundManager::SoundPlay = true;
+    SoundManager::actionButtonSourceOn = true;
+    combinationAttackActivated = true;
+    co_await fc::endOfFrame();
+    resetComboTime = true;
+    setVisible(partnerMeshRender, true);
+    co_await fc::endOfFrame();
+    // the partner runs in; its clip lands the hit and hands the turn on
+    PT::partnerAnim->playAt("Run", 0.4f);
+    cut(CameraControl::partnerStillCamOn);
+    co_await fc::endOfFrame();
+    HB::fillerPartner = 0;
+    PT::partnerReady = false;
+    comboAttack->setActive(false);
+    attackAccepted = false;
+}
+
+fc::Sequence CombinationAttack::nextScreenSequence() {
+    partnerMeshRender = rendererUnder(partner);
+    if (PT::playerSpecialFull)
+        PT::executePlayerSpecial = true;
+    else
+        PT::prepareEnemyAttack = true;
+    co_await fc::endOfFrame();
+    setVisible(partnerMeshRender, false);
+    resetComboTime = true;
+    co_await fc::endOfFrame();
+    comboAttack->setActive(false);
+    attackDeclined = false;
+}
+
+fc::Sequence CombinationAttack::SpecialComboButtonPushedCo() {
+    partnerMeshRender = rendererUnder(partner);
+    SoundManager::SoundPlay = true;
+    SoundManager::actionButtonSourceOn = true;
+    co_await fc::endOfFrame();
+    enemyMeshRender = rendererUnder(enemy);
+    resetComboTime = true;
+    HB::doubleSpecial = true;
+    setVisible(partnerMeshRender, true);
+    co_await fc::endOfFrame();
+    combinationSpecialActivated = true;
+    cut(CameraControl::partnerStillCamOn);
+    co_await fc::endOfFrame();
+    // the end of the partner's taunt opens the double-special mashing screen
+    PT::partnerAnim->play("SpecialTaunt");
+    PT::mainAnim->play("SpecialTaunt");
+    setVisible(enemyMeshRender, false);
+    PT::enemy1MeshDisabled = true;
+    co_await fc::endOfFrame();
+    HB::fillerPartner = 0;
+    PT::partnerReady = false;
+    combinationSpecial->setActive(false);
+    specialAccepted = false;
+}
+
+fc::Sequence CombinationAttack::DefendComboButtonPushedCo() {
+    partnerMeshRender = rendererUnder(partner);
+    SoundManager::SoundPlay = true;
+    SoundManager::actionButtonSourceOn = true;
+    co_await fc::endOfFrame();
+    setVisible(partnerMeshRender, true);
+    playerMeshRender = rendererUnder(player);
+    setVisible(playerMeshRender, true);
+    PT::partnerAnim->play("idle");
+    combinationDefendActivated = true;
+    shieldPanel->setActive(false);
+    // the enemy turns to the partner, who takes the blow
+    setEnemyRotationY(kEnemyDefendY);
+    co_await fc::endOfFrame();
+    resetComboTime = true;
+    ShieldPrepareScript::defendSucceed = true;
+    PT::enemyAnim->setBool("EnemyNormalAttack", true);
+    cut(CameraControl::comCamOn);
+    co_await fc::endOfFrame();
+    HB::fillerPartner = 0;
+    PT::partnerReady = false;
+    comboDefend->setActive(false);
+    defendAccepted = false;
+}
+
+fc::Sequence CombinationAttack::SingleDefend() {
+    partnerMeshRender = rendererUnder(partner);
+    cut(CameraControl::mainCamOn);
+    playerMeshRender = rendererUnder(player);
+    co_await fc::endOfFrame();
+    co_await fc::endOfFrame();
+    setVisible(playerMeshRender, true);
+    setVisible(partnerMeshRender, false);
+    co_await fc::endOfFrame();
+    PT::enemyAnim->setBool("EnemyNormalAttack", true);
+    resetComboTime = true;
+    co_await fc::endOfFrame();
+    // the normal shield, in slow motion
+    fc::Time::setTimeScale(0.6f);
+    PT::enemyAnim->speed = 0.1f;
+    PT::mainAnim->speed = 0.1f;
+    shieldPanel->setActive(true);
+    ShieldPrepareScript::PreparingShield = true;
+    comboDefend->setActive(false);
+    HB::isLethalForPlayer = true;
+    defendDeclined = false;
+}
+
+// ---- helpers ----
+
+void CombinationAttack::lookUpRenderers() {
+    partnerMeshRender = rendererUnder(partner);
+    enemyMeshRender = rendererUnder(enemy);
+    playerMeshRender = rendererUnder(player);
+}
+
+void CombinationAttack::resetTimers() {
+    timer = kOptionTime;
+    timer2 = kOptionTime;
+    timer3 = kOptionTime;
+}
+
+fc::MeshRenderer* CombinationAttack::rendererUnder(Obj& container) {
+    return container ? container->getComponentInChildren<fc::MeshRenderer>() : nullptr;
+}
+
+void CombinationAttack::setEnemyRotationY(float y) {
+    // only the y component is replaced; x, z and w are kept as they were
+    enemy->transform().localRotation = fc::Quat(enemyRot.w, enemyRot.x, y, enemyRot.z);
+}

@@ -95,7 +95,9 @@ private:
     void setEnemyRotationY(float y);
 
     fc::Quat enemyRot{1, 0, 0, 0};   // the enemy container's rotation, kept when the enemy is turned
-    bool attackAccepted = false;     // an accept sequence of that screen is running
+    // An accept or decline of a screen is running: a second press, or the timeout that keeps
+    // firing while the screen is still shown, is the same answer and is acted on once.
+    bool attackAccepted = false, attackDeclined = false;
     bool specialAccepted = false;
-    bool defendAccepted = false;
+    bool defendAccepted = false, defendDeclined = false;
 };

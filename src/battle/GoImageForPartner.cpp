@@ -1,4 +1,30 @@
 #include "battle/GoImageForPartner.h"
 
-void GoImageForPartner::created() {}
-void GoImageForPartner::frameUpdate() {}
+#include "battle/CombinationAttack.h"
+#include "battle/HealthBarScript.h"
+#include "platform/World.h"
+
+void GoImageForPartner::created() {
+    timer = kStartTime;
+    damT1 = damageText1->getComponent<fc::TextLabel>();
+    damT2 = damageText2->getComponent<fc::TextLabel>();
+    damT1->text = "Mash it";
+    damT2->text = "Mash it";
+}
+
+void GoImageForPartner::frameUpdate() {
+    timer -= fc::Time::deltaTime();
+    instuction->setActive(false);
+    if (timer > 0 || HealthBarScript::goMash) return;
+    // go: the tap target opens and the five seconds of mashing start
+    panelOn->setActive(true);
+    instruction2->setActive(true);
+    damageText1->setActive(true);
+    damageText2->setActive(true);
+    HealthBarScript::mashingTime = 5;
+    HealthBarScript::goMash = true;
+    CombinationAttack::startCountMash = true;
+    timer = kStartTime;
+    instuction->setActive(true);
+    gameObject().setActive(false);
+}

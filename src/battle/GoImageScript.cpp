@@ -1,4 +1,30 @@
 #include "battle/GoImageScript.h"
 
-void GoImageScript::created() {}
-void GoImageScript::frameUpdate() {}
+#include "battle/CombinationAttack.h"
+#include "battle/HealthBarScript.h"
+#include "platform/World.h"
+
+void GoImageScript::created() {
+    timer = kStartTime;
+    damT1 = damageText1->getComponent<fc::TextLabel>();
+    damT2 = damageText2->getComponent<fc::TextLabel>();
+    damT1->text = "Mash The Screen";
+    damT2->text = "Mash The Screen";
+}
+
+void GoImageScript::frameUpdate() {
+    timer -= fc::Time::deltaTime();
+    damageText1->setActive(false);
+    damageText2->setActive(false);
+    if (timer > 0 || HealthBarScript::goMash) return;
+    // go: the tap target opens and the five seconds of mashing start
+    panelOn->setActive(true);
+    instruction2->setActive(true);
+    HealthBarScript::mashingTime = 5;
+    HealthBarScript::goMash = true;
+    CombinationAttack::startCountMash = true;
+    timer = kStartTime;
+    damageText1->setActive(true);
+    damageText2->setActive(true);
+    gameObject().setActive(false);
+}

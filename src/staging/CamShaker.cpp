@@ -1,5 +1,30 @@
 #include "staging/CamShaker.h"
 
-void CamShaker::becameActive() {}
-void CamShaker::frameUpdate() {}
-void CamShaker::becameInactive() {}
+#include "platform/Random.h"
+#include "platform/World.h"
+
+void CamShaker::becameActive() {
+    cameraActive = &gameObject();
+    startPos = cameraActive->transform().localPosition;
+    duration = initialDuration;
+    shakeOn = false;
+}
+
+void CamShaker::becameInactive() {
+    shakeOn = false;
+    duration = initialDuration;
+    transform().localPosition = startPos;
+}
+
+void CamShaker::frameUpdate() {
+    if (!shakeOn) return;
+    // a request during a shake only keeps it going: the time left is not renewed
+    if (duration > 0) {
+        cameraActive->transform().localPosition = startPos + fc::Random::insideUnitSphere() * powerShake;
+        duration -= fc::Time::deltaTime() * slowDownAmount;
+    } else {
+        shakeOn = false;
+        duration = initialDuration;
+        cameraActive->transform().localPosition = startPos;
+    }
+}

@@ -1,5 +1,57 @@
 #include "staging/CameraSpecialScript.h"
 
-void CameraSpecialScript::frameUpdate() {}
-void CameraSpecialScript::turnOnInstruction() {}
-void CameraSpecialScript::doPowerBuild() {}
+#include "battle/CombinationAttack.h"
+#include "battle/HealthBarScript.h"
+#include "battle/PlayerTurnScript.h"
+#include "platform/Log.h"
+#include "platform/Operations.h"
+#include "platform/World.h"
+
+namespace {
+const fc::OperationTable<CameraSpecialScript> kOperations{
+    {"turnOnInstruction", &CameraSpecialScript::turnOnInstruction},
+    {"doPowerBuild", &CameraSpecialScript::doPowerBuild},
+};
+}  // namespace
+
+void CameraSpecialScript::frameUpdate() {
+    // 1. the special-alone mashing screen opens on its "go" sign
+    if (activateScreen) {
+        BarImage->setActive(true);
+        instruction2->setActive(true);
+        InstructionText->setActive(false);
+        GoImage->setActive(true);
+        damageText1->setActive(false);
+        damageText2->setActive(false);
+        activateScreen = false;
+    }
+    // 2.
+    if (turnOffInstructionText) {
+        InstructionText->setActive(false);
+        turnOffInstructionText = false;
+    }
+    // 3. the five seconds of mashing
+    countMashing(damageText1.get(), damageText2.get(), panelButton.get(), instruction2.get(), BarImage.get());
+}
+
+void CameraSpecialScript::turnOnInstruction() { InstructionText->setActive(true); }
+
+void CameraSpecialScript::doPowerBuild() { PlayerTurnScript::mainAnim->play("PowerBuild"); }
+
+void CameraSpecialScript::countMashing(fc::GameObject* damageText1, fc::GameObject* damageText2,
+                                       fc::GameObject* panelButton, fc::GameObject* instruction2,
+                                       fc::GameObject* barImage) {
+    if (!HealthBarScript::goMash || HealthBarScript::mashingTime < 0) return;
+    HealthBarScript::mashingTime -= fc::Time::deltaTime();
+    // it closes a hair before 0, so a late frame never lets a tap through after the bar is gone
+    if (HealthBarScript::mashingTime > 0.01f) return;
+    fc::GameObject* parts[] = {damageText1, damageText2, panelButton, instruction2, barImage};
+    for (fc::GameObject* o : parts) {
+        if (o)
+            o->setActive(false);
+        else
+            fc::contentFault("a mashing screen part is missing");
+    }
+    CombinationAttack::sendMashResult = true;
+    HealthBarScript::goMash = false;
+}

@@ -1,6 +1,88 @@
 #include "staging/IntroCam.h"
 
+#include "ads/TheAdsScript.h"
+#include "app/SoundManager.h"
+#include "battle/PlayerStat.h"
+#include "battle/PlayerTurnScript.h"
+#include "platform/Operations.h"
+#include "selection/CharSpaceScript.h"
+#include "selection/SelectionCamScript.h"
+#include "staging/CameraControl.h"
 
-void IntroCam::becameActive() {}
-void IntroCam::IntroEND() {}
-fc::Sequence IntroCam::EndWithSequence() { co_return; }
+namespace {
+const fc::OperationTable<IntroCam> kOperations{{"IntroEND", &IntroCam::IntroEND}};
+}  // namespace
+
+void IntroCam::becameActive() {
+    playerRenderer = rendererUnder(playerContainer);
+    partnerRenderer = rendererUnder(partnerContainer);
+    enemy1Renderer = rendererUnder(enemy1Container);
+    // no battle phase while the intro runs
+    PlayerTurnScript::playState = 0;
+    bonusPick1->setActive(false);
+    bonusPick2->setActive(false);
+    CameraControl::introCamOn = true;
+    CameraControl::camChangeNow = true;
+    placeOn(playerContainer, playerIntro);
+    placeOn(partnerContainer, partnerIntro);
+    placeOn(enemy1Container, enemy1Intro);
+    placeOn(enemy2Container, enemy2Intro);
+    SelectionCamScript::destroyDummy = true;
+    HealthBAR->setActive(false);
+    Buttons->setActive(false);
+    // everyone takes a bow, the waiting second enemy too when there is one
+    playerRenderer->visible = true;
+    partnerRenderer->visible = true;
+    if (enemy1Renderer) enemy1Renderer->visible = true;
+    if (enemy2Container->transform().childCount() > 0) {
+        enemy2Renderer = rendererUnder(enemy2Container);
+        if (enemy2Renderer) enemy2Renderer->visible = true;
+    }
+    SoundManager::FightMusicOff = true;
+    SoundManager::IntroSoundOn = true;
+    SoundManager::SoundPlay = true;
+    TheAdsScript::bannerShowing = false;
+    TheAdsScript::playingNumber += 1;
+}
+
+void IntroCam::IntroEND() { startSequence(EndWithSequence()); }
+
+fc::Sequence IntroCam::EndWithSequence() {
+    canvasClosing->setActive(true);
+    co_await fc::endOfFrame();
+
+    // behind the cover: the fighters take their battle places; the second enemy waits unseen
+    Buttons->setActive(true);
+    if (enemy2Container->transform().childCount() > 0) {
+        enemy2Renderer = rendererUnder(enemy2Container);
+        if (enemy2Renderer) enemy2Renderer->visible = false;
+    }
+    placeOn(playerContainer, playerDefault);
+    placeOn(partnerContainer, partnerDefault);
+    placeOn(enemy1Container, enemy1Default);
+    placeOn(enemy2Container, enemy2Default);
+    co_await fc::waitSeconds(1.0f);
+
+    // the battle starts in the turn controller's next frame update
+    partnerRenderer = rendererUnder(partnerContainer);
+    if (partnerRenderer) partnerRenderer->visible = false;
+    HealthBAR->setActive(true);
+    PlayerTurnScript::Gamestarted = false;
+    PlayerTurnScript::playState = 1;
+    SoundManager::SoundPlay = true;
+    SoundManager::FightMusicOn = true;
+    PartnerFill = PlayerStat::partnerFillingTime;
+    canvasClosing->setActive(false);
+    playingTutorial->setActive(CharSpaceScript::playFirst);
+    CameraControl::mainCamOn = true;
+    CameraControl::camChangeNow = true;
+}
+
+void IntroCam::placeOn(Obj& container, Obj& mark) {
+    container->transform().setPosition(mark->transform().position());
+    container->transform().setRotation(mark->transform().rotation());
+}
+
+fc::MeshRenderer* IntroCam::rendererUnder(Obj& container) {
+    return container ? container->getComponentInChildren<fc::MeshRenderer>() : nullptr;
+}

@@ -1,5 +1,30 @@
 #include "staging/PartnerShakeCam.h"
 
-void PartnerShakeCam::becameActive() {}
-void PartnerShakeCam::frameUpdate() {}
-void PartnerShakeCam::becameInactive() {}
+#include "platform/Random.h"
+#include "platform/World.h"
+
+void PartnerShakeCam::becameActive() {
+    cameraActive = &gameObject();
+    startPos = cameraActive->transform().localPosition;
+    duration = initialDuration;
+    partnerShakeOn = false;
+}
+
+void PartnerShakeCam::becameInactive() {
+    partnerShakeOn = false;
+    duration = initialDuration;
+    transform().localPosition = startPos;
+}
+
+void PartnerShakeCam::frameUpdate() {
+    if (!partnerShakeOn) return;
+    // a request during a shake only keeps it going: the time left is not renewed
+    if (duration > 0) {
+        cameraActive->transform().localPosition = startPos + fc::Random::insideUnitSphere() * powerShake;
+        duration -= fc::Time::deltaTime() * slowDownAmount;
+    } else {
+        partnerShakeOn = false;
+        duration = initialDuration;
+        cameraActive->transform().localPosition = startPos;
+    }
+}

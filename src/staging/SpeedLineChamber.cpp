@@ -1,4 +1,8 @@
 #include "staging/SpeedLineChamber.h"
 
-void SpeedLineChamber::becameActive() {}
-void SpeedLineChamber::becameInactive() {}
+void SpeedLineChamber::becameActive() {
+    SpeedLineIsTrue = true;
+    mainLight = MainLight ? MainLight->getComponent<fc::Light>() : nullptr;
+}
+
+void SpeedLineChamber::becameInactive() { SpeedLineIsTrue = false; }

@@ -1,3 +1,23 @@
 #include "staging/ZoomingScript.h"
 
-void ZoomingScript::frameUpdate() {}
+#include "platform/World.h"
+
+void ZoomingScript::frameUpdate() {
+    blinkRate -= fc::Time::deltaTime();
+    blinkRate2 -= fc::Time::deltaTime();
+    if (firstUI) {
+        picture1->setActive(true);
+        picture2->setActive(false);
+        if (blinkRate <= 0) {
+            firstUI = false;
+            blinkRate2 = blinkrateControl;
+        }
+    } else {
+        picture1->setActive(false);
+        picture2->setActive(true);
+        if (blinkRate2 <= 0) {
+            firstUI = true;
+            blinkRate = blinkrateControl;
+        }
+    }
+}
