@@ -30,8 +30,6 @@ TEST_F(Renderer, BattleFrameDrawsEveryVisibleLabelInItsColour) {
 
 TEST_F(Renderer, BattleFrameShowsBothFightersInTheirColours) {
     drawAuthoredBattle();
-    if (fighterMeshes("MainCharContainer").empty() && fighterMeshes("Enemy1CharContainer").empty())
-        GTEST_SKIP() << "the battle start spawns no fighters yet";
-    EXPECT_GT(fighterShare("MainCharContainer"), 0.2) << "the main hero";
-    EXPECT_GT(fighterShare("Enemy1CharContainer"), 0.2) << "the enemy";
+    EXPECT_GT(fighterShare(1), 0.2) << "the main hero";
+    EXPECT_GT(fighterShare(3), 0.2) << "the enemy";
 }

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "battle/CharStatusScript.h"
 #include "content/BattleStart.h"
 #include "content/Scene.h"
 #include "frontend/window/Renderer.h"
@@ -93,7 +94,11 @@ protected:
         content::buildScene(*world);
         world->begin();
         content::requestBattle({1, 2, 3});
-        frames(240);
+        frames(200);
+        // a person first closes the notice that opens over everything at launch
+        if (fc::GameObject* close = world->find("CloseWhatsNewButton"))
+            if (auto* b = close->getComponent<fc::Button>(); b && b->isVisible()) world->input().queueTap(b->screenCentre());
+        frames(40);
         picture = draw();
         frontend::writePng(::testing::TempDir() + "battle_frame.png", picture);
     }
@@ -111,18 +116,20 @@ protected:
             for (int x = static_cast<int>(c.x - h.x); x < c.x + h.x; x += 2, ++all) in += sameHue(pixelAt(picture, x, y), hue);
         return all ? static_cast<double>(in) / all : 0;
     }
-    // The visible meshes under the named fighter container.
-    std::vector<fc::MeshRenderer*> fighterMeshes(const char* container) {
+    // The visible meshes of the fighter in role `role` (1 main hero, 3 current enemy).
+    std::vector<fc::MeshRenderer*> fighterMeshes(int role) {
         std::vector<fc::MeshRenderer*> out;
-        fc::GameObject* o = world->find(container);
-        if (!o) return out;
-        for (fc::MeshRenderer* m : frontend::gatherScene(*world).meshes)
-            if (m->gameObject().isDescendantOf(*o)) out.push_back(m);
+        const auto contents = frontend::gatherScene(*world);
+        for (fc::GameObject* root : world->roots())
+            for (CharStatusScript* s : root->getComponentsInChildren<CharStatusScript>())
+                if (s->StatusNumber == role)
+                    for (fc::MeshRenderer* m : contents.meshes)
+                        if (m->gameObject().isDescendantOf(s->gameObject())) out.push_back(m);
         return out;
     }
     // Share of the pixels around the fighter's projected centre that have one of its colours.
-    double fighterShare(const char* container) {
-        const auto meshes = fighterMeshes(container);
+    double fighterShare(int role) {
+        const auto meshes = fighterMeshes(role);
         const auto contents = frontend::gatherScene(*world);
         if (meshes.empty() || !contents.camera) return 0;
         fc::Vec3 centre(0);
