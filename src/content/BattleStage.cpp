@@ -5,16 +5,16 @@
 // Objects others may use by name:
 //   "CharSpace"            CharSpaceScript: the selection state and the pick scan
 //   "BattleStage"          root of the fight (BackGroundSpawn: far scenery 3 s in)
-//   "MainCharContainer"    role 1, SpawnerA        (x = -2, faces the enemy)
-//   "PartnerContainer"     role 2, SpawnerB        (behind the main hero)
-//   "EnemyContainer"       role 3, SpawnerC        (x = +2, faces the hero)
-//   "Enemy2Container"      role 4, SpawnerD        (behind the enemy, waiting)
+//   "MainCharContainer"    role 1, SpawnerA  (x = -2, faces the enemy)
+//   "PartnerCharContainer" role 2, SpawnerB  (behind the main hero)
+//   "Enemy1CharContainer"  role 3, SpawnerC  (x = +2, faces the hero)
+//   "Enemy2CharContainer"  role 4, SpawnerD  (behind the enemy, waiting)
 //   "StageSpawner"         StageSpawn
 //   "AimPoints"            PrefabSpaceScript; children "EnemyDir", "PlayerDir", "PartnerDir",
 //                          each following its fighter's tracker
 //   "TrackerFolder"        TrackerFolder; children "TrackerA" (hero), "TrackerB" (partner),
 //                          "TrackerC" (enemy)
-//   "PartnerTracker"       PartnerTrackingScript watching "PartnerContainer" (off until a view
+//   "PartnerTracker"       PartnerTrackingScript watching "PartnerCharContainer" (off until a view
 //                          switches it on)
 //   "ChamberSpawner"       ChamberSpawner, inside the start-up's "ChamberContainer"
 //   "SpaceParticleSpawner" SpawnerParticle, inside "SelectionRoot" (behind the selection stage)
@@ -74,9 +74,9 @@ public:
         stage.addComponent<BackGroundSpawn>().BackGround = fc::Templates::find("SpaceBackdrop");
 
         container(b, "MainCharContainer", &stage, kMainHeroSpot, 1).addComponent<SpawnerA>();
-        container(b, "PartnerContainer", &stage, kPartnerSpot, 2).addComponent<SpawnerB>();
-        container(b, "EnemyContainer", &stage, kEnemySpot, 3).addComponent<SpawnerC>();
-        container(b, "Enemy2Container", &stage, kSecondEnemySpot, 4).addComponent<SpawnerD>();
+        container(b, "PartnerCharContainer", &stage, kPartnerSpot, 2).addComponent<SpawnerB>();
+        container(b, "Enemy1CharContainer", &stage, kEnemySpot, 3).addComponent<SpawnerC>();
+        container(b, "Enemy2CharContainer", &stage, kSecondEnemySpot, 4).addComponent<SpawnerD>();
         place(b, "StageSpawner", &stage, Vec3(0)).addComponent<StageSpawn>();
 
         // Trackers start where the fighters will stand, so the aim points are right even before
@@ -95,7 +95,7 @@ public:
 
         auto& partnerTracker = place(b, "PartnerTracker", &stage, chest(kPartnerSpot) + Vec3(1.5f, 0.5f, -3))
                                    .addComponent<PartnerTrackingScript>();
-        partnerTracker.TargetContainer = b.world.find("PartnerContainer");
+        partnerTracker.TargetContainer = b.world.find("PartnerCharContainer");
         partnerTracker.turnOn = false;
 
         auto& chamber = place(b, "ChamberSpawner", nullptr, Vec3(0)).addComponent<ChamberSpawner>();

@@ -17,8 +17,8 @@
 
 namespace {
 
-const char* const kRoleContainers[] = {"MainCharContainer", "PartnerContainer", "EnemyContainer",
-                                       "Enemy2Container",   "Container1",       "Container2"};
+const char* const kRoleContainers[] = {"MainCharContainer", "PartnerCharContainer", "Enemy1CharContainer",
+                                       "Enemy2CharContainer",   "Container1",       "Container2"};
 
 const char* const kBattleStates[] = {"idle",    "Fist1",   "Fist2",   "Fist3",   "Kick1",        "Kick2",
                                      "Kick3",   "Energy1", "Energy2", "Energy3", "GetHit",       "GetHitB",
@@ -56,7 +56,7 @@ TEST_F(CharacterTemplates, EachTemplateCarriesTheStatisticsOfItsRow) {
     for (int pick = 0; pick < content::kCharacterCount; ++pick) {
         const content::CharacterStatRow& row = content::characterStats(pick);
         SCOPED_TRACE(row.templateName);
-        fc::GameObject* c = world->instantiate(row.templateName, &object("Enemy2Container"));
+        fc::GameObject* c = world->instantiate(row.templateName, &object("Enemy2CharContainer"));
         ASSERT_NE(c, nullptr);
         auto* stat = c->getComponent<PlayerStat>();
         ASSERT_NE(stat, nullptr);
@@ -115,7 +115,7 @@ TEST(FighterController, HasEveryStateAndParameterTheBattlePlays) {
 
 TEST_F(CharacterTemplates, TheEnemysAttackStartsOnItsParameterAndReturnsToTheStance) {
     PlayerTurnScript::playState = 0;
-    fc::GameObject* c = world->instantiate("Char3", &object("Enemy2Container"));
+    fc::GameObject* c = world->instantiate("Char3", &object("Enemy2CharContainer"));
     fc::Ref<fc::Animator> anim = c->getComponent<fc::Animator>();
     frames(1);
     anim->setBool("EnemyNormalAttack", true);
@@ -127,7 +127,7 @@ TEST_F(CharacterTemplates, TheEnemysAttackStartsOnItsParameterAndReturnsToTheSta
 
 TEST_F(CharacterTemplates, TheLastEnemysShownFallReplaysTheDeath) {
     PlayerTurnScript::playState = 0;
-    fc::GameObject* c = world->instantiate("Char5", &object("Enemy2Container"));
+    fc::GameObject* c = world->instantiate("Char5", &object("Enemy2CharContainer"));
     fc::Ref<fc::Animator> anim = c->getComponent<fc::Animator>();
     frames(1);
     anim->play("Died");
@@ -146,15 +146,15 @@ TEST_F(CharacterTemplates, EveryTemplateSpawnsIntoTheBattleContainersOnRequest) 
         content::requestBattle({pick, pick, pick, other});
         frames(1);
         const std::string name = content::characterStats(pick).templateName;
-        for (const char* container : {"MainCharContainer", "PartnerContainer", "EnemyContainer"}) {
+        for (const char* container : {"MainCharContainer", "PartnerCharContainer", "Enemy1CharContainer"}) {
             ASSERT_EQ(object(container).children().size(), 1u) << container;
             EXPECT_EQ(object(container).children()[0]->name, name) << container;
         }
-        ASSERT_EQ(object("Enemy2Container").children().size(), 1u);
-        EXPECT_EQ(object("Enemy2Container").children()[0]->name, content::characterStats(other).templateName);
+        ASSERT_EQ(object("Enemy2CharContainer").children().size(), 1u);
+        EXPECT_EQ(object("Enemy2CharContainer").children()[0]->name, content::characterStats(other).templateName);
         EXPECT_EQ(object("StageSpawner").children().size(), 1u);
         expectNoContentFaults();
-        for (const char* container : {"MainCharContainer", "PartnerContainer", "EnemyContainer", "Enemy2Container", "StageSpawner"})
+        for (const char* container : {"MainCharContainer", "PartnerCharContainer", "Enemy1CharContainer", "Enemy2CharContainer", "StageSpawner"})
             for (fc::GameObject* child : object(container).children()) child->destroy();
         frames(1);
     }
