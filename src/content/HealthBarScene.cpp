@@ -9,8 +9,8 @@
 //   "YouWin", "playerPick1", "playerPick2"   the win screen and its two option panels
 //   "YouLoseText", "playAgainButton"        the loss notice and the play-again button
 //   "newEnemyAppearScreen"  the notice when the second enemy comes in
-// Wired from other parts when they exist: "MainCharContainer", "PartnerCharContainer",
-// "Enemy1CharContainer", "Enemy2CharContainer" (the fighter containers).
+// Objects of other parts looked up by name: the fighter containers "MainCharContainer",
+// "PartnerContainer", "EnemyContainer", "Enemy2Container".
 #include <string>
 
 #include "battle/DamCaseScript.h"
@@ -204,10 +204,10 @@ public:
 
     void wire(SceneBuild& b) override {
         auto& health = *b.get("healthBAR").getComponent<HealthBarScript>();
-        health.playerContainer = b.tryGet("MainCharContainer");
-        health.partnerContainer = b.tryGet("PartnerCharContainer");
-        health.enemy1Container = b.tryGet("Enemy1CharContainer");
-        health.enemy2Container = b.tryGet("Enemy2CharContainer");
+        health.playerContainer = &b.get("MainCharContainer");
+        health.partnerContainer = &b.get("PartnerContainer");
+        health.enemy1Container = &b.get("EnemyContainer");
+        health.enemy2Container = &b.get("Enemy2Container");
     }
 };
 

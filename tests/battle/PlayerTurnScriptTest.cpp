@@ -7,6 +7,7 @@
 
 #include "TestWorld.h"
 #include "battle/HealthBarScript.h"
+#include "battle/PlayerStat.h"
 #include "battle/PlayerScript.h"
 #include "battle/PlayerTurnScript.h"
 #include "content/Scene.h"
@@ -42,7 +43,7 @@ protected:
     void SetUp() override {
         WorldTest::SetUp();
         content::buildScene(*world);
-        for (const char* container : {"MainCharContainer", "PartnerCharContainer", "Enemy1CharContainer"})
+        for (const char* container : {"MainCharContainer", "PartnerContainer", "EnemyContainer"})
             if (fc::GameObject* c = world->find(container)) addFighter(*c);
             else ADD_FAILURE() << "no container " << container << " among " << world->objectCount() << " objects";
         world->begin();
@@ -273,8 +274,10 @@ TEST_F(PlayerTurnScript, HandOverAfterThePhaseDependsOnTheEnemysMaximumHealthAnd
         HealthBarScript::enemyHealth = row.enemyHealth;
         HealthBarScript::enemyJustOne = row.enemyJustOne;
         press("RedButton");
-        Turn::partnerReady = row.partnerReady;
-        Turn::playerSpecialFull = row.specialFull;
+        // The health bars keep both flags from their gauges: a full partner gauge, a full special gauge.
+        HealthBarScript::partnerFillGauge = 60;
+        HealthBarScript::fillerPartner = row.partnerReady ? 60.0f : 0.0f;
+        HealthBarScript::playerGauge = row.specialFull ? 100.0f : 0.0f;
         ASSERT_TRUE(runUntil([&] { return Turn::playState != 1; }, 200));
         EXPECT_EQ(Turn::playState, row.playState);
         if (row.playState == 5) {
@@ -303,18 +306,21 @@ TEST_F(PlayerTurnScript, BackToPlayerAttackRestartsTheCountdownWithFullTime) {
 }
 
 TEST_F(PlayerTurnScript, ReplacementEnemyIsTakenOverOnceItArrives) {
-    world->find("Enemy1CharContainerFighter")->destroy();
+    world->find("EnemyContainerFighter")->destroy();
     frames(2);
     EXPECT_TRUE(Turn::Purge);   // the old one is gone and no new one is there yet
     frames(3);
     EXPECT_TRUE(Turn::Purge);
-    fc::GameObject& next = addFighter(*world->find("Enemy1CharContainer"));
+    PlayerStat::enemy1Name = "Newcomer";
+    fc::GameObject& next = addFighter(*world->find("EnemyContainer"));
     world->begin();   // brings the new character to life as an instantiation would
     frames(1);
     EXPECT_FALSE(Turn::Purge);
     EXPECT_EQ(Turn::enemyAnim.get().get(), next.getComponent<fc::Animator>());
     EXPECT_EQ(Turn::enemyAnim->currentState(), "newEnter");
-    EXPECT_TRUE(HealthBarScript::resetEnemyBar);
+    // The health bars take the enemy bar's refresh in the same frame.
+    EXPECT_FALSE(HealthBarScript::resetEnemyBar);
+    EXPECT_EQ(world->find("EnemyNameText")->getComponent<fc::TextLabel>()->text, "Newcomer");
 }
 
 TEST_F(PlayerTurnScript, CuePatternTable) {
