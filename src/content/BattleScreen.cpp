@@ -12,8 +12,8 @@
 //   "ZoomPlayer", "ZoomEnemy", "SpeedLiningCombo"   overlays
 //   "CautionNotice", "EnemyAboutToAttackText", "EnemySpecialText", "MaxedTextP", "MaxedTextE"
 // Objects of other parts looked up by name (an inactive stand-in is made while they are missing):
-//   fighter containers "MainCharContainer", "PartnerContainer", "EnemyContainer",
-//   "Enemy2Container"; "AssistAttack", "AssistSpecial", "AssistDefense", "ShieldScreen",
+//   fighter containers "MainCharContainer", "PartnerCharContainer", "Enemy1CharContainer",
+//   "Enemy2CharContainer"; "AssistAttack", "AssistSpecial", "AssistDefense", "ShieldScreen",
 //   "healthBAR"
 #include "battle/PlayerTurnScript.h"
 #include "content/SceneParts.h"
@@ -103,9 +103,9 @@ public:
             return &ui::panel(b, std::string(name), nullptr);
         };
         turn.mainChar = container("MainCharContainer");
-        turn.partnerChar = container("PartnerContainer");
-        turn.enemy1Char = container("EnemyContainer");
-        turn.enemy2Char = container("Enemy2Container");
+        turn.partnerChar = container("PartnerCharContainer");
+        turn.enemy1Char = container("Enemy1CharContainer");
+        turn.enemy2Char = container("Enemy2CharContainer");
         turn.assistAttack = &linkOrStandIn(b, "AssistAttack", &screen);
         turn.assistSpecial = &linkOrStandIn(b, "AssistSpecial", &screen);
         turn.assistDefense = &linkOrStandIn(b, "AssistDefense", &screen);

@@ -10,7 +10,7 @@
 //   "YouLoseText", "playAgainButton"        the loss notice and the play-again button
 //   "newEnemyAppearScreen"  the notice when the second enemy comes in
 // Objects of other parts looked up by name: the fighter containers "MainCharContainer",
-// "PartnerContainer", "EnemyContainer", "Enemy2Container".
+// "PartnerCharContainer", "Enemy1CharContainer", "Enemy2CharContainer".
 #include <string>
 
 #include "battle/DamCaseScript.h"
@@ -205,9 +205,9 @@ public:
     void wire(SceneBuild& b) override {
         auto& health = *b.get("healthBAR").getComponent<HealthBarScript>();
         health.playerContainer = &b.get("MainCharContainer");
-        health.partnerContainer = &b.get("PartnerContainer");
-        health.enemy1Container = &b.get("EnemyContainer");
-        health.enemy2Container = &b.get("Enemy2Container");
+        health.partnerContainer = &b.get("PartnerCharContainer");
+        health.enemy1Container = &b.get("Enemy1CharContainer");
+        health.enemy2Container = &b.get("Enemy2CharContainer");
     }
 };
 

@@ -43,7 +43,7 @@ protected:
     void SetUp() override {
         WorldTest::SetUp();
         content::buildScene(*world);
-        for (const char* container : {"MainCharContainer", "PartnerContainer", "EnemyContainer"})
+        for (const char* container : {"MainCharContainer", "PartnerCharContainer", "Enemy1CharContainer"})
             if (fc::GameObject* c = world->find(container)) addFighter(*c);
             else ADD_FAILURE() << "no container " << container << " among " << world->objectCount() << " objects";
         world->begin();
@@ -306,13 +306,13 @@ TEST_F(PlayerTurnScript, BackToPlayerAttackRestartsTheCountdownWithFullTime) {
 }
 
 TEST_F(PlayerTurnScript, ReplacementEnemyIsTakenOverOnceItArrives) {
-    world->find("EnemyContainerFighter")->destroy();
+    world->find("Enemy1CharContainerFighter")->destroy();
     frames(2);
     EXPECT_TRUE(Turn::Purge);   // the old one is gone and no new one is there yet
     frames(3);
     EXPECT_TRUE(Turn::Purge);
     PlayerStat::enemy1Name = "Newcomer";
-    fc::GameObject& next = addFighter(*world->find("EnemyContainer"));
+    fc::GameObject& next = addFighter(*world->find("Enemy1CharContainer"));
     world->begin();   // brings the new character to life as an instantiation would
     frames(1);
     EXPECT_FALSE(Turn::Purge);
