@@ -2,7 +2,10 @@
 // cost of one battle frame (the world's frame without rendering).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <ctime>
+#include <vector>
 
 #include "content/BattleStart.h"
 #include "frontend/runner/AutoplayRunner.h"
@@ -45,9 +48,18 @@ void BM_BattleFrame(benchmark::State& state) {
     content::requestBattle({1, 2, 3});
     frontend::Autoplayer player;
     world->frames(200, frontend::kFrameTime);   // past the intro, into the fight
+    std::vector<double> micros;
+    micros.reserve(1 << 20);
     for (auto _ : state) {
         if (auto e = player.decide(*world)) world->input().queueTap(e->position);
+        const auto t0 = std::chrono::steady_clock::now();
         world->frame(frontend::kFrameTime);
+        micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
+    }
+    std::sort(micros.begin(), micros.end());
+    if (!micros.empty()) {
+        state.counters["median_us"] = micros[micros.size() / 2];
+        state.counters["p99_us"] = micros[micros.size() * 99 / 100];
     }
 }
 BENCHMARK(BM_BattleFrame)->Unit(benchmark::kMicrosecond);
