@@ -12,6 +12,7 @@
 #include "staging/SpawnerB.h"
 #include "staging/SpawnerC.h"
 #include "staging/SpawnerD.h"
+#include "staging/CameraControl.h"
 #include "staging/StageSpawn.h"
 
 namespace content {
@@ -51,6 +52,9 @@ void requestBattle(const std::vector<int>& picks) {
     StageSpawn::spawningStage = true;
     CharSpaceScript::StageBonus = twoEnemies ? 2 : 1;
     PlayerTurnScript::Gamestarted = false;
+    // the battle opens with the intro, whose end starts it
+    CameraControl::introCamOn = true;
+    CameraControl::camChangeNow = true;
 }
 
 }  // namespace content

@@ -1,0 +1,64 @@
+// The intro stages the fighters on their intro marks; its camera animation's keyed end lines them
+// up on their default marks and starts the battle one second later.
+#include <gtest/gtest.h>
+
+#include "SceneTest.h"
+#include "app/SoundManager.h"
+#include "battle/PlayerTurnScript.h"
+#include "content/BattleStart.h"
+#include "staging/CameraControl.h"
+#include "staging/IntroCam.h"
+
+namespace staging_test {
+
+using PT = ::PlayerTurnScript;
+
+class IntroCam : public SceneTest {
+protected:
+    // Starts a battle as the mission screen does and runs until the intro view is up.
+    void openIntro() {
+        frames(2);
+        content::requestBattle({0, 1, 2});
+        ASSERT_TRUE(runUntil([&] { return object("IntroCam").activeSelf(); }, 10));
+    }
+    fc::GameObject& closing() { return object("CanvasClosing"); }
+};
+
+TEST_F(IntroCam, OpensOnTheIntroMarksWithTheBattleOnHold) {
+    openIntro();
+    frames(2);
+    EXPECT_EQ(PT::playState.get(), 0);
+    EXPECT_EQ(CameraControl::ActiveCamNumber.get(), 12);
+    EXPECT_FALSE(object("healthBAR").activeSelf());
+    EXPECT_FALSE(object("Playing3Button").activeSelf());
+    const fc::Vec3 mark = object("PlayerIntro").transform().position();
+    EXPECT_LT(fc::distance(object("MainCharContainer").transform().position(), mark), 1e-4f);
+    EXPECT_GE(fc::Audio::recorder()->countOf("intro_sting"), 1);
+}
+
+TEST_F(IntroCam, BattleStartsOneSecondAndAFrameAfterTheKeyedEnd) {
+    openIntro();
+    // the keyed end shows the cover at once
+    ASSERT_TRUE(runUntil([&] { return closing().activeSelf(); }, 300));
+    const auto endFrame = world->frameCount();
+    EXPECT_EQ(PT::playState.get(), 0);
+    // the fighters go to their battle places at the end of that frame
+    frames(1);
+    EXPECT_LT(fc::distance(object("MainCharContainer").transform().position(),
+                           object("PlayerDefault").transform().position()), 1e-4f);
+    ASSERT_TRUE(runUntil([&] { return PT::playState == 1; }, 60));
+    const auto startFrame = world->frameCount();
+    // one second of 1/30 s frames after the end frame's close
+    EXPECT_NEAR(static_cast<double>(startFrame - endFrame), 30.0, 1.0);
+    EXPECT_FALSE(PT::Gamestarted) << "the turn controller takes it over in its next update";
+    EXPECT_FALSE(closing().activeSelf());
+    EXPECT_TRUE(object("healthBAR").activeSelf());
+    frames(1);
+    EXPECT_TRUE(PT::Gamestarted);
+    frames(1);
+    EXPECT_EQ(CameraControl::ActiveCamNumber.get(), 1);
+    EXPECT_TRUE(object("CameraOne").activeSelf());
+    EXPECT_FALSE(object("IntroCam").activeSelf());
+}
+
+}  // namespace staging_test
