@@ -6,7 +6,7 @@
 //                      "Enemy1Default", "Enemy1Intro", "Enemy2Default", "Enemy2Intro"
 //   "IntroCanvas"      canvas of "CanvasClosing" (the cover of the hand-over, hidden)
 // Wired from other parts: "IntroCam" (camera part), the containers "MainCharContainer",
-// "PartnerContainer", "EnemyContainer", "Enemy2Container", "healthBAR", "Playing3Button";
+// "PartnerCharContainer", "Enemy1CharContainer", "Enemy2CharContainer", "healthBAR", "Playing3Button";
 // "BonusPick1", "BonusPick2", "PlayingTutorial" (inactive stand-ins while missing).
 #include "content/BattleLayout.h"
 #include "content/SceneParts.h"
@@ -57,9 +57,9 @@ public:
         if (!intro) return;
         for (const MarkRow& m : kMarks) intro->*m.field = &b.get(m.name);
         intro->playerContainer = &b.get("MainCharContainer");
-        intro->partnerContainer = &b.get("PartnerContainer");
-        intro->enemy1Container = &b.get("EnemyContainer");
-        intro->enemy2Container = &b.get("Enemy2Container");
+        intro->partnerContainer = &b.get("PartnerCharContainer");
+        intro->enemy1Container = &b.get("Enemy1CharContainer");
+        intro->enemy2Container = &b.get("Enemy2CharContainer");
         intro->HealthBAR = &b.get("healthBAR");
         intro->Buttons = &b.get("Playing3Button");
         fc::GameObject* canvas = b.tryGet("IntroCanvas");

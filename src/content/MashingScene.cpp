@@ -13,7 +13,7 @@
 //                   "PartnerMashInstruction", "PartnerMashInstruction2", "PartnerMashDamageText1",
 //                   "PartnerMashDamageText2"
 // Wired from other parts: "SpCamPlayer" (CameraSpecialScript), "PartnerStillCam" (CameraStill),
-// the containers "MainCharContainer", "PartnerContainer", "EnemyContainer", "ShieldScreen".
+// the containers "MainCharContainer", "PartnerCharContainer", "Enemy1CharContainer", "ShieldScreen".
 #include "battle/AssistEnemyScreen.h"
 #include "battle/AssistScreenImage.h"
 #include "battle/CombinationAttack.h"
@@ -140,8 +140,8 @@ public:
         combo.combinationSpecial = &b.get("AssistSpecial");
         combo.comboDefend = &b.get("AssistDefense");
         combo.player = &b.get("MainCharContainer");
-        combo.partner = &b.get("PartnerContainer");
-        combo.enemy = &b.get("EnemyContainer");
+        combo.partner = &b.get("PartnerCharContainer");
+        combo.enemy = &b.get("Enemy1CharContainer");
         combo.shieldPanel = &b.get("ShieldScreen");
         combo.SpPlayerCam = &b.get("SpCamPlayer");
         combo.partnerStillCam = &b.get("PartnerStillCam");
