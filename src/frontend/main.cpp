@@ -12,7 +12,13 @@
 int main(int argc, char** argv) {
     auto parsed = frontend::parseOptions(argc, argv);
     if (!parsed.options) return parsed.exitCode;
-    const frontend::Options& o = *parsed.options;
+    frontend::Options o = *parsed.options;
+    if (o.battle.empty()) {
+        // The selection screens are not in the game yet: a battle is chosen from the seed.
+        o.battle = frontend::defaultBattle(o.seed);
+        std::printf("battle %d,%d,%d (choose one with --battle MAIN,PARTNER,ENEMY1[,ENEMY2])\n", o.battle[0], o.battle[1],
+                    o.battle[2]);
+    }
     const char* display = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     const bool hasDisplay = (display && *display) || (wayland && *wayland);

@@ -47,6 +47,10 @@ public:
     bool visible = true;           // the show/hide switch the game flips
 
     [[nodiscard]] Vec4 color() const { return material ? material->color : Vec4(1, 0, 1, 1); }
+    // Whether the window draws it: shown, enabled, active, and not part of a hidden model. A mesh
+    // renderer stands for its whole model — hiding it hides the renderers below it too, so a
+    // character built from several primitives disappears as one.
+    [[nodiscard]] bool isDrawn() const;
 };
 
 class Light : public Component {

@@ -256,3 +256,20 @@ TEST_F(World, ShuffledOrderIsSeededAndStillRunsEveryone) {
     EXPECT_EQ(a.size(), 6u + 3u * 6 * 2);   // first-frame calls, then update and after-frame
     world.reset();
 }
+
+TEST(MeshRenderer, HidingAModelHidesItsParts) {
+    fc::World w;
+    auto& body = w.createObject("body");
+    auto& torso = body.addComponent<fc::MeshRenderer>();
+    auto& arm = w.createObject("arm", &body);
+    auto& armMesh = arm.addComponent<fc::MeshRenderer>();
+    w.begin();
+    EXPECT_TRUE(armMesh.isDrawn());
+    torso.visible = false;
+    EXPECT_FALSE(torso.isDrawn());
+    EXPECT_FALSE(armMesh.isDrawn());
+    torso.visible = true;
+    arm.setActive(false);
+    EXPECT_FALSE(armMesh.isDrawn());
+    EXPECT_TRUE(torso.isDrawn());
+}

@@ -34,6 +34,13 @@ std::optional<std::vector<int>> parsePickList(const std::string& text, std::stri
     return picks;
 }
 
+std::vector<int> defaultBattle(std::uint64_t seed) {
+    const int main = 1 + static_cast<int>(seed % 7);
+    const int partner = 1 + static_cast<int>((seed + 3) % 7);
+    const int enemy = 1 + static_cast<int>((seed + 5) % 7);
+    return {main, partner, enemy};
+}
+
 ParseResult parseOptions(int argc, char** argv) {
     Options o;
     CLI::App app{"Fuse Clash - a touch-screen hero fighting game"};

@@ -32,4 +32,7 @@ ParseResult parseOptions(int argc, char** argv);
 // the reason in `error`.
 std::optional<std::vector<int>> parsePickList(const std::string& text, std::string& error);
 
+// The battle played when none is chosen: three different base heroes drawn from the seed.
+std::vector<int> defaultBattle(std::uint64_t seed);
+
 }  // namespace frontend
