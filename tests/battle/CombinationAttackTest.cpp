@@ -1,0 +1,126 @@
+// The partner's option screens close themselves after 5 s as a decline; the mashing result makes
+// the special's damage from the counted taps, and only during the player's special.
+#include <gtest/gtest.h>
+
+#include "TestWorld.h"
+#include "battle/CombinationAttack.h"
+#include "battle/HealthBarScript.h"
+#include "battle/PlayerScript.h"
+#include "battle/PlayerStat.h"
+#include "battle/PlayerTurnScript.h"
+#include "staging/CameraControl.h"
+#include "staging/CameraSpecialScript.h"
+
+namespace battle_test {
+
+using CA = ::CombinationAttack;
+using PT = ::PlayerTurnScript;
+using HB = ::HealthBarScript;
+
+class CombinationAttack : public WorldTest {
+protected:
+    void SetUp() override {
+        WorldTest::SetUp();
+        combo = &world->createObject("combo").addComponent<CA>();
+        CA::Obj CA::*screens[] = {&CA::comboAttack, &CA::combinationSpecial, &CA::comboDefend};
+        for (auto f : screens) {
+            fc::GameObject& screen = world->createObject("screen");
+            screen.setActive(false);
+            combo->*f = &screen;
+        }
+        combo->player = &world->createObject("player");
+        combo->partner = &world->createObject("partner");
+        combo->enemy = &world->createObject("enemy");
+        combo->shieldPanel = &world->createObject("shield");
+        combo->SpPlayerCam = &world->createObject("spCam");
+        combo->partnerStillCam = &world->createObject("stillCam");
+        world->begin();
+        PT::Gamestarted = true;
+        PT::playState = 2;
+    }
+    CA* combo = nullptr;
+};
+
+TEST_F(CombinationAttack, SpecialDamageFromCountedTaps) {
+    struct Row {
+        const char* name;
+        float special;
+        int taps;
+        int alone;
+    };
+    const Row rows[] = {
+        {"100 taps leave the base", 1234.9f, 100, 1234},
+        {"no taps: about 95 %", 1000.0f, 0, 1000 - 50},
+        {"truncated toward zero", 999.0f, 0, 999 - 49},
+        {"more taps raise it", 2000.0f, 160, 2000 + 60},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        EXPECT_EQ(CA::specialAloneDamage(r.special, r.taps), r.alone);
+    }
+    EXPECT_EQ(CA::doubleSpecialDamage(300.7f, 1000.9f, 100), 300 + 1000);
+    EXPECT_EQ(CA::doubleSpecialDamage(300.0f, 1000.0f, 0), 300 + 1000 - 80);
+    EXPECT_EQ(CA::doubleSpecialDamage(0.0f, 999.0f, 0), 999 - 79);
+}
+
+TEST_F(CombinationAttack, MashResultDuringTheSpecialReleasesItAlone) {
+    PT::playState = 3;
+    PlayerStat::specialEnemyDamage = 1000;
+    CA::mashedButtonNumber = 0;
+    HB::doubleSpecial = false;
+    HB::fillerPartner = 50;
+    CA::sendMashResult = true;
+    frames(1);
+    EXPECT_EQ(HB::spEnemyDamage.get(), 950);
+    EXPECT_TRUE(CameraControl::attCamOn || CameraControl::ActiveCamNumber == 2);
+    EXPECT_FLOAT_EQ(HB::fillerPartner, 15.0f) << "set back by 35";
+    EXPECT_FALSE(CA::sendMashResult);
+}
+
+TEST_F(CombinationAttack, MashResultOutsideThePlayersSpecialIsDropped) {
+    for (int state : {1, 2, 5}) {
+        SCOPED_TRACE(state);
+        PT::playState = state;
+        PlayerStat::specialEnemyDamage = 1000;
+        HB::spEnemyDamage = 7;
+        CA::sendMashResult = true;
+        frames(1);
+        EXPECT_EQ(HB::spEnemyDamage.get(), 7);
+        EXPECT_FALSE(CA::sendMashResult);
+    }
+}
+
+TEST_F(CombinationAttack, AttackScreenLeftAloneClosesAfterFiveSecondsAsADecline) {
+    PT::playerSpecialFull = false;
+    combo->comboAttack->setActive(true);
+    frames(148);   // 4.93 s
+    EXPECT_TRUE(combo->comboAttack->activeSelf());
+    EXPECT_FALSE(PT::prepareEnemyAttack);
+    frames(4);
+    EXPECT_TRUE(PT::prepareEnemyAttack) << "the enemy's turn, as a decline gives";
+    EXPECT_TRUE(PlayerScript::destroyPartner);
+    frames(3);
+    EXPECT_FALSE(combo->comboAttack->activeSelf());
+    EXPECT_FALSE(CA::combinationAttackActivated);
+}
+
+TEST_F(CombinationAttack, DoubleSpecialScreenTimesOutIntoTheSpecialAlone) {
+    combo->combinationSpecial->setActive(true);
+    HB::doubleSpecial = true;
+    frames(152);
+    EXPECT_FALSE(combo->combinationSpecial->activeSelf());
+    EXPECT_FALSE(HB::doubleSpecial);
+    EXPECT_TRUE(CameraSpecialScript::activateScreen);
+}
+
+TEST_F(CombinationAttack, MashingTapCountsThreeOrFour) {
+    CA::mashedButtonNumber = 0;
+    for (int i = 1; i <= 20; ++i) {
+        const int before = CA::mashedButtonNumber;
+        combo->MashingButtonSpecial();
+        const int step = CA::mashedButtonNumber - before;
+        EXPECT_TRUE(step == 3 || step == 4) << step;
+    }
+}
+
+}  // namespace battle_test

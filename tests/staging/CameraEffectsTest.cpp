@@ -1,0 +1,84 @@
+// The mashing count closes its screen at 0.01 s left; a shake request during a shake continues it;
+// a boom shake on a moving camera shakes around where the camera was.
+#include <gtest/gtest.h>
+
+#include "TestWorld.h"
+#include "battle/CombinationAttack.h"
+#include "battle/HealthBarScript.h"
+#include "staging/CamShaker.h"
+#include "staging/CameraSpecialScript.h"
+#include "staging/TestShake.h"
+
+namespace staging_test {
+
+using HB = ::HealthBarScript;
+
+class CameraSpecialScript : public WorldTest {};
+
+TEST_F(CameraSpecialScript, MashingEndsAtOneHundredthOfASecondLeft) {
+    auto& view = world->createObject("view");
+    auto& script = view.addComponent<::CameraSpecialScript>();
+    fc::GameObject* parts[5];
+    for (int i = 0; i < 5; ++i) parts[i] = &world->createObject("part");
+    script.damageText1 = parts[0];
+    script.damageText2 = parts[1];
+    script.panelButton = parts[2];
+    script.instruction2 = parts[3];
+    script.BarImage = parts[4];
+    world->begin();
+    // one frame of 1/30 s leaves 0.0095 s: above 0 but within 0.01, so it closes now
+    HB::goMash = true;
+    HB::mashingTime = 0.0095f + 1.0f / 30.0f;
+    frames(1);
+    EXPECT_FALSE(HB::goMash);
+    EXPECT_TRUE(::CombinationAttack::sendMashResult);
+    for (auto* p : parts) EXPECT_FALSE(p->activeSelf());
+
+    // 0.012 s left after one frame: it goes on
+    for (auto* p : parts) p->setActive(true);
+    ::CombinationAttack::sendMashResult = false;
+    HB::goMash = true;
+    HB::mashingTime = 0.012f + 1.0f / 30.0f;
+    frames(1);
+    EXPECT_TRUE(HB::goMash);
+    EXPECT_FALSE(::CombinationAttack::sendMashResult);
+    frames(1);
+    EXPECT_FALSE(HB::goMash);
+}
+
+class CamShaker : public WorldTest {};
+
+TEST_F(CamShaker, ARequestDuringAShakeContinuesIt) {
+    auto& cam = world->createObject("cam");
+    cam.transform().localPosition = fc::Vec3(1, 2, 3);
+    cam.addComponent<::CamShaker>();
+    world->begin();
+    ::CamShaker::shakeOn = true;
+    frames(10);   // 0.33 s of the 0.6 s
+    EXPECT_GT(fc::distance(cam.transform().localPosition, fc::Vec3(1, 2, 3)), 0.0f);
+    ::CamShaker::shakeOn = true;   // again, mid-shake
+    frames(9);    // 0.63 s in all: the first shake's time is out
+    frames(1);
+    EXPECT_FALSE(::CamShaker::shakeOn) << "not restarted";
+    EXPECT_EQ(cam.transform().localPosition, fc::Vec3(1, 2, 3));
+}
+
+class TestShake : public WorldTest {};
+
+TEST_F(TestShake, ShakesAroundWhereTheMovingCameraWasAtTheRequest) {
+    auto& cam = world->createObject("cam");
+    auto& shake = cam.addComponent<::TestShake>();
+    world->begin();
+    cam.transform().localPosition = fc::Vec3(5, 0, 0);
+    ::TestShake::boomShakeOn = true;
+    frames(1);
+    EXPECT_EQ(shake.restPosition(), fc::Vec3(5, 0, 0));
+    EXPECT_TRUE(shake.isShaking());
+    frames(3);
+    EXPECT_LE(fc::distance(cam.transform().localPosition, fc::Vec3(5, 0, 0)), 0.2f + 1e-5f);
+    frames(10);   // 0.2 s of shaking is over
+    EXPECT_FALSE(shake.isShaking());
+    EXPECT_EQ(cam.transform().localPosition, fc::Vec3(5, 0, 0));
+}
+
+}  // namespace staging_test
