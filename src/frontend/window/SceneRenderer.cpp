@@ -11,36 +11,26 @@ namespace {
 
 constexpr int kMaxLights = 4;
 
+// Lighting is worked out per vertex: on software GL the stage's big walls and floor cover the
+// screen several times over, and a per-pixel light loop made a frame cost tens of milliseconds.
+// The primitives are finely enough divided for smooth shading.
 const char* kMeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 uniform mat4 uModel;
 uniform mat4 uViewProj;
 uniform mat3 uNormalMat;
-out vec3 vNormal;
-out vec3 vWorld;
-void main() {
-    vec4 world = uModel * vec4(aPosition, 1.0);
-    vWorld = world.xyz;
-    vNormal = uNormalMat * aNormal;
-    gl_Position = uViewProj * world;
-}
-)";
-
-const char* kMeshFragment = R"(
-precision mediump float;
-in vec3 vNormal;
-in vec3 vWorld;
 uniform vec4 uColor;
 uniform vec3 uEmission;
 uniform vec3 uEye;
 uniform int uLightCount;
 uniform vec3 uLightDir[4];
 uniform vec3 uLightColor[4];
-out vec4 fragColor;
+out vec4 vColor;
 void main() {
-    vec3 n = normalize(vNormal);
-    vec3 v = normalize(uEye - vWorld);
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    vec3 n = normalize(uNormalMat * aNormal);
+    vec3 v = normalize(uEye - world.xyz);
     // sky above, warm ground below: shapes keep their form on the side the lights miss
     vec3 light = mix(vec3(0.16, 0.14, 0.13), vec3(0.34, 0.36, 0.42), n.y * 0.5 + 0.5);
     vec3 shine = vec3(0.0);
@@ -48,11 +38,20 @@ void main() {
         if (i >= uLightCount) break;
         vec3 l = -uLightDir[i];
         light += uLightColor[i] * max(dot(n, l), 0.0);
-        shine += uLightColor[i] * pow(max(dot(reflect(-l, n), v), 0.0), 24.0) * 0.25;
+        shine += uLightColor[i] * pow(max(dot(reflect(-l, n), v), 0.0), 16.0) * 0.2;
     }
     float rim = pow(1.0 - max(dot(n, v), 0.0), 3.0) * 0.25;
-    vec3 c = uColor.rgb * light + shine + uColor.rgb * rim + uEmission;
-    fragColor = vec4(c, uColor.a);
+    vColor = vec4(uColor.rgb * (light + rim) + shine + uEmission, uColor.a);
+    gl_Position = uViewProj * world;
+}
+)";
+
+const char* kMeshFragment = R"(
+precision mediump float;
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+    fragColor = vColor;
 }
 )";
 
@@ -217,17 +216,17 @@ void SceneRenderer::drawMeshes(const SceneContents& scene, const glm::mat4& view
         glUniform3f(mu_.emission, e.r * e.a, e.g * e.a, e.b * e.a);
         meshes_.draw(m->shape);
     };
+    // opaque shapes nearest first, so the depth test spares the pixels of what stands behind them
     blended_.clear();
+    opaque_.clear();
+    for (fc::MeshRenderer* m : scene.meshes) {
+        const fc::Vec3 d = m->transform().position() - eye;
+        (m->color().a < 0.999f ? blended_ : opaque_).push_back({glm::dot(d, d), m});
+    }
+    std::sort(opaque_.begin(), opaque_.end(), [](auto& a, auto& b) { return a.first < b.first; });
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
-    for (fc::MeshRenderer* m : scene.meshes) {
-        if (m->color().a < 0.999f) {
-            const fc::Vec3 d = m->transform().position() - eye;
-            blended_.push_back({glm::dot(d, d), m});
-        } else {
-            drawOne(m);
-        }
-    }
+    for (auto& [dist, m] : opaque_) drawOne(m);
     if (blended_.empty()) return;
     std::sort(blended_.begin(), blended_.end(), [](auto& a, auto& b) { return a.first > b.first; });
     glEnable(GL_BLEND);

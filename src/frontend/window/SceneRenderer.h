@@ -51,7 +51,7 @@ private:
               lightCount = -1, lightDir = -1, lightColor = -1;
     } mu_;
     GLint particleViewProj_ = -1, particleRight_ = -1, particleUp_ = -1;
-    std::vector<std::pair<float, fc::MeshRenderer*>> blended_;
+    std::vector<std::pair<float, fc::MeshRenderer*>> opaque_, blended_;
 };
 
 }  // namespace frontend
