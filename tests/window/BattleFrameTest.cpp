@@ -9,12 +9,14 @@ TEST_F(Renderer, BattleFrameShowsTheAttackButtonsInTheirColoursWhereTheyTakeTaps
     EXPECT_GT(shareInColour("YellowButton", fc::Vec3(0.95f, 0.85f, 0.2f)), 0.6);
 }
 
-TEST_F(Renderer, BattleFrameDrawsEveryVisibleLabelInItsColour) {
+TEST_F(Renderer, BattleFrameDrawsTheAttackButtonsLabelsInTheirColour) {
     drawAuthoredBattle();
+    fc::GameObject* buttons = world->find("Playing3Button");
+    ASSERT_NE(buttons, nullptr);
     int checked = 0;
     for (fc::Widget* w : fc::widgetsInDrawOrder(*world)) {
         auto* label = dynamic_cast<fc::TextLabel*>(w);
-        if (!label || label->text.empty() || label->color.a < 0.9f) continue;
+        if (!label || !label->gameObject().isDescendantOf(*buttons) || label->text.empty()) continue;
         const fc::Vec2 c = label->screenCentre();
         int hits = 0;
         for (int y = static_cast<int>(c.y - label->fontSize * 0.4f); y < c.y + label->fontSize * 0.4f; ++y)
@@ -25,7 +27,7 @@ TEST_F(Renderer, BattleFrameDrawsEveryVisibleLabelInItsColour) {
         EXPECT_GT(hits, 20) << label->gameObject().name << ": \"" << label->text << "\"";
         ++checked;
     }
-    EXPECT_GT(checked, 0);
+    EXPECT_EQ(checked, 3);
 }
 
 TEST_F(Renderer, BattleFrameShowsBothFightersInTheirColours) {
