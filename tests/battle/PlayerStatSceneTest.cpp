@@ -1,0 +1,137 @@
+// Through the authored battle scene: a press of the red button plays "Fist1", the clip's keyed hit
+// works out the damage and the enemy reacts, the health bars take it off, and the end of the
+// enemy's reaction hands the attack back (the next combo press awaited, or the attack over).
+// Then the enemy's turn: its taunt and normal attack run through their keyed moments to the
+// hand-back to the player.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string_view>
+
+#include "TestWorld.h"
+#include "battle/HealthBarScript.h"
+#include "battle/PlayerScript.h"
+#include "battle/PlayerStat.h"
+#include "battle/PlayerTurnScript.h"
+#include "battle/ShieldPrepareScript.h"
+#include "content/BattleStart.h"
+#include "content/Scene.h"
+#include "platform/Animator.h"
+#include "platform/Log.h"
+#include "platform/Ui.h"
+
+namespace {
+
+// The authored scene with a battle requested straight away: main hero, partner, one enemy.
+class BattleScene {
+public:
+    BattleScene() {
+        fc::Log::setSink(nullptr);
+        fc::Log::clearCaptured();
+        fc::Log::startCapture();
+        fc::Log::resetContentFaults();
+        fc::Audio::useRecorder();
+        world = std::make_unique<fc::World>();
+        content::buildScene(*world);
+        world->begin();
+        // the fighters are spawned, the intro stages them and starts the battle at its end
+        content::requestBattle({1, 2, 3});
+    }
+    ~BattleScene() {
+        world.reset();
+        fc::Log::stopCapture();
+        fc::Log::useStdout();
+    }
+    void frames(int n) { world->frames(n, 1.0f / 30.0f); }
+    template <typename Pred>
+    bool runUntil(Pred done, int maxFrames) {
+        for (int i = 0; i < maxFrames; ++i) {
+            if (done()) return true;
+            frames(1);
+        }
+        return done();
+    }
+    // Presses the named button through the input queue; delivered by the next frame.
+    void press(std::string_view name) {
+        fc::GameObject* o = world->find(name);
+        ASSERT_NE(o, nullptr) << "the scene has no " << name;
+        auto* w = o->getComponent<fc::Widget>();
+        ASSERT_NE(w, nullptr) << name << " is not a widget";
+        world->input().queueTap(w->screenCentre());
+        frames(1);
+    }
+    [[nodiscard]] static fc::Animator* hero() { return PlayerTurnScript::mainAnim.get().get(); }
+    [[nodiscard]] static fc::Animator* enemy() { return PlayerTurnScript::enemyAnim.get().get(); }
+    // The intro is over, the battle started with the fighters' values, and the first press is
+    // awaited; the notice that opens at launch has been closed, as a person would.
+    bool ready() {
+        const bool started = runUntil(
+            [] {
+                return PlayerTurnScript::Gamestarted && PlayerTurnScript::playState == 1 && hero() && enemy() &&
+                       HealthBarScript::eCurrentHealth > 0 && PlayerTurnScript::waitForAttack;
+            },
+            1800);
+        if (fc::GameObject* close = world->find("CloseWhatsNewButton"))
+            if (auto* b = close->getComponent<fc::Button>(); b && b->isVisible()) press("CloseWhatsNewButton");
+        frames(1);
+        if (!started) {
+            ADD_FAILURE() << "frame " << world->frameCount() << " Gamestarted " << PlayerTurnScript::Gamestarted.get()
+                          << " playState " << PlayerTurnScript::playState.get() << " hero " << (hero() != nullptr)
+                          << " enemy " << (enemy() != nullptr) << " enemy health " << HealthBarScript::eCurrentHealth.get()
+                          << " waitForAttack " << PlayerTurnScript::waitForAttack.get();
+        }
+        return started;
+    }
+    std::unique_ptr<fc::World> world;
+};
+
+}  // namespace
+
+TEST(PlayerStat, APressInTheBattleSceneLandsRealDamageThroughTheKeyedHit) {
+    BattleScene s;
+    ASSERT_TRUE(s.ready());
+    const float before = HealthBarScript::eCurrentHealth;
+    ASSERT_GT(before, 0);
+    s.press("RedButton");
+    EXPECT_EQ(BattleScene::hero()->currentState(), "Fist1");
+    EXPECT_TRUE(PlayerTurnScript::lastButtonRed);
+    // the keyed hit: damage worked out, the enemy reacts, the bars take it off
+    ASSERT_TRUE(s.runUntil([&] { return HealthBarScript::eCurrentHealth < before; }, 60));
+    EXPECT_GT(PlayerStat::DamageDoneToEnemy, 0);
+    EXPECT_FLOAT_EQ(HealthBarScript::eCurrentHealth, before - PlayerStat::DamageDoneToEnemy);
+    const std::string reaction = BattleScene::enemy()->currentState();
+    EXPECT_TRUE(reaction == "GetHit" || reaction == "Block") << reaction;
+    // the reaction's end hands back: a combo hit awaits the next press, any other ends the attack
+    const bool combo = PlayerTurnScript::comboIsActive && PlayerTurnScript::attacksucceed;
+    if (combo) {
+        PlayerTurnScript::waitForAttack = false;
+        ASSERT_TRUE(s.runUntil([] { return PlayerTurnScript::waitForAttack.get(); }, 90));
+    } else {
+        // attackSpace is acted on and cleared in the turn controller's next update: a new cue
+        // pattern follows
+        ASSERT_TRUE(s.runUntil([] { return PlayerTurnScript::attackSpace.get() || PlayerTurnScript::attackEnded.get(); }, 90));
+    }
+    EXPECT_EQ(fc::Log::contentFaultCount(), 0);
+}
+
+TEST(PlayerScript, TheEnemysTauntAndNormalAttackInTheSceneHandTheTurnBack) {
+    BattleScene s;
+    ASSERT_TRUE(s.ready());
+    // the partner gauge is far from full: no partner defence, the shield screen
+    HealthBarScript::fillerPartner = 0;
+    HealthBarScript::partnerFillGauge = 10000;
+    PlayerTurnScript::partnerReady = false;
+    HealthBarScript::pCurrentHealth = HealthBarScript::playerHealth = 10000;
+    PlayerTurnScript::prepareEnemyAttack = true;
+    ASSERT_TRUE(s.runUntil([] { return BattleScene::enemy()->currentState() == "Taunt"; }, 5));
+    // StartTaunt, then endTaunt opens the shield screen and the enemy attacks
+    ASSERT_TRUE(s.runUntil([] { return ShieldPrepareScript::goShieldGo.get(); }, 900))
+        << BattleScene::enemy()->currentState() << " " << PlayerTurnScript::playState.get();
+    const float before = HealthBarScript::pCurrentHealth;
+    ASSERT_TRUE(s.runUntil([&] { return HealthBarScript::pCurrentHealth < before; }, 600));
+    EXPECT_FLOAT_EQ(HealthBarScript::pCurrentHealth, before - PlayerScript::getDamage);
+    EXPECT_FLOAT_EQ(PlayerScript::getDamage, PlayerStat::comDamageEnemy);   // no tap: no shield
+    ASSERT_TRUE(s.runUntil([] { return PlayerTurnScript::playState == 1 && PlayerTurnScript::timeIsOn; }, 300));
+    EXPECT_EQ(BattleScene::enemy()->currentState(), "idle");
+    EXPECT_EQ(fc::Log::contentFaultCount(), 0);
+}
