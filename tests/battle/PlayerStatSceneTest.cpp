@@ -5,7 +5,9 @@
 // hand-back to the player.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "TestWorld.h"
@@ -25,13 +27,15 @@ namespace {
 // The authored scene with a battle requested straight away: main hero, partner, one enemy.
 class BattleScene {
 public:
-    BattleScene() {
+    explicit BattleScene(std::optional<std::uint64_t> shuffleSeed = std::nullopt) {
         fc::Log::setSink(nullptr);
         fc::Log::clearCaptured();
         fc::Log::startCapture();
         fc::Log::resetContentFaults();
         fc::Audio::useRecorder();
-        world = std::make_unique<fc::World>();
+        fc::WorldSettings settings;
+        settings.shuffleSeed = shuffleSeed;
+        world = std::make_unique<fc::World>(settings);
         content::buildScene(*world);
         world->begin();
         // the fighters are spawned, the intro stages them and starts the battle at its end
@@ -87,9 +91,17 @@ public:
 
 }  // namespace
 
-TEST(PlayerStat, APressInTheBattleSceneLandsRealDamageThroughTheKeyedHit) {
-    BattleScene s;
+namespace {
+
+void pressRedAndFollowTheHit(std::optional<std::uint64_t> shuffleSeed) {
+    BattleScene s(shuffleSeed);
     ASSERT_TRUE(s.ready());
+    // Shuffled, only the hit chain is judged from here; the battle's opening is the intro's business.
+    std::size_t judgedFrom = 0;
+    if (shuffleSeed) {
+        fc::Log::resetContentFaults();
+        judgedFrom = fc::Log::captured().size();
+    }
     const float before = HealthBarScript::eCurrentHealth;
     ASSERT_GT(before, 0);
     s.press("RedButton");
@@ -112,11 +124,30 @@ TEST(PlayerStat, APressInTheBattleSceneLandsRealDamageThroughTheKeyedHit) {
         ASSERT_TRUE(s.runUntil([] { return PlayerTurnScript::attackSpace.get() || PlayerTurnScript::attackEnded.get(); }, 90));
     }
     EXPECT_EQ(fc::Log::contentFaultCount(), 0);
+    const auto& lines = fc::Log::captured();
+    for (std::size_t i = judgedFrom; i < lines.size(); ++i)
+        if (lines[i].rfind("content fault", 0) == 0) ADD_FAILURE() << lines[i];
 }
 
-TEST(PlayerScript, TheEnemysTauntAndNormalAttackInTheSceneHandTheTurnBack) {
-    BattleScene s;
+}  // namespace
+
+TEST(PlayerStat, APressInTheBattleSceneLandsRealDamageThroughTheKeyedHit) {
+    pressRedAndFollowTheHit(std::nullopt);
+}
+
+TEST(PlayerStat, TheHitChainHoldsWhateverOrderTheComponentsUpdateIn) {
+    for (std::uint64_t seed : {1u, 2u, 3u, 4u}) {
+        SCOPED_TRACE("shuffle seed " + std::to_string(seed));
+        pressRedAndFollowTheHit(seed);
+    }
+}
+
+namespace {
+
+void runTheEnemysTurn(std::optional<std::uint64_t> shuffleSeed) {
+    BattleScene s(shuffleSeed);
     ASSERT_TRUE(s.ready());
+    if (shuffleSeed) fc::Log::resetContentFaults();   // as above: the opening is the intro's business
     // the partner gauge is far from full: no partner defence, the shield screen
     HealthBarScript::fillerPartner = 0;
     HealthBarScript::partnerFillGauge = 10000;
@@ -134,4 +165,17 @@ TEST(PlayerScript, TheEnemysTauntAndNormalAttackInTheSceneHandTheTurnBack) {
     ASSERT_TRUE(s.runUntil([] { return PlayerTurnScript::playState == 1 && PlayerTurnScript::timeIsOn; }, 300));
     EXPECT_EQ(BattleScene::enemy()->currentState(), "idle");
     EXPECT_EQ(fc::Log::contentFaultCount(), 0);
+}
+
+}  // namespace
+
+TEST(PlayerScript, TheEnemysTauntAndNormalAttackInTheSceneHandTheTurnBack) {
+    runTheEnemysTurn(std::nullopt);
+}
+
+TEST(PlayerScript, TheEnemysTurnHoldsWhateverOrderTheComponentsUpdateIn) {
+    for (std::uint64_t seed : {1u, 2u, 3u, 4u}) {
+        SCOPED_TRACE("shuffle seed " + std::to_string(seed));
+        runTheEnemysTurn(seed);
+    }
 }
