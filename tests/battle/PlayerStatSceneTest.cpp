@@ -179,3 +179,39 @@ TEST(PlayerScript, TheEnemysTurnHoldsWhateverOrderTheComponentsUpdateIn) {
         runTheEnemysTurn(seed);
     }
 }
+
+TEST(PlayerScript, ReactionEndsInTheSceneAwaitTheNextComboPressThenEndTheThirdHit) {
+    BattleScene s;
+    ASSERT_TRUE(s.ready());
+    fc::GameObject* mark = s.world->find("PunchCombo");
+    ASSERT_NE(mark, nullptr);
+    mark->setActive(true);   // the red button may chain a combo now
+    s.press("RedButton");
+    EXPECT_EQ(PlayerTurnScript::comboCount, 1);
+    EXPECT_EQ(BattleScene::hero()->currentState(), "Fist1");
+    EXPECT_FALSE(PlayerTurnScript::waitForAttack);
+    ASSERT_TRUE(s.runUntil([] { return BattleScene::enemy()->currentState() == "GetHit"; }, 60));
+    ASSERT_TRUE(s.runUntil([] { return PlayerTurnScript::waitForAttack.get(); }, 90));
+    EXPECT_FALSE(PlayerTurnScript::attackSpace);
+    s.frames(1);   // the buttons take presses again from the turn controller's next update
+    s.press("RedButton");
+    EXPECT_EQ(PlayerTurnScript::comboCount, 2);
+    EXPECT_EQ(BattleScene::hero()->currentState(), "Fist2");
+    ASSERT_TRUE(s.runUntil([] { return BattleScene::enemy()->currentState() == "GetHitB"; }, 60));
+    ASSERT_TRUE(s.runUntil([] { return PlayerTurnScript::waitForAttack.get(); }, 90));
+    s.frames(1);
+    s.press("RedButton");
+    EXPECT_EQ(PlayerTurnScript::comboCount, 3);
+    EXPECT_EQ(BattleScene::hero()->currentState(), "Fist3");
+    ASSERT_TRUE(s.runUntil([] { return BattleScene::enemy()->currentState() == "GetHitC"; }, 60));
+    // the third hit's reaction ends the attack: no further press is awaited, a new pattern follows
+    bool awaited = false;
+    ASSERT_TRUE(s.runUntil(
+        [&] {
+            awaited = awaited || PlayerTurnScript::waitForAttack;
+            return PlayerTurnScript::attackSpace || PlayerTurnScript::attackEnded || PlayerTurnScript::comboCount == 0;
+        },
+        120));
+    EXPECT_FALSE(awaited);
+    EXPECT_EQ(fc::Log::contentFaultCount(), 0);
+}

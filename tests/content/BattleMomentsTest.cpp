@@ -10,6 +10,7 @@
 #include "battle/HealthBarScript.h"
 #include "battle/ShieldPrepareScript.h"
 #include "content/FighterAnimation.h"
+#include "content/FighterController.h"
 #include "platform/Log.h"
 
 using fightertest::Fighter;
@@ -146,4 +147,34 @@ TEST(BattleMoments, TheEnemysAttackRunsFromTheShieldsToTheHandBack) {
     EXPECT_TRUE(PlayerTurnScript::backToPlayerAttack);
     EXPECT_EQ(b.enemy->anim->currentState(), "idle");
     EXPECT_EQ(fc::Log::contentFaultCount(), 0);
+}
+
+TEST(BattleMoments, EveryCharactersControllerCarriesTheBattleMoments) {
+    struct Need {
+        const char* state;
+        const char* op;
+    } needs[] = {
+        {"Fist1", "getReaction"},     {"Fist2", "getReaction"},     {"Fist3", "getReaction"},
+        {"Kick1", "getReaction"},     {"Kick2", "getReaction"},     {"Kick3", "getReaction"},
+        {"Energy1", "getReaction"},   {"Energy2", "getReaction"},   {"Energy3", "getReaction"},
+        {"GetHit", "endReaction"},    {"GetHitB", "endReaction"},   {"GetHitC", "endReaction"},
+        {"Block", "endReaction"},     {"Taunt", "StartTaunt"},      {"Taunt", "endTaunt"},
+        {"Died", "endDie"},           {"DiedShown", "endDie"},      {"SpecialTaunt", "checkPartner"},
+        {"SpecialTaunt", "endSpecialTaunt"}, {"Run", "getReaction"}, {"Run", "AssistHit"},
+        {"Run", "EndAssist"},         {"EnemyNormalAttack", "EnemyAttack1"},
+        {"EnemyNormalAttack", "EnemyAttack2"}, {"EnemyNormalAttack", "EnemyAttack3"},
+    };
+    for (int pick = 0; pick <= 34; ++pick) {
+        SCOPED_TRACE("pick " + std::to_string(pick));
+        auto c = content::fighterController(pick);
+        ASSERT_NE(c, nullptr);
+        for (const Need& n : needs) {
+            SCOPED_TRACE(std::string(n.state) + " " + n.op);
+            ASSERT_TRUE(c->hasState(n.state));
+            EXPECT_TRUE(has(operationsOf(*c, n.state), n.op));
+        }
+        // "Run" is played from 40 %: its hit must lie after that to fire at all
+        EXPECT_GT(timeOf(*c, "Run", "AssistHit"), 0.4f);
+        EXPECT_FLOAT_EQ(timeOf(*c, "EnemyNormalAttack", "EnemyAttack3"), 1.0f);
+    }
 }
