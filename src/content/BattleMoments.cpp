@@ -10,6 +10,7 @@
 //   deaths           a cry as the fall starts, endDie at the end
 //   special taunts   checkPartner early, endSpecialTaunt at the end
 //   partner's "Run"  played from 40 %: its hit well after that, EndAssist at the end
+//   "newEnter"       the replacement enemy's entry hands the turn back at its end
 #include <string>
 #include <vector>
 
@@ -54,8 +55,9 @@ const std::vector<ClipMoments>& battleClips() {
         {"Died", {{0.05f, "RandomAh"}, {kEnd, "endDie"}}},
         {"SpecialTaunt", {{0.25f, "checkPartner"}, {0.5f, "RandomHowl"}, {kEnd, "endSpecialTaunt"}}},
         {"Run", {{0.75f, "getReaction"}, {0.75f, "AssistHit"}, {kEnd, "EndAssist"}}},
-        // The replacement enemy's entry ends like a reaction: the player's options come back.
-        {"newEnter", {{0.2f, "RandomHowl"}, {kEnd, "endReaction"}}},
+        // The replacement enemy comes in after the first one fell mid-turn; the end of its entry
+        // gives the turn back to the player as the end of an enemy attack does (buttons, countdown).
+        {"newEnter", {{0.2f, "RandomHowl"}, {kEnd, "EnemyAttack3"}}},
     };
     return clips;
 }

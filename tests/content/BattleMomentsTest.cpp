@@ -65,6 +65,7 @@ TEST(BattleMoments, EveryBattleClipCarriesItsMoments) {
         {"Run", "getReaction", 0.41f, 0.95f},  {"Run", "AssistHit", 0.41f, 0.95f},   // "Run" plays from 40 %
         {"Run", "EndAssist", 1, 1},            {"Attack", "EnemyAttack1", 0.05f, 0.9f},
         {"Attack", "EnemyAttack2", 0.1f, 0.95f}, {"Attack", "EnemyAttack3", 1, 1},
+        {"newEnter", "EnemyAttack3", 1, 1},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(std::string(r.state) + " " + r.op);
@@ -163,6 +164,7 @@ TEST(BattleMoments, EveryCharactersControllerCarriesTheBattleMoments) {
         {"SpecialTaunt", "endSpecialTaunt"}, {"Run", "getReaction"}, {"Run", "AssistHit"},
         {"Run", "EndAssist"},         {"EnemyNormalAttack", "EnemyAttack1"},
         {"EnemyNormalAttack", "EnemyAttack2"}, {"EnemyNormalAttack", "EnemyAttack3"},
+        {"newEnter", "EnemyAttack3"},
     };
     for (int pick = 0; pick <= 34; ++pick) {
         SCOPED_TRACE("pick " + std::to_string(pick));
@@ -177,4 +179,17 @@ TEST(BattleMoments, EveryCharactersControllerCarriesTheBattleMoments) {
         EXPECT_GT(timeOf(*c, "Run", "AssistHit"), 0.4f);
         EXPECT_FLOAT_EQ(timeOf(*c, "EnemyNormalAttack", "EnemyAttack3"), 1.0f);
     }
+}
+
+TEST(BattleMoments, TheReplacementEnemysEntryGivesTheTurnBack) {
+    MomentBattle b;
+    HealthBarScript::pCurrentHealth = 80;
+    PlayerTurnScript::playState = 5;   // the first enemy fell during the player's turn
+    b.enemy->anim->playFromStart("newEnter");
+    b.s.frames(25);
+    EXPECT_FALSE(PlayerTurnScript::backToPlayerAttack);
+    b.s.frames(10);
+    EXPECT_TRUE(PlayerTurnScript::backToPlayerAttack);
+    EXPECT_EQ(b.enemy->anim->currentState(), "idle");
+    EXPECT_EQ(fc::Log::contentFaultCount(), 0);
 }
