@@ -486,9 +486,12 @@ std::shared_ptr<fc::AnimatorController> buildController(int pick) {
     // Moves and reactions settle back into the stance. "Died", "SpecialTaunt" and "Special" hold
     // their last pose: the battle decides what follows them.
     for (const char* move : {"Fist1", "Fist2", "Fist3", "Kick1", "Kick2", "Kick3", "Energy1", "Energy2", "Energy3",
-                             "GetHit", "GetHitB", "GetHitC", "Block", "Taunt", "newEnter", "Run", "PowerBuild",
+                             "GetHit", "GetHitB", "GetHitC", "Block", "Taunt", "newEnter", "Run",
                              "Drop Idle"})
         c->transitions.push_back({move, "idle", {}, true});
+    // The hero powers up into its special taunt, whose check moment offers the double special
+    // or opens the mashing screen of the special alone.
+    c->transitions.push_back({"PowerBuild", "SpecialTaunt", {}, true});
 
     addBattleMoments(*c, pick);
     addSpecialMoments(*c, pick);

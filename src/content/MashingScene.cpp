@@ -17,6 +17,7 @@
 #include "battle/AssistEnemyScreen.h"
 #include "battle/AssistScreenImage.h"
 #include "battle/CombinationAttack.h"
+#include "ui/ButtonDelayer.h"
 #include "battle/GoImageForPartner.h"
 #include "battle/GoImageScript.h"
 #include "content/SceneParts.h"
@@ -95,6 +96,7 @@ public:
             label(b, std::string(o.name) + "Question", &screen, {640, 275}, {560, 50}, o.question, 34);
             auto& yes = button(b, std::string(o.name) + "Accept", &screen, {520, 200}, {200, 80}, kAccept);
             yes.onClick.push_back(fc::bindCall(combo, o.accept));
+            yes.gameObject().addComponent<ButtonDelayer>();   // the partner comes back on stage first
             label(b, std::string(o.name) + "AcceptText", &yes.gameObject(), {520, 200}, {200, 80}, "YES", 36);
             auto& no = button(b, std::string(o.name) + "Decline", &screen, {760, 200}, {200, 80}, kDecline);
             no.onClick.push_back(fc::bindCall(combo, o.decline));

@@ -93,22 +93,25 @@ std::optional<fc::InputEvent> Autoplayer::decide(fc::World& world) {
         return tapOn(*c.widget);
     }
 
-    // Partner options: accept or decline the offer on screen.
+    // Partner options: decide once per offer; an accept button that is not pressable yet is
+    // waited for, as a person waits for it to light up.
     if (turn) {
+        bool offerShown = false;
         for (const fc::Ref<fc::GameObject>* screenRef : {&turn->assistAttack, &turn->assistSpecial, &turn->assistDefense}) {
             if (!shown(*screenRef)) continue;
-            std::vector<fc::Widget*> accept, decline;
+            offerShown = true;
+            if (partnerDecision_ < 0) partnerDecision_ = fc::Random::value() < skill_.acceptPartner ? 1 : 0;
+            fc::Widget* pick = nullptr;
             for (const auto& c : candidates) {
                 if (!within(*c.widget, *screenRef)) continue;
-                if (nameHas(c.widget->gameObject(), {"decline", "no", "skip", "alone", "next"})) decline.push_back(c.widget);
-                else accept.push_back(c.widget);
+                const bool isDecline = nameHas(c.widget->gameObject(), {"decline"});
+                if (isDecline == (partnerDecision_ == 0)) pick = c.widget;
             }
-            if (accept.empty() && decline.empty()) continue;
+            if (!pick) return std::nullopt;
             if (!react()) return std::nullopt;
-            const bool yes = fc::Random::value() < skill_.acceptPartner;
-            fc::Widget* pick = (yes && !accept.empty()) || decline.empty() ? accept.front() : decline.front();
             return tapOn(*pick);
         }
+        if (!offerShown) partnerDecision_ = -1;
     }
 
     // Mashing: any other tap target on screen is tapped as fast as a person can.

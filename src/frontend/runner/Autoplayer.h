@@ -45,6 +45,7 @@ private:
     std::uint64_t lastScreen_ = 0;   // a fingerprint of what was tappable last frame
     int mashWait_ = 0;
     int shieldDecision_ = -1;        // -1 undecided, 0 let it through, 1 block
+    int partnerDecision_ = -1;       // -1 undecided, 0 decline, 1 accept
     fc::Ref<fc::Button> lastAttack_;
     fc::Ref<PlayerTurnScript> turn_;
     fc::Ref<ShieldPrepareScript> shield_;

@@ -1,0 +1,17 @@
+// On a button that brings the partner back to the battle: each time it appears it asks for the
+// partner to be spawned again, and stays unpressable until the partner is there.
+#pragma once
+#include "platform/Component.h"
+#include "platform/Sequence.h"
+#include "platform/Ui.h"
+
+class ButtonDelayer : public fc::Component {
+public:
+    float timer = 0.5f;           // seconds of scaled time before the button can be pressed
+    fc::Ref<fc::Button> button;   // the first button on this object or below, found on activation
+
+    void becameActive() override;
+
+private:
+    fc::Sequence Waiting();
+};
