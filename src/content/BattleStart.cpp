@@ -8,6 +8,8 @@
 #include "platform/Log.h"
 #include "platform/Templates.h"
 #include "selection/CharSpaceScript.h"
+#include "selection/DirectBattleStart.h"
+#include "platform/World.h"
 #include "staging/SpawnerA.h"
 #include "staging/SpawnerB.h"
 #include "staging/SpawnerC.h"
@@ -52,9 +54,9 @@ void requestBattle(const std::vector<int>& picks) {
     StageSpawn::spawningStage = true;
     CharSpaceScript::StageBonus = twoEnemies ? 2 : 1;
     PlayerTurnScript::Gamestarted = false;
-    // the battle opens with the intro, whose end starts it
-    CameraControl::introCamOn = true;
-    CameraControl::camChangeNow = true;
+    // The mission is chosen a moment later, once the spawners have put the fighters on stage:
+    // the intro looks them up when it starts.
+    if (fc::World::exists()) fc::World::current().createObject("DirectBattleStart").addComponent<DirectBattleStart>();
 }
 
 }  // namespace content
