@@ -46,7 +46,7 @@ void BM_BattleFrame(benchmark::State& state) {
     fc::Log::setSink(nullptr);
     auto world = frontend::makeGameWorld(3, false);
     content::requestBattle({1, 2, 3});
-    frontend::Autoplayer player;
+    frontend::Autoplayer player(3);
     world->frames(200, frontend::kFrameTime);   // past the intro, into the fight
     std::vector<double> micros;
     micros.reserve(1 << 20);

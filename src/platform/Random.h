@@ -1,22 +1,40 @@
-// The one shared, seedable random generator. Every draw in the game goes through it, so a seed
-// decides a whole run. xoshiro256** seeded through splitmix64: the same numbers on every machine.
+// Random numbers. `Random` is the one shared, seedable generator every draw of the game goes
+// through, so a seed decides a whole run. `RandomStream` is the same generator as a value, for
+// draws that must not disturb the game's (the autoplayer's "person"). xoshiro256** seeded
+// through splitmix64: the same numbers on every machine.
 #pragma once
 #include <cstdint>
 #include <glm/vec3.hpp>
 
 namespace fc {
 
+class RandomStream {
+public:
+    explicit RandomStream(std::uint64_t seed = 1) { reseed(seed); }
+    void reseed(std::uint64_t seed);
+    [[nodiscard]] std::uint64_t seed() const { return seed_; }
+    std::uint64_t next64();
+    // Uniform integer in [low, high); high <= low gives low.
+    int range(int low, int high);
+    // Uniform float in [low, high] (inclusive, as a float range usually is).
+    float rangeFloat(float low, float high);
+    // Uniform float in [0, 1].
+    float value();
+    // A point inside the unit sphere.
+    glm::vec3 insideUnitSphere();
+
+private:
+    std::uint64_t s_[4] = {0, 0, 0, 0};
+    std::uint64_t seed_ = 0;
+};
+
 class Random {
 public:
     static void seed(std::uint64_t seed);
     [[nodiscard]] static std::uint64_t currentSeed();
-    // Uniform integer in [low, high); high <= low gives low.
     static int range(int low, int high);
-    // Uniform float in [low, high] (inclusive, as a float range usually is).
     static float rangeFloat(float low, float high);
-    // Uniform float in [0, 1].
     static float value();
-    // A point inside the unit sphere.
     static glm::vec3 insideUnitSphere();
     static std::uint64_t next64();
 };

@@ -274,3 +274,18 @@ TEST(MeshRenderer, HidingAModelHidesItsParts) {
     EXPECT_FALSE(armMesh.isDrawn());
     EXPECT_TRUE(torso.isDrawn());
 }
+
+TEST(RandomStream, SeededStreamsRepeatAndStayApartFromTheSharedOne) {
+    fc::RandomStream a(7), b(7);
+    fc::Random::seed(7);
+    const int shared = fc::Random::range(0, 1000000);
+    for (int i = 0; i < 50; ++i) EXPECT_EQ(a.range(0, 1000), b.range(0, 1000));
+    fc::Random::seed(7);
+    EXPECT_EQ(fc::Random::range(0, 1000000), shared);   // the streams never touched it
+    for (int i = 0; i < 200; ++i) {
+        const int v = a.range(3, 6);
+        EXPECT_GE(v, 3);
+        EXPECT_LT(v, 6);
+    }
+    EXPECT_EQ(a.range(5, 5), 5);
+}

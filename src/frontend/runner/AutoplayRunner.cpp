@@ -29,7 +29,7 @@ GameSummary playGame(int game, std::uint64_t seed, const Options& options, const
                      const AutoplayLimits& limits) {
     auto world = makeGameWorld(seed, options.shuffleUpdates);
     content::requestBattle(options.battle);
-    Autoplayer player;
+    Autoplayer player(seed);
     GameSummary s;
     s.game = game;
     s.seed = seed;

@@ -38,7 +38,7 @@ bool nameHas(const fc::GameObject& o, std::initializer_list<const char*> words) 
 }  // namespace
 
 bool Autoplayer::react() {
-    if (wait_ < 0) wait_ = fc::Random::range(skill_.reactionMin, skill_.reactionMax + 1);
+    if (wait_ < 0) wait_ = random_.range(skill_.reactionMin, skill_.reactionMax + 1);
     if (wait_ > 0) {
         wait_--;
         return false;
@@ -52,7 +52,7 @@ std::optional<fc::InputEvent> Autoplayer::tapOn(const fc::Widget& w) {
     // A finger lands near the centre, not on one exact pixel.
     const fc::Vec2 c = w.screenCentre();
     const fc::Vec2 half = w.screenSize() * 0.3f;
-    const fc::Vec2 p(c.x + fc::Random::rangeFloat(-half.x, half.x), c.y + fc::Random::rangeFloat(-half.y, half.y));
+    const fc::Vec2 p(c.x + random_.rangeFloat(-half.x, half.x), c.y + random_.rangeFloat(-half.y, half.y));
     return fc::InputEvent{fc::InputKind::Tap, p};
 }
 
@@ -82,10 +82,10 @@ std::optional<fc::InputEvent> Autoplayer::decide(fc::World& world) {
         if (!normal && !strike) continue;
         const bool windowOpen = normal ? shown(shield->BlueShield) : shown(special->BlueShield);
         if (!windowOpen) return std::nullopt;   // too early: wait for the shields to meet
-        if (shieldDecision_ < 0) shieldDecision_ = fc::Random::value() < skill_.shieldSuccess ? 1 : 0;
+        if (shieldDecision_ < 0) shieldDecision_ = random_.value() < skill_.shieldSuccess ? 1 : 0;
         if (shieldDecision_ == 0) return std::nullopt;
         // Shields are about timing: react faster than to anything else.
-        if (wait_ < 0) wait_ = fc::Random::range(1, 4);
+        if (wait_ < 0) wait_ = random_.range(1, 4);
         if (wait_ > 0) {
             wait_--;
             return std::nullopt;
@@ -100,7 +100,7 @@ std::optional<fc::InputEvent> Autoplayer::decide(fc::World& world) {
         for (const fc::Ref<fc::GameObject>* screenRef : {&turn->assistAttack, &turn->assistSpecial, &turn->assistDefense}) {
             if (!shown(*screenRef)) continue;
             offerShown = true;
-            if (partnerDecision_ < 0) partnerDecision_ = fc::Random::value() < skill_.acceptPartner ? 1 : 0;
+            if (partnerDecision_ < 0) partnerDecision_ = random_.value() < skill_.acceptPartner ? 1 : 0;
             fc::Widget* pick = nullptr;
             for (const auto& c : candidates) {
                 if (!within(*c.widget, *screenRef)) continue;
@@ -121,7 +121,7 @@ std::optional<fc::InputEvent> Autoplayer::decide(fc::World& world) {
             mashWait_--;
             return std::nullopt;
         }
-        mashWait_ = fc::Random::range(skill_.mashMin, skill_.mashMax + 1);
+        mashWait_ = random_.range(skill_.mashMin, skill_.mashMax + 1);
         return tapOn(*c.widget);
     }
 
@@ -145,13 +145,13 @@ std::optional<fc::InputEvent> Autoplayer::decide(fc::World& world) {
         if (!live.empty()) {
             if (!react()) return std::nullopt;
             fc::Button* pick = nullptr;
-            if (fc::Random::value() < skill_.cueAccuracy) {
+            if (random_.value() < skill_.cueAccuracy) {
                 for (fc::Button* b : combo)
                     if (lastAttack_.get() == b) pick = b;
-                if (!pick && !combo.empty()) pick = combo[static_cast<std::size_t>(fc::Random::range(0, static_cast<int>(combo.size())))];
-                if (!pick && !cued.empty()) pick = cued[static_cast<std::size_t>(fc::Random::range(0, static_cast<int>(cued.size())))];
+                if (!pick && !combo.empty()) pick = combo[static_cast<std::size_t>(random_.range(0, static_cast<int>(combo.size())))];
+                if (!pick && !cued.empty()) pick = cued[static_cast<std::size_t>(random_.range(0, static_cast<int>(cued.size())))];
             }
-            if (!pick) pick = live[static_cast<std::size_t>(fc::Random::range(0, static_cast<int>(live.size())))];
+            if (!pick) pick = live[static_cast<std::size_t>(random_.range(0, static_cast<int>(live.size())))];
             lastAttack_ = fc::Ref<fc::Button>(pick);
             return tapOn(*pick);
         }

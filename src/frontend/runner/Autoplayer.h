@@ -1,6 +1,9 @@
 // The autoplayer plays the way a person would: it looks at what is on the screen (visible
 // widgets of the battle's screens) and taps only visible, interactable buttons and tap targets at
-// their screen positions, after a human reaction delay drawn from the shared generator. It
+// their screen positions, after a human reaction delay. Its draws come from a generator of its
+// own, seeded from the game's seed: were they taken from the game's shared generator, the game's
+// own draws would depend on whether a person, the autoplayer or a replay is pressing, and a
+// replayed input log could not reproduce its run. It
 // prefers cued attack buttons and continues combos with the same button, taps the shield inside
 // its window most of the time, mashes at a human rate, and accepts or declines partner options.
 #pragma once
@@ -8,6 +11,7 @@
 #include <optional>
 
 #include "platform/Input.h"
+#include "platform/Random.h"
 #include "platform/Ui.h"
 #include "platform/World.h"
 
@@ -29,7 +33,7 @@ struct AutoplaySkill {
 
 class Autoplayer {
 public:
-    explicit Autoplayer(AutoplaySkill skill = {}) : skill_(skill) {}
+    explicit Autoplayer(std::uint64_t seed, AutoplaySkill skill = {}) : skill_(skill), random_(seed ^ 0xA5A5F00Dull) {}
 
     // What to press this frame, if anything; the runner queues it for the next frame.
     std::optional<fc::InputEvent> decide(fc::World& world);
@@ -40,6 +44,7 @@ private:
     bool react();   // true once the reaction delay for the current screen is over
 
     AutoplaySkill skill_;
+    fc::RandomStream random_;
     int presses_ = 0;
     int wait_ = -1;                  // frames left before acting; -1: nothing pending
     std::uint64_t lastScreen_ = 0;   // a fingerprint of what was tappable last frame

@@ -1,0 +1,93 @@
+// The autoplay runner through the real authored scene: a battle plays to its end the same way
+// every time, a recorded run replays to the same result, a game that never hands the turn back
+// is reported as a stall, and shuffled two-enemy battles all end.
+#include <gtest/gtest.h>
+
+#include "TestWorld.h"
+#include "frontend/runner/AutoplayRunner.h"
+
+namespace {
+
+frontend::Options battle(std::vector<int> picks, bool shuffled) {
+    frontend::Options o;
+    o.autoplay = true;
+    o.battle = std::move(picks);
+    o.shuffleUpdates = shuffled;
+    return o;
+}
+
+class AutoplayRunner : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fc::Log::setSink(nullptr);
+        fc::Log::resetContentFaults();
+    }
+    void TearDown() override { fc::Log::useStdout(); }
+};
+
+}  // namespace
+
+TEST_F(AutoplayRunner, SameSeedPlaysTheSameBattleWithAndWithoutShuffle) {
+    for (bool shuffled : {false, true}) {
+        SCOPED_TRACE(shuffled ? "shuffled" : "creation order");
+        const auto o = battle({1, 2, 3}, shuffled);
+        frontend::InputLog first, second;
+        const auto a = frontend::playGame(1, 11, o, nullptr, &first);
+        const auto b = frontend::playGame(1, 11, o, nullptr, &second);
+        EXPECT_NE(a.end, frontend::GameEnd::Stall) << a.line();
+        EXPECT_EQ(a.line(), b.line());
+        EXPECT_EQ(first.toText("x"), second.toText("x"));
+        EXPECT_GT(a.presses, 10);
+    }
+    EXPECT_EQ(fc::Log::contentFaultCount(), 0);
+}
+
+TEST_F(AutoplayRunner, ReplayOfARecordedRunEndsTheSame) {
+    const auto o = battle({2, 5, 9}, true);
+    frontend::InputLog recorded;
+    const auto played = frontend::playGame(1, 5, o, nullptr, &recorded);
+    // Through text, as a file would carry it.
+    std::string error;
+    auto log = frontend::InputLog::parse(recorded.toText("test"), "rec.txt", 1280, 720, error);
+    ASSERT_TRUE(log) << error;
+    const auto replayed = frontend::playGame(1, 5, o, &*log, nullptr);
+    EXPECT_EQ(played.line(), replayed.line());
+}
+
+TEST_F(AutoplayRunner, GameThatNeverHandsTheTurnBackIsAStall) {
+    // Nobody presses: the first attack phase waits for its first press for ever.
+    const auto o = battle({1, 2, 3}, false);
+    const frontend::InputLog nothing;
+    frontend::AutoplayLimits limits;
+    limits.stallSeconds = 20;
+    const auto s = frontend::playGame(1, 3, o, &nothing, nullptr, limits);
+    EXPECT_EQ(s.end, frontend::GameEnd::Stall);
+    EXPECT_EQ(s.stallPlayState, 1);
+    EXPECT_EQ(s.line().rfind("game 1: stall at playState 1 after ", 0), 0u) << s.line();
+}
+
+TEST_F(AutoplayRunner, TwentyShuffledTwoEnemyBattlesAllEnd) {
+    const auto o = battle({4, 5, 6, 7}, true);
+    for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+        const auto s = frontend::playGame(static_cast<int>(seed), seed, o, nullptr, nullptr);
+        EXPECT_NE(s.end, frontend::GameEnd::Stall) << s.line();
+        EXPECT_NE(s.line().find(" vs Hell Cinder+Silver Thane in "), std::string::npos) << s.line();
+    }
+    EXPECT_EQ(fc::Log::contentFaultCount(), 0);
+}
+
+TEST(GameSummary, LinesReadAsDocumented) {
+    frontend::GameSummary s;
+    s.end = frontend::GameEnd::Win;
+    s.game = 3;
+    s.seed = 9;
+    s.seconds = 101.25;
+    s.presses = 77;
+    s.enemies = "A+B";
+    EXPECT_EQ(s.line(), "game 3: win vs A+B in 101.2 s game time, 77 presses, seed 9");
+    s.end = frontend::GameEnd::Loss;
+    EXPECT_EQ(s.line(), "game 3: loss vs A+B in 101.2 s game time, 77 presses, seed 9");
+    s.end = frontend::GameEnd::Stall;
+    s.stallPlayState = 5;
+    EXPECT_EQ(s.line(), "game 3: stall at playState 5 after 101.2 s, seed 9");
+}
