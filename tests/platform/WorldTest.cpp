@@ -7,6 +7,7 @@
 
 #include "TestWorld.h"
 #include "platform/ClassWide.h"
+#include "platform/Random.h"
 #include "platform/Render.h"
 #include "platform/Templates.h"
 
