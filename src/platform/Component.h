@@ -15,6 +15,7 @@
 #pragma once
 #include <string>
 #include <string_view>
+#include <typeinfo>
 
 #include "platform/Handle.h"
 #include "platform/Sequence.h"
@@ -33,12 +34,14 @@ public:
     ~Component() override = default;
 
     // lifecycle hooks, in the order the frame calls them
+    // (The empty fixed, frame and after-frame hooks note that the class has none, so the frame
+    // loop stops calling them; an override never calls them.)
     virtual void created() {}
     virtual void becameActive() {}
     virtual void beforeFirstFrame() {}
-    virtual void fixedStep() {}
-    virtual void frameUpdate() {}
-    virtual void afterFrameUpdate() {}
+    virtual void fixedStep() { noteMissingHook(kNoFixedStep); }
+    virtual void frameUpdate() { noteMissingHook(kNoFrameUpdate); }
+    virtual void afterFrameUpdate() { noteMissingHook(kNoAfterFrameUpdate); }
     virtual void becameInactive() {}
     virtual void destroyed() {}
 
@@ -63,10 +66,17 @@ public:
     template <typename T> T* getComponentInChildren(bool includeInactive = false) const;
     template <typename T> T* getComponentInParent() const;
 
+    // The class of this component as it was attached (cheap type checks in lookups).
+    [[nodiscard]] const std::type_info* dynamicType() const { return type_; }
+
 private:
     friend class GameObject;
     friend class World;
+    static constexpr std::uint8_t kNoFixedStep = 1, kNoFrameUpdate = 2, kNoAfterFrameUpdate = 4;
+    void noteMissingHook(std::uint8_t hook);
     GameObject* owner_ = nullptr;
+    const std::type_info* type_ = nullptr;
+    std::uint8_t missingHooks_ = 0;
     bool enabled_ = true;
     bool createdCalled_ = false;
     bool started_ = false;

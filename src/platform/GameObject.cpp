@@ -23,20 +23,28 @@ glm::mat4 Transform::worldMatrix() const {
     return m;
 }
 
+// Points go through each parent's scale, rotation and translation in turn — the same as the
+// parent matrices, without building them.
 Vec3 Transform::position() const {
-    GameObject* p = parent();
-    if (!p) return localPosition;
-    return Vec3(p->transform().worldMatrix() * Vec4(localPosition, 1));
+    Vec3 p = localPosition;
+    for (GameObject* o = parent(); o; o = o->parent()) {
+        const Transform& t = o->transform();
+        p = glm::normalize(t.localRotation) * (t.localScale * p) + t.localPosition;
+    }
+    return p;
 }
 
-void Transform::setPosition(const Vec3& worldPosition) {
-    GameObject* p = parent();
-    if (!p) {
-        localPosition = worldPosition;
-        return;
-    }
-    localPosition = Vec3(glm::inverse(p->transform().worldMatrix()) * Vec4(worldPosition, 1));
+namespace {
+// The point `world` expressed in the space of `o`'s children.
+Vec3 toLocalSpace(const GameObject* o, const Vec3& world) {
+    if (!o) return world;
+    const Transform& t = o->transform();
+    const Vec3 inParentSpace = toLocalSpace(o->parent(), world);
+    return (glm::inverse(glm::normalize(t.localRotation)) * (inParentSpace - t.localPosition)) / t.localScale;
 }
+}  // namespace
+
+void Transform::setPosition(const Vec3& worldPosition) { localPosition = toLocalSpace(parent(), worldPosition); }
 
 Quat Transform::rotation() const {
     Quat q = glm::normalize(localRotation);
@@ -116,6 +124,7 @@ void GameObject::destroy() {
 }
 
 void GameObject::attach(std::unique_ptr<Component> c) {
+    c->type_ = &typeid(*c);
     if (!world_) {
         c->owner_ = this;
         components_.push_back(std::move(c));
@@ -136,6 +145,11 @@ GameObject& Component::gameObject() const {
     if (owner_) return *owner_;
     static GameObject standIn;
     return standIn;
+}
+
+void Component::noteMissingHook(std::uint8_t hook) {
+    missingHooks_ |= hook;
+    if (owner_ && owner_->world_) owner_->world_->noteHooksChanged();
 }
 
 Transform& Component::transform() const { return gameObject().transform(); }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/Component.h"
@@ -13,6 +14,29 @@
 namespace fc {
 
 class GameObject;
+
+namespace detail {
+// Whether component `c` is a T: an exact match of its class is a pointer compare; other answers
+// are worked out once per pair of classes and remembered.
+template <typename T>
+bool isKindOf(const Component* c) {
+    const std::type_info* t = c->dynamicType();
+    if (t == &typeid(T)) return true;
+    if (!t) return dynamic_cast<const T*>(c) != nullptr;
+    static std::unordered_map<const std::type_info*, bool> known;
+    auto it = known.find(t);
+    if (it != known.end()) return it->second;
+    const bool kind = dynamic_cast<const T*>(c) != nullptr;
+    known.emplace(t, kind);
+    return kind;
+}
+template <typename T>
+T* asKind(Component* c) {
+    if (!isKindOf<T>(c)) return nullptr;
+    if constexpr (std::is_base_of_v<Component, T>) return static_cast<T*>(c);
+    else return dynamic_cast<T*>(c);
+}
+}  // namespace detail
 
 // Position, rotation and scale relative to the parent, with world-space views.
 struct Transform {
@@ -66,6 +90,8 @@ public:
     [[nodiscard]] GameObject* findChild(std::string_view childName) const;        // direct children
     [[nodiscard]] GameObject* findDescendant(std::string_view descName) const;    // depth first
     [[nodiscard]] bool isDescendantOf(const GameObject& other) const;
+    // Creation order within the world: roots are ordered by it.
+    [[nodiscard]] std::uint64_t serial() const { return serial_; }
 
     // Asks for destruction at the end of this frame; children go with their parent.
     void destroy();
@@ -81,13 +107,13 @@ public:
     }
     template <typename T> [[nodiscard]] T* getComponent() const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = detail::asKind<T>(c.get())) return t;
         return nullptr;
     }
     template <typename T> [[nodiscard]] std::vector<T*> getComponents() const {
         std::vector<T*> out;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = detail::asKind<T>(c.get())) out.push_back(t);
         return out;
     }
     // Itself first, then children depth first; inactive objects are skipped unless asked.
@@ -121,7 +147,7 @@ private:
     template <typename T> void collectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchyOrBuilding()) return;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = detail::asKind<T>(c.get())) out.push_back(t);
         for (GameObject* ch : children_) ch->collectInChildren<T>(out, includeInactive);
     }
 
@@ -130,6 +156,7 @@ private:
     std::vector<GameObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;
     Transform transform_;
+    std::uint64_t serial_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool live_ = false;             // false while the scene or a template is being built

@@ -1,6 +1,7 @@
 #include "platform/Ui.h"
 
 #include <algorithm>
+#include <array>
 
 #include "platform/ClassWide.h"
 #include "platform/GameObject.h"
@@ -33,10 +34,7 @@ std::vector<std::pair<std::pair<int, int>, Widget*>> orderedWidgets(World& world
     return all;
 }
 
-bool takesTaps(Widget* w) {
-    if (auto* b = dynamic_cast<Button*>(w)) return b->interactable;
-    return dynamic_cast<TapTarget*>(w) != nullptr;
-}
+bool takesTaps(const Widget* w) { return w->takesTaps(); }
 
 }  // namespace
 std::vector<TapCandidate> tappableWidgets(World& world);
@@ -73,9 +71,16 @@ bool Widget::containsPoint(Vec2 p) const {
 
 bool Widget::isVisible() const {
     if (!isActiveAndEnabled()) return false;
-    for (const GameObject* o = &gameObject(); o; o = o->parent())
-        if (Canvas* c = o->getComponent<Canvas>(); c && !c->isEnabled()) return false;
-    return canvasOf(gameObject()) != nullptr;
+    // Canvases are few: ask each whether it holds this widget.
+    bool underCanvas = false;
+    const GameObject& self = gameObject();
+    for (const Canvas* c : world().canvases()) {
+        const GameObject& co = c->gameObject();
+        if (&co != &self && !self.isDescendantOf(co)) continue;
+        if (!c->isEnabled()) return false;
+        underCanvas = true;
+    }
+    return underCanvas;
 }
 
 void Button::click() {
@@ -116,43 +121,61 @@ void deliverPointerEvent(World& world, const InputEvent& e) {
     }
 }
 
-std::vector<TapCandidate> tappableWidgets(World& world) {
+namespace {
+// Where a widget stands in drawing order: its root's creation order, then its place among its
+// siblings at each level, then its place among its object's components.
+struct DrawKey {
+    std::uint64_t root = 0;
+    std::array<std::uint16_t, 24> path{};
+    int depth = 0;
+    bool operator<(const DrawKey& o) const {
+        if (root != o.root) return root < o.root;
+        const int n = std::min(depth, o.depth);
+        for (int i = 0; i < n; ++i)
+            if (path[i] != o.path[i]) return path[i] < o.path[i];
+        return depth < o.depth;
+    }
+};
+
+DrawKey drawKey(const Widget& w) {
+    std::array<std::uint16_t, 24> reversed{};
+    int n = 0;
+    const auto& comps = w.gameObject().components();
+    for (std::size_t k = 0; k < comps.size(); ++k)
+        if (comps[k].get() == &w) reversed[n++] = static_cast<std::uint16_t>(k);
+    const GameObject* o = &w.gameObject();
+    for (; o->parent() && n < 24; o = o->parent()) {
+        const auto& sib = o->parent()->children();
+        reversed[n++] = static_cast<std::uint16_t>(std::find(sib.begin(), sib.end(), o) - sib.begin());
+    }
+    DrawKey key;
+    key.root = o->serial();
+    key.depth = n;
+    for (int i = 0; i < n; ++i) key.path[i] = reversed[n - 1 - i];
+    return key;
+}
+}  // namespace
+
+void tappableWidgets(World& world, std::vector<TapCandidate>& out) {
     // Cheap checks first over every widget; only the few that take taps now are put in order.
-    std::vector<TapCandidate> out;
+    out.clear();
     for (Widget* w : world.widgets()) {
-        if (!w->isEnabled() || !w->gameObject().activeInHierarchy() || !takesTaps(w) || !w->isVisible()) continue;
+        if (!w->takesTaps() || !w->isEnabled() || !w->gameObject().activeInHierarchy() || !w->isVisible()) continue;
         const Canvas* c = canvasOf(w->gameObject());
         out.push_back(TapCandidate{w, c ? c->sortOrder : 0, 0});
     }
     if (out.size() > 1) {
-        // Hierarchy order: compare the paths of child positions from the root.
-        std::vector<std::pair<std::vector<int>, std::size_t>> paths;
-        const std::vector<GameObject*> roots = world.roots();
-        for (std::size_t i = 0; i < out.size(); ++i) {
-            std::vector<int> path;
-            const GameObject* o = &out[i].widget->gameObject();
-            for (; o->parent(); o = o->parent()) {
-                const auto& sib = o->parent()->children();
-                path.push_back(static_cast<int>(std::find(sib.begin(), sib.end(), o) - sib.begin()));
-            }
-            path.push_back(static_cast<int>(std::find(roots.begin(), roots.end(), o) - roots.begin()));
-            std::reverse(path.begin(), path.end());
-            // Components of one object keep their order on it.
-            const auto& comps = out[i].widget->gameObject().components();
-            for (std::size_t k = 0; k < comps.size(); ++k)
-                if (comps[k].get() == out[i].widget) path.push_back(-1000 + static_cast<int>(k));
-            paths.emplace_back(std::move(path), i);
-        }
-        std::sort(paths.begin(), paths.end());
-        std::vector<TapCandidate> sorted;
-        for (std::size_t rank = 0; rank < paths.size(); ++rank) {
-            TapCandidate c = out[paths[rank].second];
-            c.drawIndex = static_cast<int>(rank);
-            sorted.push_back(c);
-        }
-        std::stable_sort(sorted.begin(), sorted.end(), [](const TapCandidate& a, const TapCandidate& b) { return a.sortOrder < b.sortOrder; });
-        out = std::move(sorted);
+        std::sort(out.begin(), out.end(), [](const TapCandidate& a, const TapCandidate& b) {
+            if (a.sortOrder != b.sortOrder) return a.sortOrder < b.sortOrder;
+            return drawKey(*a.widget) < drawKey(*b.widget);
+        });
     }
+    for (std::size_t i = 0; i < out.size(); ++i) out[i].drawIndex = static_cast<int>(i);
+}
+
+std::vector<TapCandidate> tappableWidgets(World& world) {
+    std::vector<TapCandidate> out;
+    tappableWidgets(world, out);
     return out;
 }
 

@@ -36,6 +36,8 @@ public:
     [[nodiscard]] bool containsPoint(Vec2 p) const;
     // Active, enabled, and under an enabled canvas.
     [[nodiscard]] bool isVisible() const;
+    // Whether a tap on it does something now (an interactable button, a tap target).
+    [[nodiscard]] virtual bool takesTaps() const { return false; }
 };
 
 enum class FillMethod { Horizontal, Vertical, Radial };
@@ -59,6 +61,7 @@ public:
 
     // What a tap does, for runners that press it directly.
     void click();
+    [[nodiscard]] bool takesTaps() const override { return interactable; }
 };
 
 // A tap target, usually full-screen: reacts to the press itself, as mashing needs.
@@ -67,6 +70,7 @@ public:
     std::vector<std::function<void()>> onPress;
     std::vector<std::function<void()>> onRelease;
     void press();
+    [[nodiscard]] bool takesTaps() const override { return true; }
 };
 
 enum class TextAlign { Left, Centre, Right };
@@ -100,6 +104,8 @@ struct TapCandidate {
     int drawIndex;
 };
 std::vector<TapCandidate> tappableWidgets(World& world);
+// The same into a buffer the caller keeps (no allocation once it has grown).
+void tappableWidgets(World& world, std::vector<TapCandidate>& out);
 // Every visible widget in drawing order (canvas order, then hierarchy order).
 std::vector<Widget*> widgetsInDrawOrder(World& world);
 

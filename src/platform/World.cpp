@@ -63,6 +63,7 @@ World::~World() {
     components_.clear();
     animators_.clear();
     widgets_.clear();
+    canvases_.clear();
     objects_.clear();
     if (gCurrent == this) gCurrent = nullptr;
     ClassWideRegistry::resetAll();   // class-wide references never outlive the world they point into
@@ -118,23 +119,38 @@ void World::frame(float unscaledSeconds) {
 // ---- Stages -----------------------------------------------------------------------------------
 
 void World::prepareOrder() {
-    if (componentsDirty_) {
-        components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
-        componentsDirty_ = false;
-        order_.resize(components_.size());
-        std::iota(order_.begin(), order_.end(), 0u);
+    if (componentsDirty_ || hooksChanged_) {
+        if (componentsDirty_)
+            components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
+        componentsDirty_ = hooksChanged_ = false;
+        // Each stage walks only the components whose class has that hook (a base hook that ran
+        // once has told us it is empty) and those still waiting for their first frame.
+        fixedOrder_.clear();
+        updateOrder_.clear();
+        afterOrder_.clear();
+        pendingStart_.clear();
+        for (std::uint32_t i = 0; i < components_.size(); ++i) {
+            const Component* c = components_[i];
+            if (!(c->missingHooks_ & Component::kNoFixedStep)) fixedOrder_.push_back(i);
+            if (!(c->missingHooks_ & Component::kNoFrameUpdate)) updateOrder_.push_back(i);
+            if (!(c->missingHooks_ & Component::kNoAfterFrameUpdate)) afterOrder_.push_back(i);
+            if (!c->started_) pendingStart_.push_back(i);
+        }
     }
-    if (settings_.shuffleSeed && order_.size() > 1) {
-        for (std::size_t i = order_.size() - 1; i > 0; --i) {
-            const std::size_t j = nextShuffle(shuffleState_) % (i + 1);
-            std::swap(order_[i], order_[j]);
+    if (settings_.shuffleSeed) {
+        for (auto* list : {&pendingStart_, &fixedOrder_, &updateOrder_, &afterOrder_}) {
+            for (std::size_t i = list->size(); i > 1; --i) {
+                // a draw in [0, i) by multiply and shift, no division
+                const std::size_t j = static_cast<std::size_t>(((nextShuffle(shuffleState_) >> 32) * i) >> 32);
+                std::swap((*list)[i - 1], (*list)[j]);
+            }
         }
     }
 }
 
 template <typename Fn>
-void World::forEachRunnable(Fn&& fn) {
-    for (std::uint32_t idx : order_) {
+void World::forEachRunnable(const std::vector<std::uint32_t>& order, Fn&& fn) {
+    for (std::uint32_t idx : order) {
         Component* c = components_[idx];
         if (!c || !c->enabled_ || !c->createdCalled_) continue;
         const GameObject* o = c->owner_;
@@ -168,30 +184,35 @@ void World::runFixedSteps() {
             fixedAccumulator_ = std::fmod(fixedAccumulator_, static_cast<double>(settings_.fixedStep));
             break;
         }
-        forEachRunnable([](Component* c) {
-            if (c->started_) c->fixedStep();
+        forEachRunnable(fixedOrder_, [](Component* c) {
+            if (c->started_ && !(c->missingHooks_ & Component::kNoFixedStep)) c->fixedStep();
         });
     }
 }
 
 void World::runFirstFrameCalls() {
-    forEachRunnable([](Component* c) {
+    if (pendingStart_.empty()) return;
+    forEachRunnable(pendingStart_, [](Component* c) {
         if (!c->started_) {
             c->started_ = true;
             c->beforeFirstFrame();
         }
     });
+    // Those still waiting (inactive ones) keep their place for a later frame.
+    pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(),
+                                       [this](std::uint32_t i) { return !components_[i] || components_[i]->started_; }),
+                        pendingStart_.end());
 }
 
 void World::runFrameUpdates() {
-    forEachRunnable([](Component* c) {
-        if (c->started_) c->frameUpdate();
+    forEachRunnable(updateOrder_, [](Component* c) {
+        if (c->started_ && !(c->missingHooks_ & Component::kNoFrameUpdate)) c->frameUpdate();
     });
 }
 
 void World::runAfterFrameUpdates() {
-    forEachRunnable([](Component* c) {
-        if (c->started_) c->afterFrameUpdate();
+    forEachRunnable(afterOrder_, [](Component* c) {
+        if (c->started_ && !(c->missingHooks_ & Component::kNoAfterFrameUpdate)) c->afterFrameUpdate();
     });
 }
 
@@ -236,6 +257,7 @@ GameObject& World::createObject(std::string name, GameObject* parent) {
     GameObject& o = *obj;
     o.name = std::move(name);
     o.world_ = this;
+    o.serial_ = nextObjectSerial_++;
     o.live_ = begun_ && buildDepth_ == 0;
     objects_.push_back(std::move(obj));
     if (parent) {
@@ -383,11 +405,13 @@ void World::setObjectParent(GameObject& obj, GameObject* parent, bool keepWorld)
 void World::attachComponent(GameObject& obj, std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->owner_ = &obj;
+    raw->type_ = &typeid(*raw);
     raw->order_ = nextComponentOrder_++;
     obj.components_.push_back(std::move(c));
     components_.push_back(raw);
     componentsDirty_ = true;
     if (auto* w = dynamic_cast<Widget*>(raw)) widgets_.push_back(w);
+    if (auto* cv = dynamic_cast<Canvas*>(raw)) canvases_.push_back(cv);
     if (obj.live_ && obj.activeInHierarchy_) {
         raw->createdCalled_ = true;
         raw->created();
@@ -453,6 +477,8 @@ void World::destroyNow(GameObject& obj) {
             if (it != components_.end()) *it = nullptr;
             if (auto* w = dynamic_cast<Widget*>(c.get()))
                 widgets_.erase(std::remove(widgets_.begin(), widgets_.end(), w), widgets_.end());
+            if (auto* cv = dynamic_cast<Canvas*>(c.get()))
+                canvases_.erase(std::remove(canvases_.begin(), canvases_.end(), cv), canvases_.end());
         }
         componentsDirty_ = true;
     }

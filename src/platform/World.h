@@ -18,6 +18,7 @@ namespace fc {
 
 class Animator;
 class Widget;
+class Canvas;
 
 struct WorldSettings {
     float fixedStep = 0.02f;                      // seconds of scaled time per fixed step
@@ -95,6 +96,7 @@ public:
     // used by the engine's own parts
     // Every widget in the world, in creation order (the UI's tap search starts from it).
     [[nodiscard]] const std::vector<Widget*>& widgets() const { return widgets_; }
+    [[nodiscard]] const std::vector<Canvas*>& canvases() const { return canvases_; }
     void registerAnimator(Animator* a);
     void unregisterAnimator(Animator* a);
     void requestDestroy(GameObject& obj);
@@ -105,6 +107,7 @@ public:
     void setObjectActive(GameObject& obj, bool active);
     void setObjectParent(GameObject& obj, GameObject* parent, bool keepWorld);
     void attachComponent(GameObject& obj, std::unique_ptr<Component> c);
+    void noteHooksChanged() { hooksChanged_ = true; }
 
 private:
     struct SequenceEntry {
@@ -126,7 +129,7 @@ private:
     void applyDestruction();
 
     void prepareOrder();
-    template <typename Fn> void forEachRunnable(Fn&& fn);
+    template <typename Fn> void forEachRunnable(const std::vector<std::uint32_t>& order, Fn&& fn);
     void activateTree(GameObject& obj, bool parentActive);
     void bringToLife(GameObject& root);
     void deliverActivation(GameObject& obj);
@@ -138,9 +141,11 @@ private:
     WorldSettings settings_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;       // creation order; null once destroyed
-    std::vector<std::uint32_t> order_;         // phase order over components_ (maybe shuffled)
+    // Stage orders over components_ (maybe shuffled): who has each hook, who waits to start.
+    std::vector<std::uint32_t> fixedOrder_, updateOrder_, afterOrder_, pendingStart_;
     std::vector<Animator*> animators_;
     std::vector<Widget*> widgets_;
+    std::vector<Canvas*> canvases_;
     std::vector<SequenceEntry> sequences_;
     std::vector<GameObject*> destroyQueue_;
     std::vector<std::function<void()>> frameStartHooks_;
@@ -149,6 +154,7 @@ private:
     FrameProfile profile_;
     std::uint64_t shuffleState_ = 0;
     std::uint64_t nextComponentOrder_ = 0;
+    std::uint64_t nextObjectSerial_ = 1;
     SequenceId nextSequenceId_ = 1;
     std::uint64_t frame_ = 0;
     double time_ = 0;
@@ -161,6 +167,7 @@ private:
     bool begun_ = false;
     bool profiling_ = false;
     bool componentsDirty_ = false;
+    bool hooksChanged_ = false;
 };
 
 // Short reads of the current world, for components.

@@ -57,7 +57,8 @@ std::optional<fc::InputEvent> Autoplayer::tapOn(const fc::Widget& w) {
 }
 
 std::optional<fc::InputEvent> Autoplayer::decide(fc::World& world) {
-    const std::vector<fc::TapCandidate> candidates = fc::tappableWidgets(world);
+    fc::tappableWidgets(world, candidates_);
+    const std::vector<fc::TapCandidate>& candidates = candidates_;
     std::uint64_t screen = 1469598103934665603ull;
     for (const auto& c : candidates) screen = (screen ^ c.widget->slotIndex()) * 1099511628211ull;
     if (screen != lastScreen_) {

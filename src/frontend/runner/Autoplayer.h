@@ -45,6 +45,7 @@ private:
 
     AutoplaySkill skill_;
     fc::RandomStream random_;
+    std::vector<fc::TapCandidate> candidates_;   // what can be tapped this frame (kept to avoid allocating)
     int presses_ = 0;
     int wait_ = -1;                  // frames left before acting; -1: nothing pending
     std::uint64_t lastScreen_ = 0;   // a fingerprint of what was tappable last frame
