@@ -16,6 +16,7 @@
 #include "battle/PlayerTurnScript.h"
 #include "battle/XTEMP.h"
 #include "content/Scene.h"
+#include "frontend/runner/HeadlessRunner.h"
 #include "effects/AuraScript.h"
 #include "platform/Animator.h"
 #include "platform/Log.h"
@@ -97,6 +98,14 @@ protected:
         PT::partnerAnim = animators_[2];
         PT::enemyAnim = animators_[3];
         frames(1);   // the specials find their controllers and read their roles
+    }
+    // Swaps the four fighters for the authored scene in a fresh world seeded `seed`, with the
+    // update order shuffled as in soak runs.
+    void useAuthoredScene(std::uint64_t seed) {
+        world.reset();
+        world = frontend::makeGameWorld(seed, true);
+        for (auto*& s : specials_) s = nullptr;
+        for (auto*& a : animators_) a = nullptr;
     }
     ::SpecialScript& special(int role) { return *specials_[role]; }
     fc::Animator& anim(int role) { return *animators_[role]; }
