@@ -129,6 +129,53 @@ TEST_F(SpecialScript, TwoEnemyBattleChangesToTheSecondEnemy) {
     expectNoContentFaults();
 }
 
+// With the partner's offers always accepted, a double special comes: the partner's half knocks
+// the enemy down without damage, the main hero's special follows straight after it and lands the
+// combined damage once, and the partner leaves the stage.
+TEST_F(SpecialScript, DoubleSpecialDamagesTheEnemyOnceAtTheMainHerosHit) {
+    useAuthoredScene(21);
+    content::requestBattle({24, 25, 0});
+    frontend::AutoplaySkill skill = steadyPlayer();
+    skill.acceptPartner = 1;
+    frontend::Autoplayer player(21, skill);
+    BattleWatch watch;
+    int partnerSpecials = 0, framesFromPartnerToHero = -1;
+    float healthAtPartnerSpecial = 0;
+    bool damagedDuringPartnerSpecial = false, heroLandedCombined = false;
+    std::string partnerState, heroState;
+    float heroStartHealth = 0;
+    int sincePartnerEnd = -1;
+    ASSERT_TRUE(playBattle(*world, player, watch, [&] {
+        const std::string p = PlayerTurnScript::partnerAnim.get() ? PlayerTurnScript::partnerAnim->currentState() : "";
+        const std::string h = PlayerTurnScript::mainAnim.get() ? PlayerTurnScript::mainAnim->currentState() : "";
+        if (p == "Special" && partnerState != "Special") {
+            partnerSpecials++;
+            healthAtPartnerSpecial = HealthBarScript::eCurrentHealth;
+        }
+        if (p == "Special" && HealthBarScript::eCurrentHealth != healthAtPartnerSpecial) damagedDuringPartnerSpecial = true;
+        if (partnerState == "Special" && p != "Special") sincePartnerEnd = 0;
+        if (sincePartnerEnd >= 0) {
+            if (h == "Special" && heroState != "Special") {
+                framesFromPartnerToHero = sincePartnerEnd;
+                heroStartHealth = HealthBarScript::eCurrentHealth;
+            }
+            if (h == "Special" && heroStartHealth - HealthBarScript::eCurrentHealth ==
+                                      static_cast<float>(HealthBarScript::spEnemyDamage.get()))
+                heroLandedCombined = true;
+            ++sincePartnerEnd;
+        }
+        partnerState = p;
+        heroState = h;
+    }));
+    ASSERT_GE(partnerSpecials, 1) << "no double special was played";
+    EXPECT_FALSE(damagedDuringPartnerSpecial) << "the partner's half applies no damage";
+    EXPECT_GE(framesFromPartnerToHero, 0);
+    EXPECT_LE(framesFromPartnerToHero, 2) << "the main hero's special follows at once";
+    EXPECT_TRUE(heroLandedCombined);
+    EXPECT_EQ(PlayerTurnScript::gameResult, 0);
+    expectNoContentFaults();
+}
+
 // The enemy's gauge is kept full and the hero is down to its last point of health when the enemy
 // powers up its special: the special is lethal, and its end is the defeat.
 TEST_F(SpecialScript, LethalEnemySpecialEndsInDefeat) {

@@ -7,7 +7,9 @@
 #include "battle/CharStatusScript.h"
 #include "battle/HealthBarScript.h"
 #include "battle/PlayerTurnScript.h"
+#include "content/CharacterStats.h"
 #include "content/FighterAnimation.h"
+#include "content/FighterController.h"
 #include "content/SceneParts.h"
 #include "content/SpecialMoments.h"
 #include "effects/AuraScript.h"
@@ -82,6 +84,37 @@ TEST_F(SpecialScript, EveryCharacterGetsItsAuraAndTheBeamItsClipSwitches) {
             EXPECT_FALSE(sp->SpeciumBeam->activeSelf()) << "the beam waits for BeamOn";
             EXPECT_EQ(sp->SpeciumBeam->parent(), &body);
         }
+    }
+    expectNoContentFaults();
+}
+
+// The authored characters themselves: every template's controller carries the cues in order
+// inside its own "Special" clip, and every instance carries the special move with its aura.
+TEST_F(SpecialScript, EveryAuthoredCharacterCarriesItsSpecialInOrder) {
+    for (int pick = 0; pick < content::kCharacterCount; ++pick) {
+        SCOPED_TRACE("pick " + std::to_string(pick));
+        const auto controller = content::fighterController(pick);
+        const fc::Clip* clip = controller->clip("Special");
+        ASSERT_NE(clip, nullptr);
+        EXPECT_FALSE(clip->loop);
+        ASSERT_FALSE(clip->moments.empty());
+        EXPECT_EQ(clip->moments.back().operation, "SpecialEnd");
+        EXPECT_LE(clip->moments.back().time, clip->length);
+        const auto t = firstTimes(*clip);
+        expectBefore(t, "AuraOn", "AuraOff");
+        expectBefore(t, "BeamOn", "BeamOff");
+        expectBefore(t, "SpecialHit", "SpecialEnd");
+
+        fc::GameObject* character = world->instantiate(content::characterStats(pick).templateName);
+        ASSERT_NE(character, nullptr);
+        auto* anim = character->getComponentInChildren<fc::Animator>(true);
+        ASSERT_NE(anim, nullptr);
+        auto* sp = anim->gameObject().getComponent<::SpecialScript>();
+        ASSERT_NE(sp, nullptr) << "the special move sits beside the animator its clip calls";
+        EXPECT_NE(sp->Aura, nullptr);
+        EXPECT_EQ(sp->SpeciumBeam.isEmpty(), t.count("BeamOn") == 0);
+        character->destroy();
+        frames(1);
     }
     expectNoContentFaults();
 }
