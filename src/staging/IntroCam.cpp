@@ -66,12 +66,13 @@ fc::Sequence IntroCam::EndWithSequence() {
     // the battle starts in the turn controller's next frame update
     partnerRenderer = rendererUnder(partnerContainer);
     if (partnerRenderer) partnerRenderer->visible = false;
+    // the bars set themselves up as they are shown, the partner gauge's length included
+    PartnerFill = PlayerStat::partnerFillingTime;
     HealthBAR->setActive(true);
     PlayerTurnScript::Gamestarted = false;
     PlayerTurnScript::playState = 1;
     SoundManager::SoundPlay = true;
     SoundManager::FightMusicOn = true;
-    PartnerFill = PlayerStat::partnerFillingTime;
     canvasClosing->setActive(false);
     playingTutorial->setActive(CharSpaceScript::playFirst);
     CameraControl::mainCamOn = true;
