@@ -16,6 +16,7 @@
 
 #include "content/FighterAnimation.h"
 #include "selection/Roster.h"
+#include "staging/CameraSpecialScript.h"
 
 namespace content {
 
@@ -458,7 +459,7 @@ std::shared_ptr<fc::AnimatorController> buildController(int pick) {
     const float t = tempoOf(pick);
     c->name = "Fighter" + std::to_string(pick);
     c->defaultState = "idle";
-    c->parameters = {{"EnemyNormalAttack", false}, {"isDead", false}};
+    c->parameters = {{"EnemyNormalAttack", false}, {"isDead", false}, {CameraSpecialScript::kOwnSpecialParameter, false}};
     c->states = {
         {"idle", idleClip(t)},
         {"Fist1", jabClip(t)},        {"Fist2", hookClip(t)},        {"Fist3", uppercutClip(t)},
@@ -489,9 +490,11 @@ std::shared_ptr<fc::AnimatorController> buildController(int pick) {
                              "GetHit", "GetHitB", "GetHitC", "Block", "Taunt", "newEnter", "Run",
                              "Drop Idle"})
         c->transitions.push_back({move, "idle", {}, true});
-    // The hero powers up into its special taunt, whose check moment offers the double special
-    // or opens the mashing screen of the special alone.
-    c->transitions.push_back({"PowerBuild", "SpecialTaunt", {}, true});
+    // In its own special the hero powers up into its special taunt, whose check moment offers the
+    // double special or opens the mashing screen of the special alone; powering up while the enemy
+    // taunts for its special, it stands again.
+    c->transitions.push_back({"PowerBuild", "SpecialTaunt", {{CameraSpecialScript::kOwnSpecialParameter, true}}, true});
+    c->transitions.push_back({"PowerBuild", "idle", {{CameraSpecialScript::kOwnSpecialParameter, false}}, true});
 
     addBattleMoments(*c, pick);
     addSpecialMoments(*c, pick);

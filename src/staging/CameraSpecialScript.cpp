@@ -36,7 +36,10 @@ void CameraSpecialScript::frameUpdate() {
 
 void CameraSpecialScript::turnOnInstruction() { InstructionText->setActive(true); }
 
-void CameraSpecialScript::doPowerBuild() { PlayerTurnScript::mainAnim->play("PowerBuild"); }
+void CameraSpecialScript::doPowerBuild() {
+    PlayerTurnScript::mainAnim->setBool(kOwnSpecialParameter, PlayerTurnScript::playState == 3);
+    PlayerTurnScript::mainAnim->play("PowerBuild");
+}
 
 void CameraSpecialScript::countMashing(fc::GameObject* damageText1, fc::GameObject* damageText2,
                                        fc::GameObject* panelButton, fc::GameObject* instruction2,

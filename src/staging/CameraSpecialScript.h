@@ -27,6 +27,11 @@ public:
     void turnOnInstruction();
     void doPowerBuild();
 
+    // The hero's animation parameter that lets its power build lead into its special taunt. The
+    // view is also shown while the enemy taunts for its special; the hero powers up then too, but
+    // its taunt (which offers the double special or opens the mashing) belongs to its own special.
+    static constexpr const char* kOwnSpecialParameter = "OwnSpecial";
+
     // The counting step both mashing views share: runs mashingTime down while goMash holds and,
     // at 0.01 s left, hides the screen's parts and asks for the result.
     static void countMashing(fc::GameObject* damageText1, fc::GameObject* damageText2, fc::GameObject* panelButton,
