@@ -129,9 +129,9 @@ TEST_F(SpecialScript, TwoEnemyBattleChangesToTheSecondEnemy) {
     expectNoContentFaults();
 }
 
-// With the partner's offers always accepted, a double special comes: the partner's half knocks
-// the enemy down without damage, the main hero's special follows straight after it and lands the
-// combined damage once, and the partner leaves the stage.
+// With the partner's gauge kept full and its offers always accepted, a double special comes: the
+// partner's half knocks the enemy down without damage, the main hero's special follows straight
+// after it and lands the combined damage once, and the partner leaves the stage.
 TEST_F(SpecialScript, DoubleSpecialDamagesTheEnemyOnceAtTheMainHerosHit) {
     useAuthoredScene(21);
     content::requestBattle({24, 25, 0});
@@ -146,6 +146,8 @@ TEST_F(SpecialScript, DoubleSpecialDamagesTheEnemyOnceAtTheMainHerosHit) {
     float heroStartHealth = 0;
     int sincePartnerEnd = -1;
     ASSERT_TRUE(playBattle(*world, player, watch, [&] {
+        if (PlayerTurnScript::Gamestarted && PlayerTurnScript::playState != 0)
+            HealthBarScript::fillerPartner = HealthBarScript::partnerFillGauge;
         const std::string p = PlayerTurnScript::partnerAnim.get() ? PlayerTurnScript::partnerAnim->currentState() : "";
         const std::string h = PlayerTurnScript::mainAnim.get() ? PlayerTurnScript::mainAnim->currentState() : "";
         if (p == "Special" && partnerState != "Special") {
