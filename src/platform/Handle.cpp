@@ -9,50 +9,40 @@
 #include "platform/Log.h"
 
 namespace fc {
+namespace detail {
+std::vector<Slot> gSlots;   // constant-initialised: usable before any dynamic initialiser runs
+}  // namespace detail
+
 namespace {
-struct Slot {
-    Tracked* target = nullptr;
-    std::uint32_t generation = 1;
-};
-struct SlotTable {
-    std::vector<Slot> slots{Slot{}};   // index 0 is the empty reference
-    std::vector<std::uint32_t> free;
-};
-SlotTable& table() {
-    static SlotTable t;
-    return t;
+std::vector<std::uint32_t>& freeSlots() {
+    static std::vector<std::uint32_t> f;
+    return f;
 }
 }  // namespace
 
 Tracked::Tracked() {
-    SlotTable& t = table();
-    if (!t.free.empty()) {
-        index_ = t.free.back();
-        t.free.pop_back();
+    auto& slots = detail::gSlots;
+    auto& free = freeSlots();
+    if (slots.empty()) slots.push_back(detail::Slot{});   // index 0: the empty reference
+    if (!free.empty()) {
+        index_ = free.back();
+        free.pop_back();
     } else {
-        index_ = static_cast<std::uint32_t>(t.slots.size());
-        t.slots.push_back(Slot{});
+        index_ = static_cast<std::uint32_t>(slots.size());
+        slots.push_back(detail::Slot{});
     }
-    t.slots[index_].target = this;
-    generation_ = t.slots[index_].generation;
+    slots[index_].target = this;
+    generation_ = slots[index_].generation;
 }
 
 Tracked::~Tracked() {
-    SlotTable& t = table();
-    Slot& s = t.slots[index_];
+    detail::Slot& s = detail::gSlots[index_];
     s.target = nullptr;
     s.generation++;
-    t.free.push_back(index_);
+    freeSlots().push_back(index_);
 }
 
 namespace detail {
-Tracked* lookupSlot(std::uint32_t index, std::uint32_t generation) {
-    const SlotTable& t = table();
-    if (index >= t.slots.size()) return nullptr;
-    const Slot& s = t.slots[index];
-    return s.generation == generation ? s.target : nullptr;
-}
-
 void reportEmptyRef(const std::type_info& type) {
     int status = 0;
     std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <typeinfo>
+#include <vector>
 
 namespace fc {
 
@@ -24,7 +25,17 @@ private:
 };
 
 namespace detail {
-Tracked* lookupSlot(std::uint32_t index, std::uint32_t generation);
+struct Slot {
+    Tracked* target = nullptr;
+    std::uint32_t generation = 1;
+};
+// The slot table (index 0 is the empty reference). Looked up on every dereference, so inline.
+extern std::vector<Slot> gSlots;
+inline Tracked* lookupSlot(std::uint32_t index, std::uint32_t generation) {
+    if (index >= gSlots.size()) return nullptr;
+    const Slot& s = gSlots[index];
+    return s.generation == generation ? s.target : nullptr;
+}
 void reportEmptyRef(const std::type_info& type);
 }  // namespace detail
 

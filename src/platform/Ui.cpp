@@ -164,11 +164,27 @@ void tappableWidgets(World& world, std::vector<TapCandidate>& out) {
         const Canvas* c = canvasOf(w->gameObject());
         out.push_back(TapCandidate{w, c ? c->sortOrder : 0, 0});
     }
-    if (out.size() > 1) {
-        std::sort(out.begin(), out.end(), [](const TapCandidate& a, const TapCandidate& b) {
-            if (a.sortOrder != b.sortOrder) return a.sortOrder < b.sortOrder;
-            return drawKey(*a.widget) < drawKey(*b.widget);
+    if (out.size() > 64) {
+        std::vector<std::pair<DrawKey, TapCandidate>> keyed;
+        for (const TapCandidate& c : out) keyed.emplace_back(drawKey(*c.widget), c);
+        std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
+            if (a.second.sortOrder != b.second.sortOrder) return a.second.sortOrder < b.second.sortOrder;
+            return a.first < b.first;
         });
+        for (std::size_t i = 0; i < out.size(); ++i) out[i] = keyed[i].second;
+    } else if (out.size() > 1) {
+        // Keys once per candidate, then a small insertion sort (a handful of candidates).
+        std::array<std::pair<DrawKey, TapCandidate>, 64> keyed;
+        const std::size_t n = std::min<std::size_t>(out.size(), keyed.size());
+        for (std::size_t i = 0; i < n; ++i) keyed[i] = {drawKey(*out[i].widget), out[i]};
+        auto before = [](const std::pair<DrawKey, TapCandidate>& a, const std::pair<DrawKey, TapCandidate>& b) {
+            if (a.second.sortOrder != b.second.sortOrder) return a.second.sortOrder < b.second.sortOrder;
+            return a.first < b.first;
+        };
+        for (std::size_t i = 1; i < n; ++i)
+            for (std::size_t j = i; j > 0 && before(keyed[j], keyed[j - 1]); --j) std::swap(keyed[j], keyed[j - 1]);
+        out.resize(n);
+        for (std::size_t i = 0; i < n; ++i) out[i] = keyed[i].second;
     }
     for (std::size_t i = 0; i < out.size(); ++i) out[i].drawIndex = static_cast<int>(i);
 }

@@ -136,14 +136,19 @@ void World::prepareOrder() {
             if (!(c->missingHooks_ & Component::kNoAfterFrameUpdate)) afterOrder_.push_back(i);
             if (!c->started_) pendingStart_.push_back(i);
         }
+        // A shuffled world draws a new order whenever the set of components changes (spawned
+        // effects and fighters come and go all through a battle).
+        if (settings_.shuffleSeed) shuffleOrders();
+        startsPossible_ = true;
     }
-    if (settings_.shuffleSeed) {
-        for (auto* list : {&pendingStart_, &fixedOrder_, &updateOrder_, &afterOrder_}) {
-            for (std::size_t i = list->size(); i > 1; --i) {
-                // a draw in [0, i) by multiply and shift, no division
-                const std::size_t j = static_cast<std::size_t>(((nextShuffle(shuffleState_) >> 32) * i) >> 32);
-                std::swap((*list)[i - 1], (*list)[j]);
-            }
+}
+
+void World::shuffleOrders() {
+    for (auto* list : {&pendingStart_, &fixedOrder_, &updateOrder_, &afterOrder_}) {
+        for (std::size_t i = list->size(); i > 1; --i) {
+            // a draw in [0, i) by multiply and shift, no division
+            const std::size_t j = static_cast<std::size_t>(((nextShuffle(shuffleState_) >> 32) * i) >> 32);
+            std::swap((*list)[i - 1], (*list)[j]);
         }
     }
 }
@@ -191,7 +196,9 @@ void World::runFixedSteps() {
 }
 
 void World::runFirstFrameCalls() {
-    if (pendingStart_.empty()) return;
+    // Only an activation (or a new component) can let a waiting component start.
+    if (pendingStart_.empty() || !startsPossible_) return;
+    startsPossible_ = false;
     forEachRunnable(pendingStart_, [](Component* c) {
         if (!c->started_) {
             c->started_ = true;
@@ -354,6 +361,7 @@ void World::activateTree(GameObject& obj, bool parentActive) {
 }
 
 void World::deliverActivation(GameObject& obj) {
+    startsPossible_ = true;
     for (std::size_t i = 0; i < obj.components_.size(); ++i) {
         if (!obj.activeInHierarchy_) return;
         Component* c = obj.components_[i].get();
@@ -424,6 +432,7 @@ void World::attachComponent(GameObject& obj, std::unique_ptr<Component> c) {
 
 void World::setComponentEnabled(Component& c, bool enabled) {
     c.enabled_ = enabled;
+    startsPossible_ = true;
     GameObject* o = c.owner_;
     if (!o || !o->live_ || !o->activeInHierarchy_) return;
     if (enabled && !c.activeCalled_) {

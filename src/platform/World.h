@@ -129,6 +129,7 @@ private:
     void applyDestruction();
 
     void prepareOrder();
+    void shuffleOrders();
     template <typename Fn> void forEachRunnable(const std::vector<std::uint32_t>& order, Fn&& fn);
     void activateTree(GameObject& obj, bool parentActive);
     void bringToLife(GameObject& root);
@@ -168,6 +169,7 @@ private:
     bool profiling_ = false;
     bool componentsDirty_ = false;
     bool hooksChanged_ = false;
+    bool startsPossible_ = true;   // something was activated or enabled since the last first-frame pass
 };
 
 // Short reads of the current world, for components.
