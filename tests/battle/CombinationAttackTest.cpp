@@ -1,45 +1,12 @@
 // The partner's option screens close themselves after 5 s as a decline; the mashing result makes
 // the special's damage from the counted taps, and only during the player's special.
-#include <gtest/gtest.h>
-
-#include "TestWorld.h"
-#include "battle/CombinationAttack.h"
-#include "battle/HealthBarScript.h"
+#include "CombinationAttackFixture.h"
 #include "battle/PlayerScript.h"
 #include "battle/PlayerStat.h"
-#include "battle/PlayerTurnScript.h"
 #include "staging/CameraControl.h"
 #include "staging/CameraSpecialScript.h"
 
 namespace battle_test {
-
-using CA = ::CombinationAttack;
-using PT = ::PlayerTurnScript;
-using HB = ::HealthBarScript;
-
-class CombinationAttack : public WorldTest {
-protected:
-    void SetUp() override {
-        WorldTest::SetUp();
-        combo = &world->createObject("combo").addComponent<CA>();
-        CA::Obj CA::*screens[] = {&CA::comboAttack, &CA::combinationSpecial, &CA::comboDefend};
-        for (auto f : screens) {
-            fc::GameObject& screen = world->createObject("screen");
-            screen.setActive(false);
-            combo->*f = &screen;
-        }
-        combo->player = &world->createObject("player");
-        combo->partner = &world->createObject("partner");
-        combo->enemy = &world->createObject("enemy");
-        combo->shieldPanel = &world->createObject("shield");
-        combo->SpPlayerCam = &world->createObject("spCam");
-        combo->partnerStillCam = &world->createObject("stillCam");
-        world->begin();
-        PT::Gamestarted = true;
-        PT::playState = 2;
-    }
-    CA* combo = nullptr;
-};
 
 TEST_F(CombinationAttack, SpecialDamageFromCountedTaps) {
     struct Row {

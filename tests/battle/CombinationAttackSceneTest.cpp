@@ -1,0 +1,144 @@
+// The partner's options and the mashing screens through the authored battle scene, pressed as a
+// person presses them: the partner's attack accepted on its YES button once it lights up, or
+// declined on NO; the partner's defence; the special alone and the double special powered by taps
+// on the real mashing targets, each ending in the damage its taps earned.
+#include <cmath>
+#include <string>
+
+#include "CombinationAttackFixture.h"
+#include "battle/PlayerStat.h"
+
+namespace battle_test {
+
+// The partner comes back for the offer, YES is pressable once it is there, and the partner runs
+// in: its keyed hit takes exactly its damage off the enemy, its end gives the enemy its turn and
+// takes the partner off; the accepted action empties the partner gauge.
+TEST_F(CombinationAttack, AttackAcceptedOnYesLandsThePartnersHitAndHandsOnToTheEnemy) {
+    ASSERT_NO_FATAL_FAILURE(startBattle());
+    ASSERT_NO_FATAL_FAILURE(attackUntilTheHandOver(false));
+    ASSERT_EQ(PT::playState.get(), 2);
+    ASSERT_TRUE(shown("AssistAttack"));
+    ASSERT_NO_FATAL_FAILURE(acceptWhenItLightsUp("AssistAttackAccept"));
+    ASSERT_TRUE(runUntil([] { return inState(PT::partnerAnim, "Run"); }, kSecond));
+    EXPECT_GE(PT::partnerAnim->normalizedTime(), 0.4f) << "the run starts at 40 %";
+    const float before = HB::eCurrentHealth;
+    ASSERT_TRUE(runUntil([&] { return HB::eCurrentHealth < before; }, 5 * kSecond)) << "the partner's hit";
+    EXPECT_FLOAT_EQ(before - HB::eCurrentHealth, std::trunc(PlayerStat::comDamagePartner.get()));
+    EXPECT_FALSE(PT::partnerReady) << "the partner gauge was emptied";
+    EXPECT_LT(HB::fillerPartner, 5.0f);
+    ASSERT_TRUE(runUntil([] { return PT::playState == 5; }, 5 * kSecond)) << "the enemy's turn";
+    EXPECT_TRUE(runUntil([] { return inState(PT::enemyAnim, "Taunt"); }, kSecond));
+    EXPECT_FALSE(shown("AssistAttack"));
+    EXPECT_TRUE(runUntil([&] { return !partnerOnStage(); }, kSecond)) << "the partner leaves";
+    EXPECT_FALSE(CA::combinationAttackActivated);
+    expectNoContentFaults();
+}
+
+TEST_F(CombinationAttack, AttackDeclinedOnNoGoesToTheEnemysTurnWithTheGaugeStillFull) {
+    ASSERT_NO_FATAL_FAILURE(startBattle());
+    ASSERT_NO_FATAL_FAILURE(attackUntilTheHandOver(false));
+    ASSERT_TRUE(shown("AssistAttack"));
+    const float health = HB::eCurrentHealth;
+    tapAndStep("AssistAttackDecline");
+    ASSERT_TRUE(runUntil([] { return PT::playState == 5; }, 3));
+    EXPECT_TRUE(runUntil([&] { return !shown("AssistAttack"); }, 3)) << "the offer closes two frames later";
+    EXPECT_TRUE(runUntil([] { return inState(PT::enemyAnim, "Taunt"); }, kSecond));
+    EXPECT_FLOAT_EQ(HB::eCurrentHealth, health);
+    EXPECT_TRUE(PT::partnerReady);
+    EXPECT_FALSE(CA::combinationAttackActivated);
+    expectNoContentFaults();
+}
+
+// The enemy's taunt ends on the defence offer. Accepted, the partner blocks the enemy's attack for
+// half its damage and the turn comes back; declined, the normal shield opens and the hit lands in
+// full (nobody taps it), with the gauge still full.
+TEST_F(CombinationAttack, DefenceAcceptedThePartnerBlocksForHalfDeclinedTheShieldOpens) {
+    for (bool accept : {true, false}) {
+        SCOPED_TRACE(accept ? "accepted" : "declined");
+        ASSERT_NO_FATAL_FAILURE(startBattle());
+        ASSERT_NO_FATAL_FAILURE(attackUntilTheHandOver(false));
+        tapAndStep("AssistAttackDecline");
+        ASSERT_TRUE(runUntil([&] { return shown("AssistDefense"); }, 10 * kSecond));
+        const float health = HB::pCurrentHealth;
+        if (accept) {
+            ASSERT_NO_FATAL_FAILURE(acceptWhenItLightsUp("AssistDefenseAccept"));
+            ASSERT_TRUE(runUntil([] { return inState(PT::partnerAnim, "Block"); }, 10 * kSecond));
+            EXPECT_FALSE(shown("ShieldScreen"));
+            EXPECT_FALSE(PT::partnerReady);
+        } else {
+            tapAndStep("AssistDefenseDecline");
+            ASSERT_TRUE(runUntil([&] { return shown("ShieldScreen"); }, kSecond));
+            EXPECT_TRUE(PT::partnerReady);
+        }
+        ASSERT_TRUE(runUntil([&] { return HB::pCurrentHealth < health; }, 20 * kSecond)) << "the enemy's hit";
+        const float damage = PlayerStat::comDamageEnemy;
+        EXPECT_FLOAT_EQ(health - HB::pCurrentHealth, accept ? std::trunc(damage * 0.5f) : std::trunc(damage));
+        ASSERT_TRUE(runUntil([] { return PT::playState == 1; }, 10 * kSecond)) << "the turn comes back";
+        EXPECT_FALSE(shown("AssistDefense"));
+        EXPECT_FALSE(CA::combinationDefendActivated);
+        expectNoContentFaults();
+    }
+}
+
+// Without the partner the hero powers up into its taunt, whose check opens the special-alone
+// mashing screen; every real tap on its target counts 3 or 4, the count shows on the screen, and
+// the result sets the special's damage from the count, which the special then deals.
+TEST_F(CombinationAttack, SpecialAloneCountsRealTapsIntoItsDamage) {
+    ASSERT_NO_FATAL_FAILURE(startBattle());
+    HB::fillerPartner = 0;   // the partner is not ready
+    ASSERT_NO_FATAL_FAILURE(attackUntilTheHandOver(true));
+    ASSERT_EQ(PT::playState.get(), 3);
+    constexpr int kTaps = 30;
+    ASSERT_NO_FATAL_FAILURE(mash("MashTapTarget", kTaps));
+    const int counted = CA::mashedButtonNumber;
+    EXPECT_GE(counted, 3 * kTaps);
+    EXPECT_LE(counted, 4 * kTaps);
+    EXPECT_EQ(object("MashDamageText1").getComponent<fc::TextLabel>()->text, std::to_string(counted) + " %");
+    ASSERT_TRUE(runUntil([] { return inState(PT::mainAnim, "Special"); }, 6 * kSecond)) << "the special is released";
+    const double s = PlayerStat::specialEnemyDamage;
+    EXPECT_EQ(HB::spEnemyDamage.get(), static_cast<int>(std::trunc(s) + std::trunc(s * 0.0005 * (counted - 100))));
+    EXPECT_FALSE(shown("MashTapTarget"));
+    EXPECT_FALSE(shown("MashBar"));
+    const float before = HB::eCurrentHealth;
+    ASSERT_TRUE(runUntil([&] { return HB::eCurrentHealth < before; }, 10 * kSecond)) << "the special's hit";
+    EXPECT_FLOAT_EQ(before - HB::eCurrentHealth, static_cast<float>(HB::spEnemyDamage.get()));
+    EXPECT_TRUE(runUntil([] { return PT::playState == 5 || HB::gameEnds; }, 15 * kSecond));
+    EXPECT_FALSE(HB::goMash);
+    expectNoContentFaults();
+}
+
+// With the partner ready the hero's taunt offers the double special; accepted, the partner powers
+// up too and its taunt's end opens the partner's mashing screen. The taps make the combined damage,
+// the partner's half hits without damage, the hero's half deals all of it once, and no mashing
+// screen is left behind.
+TEST_F(CombinationAttack, DoubleSpecialCountsRealTapsIntoTheCombinedDamage) {
+    ASSERT_NO_FATAL_FAILURE(startBattle());
+    ASSERT_NO_FATAL_FAILURE(attackUntilTheHandOver(true));
+    tapAndStep("AssistAttackDecline");   // the special comes next
+    ASSERT_TRUE(runUntil([&] { return shown("AssistSpecial"); }, 10 * kSecond));
+    EXPECT_EQ(PT::playState.get(), 3);
+    ASSERT_NO_FATAL_FAILURE(acceptWhenItLightsUp("AssistSpecialAccept"));
+    constexpr int kTaps = 40;
+    ASSERT_NO_FATAL_FAILURE(mash("PartnerMashTapTarget", kTaps));
+    const int counted = CA::mashedButtonNumber;
+    EXPECT_EQ(object("PartnerMashDamageText1").getComponent<fc::TextLabel>()->text, std::to_string(counted) + " %");
+    const float before = HB::eCurrentHealth;
+    ASSERT_TRUE(runUntil([] { return inState(PT::partnerAnim, "Special"); }, 6 * kSecond));
+    const double s = PlayerStat::specialEnemyDamage;
+    const int expected = static_cast<int>(std::trunc(PlayerStat::comSpecialDamagePartner.get())) +
+                         static_cast<int>(std::trunc(s) + std::trunc(s * 0.0008 * (counted - 100)));
+    EXPECT_EQ(HB::spEnemyDamage.get(), expected);
+    EXPECT_FALSE(shown("PartnerMashTapTarget"));
+    EXPECT_FALSE(shown("PartnerMashBar"));
+    ASSERT_TRUE(runUntil([] { return inState(PT::mainAnim, "Special"); }, 15 * kSecond)) << "the hero's half follows";
+    EXPECT_FLOAT_EQ(HB::eCurrentHealth, before) << "the partner's half deals nothing";
+    ASSERT_TRUE(runUntil([&] { return HB::eCurrentHealth < before; }, 10 * kSecond));
+    EXPECT_FLOAT_EQ(before - HB::eCurrentHealth, static_cast<float>(expected));
+    EXPECT_TRUE(runUntil([] { return PT::playState == 5 || HB::gameEnds; }, 15 * kSecond));
+    EXPECT_FALSE(PT::partnerReady);
+    EXPECT_FALSE(HB::goMash);
+    EXPECT_FALSE(shown("PartnerMashTapTarget"));
+    expectNoContentFaults();
+}
+
+}  // namespace battle_test
