@@ -1,10 +1,16 @@
-// The mashing count closes its screen at 0.01 s left; a shake request during a shake continues it;
+// The mashing count closes its screen at 0.01 s left; the view that shows the hero powering up
+// while the enemy taunts for its special opens no offer and no mashing; a shake request during a shake continues it;
 // a boom shake on a moving camera shakes around where the camera was.
 #include <gtest/gtest.h>
 
 #include "TestWorld.h"
 #include "battle/CombinationAttack.h"
 #include "battle/HealthBarScript.h"
+#include "battle/PlayerTurnScript.h"
+#include "content/BattleStart.h"
+#include "content/Scene.h"
+#include "platform/Animator.h"
+#include "platform/Ui.h"
 #include "staging/CamShaker.h"
 #include "staging/CameraSpecialScript.h"
 #include "staging/TestShake.h"
@@ -44,6 +50,52 @@ TEST_F(CameraSpecialScript, MashingEndsAtOneHundredthOfASecondLeft) {
     EXPECT_FALSE(::CombinationAttack::sendMashResult);
     frames(1);
     EXPECT_FALSE(HB::goMash);
+}
+
+// The enemy's special taunt cuts to the player's special view, whose keyed moment powers the hero
+// up. With the partner ready, that must neither offer the double special nor open a mashing
+// screen over the enemy's turn: the hero stands again and the enemy's special runs to its end.
+TEST_F(CameraSpecialScript, HeroPowersUpDuringTheEnemysSpecialTauntWithoutOfferOrMashing) {
+    using PT = ::PlayerTurnScript;
+    content::buildScene(*world);
+    world->begin();
+    auto shown = [&](const char* name) {
+        fc::GameObject* o = world->find(name);
+        EXPECT_NE(o, nullptr) << name;
+        return o && o->activeInHierarchy();
+    };
+    auto tap = [&](const char* name) {
+        world->input().queueTap(world->find(name)->getComponent<fc::Widget>()->screenCentre());
+        frames(1);
+    };
+    content::requestBattle({1, 2, 3});
+    for (int i = 0; i < 600 && !(PT::Gamestarted && PT::waitForAttack); ++i) frames(1);
+    ASSERT_TRUE(PT::waitForAttack);
+    if (fc::GameObject* close = world->find("CloseWhatsNewButton"))
+        if (auto* b = close->getComponent<fc::Button>(); b && b->isVisible()) tap("CloseWhatsNewButton");
+    tap("RedButton");
+
+    bool enemyTaunted = false, heroPoweredUp = false, backToPlayer = false;
+    for (int f = 0; f < 30 * 90 && !backToPlayer; ++f) {
+        if (!enemyTaunted) HB::enemyGauge = HB::kGaugeMax;   // the enemy's special follows its attack
+        if (shown("AssistAttack")) tap("AssistAttackDecline");
+        if (shown("AssistDefense")) tap("AssistDefenseDecline");
+        frames(1);
+        if (PT::enemyAnim.get() && PT::enemyAnim->isInState("SpecialTaunt")) enemyTaunted = true;
+        if (!enemyTaunted) continue;
+        SCOPED_TRACE(world->frameCount());
+        heroPoweredUp = heroPoweredUp || PT::mainAnim->isInState("PowerBuild");
+        EXPECT_FALSE(PT::mainAnim->isInState("SpecialTaunt"));
+        for (const char* screen : {"AssistSpecial", "MashGo", "MashTapTarget", "PartnerMashGo", "PartnerMashTapTarget"})
+            EXPECT_FALSE(shown(screen)) << screen;
+        EXPECT_FALSE(HB::goMash);
+        backToPlayer = PT::playState == 1;
+    }
+    EXPECT_TRUE(enemyTaunted);
+    EXPECT_TRUE(heroPoweredUp);
+    EXPECT_TRUE(backToPlayer) << "the enemy's special hands the turn back";
+    EXPECT_TRUE(PT::partnerReady);
+    expectNoContentFaults();
 }
 
 class CamShaker : public WorldTest {};

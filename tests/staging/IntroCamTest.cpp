@@ -1,9 +1,12 @@
 // The intro stages the fighters on their intro marks; its camera animation's keyed end lines them
-// up on their default marks and starts the battle one second later.
+// up on their default marks and starts the battle one second later, with the partner gauge as
+// long as the partner makes it.
 #include <gtest/gtest.h>
 
 #include "SceneTest.h"
 #include "app/SoundManager.h"
+#include "battle/HealthBarScript.h"
+#include "battle/PlayerStat.h"
 #include "battle/PlayerTurnScript.h"
 #include "content/BattleStart.h"
 #include "staging/CameraControl.h"
@@ -59,6 +62,19 @@ TEST_F(IntroCam, BattleStartsOneSecondAndAFrameAfterTheKeyedEnd) {
     EXPECT_EQ(CameraControl::ActiveCamNumber.get(), 1);
     EXPECT_TRUE(object("CameraOne").activeSelf());
     EXPECT_FALSE(object("IntroCam").activeSelf());
+}
+
+TEST_F(IntroCam, HandsThePartnersGaugeLengthToTheBarsItShows) {
+    openIntro();
+    ASSERT_TRUE(runUntil([] { return PT::Gamestarted.get(); }, 300));
+    EXPECT_GT(PlayerStat::partnerFillingTime, 0.0f);
+    EXPECT_FLOAT_EQ(HealthBarScript::partnerFillGauge, PlayerStat::partnerFillingTime);
+    EXPECT_FLOAT_EQ(HealthBarScript::fillerPartner, HealthBarScript::partnerFillGauge) << "the gauge starts full";
+    // an accepted partner action empties it, and it stays empty while it refills
+    HealthBarScript::fillerPartner = 0;
+    PT::partnerReady = false;
+    frames(2);
+    EXPECT_FALSE(PT::partnerReady);
 }
 
 }  // namespace staging_test
