@@ -54,6 +54,19 @@ void requestBattle(const std::vector<int>& picks) {
     StageSpawn::spawningStage = true;
     CharSpaceScript::StageBonus = twoEnemies ? 2 : 1;
     PlayerTurnScript::Gamestarted = false;
+    // The portraits the selection screens would have published.
+    auto portrait = [](int pick) { return "portrait:" + std::string(characterStats(pick).displayName); };
+    CharSpaceScript::char1Icon = portrait(mainPick);
+    CharSpaceScript::char2Icon = portrait(partnerPick);
+    CharSpaceScript::char3Icon = portrait(enemyPick);
+    CharSpaceScript::char4Icon = twoEnemies ? portrait(picks[3]) : std::string();
+
+    // The person has left the menu and its launch notice behind on the way to the fight.
+    if (fc::World::exists()) {
+        for (const char* screen : {"WhatsNewPanel", "MainMenu"})
+            if (fc::GameObject* o = fc::World::current().find(screen)) o->setActive(false);
+    }
+
     // The mission is chosen a moment later, once the spawners have put the fighters on stage:
     // the intro looks them up when it starts.
     if (fc::World::exists()) fc::World::current().createObject("DirectBattleStart").addComponent<DirectBattleStart>();

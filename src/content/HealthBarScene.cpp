@@ -102,9 +102,9 @@ HealthBarScript& buildHealthBarPanel(fc::World& w) {
     fc::GameObject& folder = w.createObject("HealthBarFolder", &panel);
 
     const SideLayout sides[] = {
-        {"playerPic", "PlayerNameText", "redBarPlayer", "blueBarPlayer", "gaugePlayer", 60, 330, 290, 150,
+        {"playerPic", "PlayerNameText", "redBarPlayer", "blueBarPlayer", "gaugePlayer", 60, 330, 290, 300,
          false, fc::TextAlign::Left},
-        {"Enemy1Pic", "EnemyNameText", "redBarEnemy", "blueBarEnemy", "gaugeEnemy", 1220, 950, 990, 1130,
+        {"Enemy1Pic", "EnemyNameText", "redBarEnemy", "blueBarEnemy", "gaugeEnemy", 1220, 950, 990, 980,
          true, fc::TextAlign::Right},
     };
     for (const SideLayout& s : sides) {

@@ -58,8 +58,8 @@ public:
         pause_ = &frame.addComponent<PauseScript>();
         frame.addComponent<EventMainScript>();
 
-        // pause: a small button top right, the menu in the middle of the screen
-        pauseButton_ = &button(b, "PauseButton", &main, {1230, 670}, {70, 70}, kButtonColour);
+        // pause: a small button top centre between the health bars, the menu in the middle of the screen
+        pauseButton_ = &button(b, "PauseButton", &main, {640, 668}, {64, 64}, kButtonColour);
         fc::GameObject& pauseMenu = image(b, "PauseMenu", &main, {640, 360}, {520, 420}, kPanelColour, false).gameObject();
         banner(b, "PauseTitle", &pauseMenu, {640, 500}, {400, 60}, "PAUSED", 44, {1, 1, 1, 1});
         resume_ = &button(b, "ResumeButton", &pauseMenu, {640, 400}, {320, 70}, kButtonColour);

@@ -45,6 +45,8 @@ public:
         ASSERT_TRUE(runUntil([] { return PlayerTurnScript::Gamestarted && PlayerTurnScript::waitForAttack; }, 400));
         if (fc::GameObject* close = world->find("CloseWhatsNewButton"))
             if (auto* b = close->getComponent<fc::Button>(); b && b->isVisible()) tapAndStep("CloseWhatsNewButton");
+        // The bars refresh their start values until the battle's first frame is over.
+        frames(1);
         ASSERT_TRUE(object("healthBAR").activeInHierarchy());
         HealthBarScript::fillerPartner = 0;
     }

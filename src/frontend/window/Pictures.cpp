@@ -50,6 +50,26 @@ std::uint32_t hashName(std::string_view s) {
 }  // namespace
 
 PictureLook lookOfPicture(std::string_view picture) {
+    // "portrait:NAME": a character's portrait, its initials on a colour of its own.
+    constexpr std::string_view kPortrait = "portrait:";
+    if (picture.substr(0, kPortrait.size()) == kPortrait) {
+        const std::string_view name = picture.substr(kPortrait.size());
+        std::string initials;
+        bool wordStart = true;
+        for (char c : name) {
+            if (c == ' ') {
+                wordStart = true;
+            } else if (wordStart && initials.size() < 2 && std::isalpha(static_cast<unsigned char>(c))) {
+                initials += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+                wordStart = false;
+            } else {
+                wordStart = false;
+            }
+        }
+        const std::uint32_t h = hashName(name);
+        const fc::Vec3 hue(0.25f + (h & 0xff) / 400.0f, 0.25f + ((h >> 8) & 0xff) / 400.0f, 0.25f + ((h >> 16) & 0xff) / 400.0f);
+        return PictureLook{fc::Vec4(hue, 1), initials, 0.2f};
+    }
     std::string lower(picture);
     std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     for (const Rule& r : kRules)
