@@ -97,6 +97,7 @@ protected:
         ASSERT_TRUE(runUntil([] { return PT::Gamestarted && PT::waitForAttack; }, 20 * kSecond));
         if (fc::GameObject* close = world->find("CloseWhatsNewButton"))
             if (auto* b = close->getComponent<fc::Button>(); b && b->isVisible()) tapAndStep("CloseWhatsNewButton");
+        frames(1);   // the attack buttons can be pressed from the frame after the press is awaited
     }
     // One punch, then the countdown runs out and the turn is handed over.
     void attackUntilTheHandOver(bool specialFull) {
