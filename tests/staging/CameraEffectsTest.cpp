@@ -73,6 +73,7 @@ TEST_F(CameraSpecialScript, HeroPowersUpDuringTheEnemysSpecialTauntWithoutOfferO
     ASSERT_TRUE(PT::waitForAttack);
     if (fc::GameObject* close = world->find("CloseWhatsNewButton"))
         if (auto* b = close->getComponent<fc::Button>(); b && b->isVisible()) tap("CloseWhatsNewButton");
+    frames(1);   // the attack buttons can be pressed from the frame after the press is awaited
     tap("RedButton");
 
     bool enemyTaunted = false, heroPoweredUp = false, backToPlayer = false;
