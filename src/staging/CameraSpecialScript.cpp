@@ -34,7 +34,11 @@ void CameraSpecialScript::frameUpdate() {
     countMashing(damageText1.get(), damageText2.get(), panelButton.get(), instruction2.get(), BarImage.get());
 }
 
-void CameraSpecialScript::turnOnInstruction() { InstructionText->setActive(true); }
+// The view also shows the hero powering up while the enemy taunts for its special; the mashing
+// instruction is only for the hero's own special, where its mashing screen hides it again.
+void CameraSpecialScript::turnOnInstruction() {
+    if (PlayerTurnScript::playState == 3) InstructionText->setActive(true);
+}
 
 void CameraSpecialScript::doPowerBuild() {
     PlayerTurnScript::mainAnim->setBool(kOwnSpecialParameter, PlayerTurnScript::playState == 3);

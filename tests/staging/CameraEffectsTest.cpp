@@ -53,8 +53,9 @@ TEST_F(CameraSpecialScript, MashingEndsAtOneHundredthOfASecondLeft) {
 }
 
 // The enemy's special taunt cuts to the player's special view, whose keyed moment powers the hero
-// up. With the partner ready, that must neither offer the double special nor open a mashing
-// screen over the enemy's turn: the hero stands again and the enemy's special runs to its end.
+// up. With the partner ready, that must neither offer the double special nor show the mashing
+// instruction or a mashing screen over the enemy's turn: the hero stands again and the enemy's
+// special runs to its end.
 TEST_F(CameraSpecialScript, HeroPowersUpDuringTheEnemysSpecialTauntWithoutOfferOrMashing) {
     using PT = ::PlayerTurnScript;
     content::buildScene(*world);
@@ -87,7 +88,8 @@ TEST_F(CameraSpecialScript, HeroPowersUpDuringTheEnemysSpecialTauntWithoutOfferO
         SCOPED_TRACE(world->frameCount());
         heroPoweredUp = heroPoweredUp || PT::mainAnim->isInState("PowerBuild");
         EXPECT_FALSE(PT::mainAnim->isInState("SpecialTaunt"));
-        for (const char* screen : {"AssistSpecial", "MashGo", "MashTapTarget", "PartnerMashGo", "PartnerMashTapTarget"})
+        for (const char* screen : {"AssistSpecial", "MashInstructionText", "MashGo", "MashTapTarget", "PartnerMashGo",
+                                   "PartnerMashTapTarget"})
             EXPECT_FALSE(shown(screen)) << screen;
         EXPECT_FALSE(HB::goMash);
         backToPlayer = PT::playState == 1;
