@@ -90,6 +90,8 @@ public:
     [[nodiscard]] GameObject* findChild(std::string_view childName) const;        // direct children
     [[nodiscard]] GameObject* findDescendant(std::string_view descName) const;    // depth first
     [[nodiscard]] bool isDescendantOf(const GameObject& other) const;
+    // When its activity in the hierarchy last changed, as a count of such changes in the world.
+    [[nodiscard]] std::uint64_t activityStamp() const { return activityStamp_; }
     // Creation order within the world: roots are ordered by it.
     [[nodiscard]] std::uint64_t serial() const { return serial_; }
 
@@ -157,6 +159,7 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
     Transform transform_;
     std::uint64_t serial_ = 0;
+    std::uint64_t activityStamp_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool live_ = false;             // false while the scene or a template is being built

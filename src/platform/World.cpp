@@ -352,6 +352,7 @@ void World::activateTree(GameObject& obj, bool parentActive) {
     const bool now = parentActive && obj.activeSelf_;
     if (now == obj.activeInHierarchy_) return;
     obj.activeInHierarchy_ = now;
+    obj.activityStamp_ = ++activityChanges_;
     if (obj.live_) {
         if (now) deliverActivation(obj);
         else deliverDeactivation(obj);

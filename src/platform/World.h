@@ -156,6 +156,7 @@ private:
     std::uint64_t shuffleState_ = 0;
     std::uint64_t nextComponentOrder_ = 0;
     std::uint64_t nextObjectSerial_ = 1;
+    std::uint64_t activityChanges_ = 0;
     SequenceId nextSequenceId_ = 1;
     std::uint64_t frame_ = 0;
     double time_ = 0;

@@ -1,6 +1,10 @@
 #include "frontend/runner/HeadlessRunner.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "content/BattleStart.h"
 #include "content/Scene.h"
@@ -22,12 +26,57 @@ std::unique_ptr<fc::World> makeGameWorld(std::uint64_t seed, bool shuffleUpdates
     return world;
 }
 
+namespace {
+// What a person would see change without a window: the scene's screens (its root objects)
+// coming up, going away and being removed, one line each with the game time.
+class ScreenWatch {
+public:
+    explicit ScreenWatch(fc::World& world) {
+        for (fc::GameObject* r : world.roots()) screens_.push_back({fc::Ref<fc::GameObject>(r), r->name, r->activeInHierarchy()});
+    }
+    void afterFrame(const fc::World& world) {
+        // Changes within one frame are told in the order they happened; removals come last.
+        std::vector<std::pair<std::uint64_t, std::string>> changes;
+        for (Screen& s : screens_) {
+            fc::GameObject* o = s.object.get();
+            const bool shown = o && o->activeInHierarchy();
+            if (!o && !s.removed) {
+                s.removed = true;
+                changes.emplace_back(UINT64_MAX, s.name + " removed");
+            } else if (o && shown != s.shown) {
+                changes.emplace_back(o->activityStamp(), s.name + (shown ? " shown" : " hidden"));
+            }
+            s.shown = shown;
+        }
+        std::stable_sort(changes.begin(), changes.end());
+        for (auto& [stamp, what] : changes) report(world, what);
+    }
+
+private:
+    struct Screen {
+        fc::Ref<fc::GameObject> object;
+        std::string name;
+        bool shown = false;
+        bool removed = false;
+    };
+    static void report(const fc::World& world, const std::string& what) {
+        char prefix[64];
+        std::snprintf(prefix, sizeof prefix, "%6.2f s, frame %llu: ", world.time(),
+                      static_cast<unsigned long long>(world.frameCount()));
+        fc::log(prefix + what);
+    }
+    std::vector<Screen> screens_;
+};
+}  // namespace
+
 int runHeadless(const Options& options) {
     auto world = makeGameWorld(options.seed, options.shuffleUpdates);
+    ScreenWatch watch(*world);
     if (!options.battle.empty()) content::requestBattle(options.battle);
     const int frames = options.frames.value_or(300);
     for (int i = 0; i < frames; ++i) {
         world->frame(kFrameTime);
+        watch.afterFrame(*world);
 #ifdef FC_HAS_APP_CONTROL
         if (fc::AppControl::quitRequested()) break;
 #endif

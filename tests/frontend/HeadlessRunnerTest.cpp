@@ -1,0 +1,41 @@
+// The headless runner tells the screens coming up in order, and the same flags give the same log.
+#include <gtest/gtest.h>
+
+#include "frontend/runner/HeadlessRunner.h"
+#include "platform/Log.h"
+
+namespace {
+std::vector<std::string> run(const frontend::Options& o) {
+    fc::Log::setSink(nullptr);
+    fc::Log::clearCaptured();
+    fc::Log::startCapture();
+    frontend::runHeadless(o);
+    fc::Log::stopCapture();
+    fc::Log::useStdout();
+    return fc::Log::captured();
+}
+}  // namespace
+
+TEST(HeadlessRunner, StartUpBringsTheScreensUpInOrder) {
+    frontend::Options o;
+    o.headless = true;
+    o.frames = 200;
+    o.battle = {1, 2, 3};
+    const std::vector<std::string> expected{
+        "  1.00 s, frame 30: ChamberContainer shown", "  2.00 s, frame 60: SelectionRoot shown",
+        "  5.00 s, frame 150: MainCanvas shown", "  5.00 s, frame 150: SelectionCanvas shown",
+        "  5.03 s, frame 151: Title removed"};
+    EXPECT_EQ(run(o), expected);
+}
+
+TEST(HeadlessRunner, SameFlagsGiveTheSameLog) {
+    frontend::Options o;
+    o.headless = true;
+    o.frames = 900;
+    o.seed = 4;
+    o.shuffleUpdates = true;
+    o.battle = {4, 5, 6, 7};
+    const auto first = run(o);
+    EXPECT_EQ(first, run(o));
+    EXPECT_FALSE(first.empty());
+}
