@@ -9,9 +9,9 @@
 //   "AssistEnemyScreen"    the second enemy's portrait screen (AssistEnemyScreen, hidden)
 //   special alone:  "MashInstructionText", "MashBar", "MashGo" (GoImageScript), "MashTapTarget",
 //                   "MashInstruction2", "MashDamageText1", "MashDamageText2"
-//   double special: "PartnerMashGo" (GoImageForPartner), "PartnerMashBar", "PartnerMashTapTarget",
-//                   "PartnerMashInstruction", "PartnerMashInstruction2", "PartnerMashDamageText1",
-//                   "PartnerMashDamageText2"
+//   double special: "PartnerMashGo" (GoImageForPartner), "PartnerMashBar" (with the
+//                   "PartnerMashInstruction" label below it), "PartnerMashTapTarget",
+//                   "PartnerMashInstruction2", "PartnerMashDamageText1", "PartnerMashDamageText2"
 // Wired from other parts: "SpCamPlayer" (CameraSpecialScript), "PartnerStillCam" (CameraStill),
 // the containers "MainCharContainer", "PartnerCharContainer", "Enemy1CharContainer", "ShieldScreen".
 #include "battle/AssistEnemyScreen.h"
@@ -120,8 +120,9 @@ public:
         combo.uiText2 = alone.damage2->getComponent<fc::TextLabel>();
 
         // double special
-        label(b, "PartnerMashInstruction", &canvas, {640, 600}, {800, 60}, "Together now!", 40, false);
         MashScreen together = buildMashScreen(b, canvas, "PartnerMash");
+        // Shown at the go sign; it goes with the bar when the count ends.
+        label(b, "PartnerMashInstruction", together.bar, {640, 600}, {800, 60}, "Together now!", 40, false);
         auto& goPartner = together.go->addComponent<GoImageForPartner>();
         goPartner.panelOn = together.tapTarget;
         goPartner.instruction2 = together.instruction2;

@@ -104,6 +104,9 @@ TEST_F(CombinationAttack, SpecialAloneCountsRealTapsIntoItsDamage) {
     EXPECT_FLOAT_EQ(before - HB::eCurrentHealth, static_cast<float>(HB::spEnemyDamage.get()));
     EXPECT_TRUE(runUntil([] { return PT::playState == 5 || HB::gameEnds; }, 15 * kSecond));
     EXPECT_FALSE(HB::goMash);
+    for (const char* part : {"MashInstructionText", "MashGo", "MashTapTarget", "MashBar", "MashInstruction2",
+                             "MashDamageText1", "MashDamageText2"})
+        EXPECT_FALSE(shown(part)) << part << " is left showing";
     expectNoContentFaults();
 }
 
@@ -120,6 +123,7 @@ TEST_F(CombinationAttack, DoubleSpecialCountsRealTapsIntoTheCombinedDamage) {
     ASSERT_NO_FATAL_FAILURE(acceptWhenItLightsUp("AssistSpecialAccept"));
     constexpr int kTaps = 40;
     ASSERT_NO_FATAL_FAILURE(mash("PartnerMashTapTarget", kTaps));
+    EXPECT_TRUE(shown("PartnerMashInstruction")) << "the instruction shows while the count runs";
     const int counted = CA::mashedButtonNumber;
     EXPECT_EQ(object("PartnerMashDamageText1").getComponent<fc::TextLabel>()->text, std::to_string(counted) + " %");
     const float before = HB::eCurrentHealth;
@@ -137,7 +141,9 @@ TEST_F(CombinationAttack, DoubleSpecialCountsRealTapsIntoTheCombinedDamage) {
     EXPECT_TRUE(runUntil([] { return PT::playState == 5 || HB::gameEnds; }, 15 * kSecond));
     EXPECT_FALSE(PT::partnerReady);
     EXPECT_FALSE(HB::goMash);
-    EXPECT_FALSE(shown("PartnerMashTapTarget"));
+    for (const char* part : {"PartnerMashTapTarget", "PartnerMashBar", "PartnerMashInstruction", "PartnerMashInstruction2",
+                             "PartnerMashDamageText1", "PartnerMashDamageText2"})
+        EXPECT_FALSE(shown(part)) << part << " is left showing";
     expectNoContentFaults();
 }
 
