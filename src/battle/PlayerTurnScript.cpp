@@ -127,6 +127,10 @@ void PlayerTurnScript::frameUpdate() {
             errDisp = false;
             GoToPlayerSpecial();
             attackEnded = false;
+            // the special is the hand-over: one still pending after the countdown would offer
+            // the partner over it
+            calculating = false;
+            calculationDelay = -1;
         } else {
             attackEnded = true;
         }

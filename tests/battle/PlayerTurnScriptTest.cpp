@@ -15,6 +15,7 @@
 #include "platform/Render.h"
 #include "platform/Ui.h"
 #include "staging/CamChooser.h"
+#include "staging/CameraSpecialScript.h"
 
 // The fixture carries the name of the class under test, so the game class is reached as Turn.
 using Turn = ::PlayerTurnScript;
@@ -28,13 +29,14 @@ std::shared_ptr<const fc::AnimatorController> fighterController() {
     idle.loop = true;
     c->states.push_back({"idle", idle});
     for (const char* s : {"Fist1", "Fist2", "Fist3", "Kick1", "Kick2", "Kick3", "Energy1", "Energy2", "Energy3",
-                          "Taunt", "newEnter"}) {
+                          "Taunt", "newEnter", "PowerBuild"}) {
         fc::Clip move;
         move.length = 0.8f;
         c->states.push_back({s, move});
     }
     c->defaultState = "idle";
     c->parameters.push_back({"EnemyNormalAttack", false});
+    c->parameters.push_back({CameraSpecialScript::kOwnSpecialParameter, false});
     return c;
 }
 
@@ -223,6 +225,25 @@ TEST_F(PlayerTurnScript, CountdownShowsWholeSecondsThenTimeUpAndHandsOver1Point4
     EXPECT_EQ(Turn::playState, 2);   // the partner combination is offered
     EXPECT_TRUE(shown("AssistAttack"));
     EXPECT_FALSE(shown("Playing3Button"));
+    EXPECT_FALSE(shown("CautionNotice"));
+    expectNoContentFaults();
+}
+
+// The countdown runs out while the last hit's reaction still plays; its end declares the
+// finishing move, whose special is the hand-over: the pending one must not offer the partner over it.
+TEST_F(PlayerTurnScript, FinishingMoveDuringTheHandOverDelayKeepsTheSpecial) {
+    Turn::mainTimer = 3;
+    Turn::partnerReady = true;
+    press("RedButton");
+    ASSERT_TRUE(runUntil([&] { return turn->isHandingOver(); }, 200));
+    Turn::FinishingMove = true;
+    Turn::attackSpace = true;
+    frames(1);
+    EXPECT_EQ(Turn::playState, 3);
+    EXPECT_FALSE(turn->isHandingOver());
+    frames(60);
+    EXPECT_EQ(Turn::playState, 3) << "the special goes on";
+    EXPECT_FALSE(shown("AssistAttack"));
     EXPECT_FALSE(shown("CautionNotice"));
     expectNoContentFaults();
 }
