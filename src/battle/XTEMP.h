@@ -3,6 +3,7 @@
 #pragma once
 #include "platform/ClassWide.h"
 #include "platform/Component.h"
+#include "platform/Templates.h"
 
 class XTEMP : public fc::Component {
 public:
@@ -12,4 +13,15 @@ public:
     static inline fc::ClassWide<bool> specialEnemyHit{false};  // a special's hit on the enemy
     static inline fc::ClassWide<bool> SparksOn{false};         // impact sparks
     static inline fc::ClassWide<bool> testAll{false};          // the viewer's test burst
+
+    // effect templates, spawned as children of this object
+    fc::TemplateRef highHitPrefab = nullptr;
+    fc::TemplateRef blockedPrefab = nullptr;
+    fc::TemplateRef specialHitPrefab = nullptr;
+    fc::TemplateRef SparksPrefab = nullptr;
+
+    void frameUpdate() override;
+
+private:
+    void spawn(fc::TemplateRef effect, const char* field);
 };

@@ -1,16 +1,26 @@
 // Effect templates: auras, beams' impacts, hit flashes. Registered once per program; each is a
 // small builder that makes the effect's object tree. Add new effects to kEffects.
 //
-//   SpecialAura   the glow a special move spawns on its fighter (AuraScript)
+//   SpecialAura      the glow a special move spawns on its fighter (AuraScript)
+//   HitSpark         orange-yellow sparks and a flash where a good hit lands (hit relays)
+//   BlockFlash       a blue shield flash where a hit is blocked (hit relays)
+//   ImpactSparks     a short white-yellow spray where a projectile or a special's spark lands
+//   SpecialHitBurst  a big burst and shock ring where a special hits the enemy, with a short
+//                    slow-motion moment (TimeSlowScript)
+//   SpecialHitFlash  the same burst on the player's side, without the slow motion (the enemy's
+//                    special already paces its own time)
+// The hit effects remove themselves (AutoDestruct) once they have played.
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "content/SceneParts.h"
+#include "battle/TimeSlowScript.h"
 #include "effects/AuraScript.h"
 #include "platform/Render.h"
 #include "platform/Templates.h"
 #include "platform/World.h"
+#include "ui/AutoDestruct.h"
 
 namespace content {
 
@@ -37,6 +47,83 @@ fc::GameObject& buildSpecialAura(fc::World& w, fc::GameObject* parent) {
     return aura;
 }
 
+// One burst of a hit effect: particles thrown out once, a flash shape that shows it landed, and
+// the removal once the particles have died.
+struct Burst {
+    const char* name;
+    fc::Vec4 sparks;         // particle colour
+    fc::Vec4 flash;          // flash colour (alpha: how solid)
+    fc::Primitive shape;
+    fc::Vec3 flashScale;
+    float rate;              // particles per second over one lifetime
+    float lifetime;          // seconds
+    float size;
+    float spread;
+    float removeAfter;       // seconds until the effect removes itself
+};
+
+fc::GameObject& buildBurst(fc::World& w, fc::GameObject* parent, const Burst& b) {
+    auto& root = w.createObject(b.name, parent);
+    auto& sparks = root.addComponent<fc::ParticleEffect>();
+    sparks.color = b.sparks;
+    sparks.rate = b.rate;
+    sparks.lifetime = b.lifetime;
+    sparks.size = b.size;
+    sparks.spread = b.spread;
+    sparks.loop = false;
+    auto& flash = w.createObject(std::string(b.name) + "Flash", &root);
+    flash.transform().localScale = b.flashScale;
+    auto& mesh = flash.addComponent<fc::MeshRenderer>();
+    mesh.shape = b.shape;
+    mesh.material = fc::makeMaterial(b.name, b.flash);
+    mesh.material->emission = fc::Vec4(b.flash.x, b.flash.y, b.flash.z, 1);
+    root.addComponent<AutoDestruct>().timer = b.removeAfter;
+    return root;
+}
+
+fc::GameObject& buildHitSpark(fc::World& w, fc::GameObject* parent) {
+    return buildBurst(w, parent,
+                      {"HitSpark", fc::Vec4(1.0f, 0.6f, 0.1f, 1), fc::Vec4(1.0f, 0.85f, 0.2f, 0.7f),
+                       fc::Primitive::Sphere, fc::Vec3(0.45f), 80, 0.35f, 0.12f, 3.5f, 0.4f});
+}
+
+fc::GameObject& buildBlockFlash(fc::World& w, fc::GameObject* parent) {
+    // a flat disc facing the attacker, like a raised guard
+    return buildBurst(w, parent,
+                      {"BlockFlash", fc::Vec4(0.35f, 0.65f, 1.0f, 1), fc::Vec4(0.25f, 0.55f, 1.0f, 0.55f),
+                       fc::Primitive::Cylinder, fc::Vec3(0.9f, 0.05f, 0.9f), 40, 0.3f, 0.1f, 1.5f, 0.35f});
+}
+
+fc::GameObject& buildImpactSparks(fc::World& w, fc::GameObject* parent) {
+    return buildBurst(w, parent,
+                      {"ImpactSparks", fc::Vec4(1.0f, 0.95f, 0.6f, 1), fc::Vec4(1.0f, 1.0f, 0.8f, 0.6f),
+                       fc::Primitive::Sphere, fc::Vec3(0.25f), 120, 0.25f, 0.08f, 5.0f, 0.3f});
+}
+
+fc::GameObject& specialBurst(fc::World& w, fc::GameObject* parent, const char* name) {
+    auto& root = buildBurst(w, parent,
+                            {name, fc::Vec4(1.0f, 0.45f, 0.05f, 1), fc::Vec4(1.0f, 0.75f, 0.15f, 0.8f),
+                             fc::Primitive::Sphere, fc::Vec3(1.3f), 200, 0.6f, 0.3f, 6.0f, 0.8f});
+    // the shock ring around the burst
+    auto& ring = w.createObject(std::string(name) + "Ring", &root);
+    ring.transform().localScale = fc::Vec3(2.4f, 0.04f, 2.4f);
+    auto& mesh = ring.addComponent<fc::MeshRenderer>();
+    mesh.shape = fc::Primitive::Cylinder;
+    mesh.material = fc::makeMaterial(std::string(name) + "Ring", fc::Vec4(1.0f, 0.95f, 0.7f, 0.5f));
+    mesh.material->emission = fc::Vec4(1.0f, 0.9f, 0.6f, 1);
+    return root;
+}
+
+fc::GameObject& buildSpecialHitBurst(fc::World& w, fc::GameObject* parent) {
+    auto& root = specialBurst(w, parent, "SpecialHitBurst");
+    root.addComponent<TimeSlowScript>();
+    return root;
+}
+
+fc::GameObject& buildSpecialHitFlash(fc::World& w, fc::GameObject* parent) {
+    return specialBurst(w, parent, "SpecialHitFlash");
+}
+
 struct EffectEntry {
     const char* name;
     Builder build;
@@ -45,6 +132,11 @@ struct EffectEntry {
 const std::vector<EffectEntry>& effects() {
     static const std::vector<EffectEntry> kEffects{
         {"SpecialAura", buildSpecialAura},
+        {"HitSpark", buildHitSpark},
+        {"BlockFlash", buildBlockFlash},
+        {"ImpactSparks", buildImpactSparks},
+        {"SpecialHitBurst", buildSpecialHitBurst},
+        {"SpecialHitFlash", buildSpecialHitFlash},
     };
     return kEffects;
 }

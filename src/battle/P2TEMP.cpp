@@ -1,0 +1,17 @@
+#include "battle/P2TEMP.h"
+
+#include <string>
+
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/World.h"
+
+void P2TEMP::frameUpdate() {
+    if (!partnerBlock) return;
+    partnerBlock = false;
+    if (!blockedPrefab) {
+        fc::contentFault("P2TEMP on \"" + gameObject().name + "\" has no blockedPrefab");
+        return;
+    }
+    world().instantiate(blockedPrefab->name, &gameObject());
+}
