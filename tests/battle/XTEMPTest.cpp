@@ -175,6 +175,8 @@ TEST_F(XTEMP, APunchThatLandsInTheAuthoredBattleShowsItsEffectOnTheEnemyOnly) {
     EXPECT_LT(std::abs(effect.transform().position().x - enemyAt.x), 0.6f);
     EXPECT_GT(effect.transform().position().y, 0.5f);
     EXPECT_TRUE(playerSide.children().empty());
+    fc::Ref<fc::GameObject> spawned(enemySide.children().front());
+    EXPECT_TRUE(runUntil([&] { return !spawned; }, 60)) << "the effect stayed";
     expectNoContentFaults();
 }
 
