@@ -1,10 +1,68 @@
 // The save manager: keeps the record of unlocked gallery characters and writes it on request.
+// It reads the record from the store's key "save" when its object is created; an unlock request
+// (charToOpen, then executeSave) is written on its next frame.
+//
+// The store it uses is the one a runner installed with useStore (the game's SQLite file), or else
+// a fresh in-memory store for each world, so tests and soak runs never touch the player's save.
 #pragma once
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "app/SaveState.h"
 #include "platform/ClassWide.h"
 #include "platform/Component.h"
+#include "platform/Handle.h"
+#include "platform/KeyValueStore.h"
+#include "platform/Sequence.h"
 
 class SaveManager : public fc::Component {
 public:
+    SaveState state;             // the record in memory; every operation works on it
+    bool checkIfSaved = false;   // diagnostic request: log whether bit WhatToCheck is set
+    int WhatToCheck = 0;         // the bit the diagnostic request tests
+
+    static inline fc::ClassWide<fc::Ref<SaveManager>> Instance{};   // set when the manager is created
     static inline fc::ClassWide<int> charToOpen{0};        // the bit the next save sets
     static inline fc::ClassWide<bool> executeSave{false};  // request: save on the next frame
+    static inline fc::ClassWide<bool> notFirstGame{false}; // a stored record existed at start-up
+
+    static constexpr std::string_view kSaveKey = "save";
+    // An unreadable record is kept under this key (or "save.unreadable.2", ".3" ... when taken).
+    static constexpr std::string_view kUnreadableKey = "save.unreadable";
+    static constexpr float kOpenCharsAfter = 1.0f;   // seconds of scaled time
+    static constexpr int kGalleryCount = 25;
+
+    // The store every save manager uses from now on; nullptr goes back to a fresh in-memory store
+    // for each world. Installed stores outlive worlds.
+    static void useStore(std::shared_ptr<fc::KeyValueStore> store);
+    [[nodiscard]] static fc::KeyValueStore& store();
+
+    void created() override;
+    void frameUpdate() override;
+
+    void Load();
+    void Save();
+    [[nodiscard]] bool IsCharOwned(int index) const;
+    void UnlockChar(int index);
+    void ResetSave();
+
+    // The mask of the bit an index stands for: its low five bits, so 32 is bit 0 and 31 the sign.
+    [[nodiscard]] static int bitMask(int index);
+
+private:
+    fc::Sequence openUnlockedChars();
+    void startFresh();
+    // Keeps the unreadable text under the first free key and returns that key; nothing when it
+    // could not be written.
+    std::optional<std::string> keepUnreadableAside();
+
+    // Set while the stored record could not be read and has not been kept aside yet: saves then
+    // leave the key "save" alone, so nothing on the device is lost.
+    std::optional<std::string> unreadable_;
+    bool storedUnreachable_ = false;
+
+    static inline std::shared_ptr<fc::KeyValueStore> installed_;
+    static inline fc::ClassWide<std::shared_ptr<fc::KeyValueStore>> worldStore_{};
 };

@@ -2,9 +2,11 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/SaveManager.h"
 #include "frontend/runner/AutoplayRunner.h"
 #include "frontend/runner/HeadlessRunner.h"
 #include "frontend/runner/Options.h"
+#include "platform/SqliteStore.h"
 #ifdef FC_HAVE_WINDOW
 #include "frontend/window/WindowRunner.h"
 #endif
@@ -26,6 +28,7 @@ int main(int argc, char** argv) {
     if (!o.headless && hasDisplay) return frontend::runWindow(o);
 #endif
     if (!o.headless && !hasDisplay) std::printf("no display found; running headless\n");
-    if (o.autoplay) return frontend::runAutoplay(o);
+    if (o.autoplay) return frontend::runAutoplay(o);   // soak runs keep their saves in memory
+    SaveManager::useStore(fc::SqliteStore::openDefault());   // the player's own save file
     return frontend::runHeadless(o);
 }

@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/SaveManager.h"
 #include "frontend/runner/HeadlessRunner.h"
 #include "frontend/window/FrameTimes.h"
 #include "frontend/window/Gl.h"
@@ -15,6 +16,7 @@
 #include "frontend/window/Renderer.h"
 #include "platform/AppControl.h"
 #include "platform/Audio.h"
+#include "platform/SqliteStore.h"
 #include "content/BattleStart.h"
 
 namespace frontend {
@@ -56,6 +58,7 @@ double millisecondsSince(std::chrono::steady_clock::time_point t) {
 }  // namespace
 
 int runWindow(const Options& options) {
+    SaveManager::useStore(fc::SqliteStore::openDefault());   // the player's own save file
     if (!glfwInit()) {
         std::printf("no window could be opened; running headless\n");
         return runHeadless(options);

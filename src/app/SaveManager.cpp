@@ -1,0 +1,138 @@
+#include "app/SaveManager.h"
+
+#include "app/Helper.h"
+#include "app/OpenedCharScript.h"
+#include "platform/MemoryStore.h"
+#include "platform/Log.h"
+#include "platform/Operations.h"
+
+namespace {
+
+const fc::OperationTable<SaveManager> kOperations{
+    {"Load", &SaveManager::Load},
+    {"Save", &SaveManager::Save},
+    {"ResetSave", &SaveManager::ResetSave},
+};
+
+constexpr int kMostKeptAside = 1000;   // "save.unreadable" to "save.unreadable.1000"
+
+std::string quotedKey(std::string_view key) { return "\"" + std::string(key) + "\""; }
+
+}  // namespace
+
+void SaveManager::useStore(std::shared_ptr<fc::KeyValueStore> store) { installed_ = std::move(store); }
+
+fc::KeyValueStore& SaveManager::store() {
+    if (installed_) return *installed_;
+    std::shared_ptr<fc::KeyValueStore>& own = worldStore_.get();
+    if (!own) own = std::make_shared<fc::MemoryStore>();
+    return *own;
+}
+
+int SaveManager::bitMask(int index) {
+    // The low five bits of the index, for negative indices too; bit 31 is the sign bit.
+    const unsigned bit = static_cast<unsigned>(index) & 31u;
+    return static_cast<int>(1u << bit);
+}
+
+void SaveManager::created() {
+    Instance = fc::Ref<SaveManager>(this);
+    Load();
+}
+
+void SaveManager::frameUpdate() {
+    if (executeSave) {
+        Save();
+        executeSave = false;
+    }
+    if (checkIfSaved) {
+        fc::log(IsCharOwned(WhatToCheck) ? "True" : "False");
+        checkIfSaved = false;
+    }
+}
+
+void SaveManager::Load() {
+    fc::KeyValueStore& kv = store();
+    if (!kv.hasKey(kSaveKey)) {
+        startFresh();
+        return;
+    }
+    std::optional<std::string> text = kv.getString(kSaveKey);
+    if (!text) {
+        // The key is there but its value could not be read: it is left exactly as it is.
+        storedUnreachable_ = true;
+        fc::log("Save record under \"save\" could not be read from the store; starting with a fresh record "
+                "that is kept in memory only, the stored one is left untouched");
+        state = SaveState{};
+        notFirstGame = false;
+        return;
+    }
+    std::string problem;
+    std::optional<SaveState> read = Helper::Deserialize<SaveState>(*text, &problem);
+    if (!read) {
+        unreadable_ = std::move(*text);
+        const std::string what = "Save record under \"save\" is unreadable (" + problem + "); ";
+        if (std::optional<std::string> key = keepUnreadableAside()) {
+            fc::log(what + "kept it under " + quotedKey(*key) + " and starting with a fresh record");
+            startFresh();
+        } else {
+            fc::log(what + "it could not be kept aside, so it stays under \"save\" and this run starts with a "
+                           "fresh record kept in memory only");
+            state = SaveState{};
+            notFirstGame = false;
+        }
+        return;
+    }
+    state = *read;
+    startSequence(openUnlockedChars());
+    notFirstGame = true;
+}
+
+void SaveManager::startFresh() {
+    state = SaveState{};
+    Save();
+    notFirstGame = false;
+}
+
+std::optional<std::string> SaveManager::keepUnreadableAside() {
+    fc::KeyValueStore& kv = store();
+    for (int n = 1; n <= kMostKeptAside; ++n) {
+        std::string key(kUnreadableKey);
+        if (n > 1) key += "." + std::to_string(n);
+        if (kv.hasKey(key)) continue;   // an earlier unreadable record stays where it is
+        if (!kv.setString(key, *unreadable_)) return std::nullopt;
+        unreadable_.reset();
+        return key;
+    }
+    return std::nullopt;
+}
+
+fc::Sequence SaveManager::openUnlockedChars() {
+    co_await fc::waitSeconds(kOpenCharsAfter);
+    for (int i = 1; i <= kGalleryCount; ++i)
+        if (IsCharOwned(i)) OpenedCharScript::openChar(i) = true;
+}
+
+void SaveManager::Save() {
+    state.charOpen |= bitMask(charToOpen);
+    if (storedUnreachable_) return;   // the stored record could not be read; it is not replaced
+    if (unreadable_) {
+        std::optional<std::string> key = keepUnreadableAside();
+        if (!key) {
+            fc::log("Save record not written: the unreadable record under \"save\" still could not be kept aside");
+            return;
+        }
+        fc::log("Unreadable save record kept under " + quotedKey(*key) + "; writing the fresh record");
+    }
+    if (!store().setString(kSaveKey, Helper::Serialize(state)))
+        fc::log("Save record not written (the store refused it); the stored record is unchanged and this run's "
+                "unlocks are kept in memory");
+}
+
+bool SaveManager::IsCharOwned(int index) const { return (state.charOpen & bitMask(index)) != 0; }
+
+void SaveManager::UnlockChar(int index) { state.charOpen |= bitMask(index); }
+
+void SaveManager::ResetSave() {
+    if (!store().deleteKey(kSaveKey)) fc::log("Save record could not be deleted; the store still holds it");
+}

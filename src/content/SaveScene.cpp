@@ -1,0 +1,27 @@
+// The save manager: built before every other part, so it has read the save record (and set
+// notFirstGame) before anything else in the scene comes to life.
+//
+// Objects others may use:
+//   "SaveManager"   the save manager (SaveManager)
+#include "app/SaveManager.h"
+#include "content/SceneParts.h"
+
+namespace content {
+namespace {
+
+class SavePart : public ScenePart {
+public:
+    SavePart() : ScenePart(0) {}
+
+    void build(SceneBuild& b) override {
+        fc::GameObject& o = b.world.createObject("SaveManager");
+        auto& manager = o.addComponent<SaveManager>();
+        manager.checkIfSaved = false;
+        manager.WhatToCheck = 0;
+    }
+};
+
+SavePart part;
+
+}  // namespace
+}  // namespace content
