@@ -18,6 +18,7 @@
 #include "battle/YouWinScript.h"
 #include "content/BattleScreens.h"
 #include "content/SceneParts.h"
+#include "content/UiBuild.h"
 #include "platform/Ui.h"
 
 namespace content {
@@ -29,54 +30,34 @@ constexpr fc::Vec4 kGaugeYellow{1.0f, 0.85f, 0.1f, 1};
 constexpr fc::Vec4 kBarBack{0.08f, 0.08f, 0.1f, 0.85f};
 constexpr fc::Vec4 kPartnerGreen{0.2f, 0.9f, 0.4f, 1};
 
-fc::GameObject& widgetObject(fc::World& w, const std::string& name, fc::GameObject& parent, float x, float y) {
-    fc::GameObject& o = w.createObject(name, &parent);
-    o.transform().setPosition(fc::Vec3(x, y, 0));
-    return o;
-}
-
-fc::GameObject& image(fc::World& w, const std::string& name, fc::GameObject& parent, float x, float y,
-                      float width, float height, fc::Vec4 color, std::string picture = {}) {
-    fc::GameObject& o = widgetObject(w, name, parent, x, y);
-    auto& img = o.addComponent<fc::Image>();
-    img.size = fc::Vec2(width, height);
-    img.color = color;
-    img.picture = std::move(picture);
-    return o;
-}
-
 // A bar that fills from its left end; a mirrored bar fills from its right end.
-fc::GameObject& bar(fc::World& w, const std::string& name, fc::GameObject& parent, float x, float y,
-                    float width, float height, fc::Vec4 color, float fill, bool mirrored) {
-    fc::GameObject& o = image(w, name, parent, x, y, width, height, color);
-    auto* img = o.getComponent<fc::Image>();
-    img->filled = true;
-    img->fillMethod = fc::FillMethod::Horizontal;
-    img->fillAmount = fill;
-    if (mirrored) o.transform().localScale = fc::Vec3(-1, 1, 1);
-    return o;
+fc::GameObject& bar(SceneBuild& b, std::string name, fc::GameObject& parent, fc::Vec2 centre, fc::Vec2 size,
+                    fc::Vec4 color, float fill, bool mirrored) {
+    fc::Image& img = ui::image(b, std::move(name), &parent, centre, size, color);
+    img.filled = true;
+    img.fillMethod = fc::FillMethod::Horizontal;
+    img.fillAmount = fill;
+    if (mirrored) img.gameObject().transform().localScale = fc::Vec3(-1, 1, 1);
+    return img.gameObject();
 }
 
-fc::TextLabel& label(fc::World& w, const std::string& name, fc::GameObject& parent, float x, float y,
-                     std::string text, float fontSize, fc::TextAlign align = fc::TextAlign::Centre) {
-    fc::GameObject& o = widgetObject(w, name, parent, x, y);
-    auto& t = o.addComponent<fc::TextLabel>();
-    t.text = std::move(text);
-    t.fontSize = fontSize;
+// Texts are one line high: a label is as wide as a name, a banner as wide as a headline.
+fc::TextLabel& label(SceneBuild& b, std::string name, fc::GameObject& parent, fc::Vec2 centre, std::string text,
+                     float fontSize, fc::TextAlign align = fc::TextAlign::Centre) {
+    auto& t = ui::label(b, std::move(name), &parent, centre, fc::Vec2(360, fontSize * 1.4f), std::move(text), fontSize);
     t.align = align;
-    t.size = fc::Vec2(360, fontSize * 1.4f);
     return t;
 }
 
-fc::TextBlock& banner(fc::World& w, const std::string& name, fc::GameObject& parent, float x, float y,
-                      std::string text, float fontSize, fc::Vec4 color) {
-    fc::GameObject& o = widgetObject(w, name, parent, x, y);
-    auto& t = o.addComponent<fc::TextBlock>();
-    t.text = std::move(text);
-    t.fontSize = fontSize;
-    t.color = color;
-    t.size = fc::Vec2(900, fontSize * 1.4f);
-    return t;
+fc::TextBlock& banner(SceneBuild& b, std::string name, fc::GameObject& parent, fc::Vec2 centre, std::string text,
+                      float fontSize, fc::Vec4 color) {
+    return ui::banner(b, std::move(name), &parent, centre, fc::Vec2(900, fontSize * 1.4f), std::move(text), fontSize,
+                      color);
+}
+
+fc::GameObject& image(SceneBuild& b, std::string name, fc::GameObject& parent, fc::Vec2 centre, fc::Vec2 size,
+                      fc::Vec4 color) {
+    return ui::image(b, std::move(name), &parent, centre, size, color).gameObject();
 }
 
 // One side of the bars: portrait, name, trailing bar, health bar and special gauge.
@@ -94,8 +75,8 @@ struct SideLayout {
 }  // namespace
 
 HealthBarScript& buildHealthBarPanel(fc::World& w) {
-    fc::GameObject& canvasObject = w.createObject("HealthBarCanvas");
-    canvasObject.addComponent<fc::Canvas>().sortOrder = 10;
+    SceneBuild b{w};
+    fc::GameObject& canvasObject = ui::canvas(b, "HealthBarCanvas", 10, true);
 
     fc::GameObject& panel = w.createObject("healthBAR", &canvasObject);
     auto& health = panel.addComponent<HealthBarScript>();
@@ -108,13 +89,13 @@ HealthBarScript& buildHealthBarPanel(fc::World& w) {
          true, fc::TextAlign::Right},
     };
     for (const SideLayout& s : sides) {
-        image(w, s.pic, folder, s.picX, 655, 90, 90, fc::Vec4(1, 1, 1, 1));
-        image(w, std::string(s.blue) + "Back", folder, s.barX, 670, 408, 34, kBarBack);
-        bar(w, s.red, folder, s.barX, 670, 400, 26, kTrailingRed, 1, s.mirrored);
-        bar(w, s.blue, folder, s.barX, 670, 400, 26, kHealthBlue, 1, s.mirrored);
-        image(w, std::string(s.gauge) + "Back", folder, s.gaugeX, 640, 326, 18, kBarBack);
-        bar(w, s.gauge, folder, s.gaugeX, 640, 320, 12, kGaugeYellow, 0, s.mirrored);
-        label(w, s.name, folder, s.nameX, 700, "", 20, s.nameAlign);
+        image(b, s.pic, folder, {s.picX, 655}, {90, 90}, fc::Vec4(1, 1, 1, 1));
+        image(b, std::string(s.blue) + "Back", folder, {s.barX, 670}, {408, 34}, kBarBack);
+        bar(b, s.red, folder, {s.barX, 670}, {400, 26}, kTrailingRed, 1, s.mirrored);
+        bar(b, s.blue, folder, {s.barX, 670}, {400, 26}, kHealthBlue, 1, s.mirrored);
+        image(b, std::string(s.gauge) + "Back", folder, {s.gaugeX, 640}, {326, 18}, kBarBack);
+        bar(b, s.gauge, folder, {s.gaugeX, 640}, {320, 12}, kGaugeYellow, 0, s.mirrored);
+        label(b, s.name, folder, {s.nameX, 700}, "", 20, s.nameAlign);
     }
     health.playerPic = w.find("playerPic");
     health.Enemy1Pic = w.find("Enemy1Pic");
@@ -128,43 +109,43 @@ HealthBarScript& buildHealthBarPanel(fc::World& w) {
     health.EnemyNameText = w.find("EnemyNameText")->getComponent<fc::TextLabel>();
 
     // The partner gauge: a ring filling around the partner's portrait under the hero's.
-    health.PartnerPic = &image(w, "PartnerPic", folder, 60, 560, 60, 60, fc::Vec4(1, 1, 1, 1));
-    health.PartnerPic2 = &image(w, "PartnerPic2", folder, 60, 560, 60, 60, fc::Vec4(0.4f, 0.4f, 0.4f, 0.6f));
-    fc::GameObject& ring = image(w, "partnerFillImage", folder, 60, 560, 76, 76, kPartnerGreen);
+    health.PartnerPic = &image(b, "PartnerPic", folder, {60, 560}, {60, 60}, fc::Vec4(1, 1, 1, 1));
+    health.PartnerPic2 = &image(b, "PartnerPic2", folder, {60, 560}, {60, 60}, fc::Vec4(0.4f, 0.4f, 0.4f, 0.6f));
+    fc::GameObject& ring = image(b, "partnerFillImage", folder, {60, 560}, {76, 76}, kPartnerGreen);
     ring.getComponent<fc::Image>()->filled = true;
     ring.getComponent<fc::Image>()->fillMethod = fc::FillMethod::Radial;
     health.partnerFillImage = &ring;
-    fc::GameObject& full = banner(w, "partnerFULLImage", folder, 140, 560, "READY", 22, kPartnerGreen).gameObject();
+    fc::GameObject& full = banner(b, "partnerFULLImage", folder, {140, 560}, "READY", 22, kPartnerGreen).gameObject();
     full.setActive(false);
     health.partnerFULLImage = &full;
 
     // The waiting second enemy's portrait under the enemy's.
-    fc::GameObject& holder = image(w, "EnemyPicContainer", folder, 1220, 560, 66, 66, kBarBack);
+    fc::GameObject& holder = image(b, "EnemyPicContainer", folder, {1220, 560}, {66, 66}, kBarBack);
     health.EnemyPicContainer = &holder;
-    fc::GameObject& second = image(w, "Enemy2Pic", holder, 1220, 560, 60, 60, fc::Vec4(1, 1, 1, 1));
+    fc::GameObject& second = image(b, "Enemy2Pic", holder, {1220, 560}, {60, 60}, fc::Vec4(1, 1, 1, 1));
     health.Enemy2Pic = &second;
     holder.setActive(false);
 
     // The last damage number.
-    fc::GameObject& damageCase = image(w, "enemyDamageCase", folder, 640, 560, 170, 64, kBarBack);
+    fc::GameObject& damageCase = image(b, "enemyDamageCase", folder, {640, 560}, {170, 64}, kBarBack);
     damageCase.setActive(false);
     health.enemyDamageCase = &damageCase;
-    fc::GameObject& damageText = label(w, "enemyDamageText", folder, 640, 560, "", 40).gameObject();
+    fc::GameObject& damageText = label(b, "enemyDamageText", folder, {640, 560}, "", 40).gameObject();
     damageText.setActive(false);
     health.enemyDamageText = &damageText;
 
     // The type-advantage marker beside the damage number.
     fc::GameObject& marker = w.createObject("DamCase", &folder);
     auto& dam = marker.addComponent<DamCaseScript>();
-    dam.damCaseUp = &banner(w, "damCaseUp", marker, 640, 610, "ADVANTAGE", 20, fc::Vec4(0.3f, 1, 0.3f, 1)).gameObject();
-    dam.damCaseDown = &banner(w, "damCaseDown", marker, 640, 610, "DISADVANTAGE", 20, fc::Vec4(1, 0.35f, 0.3f, 1)).gameObject();
-    dam.damCaseNeu = &banner(w, "damCaseNeu", marker, 640, 610, "NEUTRAL", 20, fc::Vec4(0.85f, 0.85f, 0.85f, 1)).gameObject();
+    dam.damCaseUp = &banner(b, "damCaseUp", marker, {640, 610}, "ADVANTAGE", 20, fc::Vec4(0.3f, 1, 0.3f, 1)).gameObject();
+    dam.damCaseDown = &banner(b, "damCaseDown", marker, {640, 610}, "DISADVANTAGE", 20, fc::Vec4(1, 0.35f, 0.3f, 1)).gameObject();
+    dam.damCaseNeu = &banner(b, "damCaseNeu", marker, {640, 610}, "NEUTRAL", 20, fc::Vec4(0.85f, 0.85f, 0.85f, 1)).gameObject();
     health.HealthBarFolder = &folder;
 
     // The results, outside the folder so that hiding the bars leaves them up.
     fc::GameObject& win = w.createObject("YouWin", &panel);
     auto& winScript = win.addComponent<YouWinScript>();
-    banner(w, "YouWinText", win, 640, 470, "YOU WIN", 72, kGaugeYellow);
+    banner(b, "YouWinText", win, {640, 470}, "YOU WIN", 72, kGaugeYellow);
     fc::GameObject& pick1 = w.createObject("playerPick1", &win);
     fc::GameObject& pick2 = w.createObject("playerPick2", &win);
     pick1.setActive(false);
@@ -174,18 +155,18 @@ HealthBarScript& buildHealthBarPanel(fc::World& w) {
     win.setActive(false);
     health.YouWin = &win;
 
-    fc::GameObject& lose = banner(w, "YouLoseText", panel, 640, 470, "YOU LOSE", 72, kTrailingRed).gameObject();
+    fc::GameObject& lose = banner(b, "YouLoseText", panel, {640, 470}, "YOU LOSE", 72, kTrailingRed).gameObject();
     lose.setActive(false);
     health.YouLoseText = &lose;
 
     // What the button does belongs to the menu return; its binding is added there.
-    fc::GameObject& again = image(w, "playAgainButton", panel, 640, 300, 280, 76, kHealthBlue);
+    fc::GameObject& again = image(b, "playAgainButton", panel, {640, 300}, {280, 76}, kHealthBlue);
     again.addComponent<fc::Button>().size = fc::Vec2(280, 76);
-    label(w, "playAgainLabel", again, 640, 300, "PLAY AGAIN", 30);
+    label(b, "playAgainLabel", again, {640, 300}, "PLAY AGAIN", 30);
     again.setActive(false);
     health.playAgainButton = &again;
 
-    fc::GameObject& notice = banner(w, "newEnemyAppearScreen", panel, 640, 470, "NEW ENEMY", 64, kTrailingRed).gameObject();
+    fc::GameObject& notice = banner(b, "newEnemyAppearScreen", panel, {640, 470}, "NEW ENEMY", 64, kTrailingRed).gameObject();
     notice.setActive(false);
     health.newEnemyAppearScreen = &notice;
 

@@ -14,6 +14,14 @@ inline fc::GameObject& panel(SceneBuild& b, std::string name, fc::GameObject* pa
     return o;
 }
 
+// An object whose centre stands at a point of the screen in pixels, whatever the parent.
+inline fc::GameObject& placed(SceneBuild& b, std::string name, fc::GameObject* parent, fc::Vec2 centre,
+                              bool active = true) {
+    fc::GameObject& o = panel(b, std::move(name), parent, active);
+    o.transform().setPosition(fc::Vec3(centre.x, centre.y, 0));
+    return o;
+}
+
 inline fc::GameObject& canvas(SceneBuild& b, std::string name, int sortOrder, bool active) {
     fc::GameObject& o = panel(b, std::move(name), nullptr, active);
     o.addComponent<fc::Canvas>().sortOrder = sortOrder;
@@ -22,8 +30,7 @@ inline fc::GameObject& canvas(SceneBuild& b, std::string name, int sortOrder, bo
 
 inline fc::Image& image(SceneBuild& b, std::string name, fc::GameObject* parent, fc::Vec2 centre,
                         fc::Vec2 size, fc::Vec4 color, bool active = true, std::string picture = "") {
-    fc::GameObject& o = panel(b, std::move(name), parent, active);
-    o.transform().setPosition(fc::Vec3(centre.x, centre.y, 0));   // screen pixels, whatever the parent
+    fc::GameObject& o = placed(b, std::move(name), parent, centre, active);
     auto& img = o.addComponent<fc::Image>();
     img.size = size;
     img.color = color;
@@ -42,8 +49,7 @@ inline fc::Button& button(SceneBuild& b, std::string name, fc::GameObject* paren
 
 inline fc::TextLabel& label(SceneBuild& b, std::string name, fc::GameObject* parent, fc::Vec2 centre,
                             fc::Vec2 size, std::string text, float fontSize, bool active = true) {
-    fc::GameObject& o = panel(b, std::move(name), parent, active);
-    o.transform().setPosition(fc::Vec3(centre.x, centre.y, 0));   // screen pixels, whatever the parent
+    fc::GameObject& o = placed(b, std::move(name), parent, centre, active);
     auto& t = o.addComponent<fc::TextLabel>();
     t.size = size;
     t.text = std::move(text);
@@ -53,8 +59,7 @@ inline fc::TextLabel& label(SceneBuild& b, std::string name, fc::GameObject* par
 
 inline fc::TextBlock& banner(SceneBuild& b, std::string name, fc::GameObject* parent, fc::Vec2 centre,
                              fc::Vec2 size, std::string text, float fontSize, fc::Vec4 color, bool active = true) {
-    fc::GameObject& o = panel(b, std::move(name), parent, active);
-    o.transform().setPosition(fc::Vec3(centre.x, centre.y, 0));   // screen pixels, whatever the parent
+    fc::GameObject& o = placed(b, std::move(name), parent, centre, active);
     auto& t = o.addComponent<fc::TextBlock>();
     t.size = size;
     t.text = std::move(text);
