@@ -21,6 +21,7 @@
 #include "collection/ImageScalingIn.h"
 #include "content/BattleScreens.h"
 #include "content/SceneParts.h"
+#include "content/UiBuild.h"
 #include "platform/Operations.h"
 #include "platform/Ui.h"
 
@@ -36,47 +37,31 @@ constexpr fc::Vec4 kOutline{1, 1, 1, 0.5f};
 constexpr fc::Vec4 kSuccess{0.35f, 1.0f, 0.45f, 1};
 constexpr fc::Vec4 kFailed{1.0f, 0.3f, 0.25f, 1};
 
-fc::GameObject& at(fc::World& w, const std::string& name, fc::GameObject& parent, float x, float y) {
-    fc::GameObject& o = w.createObject(name, &parent);
-    o.transform().setPosition(fc::Vec3(x, y, 0));
-    return o;
+fc::GameObject& at(SceneBuild& b, std::string name, fc::GameObject& parent, fc::Vec2 centre) {
+    return ui::placed(b, std::move(name), &parent, centre);
 }
 
-fc::GameObject& picture(fc::World& w, const std::string& name, fc::GameObject& parent, float x, float y,
-                        float width, float height, fc::Vec4 color, bool shown) {
-    fc::GameObject& o = at(w, name, parent, x, y);
-    auto& img = o.addComponent<fc::Image>();
-    img.size = fc::Vec2(width, height);
-    img.color = color;
-    o.setActive(shown);
-    return o;
+fc::GameObject& picture(SceneBuild& b, std::string name, fc::GameObject& parent, fc::Vec2 centre, fc::Vec2 size,
+                        fc::Vec4 color, bool shown) {
+    return ui::image(b, std::move(name), &parent, centre, size, color, shown).gameObject();
 }
 
 // A result text that pops in and hides itself after a while.
-fc::GameObject& popText(fc::World& w, const std::string& name, fc::GameObject& parent, float y, std::string text,
+fc::GameObject& popText(SceneBuild& b, std::string name, fc::GameObject& parent, float y, std::string text,
                         fc::Vec4 color) {
-    fc::GameObject& o = at(w, name, parent, kCentreX, y);
-    auto& t = o.addComponent<fc::TextBlock>();
-    t.text = std::move(text);
-    t.fontSize = 56;
-    t.color = color;
-    t.size = fc::Vec2(700, 80);
+    fc::GameObject& o =
+        ui::banner(b, std::move(name), &parent, {kCentreX, y}, {700, 80}, std::move(text), 56, color).gameObject();
     o.addComponent<ImageScalingIn>();
     o.setActive(false);
     return o;
 }
 
-fc::GameObject& hint(fc::World& w, const std::string& name, fc::GameObject& parent, float y, std::string text) {
-    fc::GameObject& o = at(w, name, parent, kCentreX, y);
-    auto& t = o.addComponent<fc::TextLabel>();
-    t.text = std::move(text);
-    t.fontSize = 28;
-    t.size = fc::Vec2(800, 40);
-    return o;
+fc::GameObject& hint(SceneBuild& b, std::string name, fc::GameObject& parent, float y, std::string text) {
+    return ui::label(b, std::move(name), &parent, {kCentreX, y}, {800, 40}, std::move(text), 28).gameObject();
 }
 
-fc::TapTarget& fullScreenTap(fc::World& w, const std::string& name, fc::GameObject& parent) {
-    fc::GameObject& o = at(w, name, parent, kCentreX, kCentreY);
+fc::TapTarget& fullScreenTap(SceneBuild& b, std::string name, fc::GameObject& parent) {
+    fc::GameObject& o = at(b, std::move(name), parent, {kCentreX, kCentreY});
     auto& tap = o.addComponent<fc::TapTarget>();
     tap.size = fc::Vec2(1280, 720);
     o.setActive(false);
@@ -88,37 +73,37 @@ struct ShieldPieces {
     fc::GameObject *left, *right, *blue, *gold, *success, *failed, *instruction, *glow, *outline, *pointer;
 };
 
-ShieldPieces buildPieces(fc::World& w, fc::GameObject& panel, const std::string& prefix, const char* instruction) {
+ShieldPieces buildPieces(SceneBuild& b, fc::GameObject& panel, const std::string& prefix, const char* instruction) {
     ShieldPieces p{};
-    p.glow = &picture(w, prefix + "outlineGlow", panel, kCentreX, kCentreY, 420, 470, kGlow, false);
-    p.outline = &picture(w, prefix + "outlineShield", panel, kCentreX, kCentreY, 380, 430, kOutline, false);
-    p.left = &picture(w, prefix + "LeftShield", panel, 0, kCentreY, 190, 400, kHalfSteel, false);
-    p.right = &picture(w, prefix + "RightShield", panel, 1280, kCentreY, 190, 400, kHalfSteel, false);
-    p.blue = &picture(w, prefix + "BlueShield", panel, kCentreX, kCentreY, 380, 420, kBlue, false);
-    p.gold = &picture(w, prefix + "GoldShield", panel, kCentreX, kCentreY, 380, 420, kGold, false);
-    p.success = &popText(w, prefix + "successText", panel, 600, "BLOCKED!", kSuccess);
-    p.failed = &popText(w, prefix + "failedText", panel, 600, "MISSED!", kFailed);
-    p.instruction = &hint(w, prefix + "Instruction", panel, 110, instruction);
+    p.glow = &picture(b, prefix + "outlineGlow", panel, {kCentreX, kCentreY}, {420, 470}, kGlow, false);
+    p.outline = &picture(b, prefix + "outlineShield", panel, {kCentreX, kCentreY}, {380, 430}, kOutline, false);
+    p.left = &picture(b, prefix + "LeftShield", panel, {0, kCentreY}, {190, 400}, kHalfSteel, false);
+    p.right = &picture(b, prefix + "RightShield", panel, {1280, kCentreY}, {190, 400}, kHalfSteel, false);
+    p.blue = &picture(b, prefix + "BlueShield", panel, {kCentreX, kCentreY}, {380, 420}, kBlue, false);
+    p.gold = &picture(b, prefix + "GoldShield", panel, {kCentreX, kCentreY}, {380, 420}, kGold, false);
+    p.success = &popText(b, prefix + "successText", panel, 600, "BLOCKED!", kSuccess);
+    p.failed = &popText(b, prefix + "failedText", panel, 600, "MISSED!", kFailed);
+    p.instruction = &hint(b, prefix + "Instruction", panel, 110, instruction);
     p.instruction->setActive(false);
-    p.pointer = &picture(w, prefix + "pointer", panel, kCentreX, 200, 48, 48, fc::Vec4(1, 1, 1, 0.9f), false);
+    p.pointer = &picture(b, prefix + "pointer", panel, {kCentreX, 200}, {48, 48}, fc::Vec4(1, 1, 1, 0.9f), false);
     return p;
 }
 
 }  // namespace
 
 fc::GameObject& buildShieldCanvas(fc::World& w) {
-    fc::GameObject& canvasObject = w.createObject("ShieldCanvas");
-    canvasObject.addComponent<fc::Canvas>().sortOrder = 20;
-    return canvasObject;
+    SceneBuild b{w};
+    return ui::canvas(b, "ShieldCanvas", 20, true);
 }
 
 ShieldPrepareScript& buildNormalShield(fc::World& w, fc::GameObject& canvasObject) {
-    fc::GameObject& manager = at(w, "ShieldManager", canvasObject, kCentreX, kCentreY);
+    SceneBuild b{w};
+    fc::GameObject& manager = at(b, "ShieldManager", canvasObject, {kCentreX, kCentreY});
     auto& shield = manager.addComponent<ShieldPrepareScript>();
-    fc::GameObject& panel = at(w, "ShieldScreen", manager, kCentreX, kCentreY);
+    fc::GameObject& panel = at(b, "ShieldScreen", manager, {kCentreX, kCentreY});
     panel.addComponent<ShieldPanelScript>();
 
-    const ShieldPieces p = buildPieces(w, panel, "", "Tap the screen when the shields meet");
+    const ShieldPieces p = buildPieces(b, panel, "", "Tap the screen when the shields meet");
     auto& leftHalf = p.left->addComponent<ShieldScript>();
     leftHalf.minusValue = true;   // slides toward larger x
     leftHalf.xTransform = true;
@@ -137,7 +122,7 @@ ShieldPrepareScript& buildNormalShield(fc::World& w, fc::GameObject& canvasObjec
     shield.pointer = p.pointer;
     shield.shieldPanel = &panel;
 
-    fc::TapTarget& tap = fullScreenTap(w, "screenTouchPanel", panel);
+    fc::TapTarget& tap = fullScreenTap(b, "screenTouchPanel", panel);
     tap.onPress.push_back(fc::bindCall(shield, &ShieldPrepareScript::DefendScreenActiv));
     shield.screenTouchPanel = &tap.gameObject();
     panel.setActive(false);
@@ -145,12 +130,13 @@ ShieldPrepareScript& buildNormalShield(fc::World& w, fc::GameObject& canvasObjec
 }
 
 ShieldSpecial& buildSpecialShield(fc::World& w, fc::GameObject& canvasObject) {
-    fc::GameObject& manager = at(w, "SpecialShieldManager", canvasObject, kCentreX, kCentreY);
+    SceneBuild b{w};
+    fc::GameObject& manager = at(b, "SpecialShieldManager", canvasObject, {kCentreX, kCentreY});
     auto& special = manager.addComponent<ShieldSpecial>();
     auto& cycles = manager.addComponent<TransformShieldScript>();
-    fc::GameObject& panel = at(w, "SpecialShield", manager, kCentreX, kCentreY);
+    fc::GameObject& panel = at(b, "SpecialShield", manager, {kCentreX, kCentreY});
 
-    const ShieldPieces p = buildPieces(w, panel, "Special", "Block all three strikes: tap when the shields meet");
+    const ShieldPieces p = buildPieces(b, panel, "Special", "Block all three strikes: tap when the shields meet");
     p.instruction->addComponent<TimedInstruction>();
     special.SpecialShield = &panel;
     special.LeftShield = p.left;
@@ -162,17 +148,17 @@ ShieldSpecial& buildSpecialShield(fc::World& w, fc::GameObject& canvasObject) {
     special.Instruction = p.instruction;
     special.outlineGlow = p.glow;
     special.outlineShield = p.outline;
-    special.perfectText = &popText(w, "perfectText", panel, 520, "PERFECT!", kGold);
+    special.perfectText = &popText(b, "perfectText", panel, 520, "PERFECT!", kGold);
 
     cycles.leftShield = p.left;
     cycles.rightShield = p.right;
     cycles.midShield = p.blue;   // the special shield's blue shield: its window is the strike's
     cycles.pointer = p.pointer;
-    fc::GameObject& tapNow = hint(w, "SpecialButton", panel, 180, "TAP!");
+    fc::GameObject& tapNow = hint(b, "SpecialButton", panel, 180, "TAP!");
     tapNow.setActive(false);
     cycles.button = &tapNow;
 
-    fc::TapTarget& tap = fullScreenTap(w, "SpecialTouchPanel", panel);
+    fc::TapTarget& tap = fullScreenTap(b, "SpecialTouchPanel", panel);
     tap.onPress.push_back(fc::bindCall(special, &ShieldSpecial::SpecialEnemyButton));
     special.screenTouchPanel = &tap.gameObject();
     panel.setActive(false);
