@@ -2,15 +2,17 @@
 // there; the ring widens four times as fast as it grows in height; hiding puts both back.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "TestWorld.h"
 #include "battle/PusheButtonVisual.h"
+#include "content/Scene.h"
 
 namespace {
 
 class PusheButtonVisual : public WorldTest {
 protected:
-    void SetUp() override {
-        WorldTest::SetUp();
+    void lone() {
         hint = &world->createObject("Hint");
         hinter = &world->createObject("Hinter", hint);
         torus = &world->createObject("Torus", hint);
@@ -31,12 +33,14 @@ protected:
 };
 
 TEST_F(PusheButtonVisual, AfterOneSecondTheHinterHasLostAFifthAndTheRingHasWidened) {
+    lone();
     frames(30);
     expectScale(hinter, {0.8f, 1, 1});
     expectScale(torus, {1.8f, 1.2f, 1});
 }
 
 TEST_F(PusheButtonVisual, TheHinterIsGoneAfterFiveSecondsAndHeldAtNothing) {
+    lone();
     frames(149);
     EXPECT_GT(hinter->transform().localScale.x, 0);
     frames(3);
@@ -50,6 +54,7 @@ TEST_F(PusheButtonVisual, TheHinterIsGoneAfterFiveSecondsAndHeldAtNothing) {
 }
 
 TEST_F(PusheButtonVisual, HidingPutsBothBackAndTheNextShowingStartsOver) {
+    lone();
     frames(45);
     hint->setActive(false);
     expectScale(hinter, {1, 1, 1});
@@ -59,6 +64,31 @@ TEST_F(PusheButtonVisual, HidingPutsBothBackAndTheNextShowingStartsOver) {
     frames(30);
     expectScale(hinter, {0.8f, 1, 1});
     expectScale(torus, {1.8f, 1.2f, 1});
+}
+
+TEST_F(PusheButtonVisual, TheMashingHintRunsWhileItsTapTargetIsShown) {
+    content::buildScene(*world);
+    world->begin();
+    for (const char* target : {"MashTapTarget", "PartnerMashTapTarget"}) {
+        SCOPED_TRACE(target);
+        fc::GameObject* tap = world->find(target);
+        ASSERT_NE(tap, nullptr);
+        const std::string hintName = target == std::string("MashTapTarget") ? "MashHint" : "PartnerMashHint";
+        fc::GameObject* bar = world->find(hintName + "Bar");
+        fc::GameObject* ring = world->find(hintName + "Ring");
+        ASSERT_TRUE(bar && ring);
+        EXPECT_TRUE(bar->isDescendantOf(*tap));
+        frames(30);
+        expectScale(bar, {1, 1, 1});   // hidden with its target: nothing runs
+        tap->setActive(true);
+        frames(30);
+        expectScale(bar, {0.8f, 1, 1});
+        expectScale(ring, {1.8f, 1.2f, 1});
+        tap->setActive(false);
+        expectScale(bar, {1, 1, 1});
+        expectScale(ring, {1, 1, 1});
+    }
+    expectNoContentFaults();
 }
 
 }  // namespace

@@ -180,4 +180,21 @@ TEST_F(XTEMP, APunchThatLandsInTheAuthoredBattleShowsItsEffectOnTheEnemyOnly) {
     expectNoContentFaults();
 }
 
+TEST_F(XTEMP, ASpecialHitInTheAuthoredBattleBurstsOnTheEnemyWithAShortSlowMotion) {
+    authored();
+    content::requestBattle({1, 2, 3});
+    ASSERT_TRUE(runUntil([] { return PlayerTurnScript::Gamestarted && PlayerTurnScript::playState == 1; }, 1800));
+    fc::GameObject& enemySide = object("EnemyHitPoint");
+    ASSERT_FLOAT_EQ(world->timeScale(), 1);
+    ::XTEMP::specialEnemyHit = true;
+    frames(1);
+    ASSERT_EQ(childNames(enemySide), std::vector<std::string>{"SpecialHitBurst"});
+    fc::Ref<fc::GameObject> burst(enemySide.children().front());
+    EXPECT_FLOAT_EQ(world->timeScale(), 0.5f);
+    frames(14);
+    EXPECT_FLOAT_EQ(world->timeScale(), 1);
+    EXPECT_TRUE(runUntil([&] { return !burst; }, 60)) << "the burst stayed";
+    expectNoContentFaults();
+}
+
 }  // namespace relays
