@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 #include "platform/AppControl.h"
 #include "platform/Audio.h"
@@ -11,22 +12,37 @@
 #include "platform/Log.h"
 #include "platform/World.h"
 
-class WorldTest : public ::testing::Test {
-protected:
-    void SetUp() override {
+// What a test world runs under, from construction to destruction: the log captured and content
+// faults counted, sounds recorded instead of played. Fixtures that are not gtest fixtures derive
+// from it, so that it comes before their world and goes after it.
+class CapturedRun {
+public:
+    CapturedRun() {
         fc::Log::setSink(nullptr);
         fc::Log::clearCaptured();
         fc::Log::startCapture();
         fc::Log::resetContentFaults();
         fc::Audio::useRecorder();
+    }
+    ~CapturedRun() {
+        fc::Log::stopCapture();
+        fc::Log::useStdout();
+    }
+    CapturedRun(const CapturedRun&) = delete;
+    CapturedRun& operator=(const CapturedRun&) = delete;
+};
+
+class WorldTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        captured_.emplace();
         fc::Clock::useSystem();
         fc::AppControl::reset();
         world = std::make_unique<fc::World>(settings());
     }
     void TearDown() override {
         world.reset();
-        fc::Log::stopCapture();
-        fc::Log::useStdout();
+        captured_.reset();
     }
     virtual fc::WorldSettings settings() { return {}; }
     void frames(int n) { world->frames(n, 1.0f / 30.0f); }
@@ -37,4 +53,7 @@ protected:
                 if (l.rfind("content fault", 0) == 0) ADD_FAILURE() << l;
     }
     std::unique_ptr<fc::World> world;
+
+private:
+    std::optional<CapturedRun> captured_;
 };

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <memory>
 
+#include "TestWorld.h"
 #include "battle/HealthBarScript.h"
 #include "battle/PlayerStat.h"
 #include "battle/PlayerTurnScript.h"
@@ -19,22 +20,15 @@
 
 namespace {
 
-class BattleScene {
+class BattleScene : private CapturedRun {
 public:
     BattleScene() {
-        fc::Log::setSink(nullptr);
-        fc::Log::clearCaptured();
-        fc::Log::startCapture();
-        fc::Log::resetContentFaults();
-        fc::Audio::useRecorder();
         world = std::make_unique<fc::World>();
         content::buildScene(*world);
         world->begin();
     }
     ~BattleScene() {
         world.reset();
-        fc::Log::stopCapture();
-        fc::Log::useStdout();
     }
 
     // A battle of picks 1, 2 and 3 up to the player's first press; the partner gauge is left

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "TestWorld.h"
 #include "battle/CharStatusScript.h"
 #include "battle/PlayerScript.h"
 #include "battle/PlayerStat.h"
@@ -47,20 +48,13 @@ struct Fighter {
     fc::MeshRenderer* mesh = nullptr;
 };
 
-class Stage {
+class Stage : private CapturedRun {
 public:
     Stage() {
-        fc::Log::setSink(nullptr);
-        fc::Log::clearCaptured();
-        fc::Log::startCapture();
-        fc::Log::resetContentFaults();
-        fc::Audio::useRecorder();
         world = std::make_unique<fc::World>();
     }
     ~Stage() {
         world.reset();
-        fc::Log::stopCapture();
-        fc::Log::useStdout();
     }
 
     // A character standing in a container of `role`.

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "TestWorld.h"
 #include "battle/CharStatusScript.h"
 #include "battle/HealthBarScript.h"
 #include "battle/PlayerStat.h"
@@ -45,14 +46,9 @@ struct BattleSetup {
     float partnerFill = 30;       // seconds
 };
 
-class HealthBench {
+class HealthBench : private CapturedRun {
 public:
     explicit HealthBench(const BattleSetup& setup = {}) {
-        fc::Log::setSink(nullptr);
-        fc::Log::clearCaptured();
-        fc::Log::startCapture();
-        fc::Log::resetContentFaults();
-        fc::Audio::useRecorder();
         world = std::make_unique<fc::World>();
 
         CharSpaceScript::EnemyTotalNumber = setup.enemies;
@@ -88,8 +84,6 @@ public:
     }
     ~HealthBench() {
         world.reset();
-        fc::Log::stopCapture();
-        fc::Log::useStdout();
     }
 
     // Shows the panel as the intro does, then starts the battle as the turn controller does.

@@ -3,26 +3,20 @@
 #pragma once
 #include <memory>
 
+#include "TestWorld.h"
 #include "platform/Audio.h"
 #include "platform/Log.h"
 #include "platform/World.h"
 
 namespace minitest {
 
-class MiniWorld {
+class MiniWorld : private CapturedRun {
 public:
     MiniWorld() {
-        fc::Log::setSink(nullptr);
-        fc::Log::clearCaptured();
-        fc::Log::startCapture();
-        fc::Log::resetContentFaults();
-        fc::Audio::useRecorder();
         world = std::make_unique<fc::World>();
     }
     ~MiniWorld() {
         world.reset();
-        fc::Log::stopCapture();
-        fc::Log::useStdout();
     }
     void frames(int n) { world->frames(n, 1.0f / 30.0f); }
     std::unique_ptr<fc::World> world;

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "TestWorld.h"
+#include "TestWorld.h"
 #include "battle/HealthBarScript.h"
 #include "battle/PlayerScript.h"
 #include "battle/PlayerStat.h"
@@ -25,14 +26,9 @@
 namespace {
 
 // The authored scene with a battle requested straight away: main hero, partner, one enemy.
-class BattleScene {
+class BattleScene : private CapturedRun {
 public:
     explicit BattleScene(std::optional<std::uint64_t> shuffleSeed = std::nullopt) {
-        fc::Log::setSink(nullptr);
-        fc::Log::clearCaptured();
-        fc::Log::startCapture();
-        fc::Log::resetContentFaults();
-        fc::Audio::useRecorder();
         fc::WorldSettings settings;
         settings.shuffleSeed = shuffleSeed;
         world = std::make_unique<fc::World>(settings);
@@ -43,8 +39,6 @@ public:
     }
     ~BattleScene() {
         world.reset();
-        fc::Log::stopCapture();
-        fc::Log::useStdout();
     }
     void frames(int n) { world->frames(n, 1.0f / 30.0f); }
     template <typename Pred>

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "TestWorld.h"
 #include "battle/HealthBarScript.h"
 #include "battle/PlayerTurnScript.h"
 #include "battle/ShieldPrepareScript.h"
@@ -33,14 +34,9 @@ inline std::shared_ptr<fc::AnimatorController> fighterController() {
     return c;
 }
 
-class ShieldBench {
+class ShieldBench : private CapturedRun {
 public:
     explicit ShieldBench(int enemyLevel = 3) {
-        fc::Log::setSink(nullptr);
-        fc::Log::clearCaptured();
-        fc::Log::startCapture();
-        fc::Log::resetContentFaults();
-        fc::Audio::useRecorder();
         world = std::make_unique<fc::World>();
         HealthBarScript::enemyLevel = enemyLevel;
         for (auto* anim : {&hero, &enemy}) {
@@ -58,8 +54,6 @@ public:
     }
     ~ShieldBench() {
         world.reset();
-        fc::Log::stopCapture();
-        fc::Log::useStdout();
     }
 
     // What the turn controller does to open the normal shield, then the enemy clip's first keyed
