@@ -38,6 +38,16 @@ T* firstUnder(const fc::Ref<fc::GameObject>& container) {
     return c ? c->getComponentInChildren<T>() : nullptr;
 }
 
+// A pending request to show or hide one fighter's mesh: the fighter's controller is looked up
+// again, its mesh shown or hidden, and the request cleared.
+void actOnMeshRequest(fc::ClassWide<bool>& requested, fc::Ref<PlayerScript>& script,
+                      const fc::Ref<fc::GameObject>& container, bool visible) {
+    if (!requested) return;
+    script = firstUnder<PlayerScript>(container);
+    script->Rend->visible = visible;
+    requested = false;
+}
+
 bool isGone(const fc::Ref<fc::Animator>& anim) { return anim.isEmpty(); }
 
 void show(const fc::Ref<fc::GameObject>& obj, bool on) { obj->setActive(on); }
@@ -224,36 +234,16 @@ void PlayerTurnScript::takeOverReplacementEnemy() {
 
 void PlayerTurnScript::actOnMeshRequests() {
     // In one frame a hide request comes after the show request of the same fighter, so it wins.
-    if (playerMeshEnabled) {
-        mainCharScript = firstUnder<PlayerScript>(mainChar);
-        mainCharScript->Rend->visible = true;
-        playerMeshEnabled = false;
-    }
+    actOnMeshRequest(playerMeshEnabled, mainCharScript, mainChar, true);
     if (playerMeshDisabled) {
         mainCharScript = firstUnder<PlayerScript>(mainChar);
         playerMeshRender->visible = false;
         playerMeshDisabled = false;
     }
-    if (partnerMeshEnabled) {
-        partnerScript = firstUnder<PlayerScript>(partnerChar);
-        partnerScript->Rend->visible = true;
-        partnerMeshEnabled = false;
-    }
-    if (partnerMeshDisabled) {
-        partnerScript = firstUnder<PlayerScript>(partnerChar);
-        partnerScript->Rend->visible = false;
-        partnerMeshDisabled = false;
-    }
-    if (enemy1MeshEnabled) {
-        enemy1Script = firstUnder<PlayerScript>(enemy1Char);
-        enemy1Script->Rend->visible = true;
-        enemy1MeshEnabled = false;
-    }
-    if (enemy1MeshDisabled) {
-        enemy1Script = firstUnder<PlayerScript>(enemy1Char);
-        enemy1Script->Rend->visible = false;
-        enemy1MeshDisabled = false;
-    }
+    actOnMeshRequest(partnerMeshEnabled, partnerScript, partnerChar, true);
+    actOnMeshRequest(partnerMeshDisabled, partnerScript, partnerChar, false);
+    actOnMeshRequest(enemy1MeshEnabled, enemy1Script, enemy1Char, true);
+    actOnMeshRequest(enemy1MeshDisabled, enemy1Script, enemy1Char, false);
 }
 
 void PlayerTurnScript::GameJustStart() {
