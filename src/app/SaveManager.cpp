@@ -79,6 +79,7 @@ void SaveManager::Load() {
             fc::log(what + "it could not be kept aside, so it stays under \"save\" and this run starts with a "
                            "fresh record kept in memory only");
             state = SaveState{};
+            state.charOpen |= bitMask(charToOpen);   // as the first save would
             notFirstGame = false;
         }
         return;

@@ -1,0 +1,341 @@
+// The save manager reads the record when it is created, writes it on unlock requests, keeps an
+// unreadable record aside before starting fresh, and never loses a stored record to a failed write.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <memory>
+#include <string>
+
+#include "TestWorld.h"
+#include "content/Scene.h"
+#include "app/Helper.h"
+#include "app/OpenedCharScript.h"
+#include "app/SaveManager.h"
+#include "platform/TempFolder.h"
+#include "platform/MemoryStore.h"
+#include "platform/SqliteStore.h"
+#include "selection/CharSpaceScript.h"
+
+namespace savetest {
+
+using SM = ::SaveManager;
+using OC = ::OpenedCharScript;
+
+constexpr float kFrame = 1.0f / 30.0f;
+constexpr int kFramesPerSecond = 30;
+
+std::string recordText(int charOpen) {
+    SaveState s;
+    s.charOpen = charOpen;
+    return Helper::Serialize(s);
+}
+
+// The charOpen the store holds under "save"; fails the test when it holds no readable record.
+int storedCharOpen(const fc::KeyValueStore& store) {
+    std::optional<std::string> text = store.getString(SM::kSaveKey);
+    if (!text) {
+        ADD_FAILURE() << "no record under \"save\"";
+        return INT_MIN + 12345;
+    }
+    std::string problem;
+    std::optional<SaveState> s = Helper::Deserialize<SaveState>(*text, &problem);
+    if (!s) {
+        ADD_FAILURE() << "the record under \"save\" is unreadable: " << problem;
+        return INT_MIN + 12345;
+    }
+    return s->charOpen;
+}
+
+int openFlags() {
+    int mask = 0;
+    for (int i = 1; i <= OC::kGalleryCount; ++i)
+        if (OC::openChar(i)) mask |= 1 << i;
+    return mask;
+}
+
+class SaveManager : public WorldTest {
+protected:
+    void TearDown() override {
+        SM::useStore(nullptr);
+        WorldTest::TearDown();
+    }
+    // A launch of the application: a fresh world (class-wide fields at their start values) with
+    // the save manager created in it.
+    SM& launch() {
+        world.reset();
+        world = std::make_unique<fc::World>();
+        fc::GameObject& o = world->createObject("SaveManager");
+        SM& m = o.addComponent<SM>();
+        world->begin();
+        return m;
+    }
+    void requestUnlock(int galleryNumber) {
+        SM::charToOpen = galleryNumber;
+        if (galleryNumber >= 1 && galleryNumber <= OC::kGalleryCount) OC::openChar(galleryNumber) = true;
+        SM::executeSave = true;
+        world->frame(kFrame);
+    }
+    void seconds(float s) { world->frames(static_cast<int>(s * kFramesPerSecond), kFrame); }
+};
+
+TEST_F(SaveManager, FirstLaunchSecondLaunchAndUnlocksSurviveClosingAndReopeningTheSaveFile) {
+    fc::test::TempFolder folder;
+    const auto file = folder.path() / "data" / "save.db";
+    SM::useStore(std::make_shared<fc::SqliteStore>(file));
+
+    SM& first = launch();
+    EXPECT_EQ(SM::Instance.get().get(), &first);
+    EXPECT_FALSE(SM::notFirstGame) << "no record yet: a first run";
+    EXPECT_EQ(storedCharOpen(SM::store()), 1) << "the first save sets bit 0";
+    seconds(2);
+    EXPECT_EQ(openFlags(), 0);
+
+    requestUnlock(3);
+    requestUnlock(25);
+    EXPECT_FALSE(SM::executeSave) << "the request is cleared once saved";
+    EXPECT_EQ(storedCharOpen(SM::store()), 1 + 8 + (1 << 25));
+
+    // the application ends: the world and the database connection go
+    world.reset();
+    SM::useStore(nullptr);
+    SM::useStore(std::make_shared<fc::SqliteStore>(file));
+
+    SM& second = launch();
+    EXPECT_TRUE(SM::notFirstGame);
+    EXPECT_EQ(second.state.charOpen, 1 + 8 + (1 << 25));
+    world->frames(kFramesPerSecond - 2, kFrame);
+    EXPECT_EQ(openFlags(), 0) << "the flags open one second after start-up, not before";
+    world->frames(3, kFrame);
+    EXPECT_EQ(openFlags(), 8 + (1 << 25));
+}
+
+TEST_F(SaveManager, SecondLaunchAfterTheFirstOpensNoGalleryEntryForBitZero) {
+    auto store = std::make_shared<fc::MemoryStore>();
+    SM::useStore(store);
+    launch();
+    SM& again = launch();
+    EXPECT_TRUE(SM::notFirstGame) << "an installed store outlives the world";
+    EXPECT_EQ(again.state.charOpen, 1);
+    seconds(2);
+    EXPECT_EQ(openFlags(), 0);
+}
+
+TEST_F(SaveManager, WithoutAnInstalledStoreEveryWorldStartsAsAFirstRun) {
+    launch();
+    requestUnlock(4);
+    EXPECT_EQ(storedCharOpen(SM::store()), 1 + 16);
+    launch();
+    EXPECT_FALSE(SM::notFirstGame) << "nothing carried over from the last world";
+    EXPECT_EQ(storedCharOpen(SM::store()), 1);
+}
+
+TEST_F(SaveManager, BitNumberIsTheIndexsLowFiveBits) {
+    struct Row {
+        int index;
+        int mask;
+    };
+    const Row rows[] = {{0, 1},          {1, 2},         {25, 1 << 25},  {26, 1 << 26}, {31, INT_MIN},
+                        {32, 1},         {33, 2},        {63, INT_MIN},  {-1, INT_MIN}, {-32, 1},
+                        {INT_MIN, 1},    {INT_MAX, INT_MIN}};
+    SM& m = launch();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.index);
+        EXPECT_EQ(SM::bitMask(row.index), row.mask);
+        m.state.charOpen = 0;
+        EXPECT_FALSE(m.IsCharOwned(row.index));
+        m.UnlockChar(row.index);
+        EXPECT_EQ(m.state.charOpen, row.mask) << "only that bit, in memory";
+        EXPECT_TRUE(m.IsCharOwned(row.index));
+        EXPECT_FALSE(m.IsCharOwned(row.index + 1));
+    }
+    EXPECT_EQ(storedCharOpen(SM::store()), 1) << "UnlockChar writes nothing";
+}
+
+TEST_F(SaveManager, BitThirtyOneIsStoredAsANegativeNumberAndReadBack) {
+    auto store = std::make_shared<fc::MemoryStore>();
+    SM::useStore(store);
+    launch();
+    requestUnlock(31);
+    EXPECT_NE(store->getString(SM::kSaveKey)->find("<charOpen>-2147483647</charOpen>"), std::string::npos)
+        << *store->getString(SM::kSaveKey);
+    SM& again = launch();
+    EXPECT_TRUE(SM::notFirstGame);
+    EXPECT_EQ(again.state.charOpen, INT_MIN + 1);
+    EXPECT_TRUE(again.IsCharOwned(31));
+    EXPECT_TRUE(again.IsCharOwned(-1));
+    seconds(2);
+    EXPECT_EQ(openFlags(), 0) << "bits 0 and 31 have no gallery entry";
+}
+
+TEST_F(SaveManager, StoredRecordWithDeclarationAndNamespacesIsRead) {
+    auto store = std::make_shared<fc::MemoryStore>();
+    store->setString(SM::kSaveKey,
+                     "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n"
+                     "<SaveState xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+                     "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\">\r\n"
+                     "  <charOpen>11</charOpen>\r\n</SaveState>");
+    SM::useStore(store);
+    SM& m = launch();
+    EXPECT_TRUE(SM::notFirstGame);
+    EXPECT_EQ(m.state.charOpen, 11);
+    seconds(1.1f);
+    EXPECT_EQ(openFlags(), 2 + 8) << "OpenChar1 and OpenChar3";
+    EXPECT_FALSE(store->hasKey(SM::kUnreadableKey));
+}
+
+TEST_F(SaveManager, UnreadableRecordIsKeptAsideAndTheGameStartsFresh) {
+    struct Row {
+        const char* what;
+        std::string text;
+    };
+    const Row rows[] = {
+        {"malformed", "<SaveState><charOpen>11</charOpen>"},
+        {"wrong root", "<Progress><charOpen>11</charOpen></Progress>"},
+        {"bad number", "<SaveState><charOpen>eleven</charOpen></SaveState>"},
+        {"too big", "<SaveState><charOpen>4294967296</charOpen></SaveState>"},
+        {"empty", ""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        auto store = std::make_shared<fc::MemoryStore>();
+        store->setString(SM::kSaveKey, row.text);
+        SM::useStore(store);
+        fc::Log::clearCaptured();
+        SM& m = launch();
+        EXPECT_EQ(store->getString(SM::kUnreadableKey), row.text);
+        EXPECT_FALSE(SM::notFirstGame);
+        EXPECT_EQ(m.state.charOpen, 1);
+        EXPECT_EQ(storedCharOpen(*store), 1);
+        ASSERT_EQ(fc::Log::captured().size(), 1u);
+        const std::string& line = fc::Log::captured().front();
+        EXPECT_EQ(line.rfind("Save record under \"save\" is unreadable (SaveState: ", 0), 0u) << line;
+        EXPECT_NE(line.find("kept it under \"save.unreadable\" and starting with a fresh record"), std::string::npos)
+            << line;
+    }
+}
+
+TEST_F(SaveManager, AnEarlierKeptAsideRecordIsNeverOverwritten) {
+    auto store = std::make_shared<fc::MemoryStore>();
+    store->setString(SM::kUnreadableKey, "older");
+    store->setString("save.unreadable.2", "old");
+    store->setString(SM::kSaveKey, "garbage");
+    SM::useStore(store);
+    launch();
+    EXPECT_EQ(store->getString(SM::kUnreadableKey), "older");
+    EXPECT_EQ(store->getString("save.unreadable.2"), "old");
+    EXPECT_EQ(store->getString("save.unreadable.3"), "garbage");
+    EXPECT_TRUE(fc::Log::captured().size() == 1 &&
+                fc::Log::captured().front().find("\"save.unreadable.3\"") != std::string::npos);
+}
+
+TEST_F(SaveManager, UnreadableRecordThatCannotBeKeptAsideStaysUntilItCanBe) {
+    auto store = std::make_shared<fc::MemoryStore>();
+    store->setString(SM::kSaveKey, "<SaveState><charOpen>x</charOpen></SaveState>");
+    store->setFailWrites(true);
+    SM::useStore(store);
+    SM& m = launch();
+    EXPECT_FALSE(SM::notFirstGame);
+    requestUnlock(2);
+    EXPECT_EQ(store->getString(SM::kSaveKey), "<SaveState><charOpen>x</charOpen></SaveState>");
+    EXPECT_EQ(store->size(), 1u);
+    EXPECT_TRUE(m.IsCharOwned(2)) << "the unlock lives on in memory";
+
+    store->setFailWrites(false);
+    requestUnlock(5);
+    EXPECT_EQ(store->getString(SM::kUnreadableKey), "<SaveState><charOpen>x</charOpen></SaveState>");
+    EXPECT_EQ(storedCharOpen(*store), 1 + 4 + 32);
+}
+
+TEST_F(SaveManager, FailedWriteKeepsTheStoredRecordAndTheNextSaveCatchesUp) {
+    auto store = std::make_shared<fc::MemoryStore>();
+    store->setString(SM::kSaveKey, recordText(11));
+    SM::useStore(store);
+    SM& m = launch();
+    store->setFailWrites(true);
+    fc::Log::clearCaptured();
+    requestUnlock(5);
+    EXPECT_EQ(store->getString(SM::kSaveKey), recordText(11));
+    EXPECT_TRUE(m.IsCharOwned(5));
+    EXPECT_EQ(fc::Log::captured().size(), 1u);
+    EXPECT_TRUE(fc::Log::hasLine("Save record not written (the store refused it); the stored record is unchanged "
+                                 "and this run's unlocks are kept in memory"));
+
+    store->setFailWrites(false);
+    requestUnlock(6);
+    EXPECT_EQ(storedCharOpen(*store), 11 + 32 + 64);
+}
+
+TEST_F(SaveManager, UnavailableStoreRunsFromMemory) {
+    SM::useStore(std::make_shared<fc::SqliteStore>(std::filesystem::path()));
+    SM& m = launch();
+    EXPECT_FALSE(SM::notFirstGame);
+    requestUnlock(7);
+    EXPECT_EQ(m.state.charOpen, 1 + 128);
+}
+
+TEST_F(SaveManager, ResetSaveDeletesOnlyTheStoredRecord) {
+    auto store = std::make_shared<fc::MemoryStore>();
+    store->setString(SM::kSaveKey, recordText(11));
+    SM::useStore(store);
+    SM& m = launch();
+    m.UnlockChar(4);
+    m.ResetSave();
+    EXPECT_FALSE(store->hasKey(SM::kSaveKey));
+    EXPECT_EQ(m.state.charOpen, 11 + 16);
+    requestUnlock(2);
+    EXPECT_EQ(storedCharOpen(*store), 11 + 16 + 4) << "every bit of the run is written again";
+
+    m.ResetSave();
+    launch();
+    EXPECT_FALSE(SM::notFirstGame) << "with no save after the reset the next launch is a first run";
+    EXPECT_EQ(storedCharOpen(*store), 1);
+}
+
+TEST_F(SaveManager, CheckIfSavedLogsTheBitOnceAsTrueOrFalse) {
+    auto store = std::make_shared<fc::MemoryStore>();
+    store->setString(SM::kSaveKey, recordText(11));
+    SM::useStore(store);
+    SM& m = launch();
+    fc::Log::clearCaptured();
+    m.WhatToCheck = 3;
+    m.checkIfSaved = true;
+    world->frames(2, kFrame);
+    m.WhatToCheck = 2;
+    m.checkIfSaved = true;
+    world->frames(2, kFrame);
+    EXPECT_EQ(fc::Log::captured(), (std::vector<std::string>{"True", "False"}));
+}
+
+TEST_F(SaveManager, RequestRaisedTwiceInAFrameSavesOnlyTheLaterBit) {
+    auto store = std::make_shared<fc::MemoryStore>();
+    SM::useStore(store);
+    launch();
+    SM::charToOpen = 3;
+    OC::OpenChar3 = true;
+    SM::charToOpen = 4;
+    SM::executeSave = true;
+    SM::executeSave = true;
+    world->frame(kFrame);
+    EXPECT_EQ(storedCharOpen(*store), 1 + 16);
+    EXPECT_TRUE(OC::OpenChar3) << "the earlier unlock stays open for the run";
+}
+
+TEST_F(SaveManager, AuthoredSceneReadsAtStartAndSavesTheScansFireJackUnlock) {
+    world.reset();
+    world = std::make_unique<fc::World>();
+    content::buildScene(*world);
+    world->begin();
+    ASSERT_NE(world->find("SaveManager"), nullptr);
+    ASSERT_TRUE(SM::Instance.get());
+    EXPECT_FALSE(SM::notFirstGame);
+    EXPECT_EQ(storedCharOpen(SM::store()), 1);
+
+    ::CharSpaceScript::charPickNumber = 10;
+    ::CharSpaceScript::updateChar = true;
+    world->frames(3, kFrame);
+    EXPECT_TRUE(fc::Log::hasLine("SavingCommited10"));
+    EXPECT_EQ(storedCharOpen(SM::store()), 1 + 2);
+    expectNoContentFaults();
+}
+
+}  // namespace savetest
