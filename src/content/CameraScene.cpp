@@ -115,23 +115,29 @@ fc::Keyframe lensKey(float time, const fc::GameObject& root, const fc::Vec3& wor
     return key(time, local, fc::toEulerDegrees(localRot));
 }
 
+// A clip of `length` seconds that moves the view's lens `lens` through `keys`.
+fc::Clip lensClip(float length, const char* lens, decltype(fc::Track::keys) keys) {
+    fc::Clip clip;
+    clip.length = length;
+    fc::Track t;
+    t.child = lens;
+    t.setsPosition = true;
+    t.keys = std::move(keys);
+    clip.tracks.push_back(t);
+    return clip;
+}
+
 // The intro: a slow sweep from the enemy's side over the stage to behind the heroes, ending on the
 // main view's framing; its keyed end lines the fighters up for the battle.
 std::shared_ptr<fc::AnimatorController> introController(const fc::GameObject& root) {
     auto c = std::make_shared<fc::AnimatorController>();
     c->name = "IntroCamera";
-    fc::Clip clip;
-    clip.length = 4.5f;
-    fc::Track t;
-    t.child = "IntroCam.Lens";
-    t.setsPosition = true;
-    t.keys = {
+    fc::Clip clip = lensClip(4.5f, "IntroCam.Lens", {
         lensKey(0.0f, root, {5.5f, 1.4f, -2.5f}, {2.0f, 1.3f, 0}),
         lensKey(1.5f, root, {3.0f, 2.2f, -4.5f}, kMiddle),
         lensKey(3.0f, root, {-4.5f, 2.0f, -3.5f}, {-1.0f, 1.1f, 0}),
         lensKey(4.5f, root, {0, 1.7f, -6.8f}, kMiddle),
-    };
-    clip.tracks.push_back(t);
+    });
     clip.moments.push_back({4.5f, "IntroEND"});
     c->states.emplace_back("Intro", clip);
     c->defaultState = "Intro";
@@ -143,17 +149,11 @@ std::shared_ptr<fc::AnimatorController> introController(const fc::GameObject& ro
 std::shared_ptr<fc::AnimatorController> specialViewController(const fc::GameObject& root) {
     auto c = std::make_shared<fc::AnimatorController>();
     c->name = "PlayerSpecialCamera";
-    fc::Clip clip;
-    clip.length = 2.0f;
-    fc::Track t;
-    t.child = "SpCamPlayer.Lens";
-    t.setsPosition = true;
-    t.keys = {
+    fc::Clip clip = lensClip(2.0f, "SpCamPlayer.Lens", {
         lensKey(0.0f, root, {-0.4f, 2.0f, -3.6f}, kHero),
         lensKey(1.2f, root, {-0.9f, 1.5f, -2.4f}, kHero),
         lensKey(2.0f, root, {-1.1f, 1.35f, -2.0f}, kHero),
-    };
-    clip.tracks.push_back(t);
+    });
     clip.moments.push_back({0.6f, "turnOnInstruction"});
     clip.moments.push_back({1.2f, "doPowerBuild"});
     c->states.emplace_back("SpecialView", clip);
