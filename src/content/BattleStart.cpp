@@ -9,6 +9,9 @@
 #include "platform/Templates.h"
 #include "selection/CharSpaceScript.h"
 #include "selection/DirectBattleStart.h"
+#include "ui/DelayedAction.h"
+#include "app/PauseScript.h"
+#include "platform/ClassWide.h"
 #include "platform/World.h"
 #include "staging/SpawnerA.h"
 #include "staging/SpawnerB.h"
@@ -18,12 +21,16 @@
 #include "staging/StageSpawn.h"
 
 namespace content {
+namespace {
+fc::ClassWide<std::vector<int>> gLastPicks;   // the battle last requested in this world
+}  // namespace
 
 void requestBattle(const std::vector<int>& picks) {
     if (picks.size() < 3) {
         fc::contentFault("a direct battle needs a main hero, a partner and an enemy; nothing was requested");
         return;
     }
+    gLastPicks = picks;
     const int mainPick = picks[0];
     const int partnerPick = picks[1];
     const int enemyPick = picks[2];
@@ -70,6 +77,16 @@ void requestBattle(const std::vector<int>& picks) {
     // The mission is chosen a moment later, once the spawners have put the fighters on stage:
     // the intro looks them up when it starts.
     if (fc::World::exists()) fc::World::current().createObject("DirectBattleStart").addComponent<DirectBattleStart>();
+}
+
+void restartBattle() {
+    if (!fc::World::exists() || gLastPicks.get().empty()) return;
+    fc::World& world = fc::World::current();
+    if (fc::GameObject* frame = world.find("AppFrame"))
+        if (auto* pause = frame->getComponent<PauseScript>()) pause->exitToMenu();
+    auto& next = world.createObject("BattleRestart").addComponent<DelayedAction>();
+    const std::vector<int> picks = gLastPicks.get();
+    next.action = [picks] { requestBattle(picks); };
 }
 
 }  // namespace content

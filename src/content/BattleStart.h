@@ -9,4 +9,9 @@ namespace content {
 // picks: MAIN, PARTNER, ENEMY1[, ENEMY2] pick numbers (0..34), already checked.
 void requestBattle(const std::vector<int>& picks);
 
+// The same battle again, as the play-again button asks: the ended battle is left through the
+// menu return (fighters and stage leave, the bars and shields close), and once they have gone the
+// last battle's picks are requested again. Nothing happens before a first battle.
+void restartBattle();
+
 }  // namespace content

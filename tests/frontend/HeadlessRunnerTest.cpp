@@ -39,3 +39,4 @@ TEST(HeadlessRunner, SameFlagsGiveTheSameLog) {
     EXPECT_EQ(first, run(o));
     EXPECT_FALSE(first.empty());
 }
+
