@@ -17,6 +17,7 @@
 //   "healthBAR"
 #include "battle/PlayerTurnScript.h"
 #include "content/SceneParts.h"
+#include "ui/SpawnedDestroyer.h"
 #include "content/UiBuild.h"
 #include "platform/Operations.h"
 
@@ -81,6 +82,11 @@ public:
         turn.cautionNotice = &banner(b, "CautionNotice", &screen, {640, 480}, {520, 70}, "Turn over!", 40, kYellow, false).gameObject();
         turn.EnemyAboutToAttackText = &banner(b, "EnemyAboutToAttackText", &screen, {640, 480}, {620, 70}, "The enemy is about to attack!", 38, kNotice, false).gameObject();
         turn.EnemySpecialText = &banner(b, "EnemySpecialText", &screen, {640, 420}, {620, 70}, "Enemy special attack!", 40, kNotice, false).gameObject();
+        // The notices and the press feedback hide themselves once read; they can be shown again.
+        turn.EnemyAboutToAttackText->addComponent<SpawnedDestroyer>().timer = 2.0f;
+        turn.EnemySpecialText->addComponent<SpawnedDestroyer>().timer = 2.0f;
+        for (fc::Ref<fc::GameObject>* pressed : {&turn.buttonPushedRed, &turn.buttonPushedGreen, &turn.buttonPushedYellow})
+            (*pressed)->addComponent<SpawnedDestroyer>().timer = 0.3f;
         // "special full" labels under the two special gauges (player left, enemy right)
         turn.maxedTextP = &banner(b, "MaxedTextP", &screen, {260, 600}, {220, 36}, "SPECIAL MAX", 24, kYellow, false).gameObject();
         turn.maxedTextE = &banner(b, "MaxedTextE", &screen, {1020, 600}, {220, 36}, "SPECIAL MAX", 24, kYellow, false).gameObject();
