@@ -2,6 +2,8 @@
 // cost of one battle frame (the world's frame without rendering).
 #include <benchmark/benchmark.h>
 
+#include "AllocationCounter.h"
+
 #include <algorithm>
 #include <chrono>
 #include <ctime>
@@ -50,12 +52,16 @@ void BM_BattleFrame(benchmark::State& state) {
     world->frames(200, frontend::kFrameTime);   // past the intro, into the fight
     std::vector<double> micros;
     micros.reserve(1 << 20);
+    const long long before = bench::gAllocations.load();
     for (auto _ : state) {
         if (auto e = player.decide(*world)) world->input().queueTap(e->position);
         const auto t0 = std::chrono::steady_clock::now();
         world->frame(frontend::kFrameTime);
         micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
     }
+    // Instantiated effects and fighters allocate; a frame where nothing is spawned should not.
+    state.counters["allocations_per_frame"] =
+        static_cast<double>(bench::gAllocations.load() - before) / static_cast<double>(state.iterations());
     std::sort(micros.begin(), micros.end());
     if (!micros.empty()) {
         state.counters["median_us"] = micros[micros.size() / 2];

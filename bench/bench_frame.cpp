@@ -2,6 +2,8 @@
 // Reported per component call (frame time / 1,000).
 #include <benchmark/benchmark.h>
 
+#include "AllocationCounter.h"
+
 #include "platform/Log.h"
 #include "platform/World.h"
 
@@ -25,7 +27,10 @@ void BM_FrameWith1000UpdatingObjects(benchmark::State& state) {
     for (int i = 0; i < kObjects; ++i) world.createObject("spinner").addComponent<Spinner>();
     world.begin();
     world.frames(2);
+    const long long before = bench::gAllocations.load();
     for (auto _ : state) world.frame(1.0f / 30.0f);
+    state.counters["allocations_per_frame"] =
+        static_cast<double>(bench::gAllocations.load() - before) / static_cast<double>(state.iterations());
     state.counters["ns_per_component_call"] =
         benchmark::Counter(static_cast<double>(state.iterations()) * kObjects, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
