@@ -21,8 +21,12 @@ TEST(HeadlessRunner, StartUpBringsTheScreensUpInOrder) {
     o.headless = true;
     o.frames = 200;
     o.battle = {1, 2, 3};
+    // the banner's first load (test-device request) and its display load, with their log lines
     const std::vector<std::string> expected{
-        "  1.00 s, frame 30: ChamberContainer shown", "  2.00 s, frame 60: SelectionRoot shown",
+        "HandleAdLoaded event received", "Ad Height: 80, width: 1280",
+        "  1.00 s, frame 30: ChamberContainer shown",
+        "HandleAdLoaded event received", "Ad Height: 80, width: 1280",
+        "  2.00 s, frame 60: SelectionRoot shown",
         "  5.00 s, frame 150: MainCanvas shown", "  5.00 s, frame 150: SelectionCanvas shown",
         "  5.03 s, frame 151: Title removed"};
     EXPECT_EQ(run(o), expected);

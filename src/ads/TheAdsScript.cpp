@@ -1,0 +1,284 @@
+#include "ads/TheAdsScript.h"
+
+#include <charconv>
+
+#include "platform/DeploymentSettings.h"
+#include "platform/Log.h"
+#include "platform/Operations.h"
+#include "platform/World.h"
+#include "selection/CharSpaceScript.h"
+
+static const fc::OperationTable<TheAdsScript> kOperations{
+    {"ShowBannerAD", &TheAdsScript::ShowBannerAD},
+    {"RequestInterstitial", &TheAdsScript::RequestInterstitial},
+    {"ShowInterstitialAd", &TheAdsScript::ShowInterstitialAd},
+    {"RequestRewardBasedVideo", &TheAdsScript::RequestRewardBasedVideo},
+    {"ShowVideoRewardAd", &TheAdsScript::ShowVideoRewardAd},
+};
+
+namespace {
+
+constexpr const char* kTestDevice = "SIMULATOR";
+constexpr float kFirstInterstitialLoad = 0.3f;   // seconds after start-up
+constexpr float kFirstRewardedLoad = 0.5f;       // seconds after the interstitial's
+constexpr float kInterstitialReloadWait = 0.5f;
+constexpr float kRewardedReloadWait = 1.0f;
+
+// A number as the platform writes it by default: the shortest text that reads back the same
+// ("10", "2.5").
+template <typename T>
+std::string numberText(T value) {
+    char buffer[64];
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return ec == std::errc{} ? std::string(buffer, end) : std::string("?");
+}
+
+}  // namespace
+
+TheAdsScript::TheAdsScript() {
+    const fc::DeploymentSettings defaults;
+    FakeApp_ID = App_ID = defaults.testAppId;
+    FakeBanner_AD_ID = Banner_AD_ID = defaults.testBannerId;
+    FakeInterstitial_AD_ID = Interstitial_AD_ID = defaults.testInterstitialId;
+    FakeVideo_AD_ID = Video_AD_ID = defaults.testRewardedVideoId;
+}
+
+void TheAdsScript::becameActive() {
+    if (commercialStatus) {
+        App_ID = adMobAppID;
+        Banner_AD_ID = adMobBannerID;
+        Interstitial_AD_ID = adMobInterID;
+        Video_AD_ID = adMobVidID;
+    } else {
+        App_ID = FakeApp_ID;
+        Banner_AD_ID = FakeBanner_AD_ID;
+        Interstitial_AD_ID = FakeInterstitial_AD_ID;
+        Video_AD_ID = FakeVideo_AD_ID;
+    }
+    numberOfAds = 0;
+}
+
+void TheAdsScript::beforeFirstFrame() {
+    if (!adSdk) {
+        fc::contentFault("TheAdsScript has no ad SDK");
+        return;
+    }
+    sdkReady_ = true;
+    // The SDK's events are run at the start of every frame, on this thread.
+    world().addFrameStartHook([sdk = adSdk] { sdk->deliverPendingEvents(); });
+
+    setStatus("Phase 1");
+    adSdk->initialize([] {});
+    setStatus("Phase 2");
+    RequestBanner();
+    bannerShowing = false;
+    startSequence(startupLoads());
+
+    rewardBasedVideo = adSdk.get();
+    fc::RewardedVideoEvents events;
+    events.loaded = [this] { HandleRewardBasedVideoLoaded(); };
+    events.failedToLoad = [this](const std::string& m) { HandleRewardBasedVideoFailedToLoad(m); };
+    events.opened = [this] { HandleRewardBasedVideoOpened(); };
+    events.started = [this] { HandleRewardBasedVideoStarted(); };
+    events.rewarded = [this](const fc::AdReward& r) { HandleRewardBasedVideoRewarded(r); };
+    events.closed = [this] { HandleRewardBasedVideoClosed(); };
+    events.leftApplication = [this] { HandleRewardBasedVideoLeftApplication(); };
+    listeners_.push_back(rewardBasedVideo->addRewardedVideoListener(std::move(events)));
+}
+
+void TheAdsScript::frameUpdate() {
+    if (!sdkReady_) return;
+    if (bannerIsLoaded && !bannerShowing) {
+        ShowBannerAD();
+        setStatus("TryToLoad");
+    }
+    if (loadInterstitialNow) {
+        RequestInterstitial();
+        loadInterstitialNow = false;
+    }
+    if (loadRewardAdNow) {
+        if (!loadRequestActive) {
+            RequestRewardBasedVideo();
+            loadRequestActive = true;
+        }
+        loadRewardAdNow = false;
+    }
+    if (reloadBannerAdNow) {
+        bannerShowing = false;
+        bannerIsLoaded = false;
+        RequestBanner();
+        reloadBannerAdNow = false;
+    }
+    if (showInterstitialAdNow) {
+        ShowInterstitialAd();
+        interstitialShowned = true;
+        showInterstitialAdNow = false;
+    }
+    if (showRewardAdNow) {
+        ShowVideoRewardAd();
+        showRewardAdNow = false;
+    }
+}
+
+void TheAdsScript::destroyed() {
+    // The SDK outlives this manager: it must not call into it any more.
+    if (!adSdk) return;
+    for (fc::AdListenerId id : listeners_) adSdk->removeListener(id);
+    listeners_.clear();
+}
+
+void TheAdsScript::setStatus(const char* text) { adStatus->text = text; }
+
+void TheAdsScript::RequestBanner() {
+    if (bannerView) {
+        adSdk->destroyBannerView(bannerView);   // its listeners go with it
+        bannerView = {};
+    }
+    const int width = fc::Screen::width();
+    const auto orientation =
+        width >= fc::Screen::height() ? fc::AdOrientation::Landscape : fc::AdOrientation::Portrait;
+    const fc::AdSize size = adSdk->adaptiveBannerSize(width, orientation);
+    bannerView = adSdk->createBannerView(Banner_AD_ID, size, fc::AdPosition::Bottom);
+
+    fc::AdEvents events;
+    events.loaded = [this] { HandleOnAdLoaded(); };
+    events.failedToLoad = [this](const std::string& m) { HandleOnAdFailedToLoad(m); };
+    events.opened = [this] { HandleOnAdOpened(); };
+    events.closed = [this] { HandleOnAdClosed(); };
+    events.leftApplication = [this] { HandleOnAdLeavingApplication(); };
+    listeners_.push_back(adSdk->addBannerListener(bannerView, std::move(events)));
+
+    adSdk->loadBanner(bannerView, fc::AdRequest{kTestDevice});
+}
+
+void TheAdsScript::ShowBannerAD() {
+    setStatus("Phase 3");
+    adSdk->loadBanner(bannerView, fc::AdRequest{});
+    bannerShowing = true;
+}
+
+void TheAdsScript::RequestInterstitial() {
+    // The previous interstitial is dropped, not destroyed.
+    interstitial = adSdk->createInterstitial(Interstitial_AD_ID);
+    fc::AdEvents events;
+    events.loaded = [this] { HandleOnIntertitialAdLoaded(); };
+    events.failedToLoad = [this](const std::string& m) { HandleOnInterstitialFailedToLoad(m); };
+    events.opened = [this] { HandleOnInterstitialAdOpened(); };
+    events.closed = [this] { HandleOnAdClosed(); };
+    events.leftApplication = [this] { HandleOnAdLeavingApplication(); };
+    listeners_.push_back(adSdk->addInterstitialListener(interstitial, std::move(events)));
+    adSdk->loadInterstitial(interstitial, fc::AdRequest{});
+}
+
+void TheAdsScript::ShowInterstitialAd() {
+    if (interstitialReady) adSdk->showInterstitial(interstitial);
+}
+
+void TheAdsScript::RequestRewardBasedVideo() { adSdk->loadRewardedVideo(fc::AdRequest{}, Video_AD_ID); }
+
+void TheAdsScript::ShowVideoRewardAd() {
+    if (adSdk->isRewardedVideoLoaded()) adSdk->showRewardedVideo();
+}
+
+// --- banner ---
+
+void TheAdsScript::HandleOnAdLoaded() {
+    bannerIsLoaded = true;
+    setStatus("AdLoaded");
+    fc::log("HandleAdLoaded event received");
+    fc::log("Ad Height: " + numberText(adSdk->bannerHeightInPixels(bannerView)) +
+            ", width: " + numberText(adSdk->bannerWidthInPixels(bannerView)));
+}
+
+void TheAdsScript::HandleOnAdFailedToLoad(const std::string& /*message*/) {
+    reloadRetry -= 1;
+    if (reloadRetry > 0) {
+        RequestBanner();
+        bannerShowing = false;
+    }
+}
+
+void TheAdsScript::HandleOnAdOpened() { fc::log("HandleAdOpened event received"); }
+
+void TheAdsScript::HandleOnAdClosed() { startSequence(reloadInterstitial()); }
+
+void TheAdsScript::HandleOnAdLeavingApplication() { fc::log("HandleAdLeavingApplication event received"); }
+
+// --- interstitial ---
+
+void TheAdsScript::HandleOnIntertitialAdLoaded() {
+    setStatus("AdLoaded");
+    interstitialReady = true;
+}
+
+void TheAdsScript::HandleOnInterstitialFailedToLoad(const std::string& /*message*/) {
+    reloadRetry -= 1;
+    if (reloadRetry > 0) loadInterstitialNow = true;
+}
+
+void TheAdsScript::HandleOnInterstitialAdOpened() {
+    interstitialReady = false;
+    numberOfAds += 1;
+    if (numberOfAds > 3) {
+        CharSpaceScript::restartSpin += 1;
+        numberOfAds = 0;
+    }
+    startSequence(reloadInterstitial());
+}
+
+// --- rewarded video ---
+
+void TheAdsScript::HandleRewardBasedVideoLoaded() { CharSpaceScript::rewardedAdStatus = 1; }
+
+void TheAdsScript::HandleRewardBasedVideoFailedToLoad(const std::string& message) {
+    reloadRetry -= 1;
+    fc::log("HandleRewardBasedVideoFailedToLoad event received with message: " + message);
+    CharSpaceScript::rewardedAdStatus = 0;
+    loadRequestActive = false;
+}
+
+void TheAdsScript::HandleRewardBasedVideoOpened() { fc::log("HandleRewardBasedVideoOpened event received"); }
+
+void TheAdsScript::HandleRewardBasedVideoStarted() { fc::log("HandleRewardBasedVideoStarted event received"); }
+
+void TheAdsScript::HandleRewardBasedVideoRewarded(const fc::AdReward& reward) {
+    fc::log("HandleRewardBasedVideoRewarded event received for " + numberText(reward.amount) + " " + reward.type);
+    CharSpaceScript::commercialWatched += 1;
+    numberOfAds = 0;
+    CharSpaceScript::rewardedAdStatus = 0;
+    CharSpaceScript::restartSpin += 5;
+    startSequence(reloadRewardedVideo());
+}
+
+void TheAdsScript::HandleRewardBasedVideoClosed() { fc::log("HandleRewardBasedVideoClosed event received"); }
+
+void TheAdsScript::HandleRewardBasedVideoLeftApplication() {
+    fc::log("HandleRewardBasedVideoLeftApplication event received");
+}
+
+// --- sequences ---
+
+fc::Sequence TheAdsScript::startupLoads() {
+    co_await fc::waitSeconds(kFirstInterstitialLoad);
+    loadInterstitialNow = true;
+    co_await fc::waitSeconds(kFirstRewardedLoad);
+    loadRewardAdNow = true;
+}
+
+// Started by an opened interstitial and by every closed banner or interstitial: an opened one
+// starts it twice, and the first run to end consumes the pending show, so one show asks for
+// one new interstitial.
+fc::Sequence TheAdsScript::reloadInterstitial() {
+    co_await fc::waitSeconds(kInterstitialReloadWait);
+    if (interstitialShowned) {
+        if (reloadRetry > 0) loadInterstitialNow = true;
+        interstitialShowned = false;
+    }
+}
+
+fc::Sequence TheAdsScript::reloadRewardedVideo() {
+    loadRequestActive = false;
+    if (reloadRetry <= 0) co_return;
+    co_await fc::waitSeconds(kRewardedReloadWait);
+    loadRewardAdNow = true;
+}

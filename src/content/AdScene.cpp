@@ -1,0 +1,71 @@
+// The ad manager and the rewarded-video button watch. Adverts come from the ad network that
+// lives inside the game, seeded with the world's seed so a seeded run always sees the same
+// fills and failures; the identifiers are the deployment's settings.
+//
+// Objects others may use:
+//   "AdManager"        TheAdsScript (its request flags are the interface)
+//   "AdCanvas"         canvas of "AdStatus", the manager's status line
+//   "RewardAdWatch"    IfAdsLoaded over "RewardAdButtons"
+// Wired from other parts: "RewardAdButtons", the group of buttons that offer a rewarded video
+// (an inactive stand-in under "AdCanvas" while no screen makes it).
+#include <memory>
+
+#include "ads/IfAdsLoaded.h"
+#include "ads/TheAdsScript.h"
+#include "content/SceneParts.h"
+#include "content/UiBuild.h"
+#include "platform/DeploymentSettings.h"
+#include "platform/SimulatedAdNetwork.h"
+
+namespace content {
+namespace {
+
+// How the built-in network behaves: most loads fill, an answer takes half a second, a shown
+// advert stays up for a second.
+fc::AdNetworkBehaviour networkBehaviour() {
+    fc::AdNetworkBehaviour n;
+    n.banner.fillRate = 0.9;
+    n.interstitial.fillRate = 0.85;
+    n.rewardedVideo.fillRate = 0.85;
+    n.loadDelayFrames = 15;
+    n.showFrames = 30;
+    return n;
+}
+
+class AdPart : public ScenePart {
+public:
+    AdPart() : ScenePart(95) {}
+
+    void build(SceneBuild& b) override {
+        fc::GameObject& canvas = ui::canvas(b, "AdCanvas", 5, true);
+        fc::TextLabel& status = ui::label(b, "AdStatus", &canvas, {110, 705}, {200, 20}, "", 14);
+        status.align = fc::TextAlign::Left;
+
+        const fc::DeploymentSettings settings = fc::DeploymentSettings::fromEnvironment();
+        fc::GameObject& o = b.world.createObject("AdManager");
+        auto& ads = o.addComponent<TheAdsScript>();
+        ads.adStatus = &status;
+        ads.FakeApp_ID = settings.testAppId;
+        ads.FakeBanner_AD_ID = settings.testBannerId;
+        ads.FakeInterstitial_AD_ID = settings.testInterstitialId;
+        ads.FakeVideo_AD_ID = settings.testRewardedVideoId;
+        ads.adMobAppID = settings.appId;
+        ads.adMobBannerID = settings.bannerId;
+        ads.adMobInterID = settings.interstitialId;
+        ads.adMobVidID = settings.rewardedVideoId;
+        ads.commercialStatus = false;
+        ads.adSdk = std::make_shared<fc::SimulatedAdNetwork>(networkBehaviour(), b.world.settings().randomSeed);
+
+        b.world.createObject("RewardAdWatch").addComponent<IfAdsLoaded>();
+    }
+
+    void wire(SceneBuild& b) override {
+        auto* watch = b.get("RewardAdWatch").getComponent<IfAdsLoaded>();
+        if (watch) watch->viewRewarderAdsButtons = &ui::linkOrStandIn(b, "RewardAdButtons", &b.get("AdCanvas"));
+    }
+};
+
+AdPart part;
+
+}  // namespace
+}  // namespace content
