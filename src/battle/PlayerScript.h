@@ -20,6 +20,7 @@ public:
     int statusIs = 0;                       // role, taken from the container 0.4 s after activation
     bool exeLeft = false;                   // raised by attack clips; consumed by the arm spawners
     bool exeRight = false;
+    fc::Quat x{1, 0, 0, 0};                 // the rotation the arm spawners give a thrown projectile
 private:
     fc::Ref<CharStatusScript> statusContainer;
     float pHealth = 0;                      // the player's health when the enemy's hit lands

@@ -11,6 +11,10 @@ inline constexpr fc::Vec3 kPartnerSpot{-3.2f, 0, 1.4f};
 inline constexpr fc::Vec3 kEnemySpot{2.0f, 0, 0};
 inline constexpr fc::Vec3 kSecondEnemySpot{3.6f, 0, 2.0f};
 
+// The stage's depth direction for the projectiles: from the enemy's side towards the hero's, so
+// a throw from the hero's side comes from the greater depth.
+inline constexpr fc::Vec3 kStageDepthAxis{-1.0f, 0, 0};
+
 // Chest height of a fighter, for aim points and the partner tracker.
 inline constexpr float kChestHeight = 1.1f;
 

@@ -26,6 +26,7 @@
 #include "content/CharacterStats.h"
 #include "content/FighterAnimation.h"
 #include "content/FighterController.h"
+#include "content/HandSpawners.h"
 #include "content/SceneParts.h"
 #include "platform/Animator.h"
 #include "platform/Render.h"
@@ -236,6 +237,7 @@ fc::GameObject& buildCharacter(fc::World& w, fc::GameObject* parent, int pick) {
     animator.controller = fighterController(pick);
 
     addSpecialComponent(root, pick);
+    addHandSpawners(root);
     return root;
 }
 

@@ -9,14 +9,24 @@
 //                    slow-motion moment (TimeSlowScript)
 //   SpecialHitFlash  the same burst on the player's side, without the slow motion (the enemy's
 //                    special already paces its own time)
-// The hit effects remove themselves (AutoDestruct) once they have played.
+//   EnergyBall       a glowing yellow ball with a trail, thrown from a fighter's fist by its energy
+//                    attacks; flies once a spawner has fired (ProjectileScript)
+//   EnergyOrb        a cyan orb held in the hand a moment before it glides at the enemy; its
+//                    glow shows a moment after it appears (ProjectileWaitForTurn)
+//   SpecialShot      a big orange shot of a special move, hitting with a shake (ProjectilScript)
+// The hit effects remove themselves (AutoDestruct) once they have played; the projectiles remove
+// themselves on arrival.
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "content/SceneParts.h"
 #include "battle/TimeSlowScript.h"
+#include "content/BattleLayout.h"
 #include "effects/AuraScript.h"
+#include "effects/ProjectilScript.h"
+#include "effects/ProjectileScript.h"
+#include "effects/ProjectileWaitForTurn.h"
 #include "platform/Render.h"
 #include "platform/Templates.h"
 #include "platform/World.h"
@@ -124,6 +134,56 @@ fc::GameObject& buildSpecialHitFlash(fc::World& w, fc::GameObject* parent) {
     return specialBurst(w, parent, "SpecialHitFlash");
 }
 
+// The look of a projectile: a glowing core and a trail of particles left behind as it flies.
+struct ShotLook {
+    const char* name;
+    fc::Vec4 core;     // core colour (alpha: how solid)
+    fc::Vec4 trail;    // particle colour
+    float coreSize;    // world units
+    float trailSize;
+};
+
+fc::GameObject& shotBody(fc::World& w, fc::GameObject& parent, const ShotLook& look) {
+    auto& trail = parent.addComponent<fc::ParticleEffect>();
+    trail.color = look.trail;
+    trail.rate = 70;
+    trail.lifetime = 0.3f;
+    trail.size = look.trailSize;
+    trail.spread = 0.4f;
+    auto& core = w.createObject(std::string(look.name) + "Core", &parent);
+    core.transform().localScale = fc::Vec3(look.coreSize);
+    auto& mesh = core.addComponent<fc::MeshRenderer>();
+    mesh.shape = fc::Primitive::Sphere;
+    mesh.material = fc::makeMaterial(look.name, look.core);
+    mesh.material->emission = fc::Vec4(look.core.x, look.core.y, look.core.z, 1);
+    return core;
+}
+
+fc::GameObject& buildEnergyBall(fc::World& w, fc::GameObject* parent) {
+    auto& root = w.createObject("EnergyBall", parent);
+    root.addComponent<ProjectileScript>().depthAxis = kStageDepthAxis;
+    shotBody(w, root, {"EnergyBall", fc::Vec4(1.0f, 0.95f, 0.35f, 0.9f), fc::Vec4(1.0f, 0.75f, 0.15f, 1), 0.35f, 0.14f});
+    return root;
+}
+
+fc::GameObject& buildEnergyOrb(fc::World& w, fc::GameObject* parent) {
+    auto& root = w.createObject("EnergyOrb", parent);
+    auto& orb = root.addComponent<ProjectileWaitForTurn>();
+    orb.depthAxis = kStageDepthAxis;
+    auto& viewer = w.createObject("EnergyOrbViewer", &root);
+    shotBody(w, viewer, {"EnergyOrb", fc::Vec4(0.4f, 0.95f, 1.0f, 0.9f), fc::Vec4(0.3f, 0.8f, 1.0f, 1), 0.4f, 0.15f});
+    viewer.setActive(false);
+    orb.Viewer = &viewer;
+    return root;
+}
+
+fc::GameObject& buildSpecialShot(fc::World& w, fc::GameObject* parent) {
+    auto& root = w.createObject("SpecialShot", parent);
+    root.addComponent<ProjectilScript>().depthAxis = kStageDepthAxis;
+    shotBody(w, root, {"SpecialShot", fc::Vec4(1.0f, 0.55f, 0.1f, 0.9f), fc::Vec4(1.0f, 0.35f, 0.05f, 1), 0.7f, 0.25f});
+    return root;
+}
+
 struct EffectEntry {
     const char* name;
     Builder build;
@@ -137,6 +197,9 @@ const std::vector<EffectEntry>& effects() {
         {"ImpactSparks", buildImpactSparks},
         {"SpecialHitBurst", buildSpecialHitBurst},
         {"SpecialHitFlash", buildSpecialHitFlash},
+        {"EnergyBall", buildEnergyBall},
+        {"EnergyOrb", buildEnergyOrb},
+        {"SpecialShot", buildSpecialShot},
     };
     return kEffects;
 }

@@ -1,0 +1,48 @@
+#include "effects/ProjectileScript.h"
+
+#include "battle/PlayerScript.h"
+#include "battle/XTEMP.h"
+#include "effects/ProjectileFlight.h"
+#include "platform/World.h"
+#include "staging/PrefabSpaceScript.h"
+
+namespace {
+constexpr float kLifetime = 3.0f;   // seconds from creation until it goes, arrived or not
+}
+
+void ProjectileScript::beforeFirstFrame() {
+    startSequence(timeOut());
+    Direction = PrefabSpaceScript::enemyPlace.get();
+    transform().localScale = fc::Vec3(1, 1, 1);
+    projectilePos = &gameObject();
+    playerstat = getComponentInParent<PlayerScript>();
+}
+
+fc::Sequence ProjectileScript::timeOut() {
+    co_await fc::waitSeconds(kLifetime);
+    co_await fc::endOfFrame();
+    gameObject().destroy();
+}
+
+void ProjectileScript::frameUpdate() {
+    if (ProjectileStatusNumber == 0) return;
+    if (gameObject().parent()) gameObject().setParent(nullptr, true);
+    transform().localScale = fc::Vec3(1);
+    const fc::Vec3 target = Direction->transform().position();
+    fc::flight::approach(transform(), target, speedProjectile, fc::Time::deltaTime());
+    const float depth = fc::flight::depthOf(transform().position(), depthAxis);
+    const float targetDepth = fc::flight::depthOf(target, depthAxis);
+    fc::flight::face(transform(), depth, targetDepth);
+    if (glm::abs(depth - targetDepth) <= fc::flight::kArrivalDepth) {
+        // sparks are asked for every frame until the projectile is gone
+        XTEMP::SparksOn = true;
+        if (!removing) startSequence(removal());
+    }
+}
+
+fc::Sequence ProjectileScript::removal() {
+    removing = true;
+    co_await fc::waitSeconds(0.1f);
+    co_await fc::endOfFrame();
+    gameObject().destroy();
+}

@@ -1,0 +1,63 @@
+#include "effects/ProjectileWaitForTurn.h"
+
+#include "battle/XTEMP.h"
+#include "effects/ProjectileFlight.h"
+#include "platform/World.h"
+#include "staging/PrefabSpaceScript.h"
+
+void ProjectileWaitForTurn::beforeFirstFrame() {
+    Direction = PrefabSpaceScript::enemyPlace.get();
+    transform().localScale = fc::Vec3(1);
+    projectilePos = &gameObject();
+    transform().localRotation = fc::Quat(1, 0, 0, 0);
+    projectileReleased = false;
+    startSequence(releaseSequence());
+    startSequence(showSequence());
+}
+
+fc::Sequence ProjectileWaitForTurn::releaseSequence() {
+    if (transform().localPosition != fc::Vec3(0)) transform().localPosition = fc::Vec3(0);
+    if (Direction) {
+        fc::flight::face(transform(), fc::flight::depthOf(transform().position(), depthAxis),
+                         fc::flight::depthOf(Direction->transform().position(), depthAxis));
+    } else {
+        // nothing to fly at: try the enemy's place once more and give up on this throw
+        Direction = PrefabSpaceScript::enemyPlace.get();
+        gameObject().destroy();
+    }
+    co_await fc::endOfFrame();
+    co_await fc::waitSeconds(waitTime);
+    gameObject().setParent(nullptr, true);
+    transform().localScale = fc::Vec3(1);
+    projectileReleased = true;
+}
+
+fc::Sequence ProjectileWaitForTurn::showSequence() {
+    co_await fc::waitSeconds(transformTime);
+    Viewer->setActive(true);
+}
+
+void ProjectileWaitForTurn::frameUpdate() {
+    if (!projectileReleased) return;
+    const fc::Vec3 target = Direction->transform().position();
+    fc::flight::approach(transform(), target, ProjectileSpeed, fc::Time::deltaTime());
+    const float depth = fc::flight::depthOf(transform().position(), depthAxis);
+    const float targetDepth = fc::flight::depthOf(target, depthAxis);
+    fc::flight::face(transform(), depth, targetDepth);
+    if (glm::abs(depth - targetDepth) <= fc::flight::kArrivalDepth) {
+        // sparks are asked for every frame until the projectile is gone
+        XTEMP::SparksOn = true;
+        if (!removing) startSequence(removal());
+    }
+}
+
+fc::Sequence ProjectileWaitForTurn::removal() {
+    removing = true;
+    co_await fc::waitSeconds(0.1f);
+    co_await fc::endOfFrame();
+    gameObject().destroy();
+}
+
+void ProjectileWaitForTurn::becameInactive() {
+    gameObject().destroy();
+}
