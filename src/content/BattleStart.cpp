@@ -1,5 +1,6 @@
 #include "content/BattleStart.h"
 
+#include "ads/TheAdsScript.h"
 #include "battle/HealthBarScript.h"
 #include "battle/PlayerScript.h"
 #include "battle/PlayerTurnScript.h"
@@ -61,6 +62,7 @@ void requestBattle(const std::vector<int>& picks) {
     StageSpawn::spawningStage = true;
     CharSpaceScript::StageBonus = twoEnemies ? 2 : 1;
     PlayerTurnScript::Gamestarted = false;
+    TheAdsScript::showInterstitialAdNow = true;   // the mission choice asks for an interstitial
     // The portraits the selection screens would have published.
     auto portrait = [](int pick) { return "portrait:" + std::string(characterStats(pick).displayName); };
     CharSpaceScript::char1Icon = portrait(mainPick);

@@ -3,11 +3,28 @@
 #include <thread>
 
 #include "AdsFixture.h"
+#include "battle/PlayerTurnScript.h"
+#include "content/BattleStart.h"
+#include "content/Scene.h"
 #include "platform/Log.h"
 
 namespace adstest {
 
-class TheAdsScript : public AdsWorld {};
+class TheAdsScript : public AdsWorld {
+protected:
+    // The authored scene instead of the small world: its manager and network.
+    void buildAuthoredScene() {
+        content::buildScene(*world);
+        world->begin();
+        ads = world->find("AdManager")->getComponent<::TheAdsScript>();
+        network = std::dynamic_pointer_cast<fc::SimulatedAdNetwork>(ads->adSdk);
+        ASSERT_TRUE(network);
+    }
+    void tapAndStep(std::string_view name) {
+        world->input().queueTap(world->find(name)->getComponent<fc::Widget>()->screenCentre());
+        frames(1);
+    }
+};
 
 TEST_F(TheAdsScript, StartUpSetsTheSdkUpAndLoadsEachKindOnItsSchedule) {
     build();
@@ -278,6 +295,34 @@ TEST_F(TheAdsScript, DestroyedManagerHearsNoMoreEvents) {
     world->find("AdManager")->destroy();
     frames(30);
     EXPECT_EQ(CharSpaceScript::rewardedAdStatus, 0);
+    expectNoContentFaults();
+}
+
+TEST_F(TheAdsScript, InTheSceneTheMenuReturnShowsTheLoadedInterstitial) {
+    buildAuthoredScene();
+    until([&] { return world->find("MainCanvas")->activeSelf() && ads->interstitialReady; }, 600);
+    ::PlayerTurnScript::playState = 0;
+    tapAndStep("PauseButton");
+    tapAndStep("MenuButton");
+    frames(1);
+    EXPECT_EQ(stats().interstitialShows, 1);
+    EXPECT_TRUE(ads->interstitialShowned);
+    until([&] { return stats().interstitialsCreated >= 2 && !ads->interstitialShowned; }, 120);
+    expectNoContentFaults();
+}
+
+TEST_F(TheAdsScript, InTheSceneABattleStartCountsTheBattleAndLoadsAFreshBanner) {
+    buildAuthoredScene();
+    until([&] { return ads->bannerIsLoaded && ::TheAdsScript::bannerShowing && ads->interstitialReady; }, 600);
+    const int loads = stats().bannerLoads;
+    content::requestBattle({4, 5, 6, 7});
+    frames(1);
+    EXPECT_EQ(stats().interstitialShows, 1) << "the mission choice asks for an interstitial";
+    until([&] { return ::TheAdsScript::playingNumber == 1; }, 900);
+    frames(1);
+    EXPECT_EQ(stats().bannerLoads, loads + 1);
+    EXPECT_EQ(stats().lastBannerTestDevice, "");
+    EXPECT_TRUE(::TheAdsScript::bannerShowing);
     expectNoContentFaults();
 }
 
