@@ -3,7 +3,12 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string_view>
+
 #include "TestWorld.h"
+#include "content/BattleStart.h"
+#include "content/Scene.h"
 #include "platform/GameObject.h"
 #include "platform/Handle.h"
 #include "staging/PrefabSpaceScript.h"
@@ -39,6 +44,38 @@ protected:
         }
         return -1;
     }
+    // What became of a template thrown from the main hero's right fist in the real scene, the
+    // battle being staged by requestBattle({1, 2, 3}).
+    struct SceneThrow {
+        float startGap = 0;   // from the fist to the enemy's place
+        float closest = 0;    // nearest it came to the enemy's place
+        bool removed = false;
+    };
+    template <typename Pred>
+    SceneThrow throwInScene(std::string_view templateName, int maxFrames, Pred battleReady) {
+        content::buildScene(*world);   // its aim points replace the bench's target
+        world->begin();
+        content::requestBattle({1, 2, 3});
+        frameTime = 1.0f / 30.0f;
+        SceneThrow out;
+        for (int i = 0; i < 900 && !battleReady(); ++i) step();
+        EXPECT_TRUE(battleReady());
+        fc::GameObject* fist = world->find("MainCharContainer")->findDescendant("FistR");
+        if (!fist) {
+            ADD_FAILURE() << "the hero has no right fist";
+            return out;
+        }
+        const fc::Vec3 enemyAt = PrefabSpaceScript::enemyPlace->transform().position();
+        shot = world->instantiate(templateName, fist);
+        out.startGap = out.closest = glm::length(fist->transform().position() - enemyAt);
+        for (int f = 0; f < maxFrames && shot; ++f) {
+            step();
+            if (shot) out.closest = std::min(out.closest, glm::length(shotPosition() - enemyAt));
+        }
+        out.removed = !shot;
+        return out;
+    }
+
     [[nodiscard]] fc::Vec3 shotPosition() const { return shot->transform().position(); }
 
     float frameTime = 1.0f / 60.0f;

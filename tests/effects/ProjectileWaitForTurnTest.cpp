@@ -3,6 +3,7 @@
 #include "effects/ProjectileWaitForTurn.h"
 
 #include "ProjectileBench.h"
+#include "battle/PlayerTurnScript.h"
 #include "battle/XTEMP.h"
 
 namespace effects_test {
@@ -128,6 +129,17 @@ TEST_F(ProjectileWaitForTurn, WithoutATargetItGivesUpAtOnce) {
     world->begin();
     step();
     EXPECT_FALSE(shot);
+    expectNoContentFaults();
+}
+
+// The scene's orb, thrown from the hero's fist: hidden glow at first, then it reaches the enemy
+// across the stage and goes.
+TEST_F(ProjectileWaitForTurn, TheScenesOrbReachesTheEnemyFromTheHerosFist) {
+    const SceneThrow t = throwInScene("EnergyOrb", 150, [] { return PlayerTurnScript::Gamestarted && PlayerTurnScript::waitForAttack; });
+    EXPECT_GT(t.startGap, 2.0f);
+    EXPECT_LT(t.closest, 0.6f);
+    EXPECT_TRUE(t.removed);
+    EXPECT_NE(world->find("ImpactSparks"), nullptr);
     expectNoContentFaults();
 }
 
