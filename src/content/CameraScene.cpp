@@ -13,6 +13,10 @@
 //   "EnemyTrackCam", "PlayerAsTargetCam", "EnemyAsTargetCam", "SelectionCam", "IntroCam" (IntroCam,
 //   animated, keyed end "IntroEND"), "SpeedLineCam" (CamChooser) with "ComboView1".."ComboView3".
 //   Each view's lens (the object carrying fc::Camera) is "<view>.Lens".
+//   "MainLight"        the scene's main directional light; each view turns it to its own direction
+//                      ("<view>.LightAim", the orientation the light takes) and brightness when the
+//                      view is switched on (LightChange; the selection view LightChangeForSelectionCam,
+//                      the intro LightChangeOverloader)
 #include <string>
 #include <vector>
 
@@ -28,6 +32,9 @@
 #include "staging/IntroCam.h"
 #include "staging/PartnerShakeCam.h"
 #include "staging/TestShake.h"
+#include "ui/LightChange.h"
+#include "ui/LightChangeForSelectionCam.h"
+#include "ui/LightChangeOverloader.h"
 
 namespace content {
 namespace {
@@ -84,6 +91,60 @@ const ComboView kComboViews[] = {
 };
 
 fc::Quat facing(const fc::Vec3& from, const fc::Vec3& to) { return fc::lookRotation(to - from); }
+
+// The main light of each view: it shines from `from` (relative to the view's placement) onto what
+// the view looks at, with the view's brightness. It fills in the fighters' faces over the stage's
+// own light: the battle views light from over the camera's shoulder, the enemy's special dims to
+// a low, hard side light, the hero's special brightens from above, the selection stage is lit
+// from the front-left.
+enum class LightMember { Plain, Selection, Overloader };
+
+struct ViewLight {
+    const char* view;
+    fc::Vec3 from;
+    float intensity;
+    LightMember member;
+};
+
+const ViewLight kViewLights[] = {
+    {"CameraOne", {-2.0f, 4.0f, -1.0f}, 0.45f, LightMember::Plain},
+    {"CameraTwo", {-2.0f, 4.0f, -1.0f}, 0.45f, LightMember::Plain},
+    {"RegAttackCam", {-1.5f, 3.5f, -1.0f}, 0.5f, LightMember::Plain},
+    {"SpCamPlayer", {0.0f, 5.0f, -1.0f}, 0.6f, LightMember::Plain},
+    {"SpCamEnemy", {3.5f, 1.0f, 0.5f}, 0.3f, LightMember::Plain},
+    {"SpPartnerCam", {-1.5f, 4.0f, -1.0f}, 0.5f, LightMember::Plain},
+    {"PartnerStillCam", {-1.0f, 4.0f, -1.0f}, 0.45f, LightMember::Plain},
+    {"EnemyTrackCam", {-2.0f, 3.5f, -1.0f}, 0.45f, LightMember::Plain},
+    {"PlayerAsTargetCam", {1.5f, 3.5f, -1.0f}, 0.45f, LightMember::Plain},
+    {"EnemyAsTargetCam", {-1.5f, 3.5f, -1.0f}, 0.45f, LightMember::Plain},
+    {"SelectionCam", {-3.0f, 4.0f, 0.0f}, 0.55f, LightMember::Selection},
+    {"IntroCam", {-2.0f, 5.0f, 0.0f}, 0.4f, LightMember::Overloader},
+};
+
+template <typename LightChangeKind>
+void addLightChange(fc::GameObject& root, fc::GameObject& aim, fc::GameObject& light, float intensity) {
+    auto& change = root.addComponent<LightChangeKind>();
+    change.B = &aim;
+    change.DirectionalLight = &light;
+    change.IntensityChange = intensity;
+}
+
+// Each view's light orientation, and the light change that turns the main light to it.
+void addViewLights(fc::World& w, fc::GameObject& light) {
+    for (const View& v : viewTable()) {
+        for (const ViewLight& vl : kViewLights) {
+            if (std::string(vl.view) != v.name) continue;
+            fc::GameObject& root = *w.find(v.name);
+            fc::GameObject& aim = w.createObject(std::string(v.name) + ".LightAim", &root);
+            aim.transform().setRotation(facing(v.position + vl.from, v.lookAt));
+            switch (vl.member) {
+                case LightMember::Plain: addLightChange<LightChange>(root, aim, light, vl.intensity); break;
+                case LightMember::Selection: addLightChange<LightChangeForSelectionCam>(root, aim, light, vl.intensity); break;
+                case LightMember::Overloader: addLightChange<LightChangeOverloader>(root, aim, light, vl.intensity); break;
+            }
+        }
+    }
+}
 
 // A view: the root (switched on and off) at the placement, its lens as a child at the root's origin.
 fc::GameObject& makeView(fc::World& w, fc::GameObject& folder, const char* name, const fc::Vec3& position,
@@ -186,6 +247,15 @@ public:
             // the selection screens are up at launch
             root.setActive(std::string(v.name) == "SelectionCam");
         }
+
+        // the main light starts as the main view has it; the views turn it from then on
+        fc::GameObject& mainLight = w.createObject("MainLight");
+        auto& sun = mainLight.addComponent<fc::Light>();
+        sun.directional = true;
+        sun.color = fc::Vec3(1.0f, 0.96f, 0.9f);
+        sun.intensity = kViewLights[0].intensity;
+        mainLight.transform().localRotation = facing(viewTable()[0].position + kViewLights[0].from, viewTable()[0].lookAt);
+        addViewLights(w, mainLight);
 
         fc::GameObject& intro = *w.find("IntroCam");
         intro.addComponent<IntroCam>();
