@@ -2,8 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 
 #include "TestWorld.h"
+#include "content/BattleStart.h"
+#include "content/Scene.h"
 #include "platform/Ui.h"
 #include "ui/BlinkingAlphaScript.h"
 
@@ -74,6 +77,35 @@ TEST_F(BlinkingAlphaScript, LowEndWinsWhenBothEndsAreReached) {
         EXPECT_GE(image->color.a, 0.6f - change - 1e-5f) << "frame " << f;
         EXPECT_LE(image->color.a, 0.6f + change + 1e-5f) << "frame " << f;
     }
+}
+
+TEST_F(BlinkingAlphaScript, TheBattlesCueMarksBreatheInTheirOwnColours) {
+    world = std::make_unique<fc::World>(settings());
+    content::buildScene(*world);
+    world->begin();
+    content::requestBattle({1, 2, 3});
+    fc::GameObject& guide = *world->find("MiddleGuideUI");
+    for (int f = 0; f < 900 && !guide.activeInHierarchy(); ++f) frames(1);
+    ASSERT_TRUE(guide.activeInHierarchy()) << "the battle's attack phase never came";
+    for (const char* name : {"PunchCue", "KickCombo"}) {
+        SCOPED_TRACE(name);
+        fc::GameObject& mark = *world->find(name);
+        ASSERT_NE(mark.getComponent<::BlinkingAlphaScript>(), nullptr);
+        auto* picture = mark.getComponent<fc::Image>();
+        const fc::Vec3 base(picture->color);
+        mark.setActive(true);   // as the turn controller raises a cue
+        float lowest = 1, highest = 0;
+        for (int f = 0; f < 40; ++f) {
+            frames(1);
+            lowest = std::min(lowest, picture->color.a);
+            highest = std::max(highest, picture->color.a);
+            EXPECT_EQ(fc::Vec3(picture->color), base);
+        }
+        EXPECT_LT(lowest, 0.5f);
+        EXPECT_GT(lowest, 0.4f);
+        EXPECT_GT(highest, 0.98f);
+    }
+    expectNoContentFaults();
 }
 
 }  // namespace blinking_alpha
