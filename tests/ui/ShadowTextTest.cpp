@@ -2,7 +2,12 @@
 // it replays from the start.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "TestWorld.h"
+#include "battle/HealthBarScript.h"
+#include "content/BattleStart.h"
+#include "content/Scene.h"
 #include "platform/Ui.h"
 #include "ui/ShadowText.h"
 
@@ -90,6 +95,34 @@ TEST_F(ShadowText, PauseFreezesTheShowing) {
     frames(90);
     EXPECT_TRUE(text->activeSelf());
     EXPECT_FLOAT_EQ(shadowScale().x, scale);
+}
+
+TEST_F(ShadowText, SpecialMaxLabelGlowsAgainEachTimeTheTurnControllerBringsItBack) {
+    world = std::make_unique<fc::World>(settings());
+    content::buildScene(*world);
+    world->begin();
+    content::requestBattle({1, 2, 3});
+    fc::GameObject& label = *world->find("MaxedTextP");
+    fc::GameObject& glow = *world->find("MaxedTextP.Shadow");
+    ASSERT_NE(label.getComponent<::ShadowText>(), nullptr);
+    for (int f = 0; f < 900 && !world->find("MiddleGuideUI")->activeInHierarchy(); ++f) frames(1);
+    HealthBarScript::playerGauge = 100;   // the hero's special gauge fills
+    int shown = 0, glowStarts = 0;
+    float lastScale = 0;
+    for (int f = 0; f < 100; ++f) {   // a little over three seconds
+        frames(1);
+        if (label.activeInHierarchy()) ++shown;
+        const float scale = glow.transform().localScale.x;
+        if (glow.activeSelf() && scale < lastScale) ++glowStarts;
+        lastScale = scale;
+    }
+    EXPECT_GE(shown, 90);   // away a frame at most between two showings
+    EXPECT_GE(glowStarts, 2);
+    EXPECT_LE(glowStarts, 3);
+    HealthBarScript::playerGauge = 0;
+    frames(2);
+    EXPECT_FALSE(label.activeSelf());
+    expectNoContentFaults();
 }
 
 }  // namespace shadow_text
