@@ -146,7 +146,7 @@ TEST_F(SaveManager, BitNumberIsTheIndexsLowFiveBits) {
         m.UnlockChar(row.index);
         EXPECT_EQ(m.state.charOpen, row.mask) << "only that bit, in memory";
         EXPECT_TRUE(m.IsCharOwned(row.index));
-        EXPECT_FALSE(m.IsCharOwned(row.index + 1));
+        EXPECT_FALSE(m.IsCharOwned(static_cast<int>(static_cast<unsigned>(row.index) + 1u)));   // the next bit, wrapping
     }
     EXPECT_EQ(storedCharOpen(SM::store()), 1) << "UnlockChar writes nothing";
 }
