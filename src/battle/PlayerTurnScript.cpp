@@ -327,26 +327,16 @@ void PlayerTurnScript::NextState() {
     }
 }
 
-void PlayerTurnScript::CombinationAttackScreen() {
-    show(assistAttack, true);
+void PlayerTurnScript::showCombinationScreen(fc::Ref<fc::GameObject>& screen) {
+    show(screen, true);
     show(middleGuideUI, false);
     show(playing3Button, false);
     combinationAttackOption = true;
 }
 
-void PlayerTurnScript::CombinationDefenseScreen() {
-    show(assistDefense, true);
-    show(middleGuideUI, false);
-    show(playing3Button, false);
-    combinationAttackOption = true;
-}
-
-void PlayerTurnScript::CombinationSpecialScreen() {
-    show(assistSpecial, true);
-    show(middleGuideUI, false);
-    show(playing3Button, false);
-    combinationAttackOption = true;
-}
+void PlayerTurnScript::CombinationAttackScreen() { showCombinationScreen(assistAttack); }
+void PlayerTurnScript::CombinationDefenseScreen() { showCombinationScreen(assistDefense); }
+void PlayerTurnScript::CombinationSpecialScreen() { showCombinationScreen(assistSpecial); }
 
 void PlayerTurnScript::GoToPlayerSpecial() {
     HealthBarScript::playerGauge = 0;

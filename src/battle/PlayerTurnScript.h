@@ -162,6 +162,8 @@ private:
     void FirstAttackDone();
     void RefreshOptions();
     void showCuePattern(int drawn);
+    // One partner combination screen shown over the battle, the attack buttons and guide hidden.
+    void showCombinationScreen(fc::Ref<fc::GameObject>& screen);
     void setButtonsInteractable(bool on);
     [[nodiscard]] bool anyButtonInteractable() const;
     [[nodiscard]] bool anyCueShown() const;
