@@ -66,7 +66,7 @@ public:
         intro->bonusPick1 = &ui::linkOrStandIn(b, "BonusPick1", canvas);
         intro->bonusPick2 = &ui::linkOrStandIn(b, "BonusPick2", canvas);
         intro->canvasClosing = &b.get("CanvasClosing");
-        intro->playingTutorial = &ui::linkOrStandIn(b, "PlayingTutorial", canvas);
+        intro->playingTutorial = &b.get("PlayingTutorial");
     }
 };
 

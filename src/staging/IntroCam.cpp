@@ -74,7 +74,8 @@ fc::Sequence IntroCam::EndWithSequence() {
     SoundManager::SoundPlay = true;
     SoundManager::FightMusicOn = true;
     canvasClosing->setActive(false);
-    playingTutorial->setActive(CharSpaceScript::playFirst);
+    // once closed, the tutorial has removed itself for the rest of the run
+    if (playingTutorial) playingTutorial->setActive(CharSpaceScript::playFirst);
     CameraControl::mainCamOn = true;
     CameraControl::camChangeNow = true;
 }

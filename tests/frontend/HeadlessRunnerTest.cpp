@@ -28,7 +28,9 @@ TEST(HeadlessRunner, StartUpBringsTheScreensUpInOrder) {
         "HandleAdLoaded event received", "Ad Height: 80, width: 1280",
         "  2.00 s, frame 60: SelectionRoot shown",
         "  5.00 s, frame 150: MainCanvas shown", "  5.00 s, frame 150: SelectionCanvas shown",
-        "  5.03 s, frame 151: Title removed"};
+        "  5.03 s, frame 151: Title removed",
+        // a first run: the first battle opens with the tutorial
+        "  5.77 s, frame 173: PlayingTutorial shown"};
     EXPECT_EQ(run(o), expected);
 }
 

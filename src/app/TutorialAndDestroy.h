@@ -1,0 +1,35 @@
+// The first battle's tutorial: three instruction texts one after another, a button to skip them
+// and, at the end, a button to start fighting. Shown by the battle intro while the next battle is
+// a first one; it removes itself for good once closed, and at once on every launch after the
+// first.
+#pragma once
+#include "platform/Component.h"
+#include "platform/GameObject.h"
+#include "platform/Handle.h"
+#include "platform/Sequence.h"
+
+class TutorialAndDestroy : public fc::Component {
+public:
+    fc::Ref<fc::GameObject> text1;          // first instruction text
+    fc::Ref<fc::GameObject> text2;          // second instruction text
+    fc::Ref<fc::GameObject> text3;          // third instruction text
+    fc::Ref<fc::GameObject> skipTutorial;   // the skip button
+    fc::Ref<fc::GameObject> goFight;        // ends the tutorial and starts the fight
+    bool tutorEnd = false;                  // the tutorial has been closed
+
+    // lifecycle
+    void becameActive() override;
+    void becameInactive() override;
+
+    // bound to the tutorial's buttons
+    void EndTutorButton();
+
+    // seconds of scaled time each step of the tutorial lasts
+    static constexpr float kText1Seconds = 2.5f;
+    static constexpr float kText2Seconds = 3.5f;
+    static constexpr float kText3Seconds = 4.0f;
+    static constexpr float kGapSeconds = 0.5f;
+
+private:
+    fc::Sequence TutorialSequence();
+};
