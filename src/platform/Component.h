@@ -83,6 +83,7 @@ private:
     bool activeCalled_ = false;   // becameActive delivered and not yet matched by becameInactive
     int sequenceCount_ = 0;
     std::uint64_t order_ = 0;     // creation order within the world
+    std::uint32_t listIndex_ = UINT32_MAX;   // its place in the world's component list
 };
 
 }  // namespace fc

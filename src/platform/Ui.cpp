@@ -160,7 +160,7 @@ void tappableWidgets(World& world, std::vector<TapCandidate>& out) {
     // Cheap checks first over every widget; only the few that take taps now are put in order.
     out.clear();
     for (Widget* w : world.widgets()) {
-        if (!w->takesTaps() || !w->isEnabled() || !w->gameObject().activeInHierarchy() || !w->isVisible()) continue;
+        if (!world.isRunnable(*w) || !w->takesTaps() || !w->isVisible()) continue;
         const Canvas* c = canvasOf(w->gameObject());
         out.push_back(TapCandidate{w, c ? c->sortOrder : 0, 0});
     }

@@ -120,8 +120,14 @@ void World::frame(float unscaledSeconds) {
 
 void World::prepareOrder() {
     if (componentsDirty_ || hooksChanged_) {
-        if (componentsDirty_)
+        if (componentsDirty_) {
             components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
+            runnable_.resize(components_.size());
+            for (std::uint32_t i = 0; i < components_.size(); ++i) {
+                components_[i]->listIndex_ = i;
+                runnable_[i] = isRunnableNow(*components_[i]);
+            }
+        }
         componentsDirty_ = hooksChanged_ = false;
         // Each stage walks only the components whose class has that hook (a base hook that ran
         // once has told us it is empty) and those still waiting for their first frame.
@@ -156,6 +162,7 @@ void World::shuffleOrders() {
 template <typename Fn>
 void World::forEachRunnable(const std::vector<std::uint32_t>& order, Fn&& fn) {
     for (std::uint32_t idx : order) {
+        if (!runnable_[idx]) continue;   // a byte per component: inactive ones cost no pointer chase
         Component* c = components_[idx];
         if (!c || !c->enabled_ || !c->createdCalled_) continue;
         const GameObject* o = c->owner_;
@@ -363,6 +370,24 @@ void World::activateTree(GameObject& obj, bool parentActive) {
 
 void World::deliverActivation(GameObject& obj) {
     startsPossible_ = true;
+    deliverActivationCalls(obj);
+    noteRunnable(obj);
+}
+
+void World::noteRunnable(GameObject& obj) {
+    for (auto& c : obj.components_) noteRunnable(*c);
+}
+
+void World::noteRunnable(Component& c) {
+    if (c.listIndex_ < runnable_.size() && components_[c.listIndex_] == &c) runnable_[c.listIndex_] = isRunnableNow(c);
+}
+
+bool World::isRunnableNow(const Component& c) {
+    const GameObject* o = c.owner_;
+    return c.enabled_ && c.createdCalled_ && o && o->live_ && o->activeInHierarchy_;
+}
+
+void World::deliverActivationCalls(GameObject& obj) {
     for (std::size_t i = 0; i < obj.components_.size(); ++i) {
         if (!obj.activeInHierarchy_) return;
         Component* c = obj.components_[i].get();
@@ -381,6 +406,7 @@ void World::deliverActivation(GameObject& obj) {
 void World::deliverDeactivation(GameObject& obj) {
     for (std::size_t i = 0; i < obj.components_.size(); ++i) {
         Component* c = obj.components_[i].get();
+        noteRunnable(*c);
         if (c->activeCalled_) {
             c->activeCalled_ = false;
             c->becameInactive();
@@ -417,7 +443,9 @@ void World::attachComponent(GameObject& obj, std::unique_ptr<Component> c) {
     raw->type_ = &typeid(*raw);
     raw->order_ = nextComponentOrder_++;
     obj.components_.push_back(std::move(c));
+    raw->listIndex_ = static_cast<std::uint32_t>(components_.size());
     components_.push_back(raw);
+    runnable_.push_back(0);
     componentsDirty_ = true;
     if (auto* w = dynamic_cast<Widget*>(raw)) widgets_.push_back(w);
     if (auto* cv = dynamic_cast<Canvas*>(raw)) canvases_.push_back(cv);
@@ -429,11 +457,13 @@ void World::attachComponent(GameObject& obj, std::unique_ptr<Component> c) {
             raw->becameActive();
         }
     }
+    noteRunnable(*raw);
 }
 
 void World::setComponentEnabled(Component& c, bool enabled) {
     c.enabled_ = enabled;
     startsPossible_ = true;
+    noteRunnable(c);
     GameObject* o = c.owner_;
     if (!o || !o->live_ || !o->activeInHierarchy_) return;
     if (enabled && !c.activeCalled_) {
@@ -447,6 +477,7 @@ void World::setComponentEnabled(Component& c, bool enabled) {
         c.activeCalled_ = false;
         c.becameInactive();
     }
+    noteRunnable(c);
 }
 
 void World::requestDestroy(GameObject& obj) {

@@ -97,6 +97,11 @@ public:
     // Every widget in the world, in creation order (the UI's tap search starts from it).
     [[nodiscard]] const std::vector<Widget*>& widgets() const { return widgets_; }
     [[nodiscard]] const std::vector<Canvas*>& canvases() const { return canvases_; }
+    // Whether a component gets frame calls now (enabled, created, its object live and active); one
+    // byte per component, kept up to date by every activation, enabling and destruction.
+    [[nodiscard]] bool isRunnable(const Component& c) const {
+        return c.listIndex_ < runnable_.size() && components_[c.listIndex_] == &c && runnable_[c.listIndex_];
+    }
     void registerAnimator(Animator* a);
     void unregisterAnimator(Animator* a);
     void requestDestroy(GameObject& obj);
@@ -134,6 +139,10 @@ private:
     void activateTree(GameObject& obj, bool parentActive);
     void bringToLife(GameObject& root);
     void deliverActivation(GameObject& obj);
+    void deliverActivationCalls(GameObject& obj);
+    void noteRunnable(GameObject& obj);
+    void noteRunnable(Component& c);
+    static bool isRunnableNow(const Component& c);
     void deliverDeactivation(GameObject& obj);
     void resumeEntry(std::size_t index);
     void compactSequences();
@@ -142,6 +151,7 @@ private:
     WorldSettings settings_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;       // creation order; null once destroyed
+    std::vector<std::uint8_t> runnable_;       // beside components_: gets frame calls now
     // Stage orders over components_ (maybe shuffled): who has each hook, who waits to start.
     std::vector<std::uint32_t> fixedOrder_, updateOrder_, afterOrder_, pendingStart_;
     std::vector<Animator*> animators_;
