@@ -84,6 +84,7 @@ private:
     int sequenceCount_ = 0;
     std::uint64_t order_ = 0;     // creation order within the world
     std::uint32_t listIndex_ = UINT32_MAX;   // its place in the world's component list
+    bool isWidget_ = false;
 };
 
 }  // namespace fc

@@ -159,8 +159,10 @@ DrawKey drawKey(const Widget& w) {
 void tappableWidgets(World& world, std::vector<TapCandidate>& out) {
     // Cheap checks first over every widget; only the few that take taps now are put in order.
     out.clear();
-    for (Widget* w : world.widgets()) {
-        if (!world.isRunnable(*w) || !w->takesTaps() || !w->isVisible()) continue;
+    for (std::uint32_t place : world.widgetPlaces()) {
+        if (!world.isRunnableAt(place)) continue;
+        auto* w = static_cast<Widget*>(world.componentAt(place));
+        if (!w->takesTaps() || !w->isVisible()) continue;
         const Canvas* c = canvasOf(w->gameObject());
         out.push_back(TapCandidate{w, c ? c->sortOrder : 0, 0});
     }

@@ -128,6 +128,9 @@ void World::prepareOrder() {
                 runnable_[i] = isRunnableNow(*components_[i]);
             }
         }
+        widgetOrder_.clear();
+        for (std::uint32_t i = 0; i < components_.size(); ++i)
+            if (components_[i] && components_[i]->isWidget_) widgetOrder_.push_back(i);
         componentsDirty_ = hooksChanged_ = false;
         // Each stage walks only the components whose class has that hook (a base hook that ran
         // once has told us it is empty) and those still waiting for their first frame.
@@ -447,7 +450,10 @@ void World::attachComponent(GameObject& obj, std::unique_ptr<Component> c) {
     components_.push_back(raw);
     runnable_.push_back(0);
     componentsDirty_ = true;
-    if (auto* w = dynamic_cast<Widget*>(raw)) widgets_.push_back(w);
+    if (auto* w = dynamic_cast<Widget*>(raw)) {
+        widgets_.push_back(w);
+        raw->isWidget_ = true;
+    }
     if (auto* cv = dynamic_cast<Canvas*>(raw)) canvases_.push_back(cv);
     if (obj.live_ && obj.activeInHierarchy_) {
         raw->createdCalled_ = true;

@@ -97,6 +97,12 @@ public:
     // Every widget in the world, in creation order (the UI's tap search starts from it).
     [[nodiscard]] const std::vector<Widget*>& widgets() const { return widgets_; }
     [[nodiscard]] const std::vector<Canvas*>& canvases() const { return canvases_; }
+    // The widgets among the components, by place in the component list (those attached since the
+    // frame began wait for the next one), and that list's runnable bytes: the tap search walks
+    // them without touching inactive widgets.
+    [[nodiscard]] const std::vector<std::uint32_t>& widgetPlaces() const { return widgetOrder_; }
+    [[nodiscard]] bool isRunnableAt(std::uint32_t place) const { return runnable_[place] && components_[place]; }
+    [[nodiscard]] Component* componentAt(std::uint32_t place) const { return components_[place]; }
     // Whether a component gets frame calls now (enabled, created, its object live and active); one
     // byte per component, kept up to date by every activation, enabling and destruction.
     [[nodiscard]] bool isRunnable(const Component& c) const {
@@ -152,6 +158,7 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;       // creation order; null once destroyed
     std::vector<std::uint8_t> runnable_;       // beside components_: gets frame calls now
+    std::vector<std::uint32_t> widgetOrder_;   // the widgets among components_
     // Stage orders over components_ (maybe shuffled): who has each hook, who waits to start.
     std::vector<std::uint32_t> fixedOrder_, updateOrder_, afterOrder_, pendingStart_;
     std::vector<Animator*> animators_;
