@@ -75,3 +75,21 @@ TEST_F(BattleStart, FightAgainOnTheWinScreenStartsTheSameBattleAgain) {
     EXPECT_EQ(object("Enemy1CharContainer").children().size(), 1u);
     expectNoContentFaults();
 }
+
+// Pausing and going back to the menu leaves the battle; the menu's FIGHT button starts it again.
+TEST_F(BattleStart, MenuFightButtonStartsTheLastBattleAgain) {
+    content::requestBattle({1, 2, 3});
+    ASSERT_TRUE(runUntil([] { return PlayerTurnScript::Gamestarted && PlayerTurnScript::waitForAttack; }, 600));
+    frames(1);
+    tapAndStep("PauseButton");
+    ASSERT_TRUE(object("PauseMenu").activeInHierarchy());
+    tapAndStep("MenuButton");
+    EXPECT_EQ(PlayerTurnScript::playState, 0);
+    ASSERT_TRUE(object("MenuFightButton").activeInHierarchy());
+    frames(30);   // the fighters leave the stage
+    tapAndStep("MenuFightButton");
+    ASSERT_TRUE(runUntil([] { return PlayerTurnScript::Gamestarted && PlayerTurnScript::waitForAttack && PlayerTurnScript::playState == 1; }, 900));
+    EXPECT_FALSE(object("MainMenu").activeInHierarchy());
+    EXPECT_EQ(object("MainCharContainer").children().size(), 1u);
+    expectNoContentFaults();
+}
