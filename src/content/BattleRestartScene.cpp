@@ -4,7 +4,8 @@
 //
 // Objects of other parts used by name: "playAgainButton", "playerPick1", "playerPick2" (the
 // health bar panel), "MainMenu", "AppFrame" (the menu return).
-// Objects made here: "FightAgainButton1", "FightAgainButton2", "MenuFightButton" with labels.
+// Objects made here: "FightAgainButton1", "FightAgainButton2", "MenuFightButton" with labels,
+// "MenuTitle".
 #include <string>
 
 #include "content/BattleStart.h"
@@ -29,7 +30,16 @@ public:
             if (fc::GameObject* panel = b.tryGet(panelName))
                 fightButton(b, *panel, "FightAgainButton" + std::to_string(n++), "FIGHT AGAIN", {640, 300});
         // Back at the menu (pause, then "Main menu") the way into a battle is this button.
-        if (fc::GameObject* menu = b.tryGet("MainMenu")) fightButton(b, *menu, "MenuFightButton", "FIGHT", {640, 150});
+        if (fc::GameObject* menu = b.tryGet("MainMenu")) {
+            fc::GameObject& title = b.world.createObject("MenuTitle", menu);
+            title.transform().setPosition(fc::Vec3(640, 430, 0));
+            auto& text = title.addComponent<fc::TextBlock>();
+            text.text = "FUSE CLASH";
+            text.fontSize = 96;
+            text.color = fc::Vec4(1.0f, 0.8f, 0.25f, 1);
+            text.size = fc::Vec2(900, 130);
+            fightButton(b, *menu, "MenuFightButton", "FIGHT", {640, 150});
+        }
     }
 
 private:
