@@ -30,4 +30,13 @@ inline void face(Transform& self, float depth, float targetDepth) {
     else if (depth < targetDepth) self.localRotation = glm::angleAxis(glm::pi<float>(), Vec3(0, 1, 0));
 }
 
+// One frame of flight: a step towards the target, then facing; true once it has arrived in depth.
+[[nodiscard]] inline bool flyTowards(Transform& self, const Vec3& target, float speed, float dt, const Vec3& depthAxis) {
+    approach(self, target, speed, dt);
+    const float depth = depthOf(self.position(), depthAxis);
+    const float targetDepth = depthOf(target, depthAxis);
+    face(self, depth, targetDepth);
+    return glm::abs(depth - targetDepth) <= kArrivalDepth;
+}
+
 }  // namespace fc::flight

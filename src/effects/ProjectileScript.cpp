@@ -29,11 +29,7 @@ void ProjectileScript::frameUpdate() {
     if (gameObject().parent()) gameObject().setParent(nullptr, true);
     transform().localScale = fc::Vec3(1);
     const fc::Vec3 target = Direction->transform().position();
-    fc::flight::approach(transform(), target, speedProjectile, fc::Time::deltaTime());
-    const float depth = fc::flight::depthOf(transform().position(), depthAxis);
-    const float targetDepth = fc::flight::depthOf(target, depthAxis);
-    fc::flight::face(transform(), depth, targetDepth);
-    if (glm::abs(depth - targetDepth) <= fc::flight::kArrivalDepth) {
+    if (fc::flight::flyTowards(transform(), target, speedProjectile, fc::Time::deltaTime(), depthAxis)) {
         // sparks are asked for every frame until the projectile is gone
         XTEMP::SparksOn = true;
         if (!removing) startSequence(removal());

@@ -40,11 +40,7 @@ fc::Sequence ProjectileWaitForTurn::showSequence() {
 void ProjectileWaitForTurn::frameUpdate() {
     if (!projectileReleased) return;
     const fc::Vec3 target = Direction->transform().position();
-    fc::flight::approach(transform(), target, ProjectileSpeed, fc::Time::deltaTime());
-    const float depth = fc::flight::depthOf(transform().position(), depthAxis);
-    const float targetDepth = fc::flight::depthOf(target, depthAxis);
-    fc::flight::face(transform(), depth, targetDepth);
-    if (glm::abs(depth - targetDepth) <= fc::flight::kArrivalDepth) {
+    if (fc::flight::flyTowards(transform(), target, ProjectileSpeed, fc::Time::deltaTime(), depthAxis)) {
         // sparks are asked for every frame until the projectile is gone
         XTEMP::SparksOn = true;
         if (!removing) startSequence(removal());
