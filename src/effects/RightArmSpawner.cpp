@@ -1,10 +1,7 @@
 #include "effects/RightArmSpawner.h"
 
-#include "app/SoundManager.h"
 #include "battle/PlayerScript.h"
-#include "effects/ProjectileScript.h"
-#include "platform/Log.h"
-#include "platform/World.h"
+#include "effects/HandThrow.h"
 
 void RightArmSpawner::becameActive() {
     playerstat = getComponentInParent<PlayerScript>();
@@ -12,10 +9,6 @@ void RightArmSpawner::becameActive() {
 
 void RightArmSpawner::frameUpdate() {
     if (!playerstat->exeRight) return;
-    if (whatToSpawn) world().instantiateAt(whatToSpawn->name, transform().position(), playerstat->x, &gameObject());
-    else fc::contentFault("RightArmSpawner on \"" + gameObject().name + "\" has no projectile to spawn");
-    SoundManager::projectileSoundOn = true;
-    SoundManager::SoundPlay = true;
-    ProjectileScript::ProjectileStatusNumber = playerstat->statusIs;
+    handthrow::throwFromHand(*this, whatToSpawn, *playerstat, "RightArmSpawner");
     playerstat->exeRight = false;
 }
