@@ -23,9 +23,6 @@ constexpr float kSpeedBonusPerSpeed = 0.1f;   // seconds of attack phase per poi
 constexpr float kPlayAgainDelay = 2;          // seconds after a loss
 constexpr float kFinishingPercent = 3;        // of the enemy's maximum health
 
-// The share of the enemy's special that reaches the player, by blocked strikes.
-constexpr float kSpecialShare[ShieldSpecial::kStrikes + 1] = {1.0f, 0.9f, 0.75f, 0.5f};
-
 float whole(float v) { return std::trunc(v); }
 
 // A fill of `current` out of `maximum`; an unset maximum draws an empty bar.
@@ -233,11 +230,12 @@ void HealthBarScript::afterFrameUpdate() {
         damSPE = false;
     }
 
-    // 13. The enemy's special hit, softened by the strikes the player blocked.
+    // 13. The enemy's special hit, softened by the strikes the player blocked. A hit the special
+    // judged survivable leaves a standing player at least one point of health.
     if (damSPP) {
-        const int blocked = ShieldSpecial::result;
-        if (blocked >= 0 && blocked <= ShieldSpecial::kStrikes)
-            pCurrentHealth -= whole(PlayerStat::comSpecialDamageEnemy * kSpecialShare[blocked]);
+        const float before = pCurrentHealth;
+        pCurrentHealth -= ShieldSpecial::damageAfterBlocks(PlayerStat::comSpecialDamageEnemy, ShieldSpecial::result);
+        if (!isLethalForPlayer && before > 0 && pCurrentHealth < 1) pCurrentHealth = 1;
         enemyGauge = 0;
         playerGaugeStep(kSpecialHitGauge);
         damSPP = false;

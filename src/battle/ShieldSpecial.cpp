@@ -22,9 +22,13 @@ static const fc::OperationTable<ShieldSpecial> kOperations{
 namespace {
 constexpr float kInstructionSeconds = 4;   // the instruction stays this long before the first cycle
 
-// What the enemy's special will do after the shield, by blocked strikes (index = blocked count).
-constexpr float kPredictedShare[ShieldSpecial::kStrikes + 1] = {1.0f, 0.8f, 0.7f, 0.6f};
+// The share of the enemy's special that reaches the player, by blocked strikes.
+constexpr float kSpecialShare[ShieldSpecial::kStrikes + 1] = {1.0f, 0.9f, 0.75f, 0.5f};
 }  // namespace
+
+float ShieldSpecial::damageAfterBlocks(float damage, int blocked) {
+    return std::trunc(damage * kSpecialShare[std::clamp(blocked, 0, kStrikes)]);
+}
 
 void ShieldSpecial::frameUpdate() {
     if (resetSpecialShield) ResettingSpecialShield();
@@ -115,9 +119,7 @@ void ShieldSpecial::ExecuteSpecial() {
     if (HealthBarScript::fillerPartner < HealthBarScript::partnerFillGauge)
         HealthBarScript::fillerPartner -= kPartnerSetBack;
 
-    const float damage = PlayerStat::comSpecialDamageEnemy;
-    const int blocked = std::clamp(result.get(), 0, kStrikes);
-    if (blocked == kStrikes) {
+    if (result >= kStrikes) {
         GoldShield->setActive(true);
         perfectText->setActive(true);
         // A perfect defence cannot kill a player who is still standing.
@@ -125,7 +127,7 @@ void ShieldSpecial::ExecuteSpecial() {
     } else {
         HealthBarScript::isLethalForPlayer = true;
     }
-    SpecialScript::damageInflicted = static_cast<int>(std::trunc(damage * kPredictedShare[blocked]));
+    SpecialScript::damageInflicted = static_cast<int>(damageAfterBlocks(PlayerStat::comSpecialDamageEnemy, result));
 }
 
 void ShieldSpecial::KillSpecialShield() {

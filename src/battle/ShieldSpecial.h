@@ -32,6 +32,9 @@ public:
     void SpecialEnemyButton();   // the tap on screenTouchPanel
 
     static constexpr int kStrikes = 3;
+    // What the enemy's special takes off the player after `blocked` strikes were blocked: the one
+    // figure both the special's kill check and the health bars use.
+    static float damageAfterBlocks(float damage, int blocked);
     static constexpr float kPartnerSetBack = 18;   // seconds taken off an unfilled partner gauge
 
 private:

@@ -133,6 +133,36 @@ TEST(HealthBarScript, EnemySpecialDamageDependsOnTheBlockedStrikes) {
     }
 }
 
+// The enemy's special judged the hit survivable (a perfect defence, or exactly the health left):
+// the player keeps standing with something left, and a lethal one still ends in the loss.
+TEST(HealthBarScript, EnemySpecialJudgedSurvivableNeverLeavesThePlayerAtNothing) {
+    struct Row {
+        const char* name;
+        int blocked;
+        float health;
+        bool lethal;
+        float left;
+        bool lost;
+    } rows[] = {{"perfect defence against more than the health left", 3, 181, false, 1, false},
+                {"exactly the health left", 0, 620, false, 1, false},
+                {"survivable with health to spare", 2, 600, false, 135, false},
+                {"lethal", 1, 500, true, 0, true}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        HealthBench bench;
+        bench.startBattle();
+        PlayerStat::comSpecialDamageEnemy = 620;
+        HealthBarScript::pCurrentHealth = row.health;
+        HealthBarScript::isLethalForPlayer = row.lethal;
+        ShieldSpecial::result = row.blocked;
+        HealthBarScript::damSPP = true;
+        bench.frames(2);
+        EXPECT_FLOAT_EQ(HealthBarScript::pCurrentHealth, row.left);
+        EXPECT_EQ(HealthBarScript::gameEnds.get(), row.lost);
+        EXPECT_EQ(PlayerTurnScript::gameResult.get() == 2, row.lost);
+    }
+}
+
 TEST(HealthBarScript, PlayerSpecialStopsFeedingTheEnemyGaugeOnceTheEnemyIsDown) {
     HealthBench bench;
     bench.startBattle();

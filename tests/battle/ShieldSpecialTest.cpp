@@ -52,11 +52,11 @@ TEST(ShieldSpecial, BlockedStrikesDecideTheSpecialsDamageAndWhetherItCanKill) {
         bool taps[3];   // tap inside each strike's window, or let it run out
         int blocked;
         bool lethal;
-        int inflicted;  // of 1001 special damage
+        int inflicted;  // of 1001 special damage: what the health bars will take off
     } rows[] = {
-        {"all three blocked", {true, true, true}, 3, false, 600},
-        {"two blocked", {true, false, true}, 2, true, 700},
-        {"one blocked", {false, false, true}, 1, true, 800},
+        {"all three blocked", {true, true, true}, 3, false, 500},
+        {"two blocked", {true, false, true}, 2, true, 750},
+        {"one blocked", {false, false, true}, 1, true, 900},
         {"none blocked", {false, false, false}, 0, true, 1001},
     };
     for (const Row& row : rows) {
@@ -81,6 +81,8 @@ TEST(ShieldSpecial, BlockedStrikesDecideTheSpecialsDamageAndWhetherItCanKill) {
         EXPECT_EQ(ShieldSpecial::result, row.blocked);
         EXPECT_EQ(HealthBarScript::isLethalForPlayer.get(), row.lethal);
         EXPECT_EQ(SpecialScript::damageInflicted, row.inflicted);
+        // The kill check and the health bars read one figure.
+        EXPECT_FLOAT_EQ(ShieldSpecial::damageAfterBlocks(1001, row.blocked), static_cast<float>(row.inflicted));
         EXPECT_TRUE(bench.enemy->isInState("Special"));
         EXPECT_TRUE(HealthBarScript::hideHealthBar);
         EXPECT_FALSE(bench.shown("SpecialShield"));

@@ -76,6 +76,25 @@ TEST_F(AutoplayRunner, TwentyShuffledTwoEnemyBattlesAllEnd) {
     EXPECT_EQ(fc::Log::contentFaultCount(), 0);
 }
 
+// Battles that once stalled or hit a content fault, each with the seed that showed it.
+TEST_F(AutoplayRunner, BattlesThatOnceFailedEndCleanly) {
+    struct Row {
+        const char* name;
+        std::vector<int> picks;
+        std::uint64_t seed;
+        bool shuffled;
+    } rows[] = {
+        {"a perfect defence against a special bigger than the health left", {12, 14, 33, 29}, 114, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        fc::Log::resetContentFaults();
+        const auto s = frontend::playGame(1, row.seed, battle(row.picks, row.shuffled), nullptr, nullptr);
+        EXPECT_NE(s.end, frontend::GameEnd::Stall) << s.line();
+        EXPECT_EQ(fc::Log::contentFaultCount(), 0);
+    }
+}
+
 TEST(GameSummary, LinesReadAsDocumented) {
     frontend::GameSummary s;
     s.end = frontend::GameEnd::Win;
