@@ -51,10 +51,11 @@ void ShieldSpecial::frameUpdate() {
         messageSent = true;
     }
 
+    // The next cycle, while strikes are left: after the third the halves stay at the edges.
     if (timeToInitial) {
         buttonListener = false;
         curentTimer = InitialTimer;
-        TransformShieldScript::backToInitial = true;
+        if (numberOfTouches < kStrikes) TransformShieldScript::backToInitial = true;
         timeToInitial = false;
     }
 
@@ -89,6 +90,13 @@ void ShieldSpecial::ResettingSpecialShield() {
     curentTimer = InitialTimer;
     result = 0;
     numberOfTouches = 0;
+    // Whatever a cancelled shield left running starts over: the first cycle waits for the
+    // instruction.
+    timeToInitial = false;
+    buttonListener = false;
+    TransformShieldScript::backToInitial = false;
+    TransformShieldScript::resetTimer = false;
+    TransformShieldScript::repositionShield = true;
     resetSpecialShield = false;
 }
 

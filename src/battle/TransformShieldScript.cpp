@@ -18,6 +18,7 @@ void TransformShieldScript::fixedStep() {
     checkLeftPos = leftCurPos;
 
     if (repositionShield) {
+        shieldTransform = false;
         leftShield->setActive(true);
         rightShield->setActive(true);
         midShield->setActive(false);

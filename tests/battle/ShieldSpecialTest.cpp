@@ -128,14 +128,63 @@ TEST(ShieldSpecial, PerfectDefenceCannotKillAPlayerWhoIsStillStanding) {
     EXPECT_FALSE(HealthBarScript::isLethalForPlayer);
 }
 
-TEST(ShieldSpecial, CancelClosesEverything) {
+// Two enemy specials in one battle: the cycles stop after each third strike, and the second
+// special's shield starts as fresh as the first (the 4 s instruction, then a whole first window).
+TEST(ShieldSpecial, EachSpecialGetsThreeCyclesAndTheNextStartsAfresh) {
+    ShieldBench bench(2);   // tap window 1.2 s
+    for (int special = 0; special < 2; ++special) {
+        SCOPED_TRACE(special);
+        openSpecialShield(bench);
+        bench.frames(110);   // the instruction is still being read
+        EXPECT_TRUE(bench.shown("SpecialInstruction"));
+        EXPECT_FALSE(blueShown(bench));
+        EXPECT_FALSE(ShieldSpecial::buttonListener);
+        for (int strike = 0; strike < 3; ++strike) {
+            SCOPED_TRACE(strike);
+            ASSERT_TRUE(untilBlue(bench));
+            if (strike == 0) {
+                // The first window is open for the level's whole tap window.
+                int open = 0;
+                while (blueShown(bench) && open < 100) {
+                    bench.frames(1);
+                    ++open;
+                }
+                EXPECT_NEAR(open, 36, 2);
+                continue;
+            }
+            bench.tapAndStep("SpecialTouchPanel");
+            ASSERT_TRUE(bench.runUntil([&] { return !blueShown(bench); }, 60));
+        }
+        bench.frames(1);
+        EXPECT_TRUE(bench.enemy->isInState("Special"));
+        EXPECT_EQ(ShieldSpecial::result, 2);
+        // No fourth cycle runs on behind the closed panel.
+        for (int i = 0; i < 150; ++i) {
+            bench.frames(1);
+            ASSERT_FALSE(blueShown(bench)) << "frame " << i;
+            ASSERT_FALSE(ShieldSpecial::buttonListener) << "frame " << i;
+            ASSERT_FALSE(TransformShieldScript::resetTimer) << "frame " << i;
+        }
+        bench.enemy->play("idle");
+    }
+}
+
+TEST(ShieldSpecial, CancelClosesEverythingAndTheNextShieldStartsOver) {
     ShieldBench bench(2);
     openSpecialShield(bench);
-    bench.frames(130);
+    bench.frames(160);   // the first cycle's halves are on their way
     ShieldSpecial::cancelShield2 = true;
     bench.frames(1);
     EXPECT_FALSE(ShieldSpecial::cancelShield2);
     EXPECT_FALSE(bench.shown("SpecialShield"));
+
+    openSpecialShield(bench);
+    for (int i = 0; i < 110; ++i) {
+        bench.frames(1);
+        ASSERT_FALSE(blueShown(bench)) << "frame " << i;
+        ASSERT_FALSE(ShieldSpecial::buttonListener) << "frame " << i;
+    }
+    EXPECT_TRUE(bench.shown("SpecialInstruction"));
 }
 
 TEST(TransformShieldScript, EachCyclePausesThenSlidesTheHalvesToTheBlueShield) {
