@@ -6,6 +6,8 @@
 void CamChooser::becameActive() {
     // each showing starts on a random one of the three views
     curCam = fc::Random::range(1, 4);
+    // an attack phase that ended while the combo camera was off has nothing to close now
+    PlayerTurnEnded = false;
 }
 
 void CamChooser::becameInactive() {

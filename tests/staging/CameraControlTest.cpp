@@ -247,6 +247,17 @@ TEST_F(CamChooser, TheEndOfTheAttackPhaseHandsBackAtOnce) {
     EXPECT_FALSE(::CamChooser::PlayerTurnEnded);
 }
 
+// An attack phase that ended while the combo camera was off says nothing about the next showing.
+TEST_F(CamChooser, AnAttackPhaseEndedWhileItWasOffDoesNotCloseTheNextShowing) {
+    armByFirstShowing();
+    ::CamChooser::PlayerTurnEnded = true;   // the phase ended with the main view up
+    frames(5);
+    show();                                 // the next phase's first good hit
+    frames(30);
+    EXPECT_TRUE(combo->activeSelf());
+    EXPECT_FALSE(mainCam->activeSelf());
+}
+
 TEST_F(CamChooser, TimeUpLeavesTheMainViewOffWhileBothSpecialViewsAreShown) {
     armByFirstShowing();
     show();
