@@ -52,25 +52,25 @@ void SaveManager::frameUpdate() {
 }
 
 void SaveManager::Load() {
-    fc::KeyValueStore& kv = store();
-    if (!kv.hasKey(kSaveKey)) {
-        startFresh();
-        return;
-    }
-    std::optional<std::string> text = kv.getString(kSaveKey);
-    if (!text) {
-        // The key is there but its value could not be read: it is left exactly as it is.
+    fc::KeyValueStore::Read stored = store().read(kSaveKey);
+    if (stored.failed()) {
+        // The store could not say what it holds (the file busy or broken): whatever it holds is
+        // left exactly as it is.
         storedUnreachable_ = true;
-        fc::log("Save record under \"save\" could not be read from the store; starting with a fresh record "
-                "that is kept in memory only, the stored one is left untouched");
+        fc::log("Save record under \"save\" could not be read from the store (" + stored.value +
+                "); starting with a fresh record that is kept in memory only, the stored one is left untouched");
         state = SaveState{};
         notFirstGame = false;
         return;
     }
+    if (!stored.found()) {
+        startFresh();
+        return;
+    }
     std::string problem;
-    std::optional<SaveState> read = Helper::Deserialize<SaveState>(*text, &problem);
+    std::optional<SaveState> read = Helper::Deserialize<SaveState>(stored.value, &problem);
     if (!read) {
-        unreadable_ = std::move(*text);
+        unreadable_ = std::move(stored.value);
         const std::string what = "Save record under \"save\" is unreadable (" + problem + "); ";
         if (std::optional<std::string> key = keepUnreadableAside()) {
             fc::log(what + "kept it under " + quotedKey(*key) + " and starting with a fresh record");
@@ -100,7 +100,9 @@ std::optional<std::string> SaveManager::keepUnreadableAside() {
     for (int n = 1; n <= kMostKeptAside; ++n) {
         std::string key(kUnreadableKey);
         if (n > 1) key += "." + std::to_string(n);
-        if (kv.hasKey(key)) continue;   // an earlier unreadable record stays where it is
+        const fc::KeyValueStore::Read earlier = kv.read(key);
+        if (earlier.failed()) return std::nullopt;   // nothing is written over what may be there
+        if (earlier.found()) continue;               // an earlier unreadable record stays where it is
         if (!kv.setString(key, *unreadable_)) return std::nullopt;
         unreadable_.reset();
         return key;

@@ -15,9 +15,25 @@ public:
     // fails, so nothing already saved on the device is touched.
     [[nodiscard]] virtual bool isAvailable() const = 0;
 
-    [[nodiscard]] virtual bool hasKey(std::string_view key) const = 0;
-    // The value under the key, or nothing when the key is absent (or the store is unavailable).
-    [[nodiscard]] virtual std::optional<std::string> getString(std::string_view key) const = 0;
+    // What a read found: the value, a key that is not there, or a read that failed (the file
+    // busy or broken), which says nothing about whether the key is there.
+    struct Read {
+        enum class Status { Found, Missing, Failed };
+        Status status = Status::Missing;
+        std::string value;   // what was found, or why the read failed
+        [[nodiscard]] bool found() const { return status == Status::Found; }
+        [[nodiscard]] bool failed() const { return status == Status::Failed; }
+    };
+    [[nodiscard]] virtual Read read(std::string_view key) const = 0;
+
+    // Only for callers to whom a failed read and a missing key are the same.
+    [[nodiscard]] bool hasKey(std::string_view key) const { return read(key).found(); }
+    // The value under the key, or nothing when the key is absent or could not be read.
+    [[nodiscard]] std::optional<std::string> getString(std::string_view key) const {
+        Read r = read(key);
+        if (!r.found()) return std::nullopt;
+        return std::move(r.value);
+    }
     // Replaces the value under the key. false when the value could not be written; the previous
     // value is then still there.
     virtual bool setString(std::string_view key, std::string_view value) = 0;

@@ -2,12 +2,11 @@
 
 namespace fc {
 
-bool MemoryStore::hasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
-
-std::optional<std::string> MemoryStore::getString(std::string_view key) const {
+KeyValueStore::Read MemoryStore::read(std::string_view key) const {
+    if (failReads_) return {Read::Status::Failed, "reads are failing"};
     auto it = values_.find(key);
-    if (it == values_.end()) return std::nullopt;
-    return it->second;
+    if (it == values_.end()) return {Read::Status::Missing, {}};
+    return {Read::Status::Found, it->second};
 }
 
 bool MemoryStore::setString(std::string_view key, std::string_view value) {

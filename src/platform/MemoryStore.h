@@ -10,18 +10,20 @@ namespace fc {
 class MemoryStore final : public KeyValueStore {
 public:
     [[nodiscard]] bool isAvailable() const override { return true; }
-    [[nodiscard]] bool hasKey(std::string_view key) const override;
-    [[nodiscard]] std::optional<std::string> getString(std::string_view key) const override;
+    [[nodiscard]] Read read(std::string_view key) const override;
     bool setString(std::string_view key, std::string_view value) override;
     bool deleteKey(std::string_view key) override;
 
     // Makes every later write fail (the values stay as they are), to test how callers cope.
     void setFailWrites(bool fail) { failWrites_ = fail; }
+    // Makes every later read fail, as a busy or broken file would.
+    void setFailReads(bool fail) { failReads_ = fail; }
     [[nodiscard]] std::size_t size() const { return values_.size(); }
 
 private:
     std::map<std::string, std::string, std::less<>> values_;
     bool failWrites_ = false;
+    bool failReads_ = false;
 };
 
 }  // namespace fc

@@ -96,24 +96,19 @@ void SqliteStore::fail(std::string_view reason) {
     db_ = nullptr;
 }
 
-bool SqliteStore::hasKey(std::string_view key) const { return getString(key).has_value(); }
-
-std::optional<std::string> SqliteStore::getString(std::string_view key) const {
-    if (!db_) return std::nullopt;
+// An unavailable store has nothing in it; a statement that fails on an open file (busy past the
+// timeout, or broken) is a failed read, and the caller says what it does about it.
+KeyValueStore::Read SqliteStore::read(std::string_view key) const {
+    if (!db_) return {Read::Status::Missing, {}};
+    auto failed = [&] { return Read{Read::Status::Failed, sqlite3_errmsg(db_)}; };
     Statement select(db_, kSelect);
-    if (!select.ok() || !select.bind(1, key)) {
-        log("save store: cannot read " + std::string(key) + ": " + sqlite3_errmsg(db_));
-        return std::nullopt;
-    }
+    if (!select.ok() || !select.bind(1, key)) return failed();
     int rc = sqlite3_step(select.stmt);
-    if (rc == SQLITE_DONE) return std::nullopt;
-    if (rc != SQLITE_ROW) {
-        log("save store: cannot read " + std::string(key) + ": " + sqlite3_errmsg(db_));
-        return std::nullopt;
-    }
+    if (rc == SQLITE_DONE) return {Read::Status::Missing, {}};
+    if (rc != SQLITE_ROW) return failed();
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select.stmt, 0));
     int bytes = sqlite3_column_bytes(select.stmt, 0);
-    return text ? std::string(text, static_cast<std::size_t>(bytes)) : std::string();
+    return {Read::Status::Found, text ? std::string(text, static_cast<std::size_t>(bytes)) : std::string()};
 }
 
 bool SqliteStore::setString(std::string_view key, std::string_view value) {

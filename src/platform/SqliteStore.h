@@ -29,8 +29,7 @@ public:
     [[nodiscard]] bool isAvailable() const override { return db_ != nullptr; }
     [[nodiscard]] const std::filesystem::path& file() const { return file_; }
 
-    [[nodiscard]] bool hasKey(std::string_view key) const override;
-    [[nodiscard]] std::optional<std::string> getString(std::string_view key) const override;
+    [[nodiscard]] Read read(std::string_view key) const override;
     bool setString(std::string_view key, std::string_view value) override;
     bool deleteKey(std::string_view key) override;
 

@@ -14,6 +14,7 @@
 #include "platform/TempFolder.h"
 #include "platform/MemoryStore.h"
 #include "platform/SqliteStore.h"
+#include <sqlite3.h>
 #include "selection/CharSpaceScript.h"
 
 namespace savetest {
@@ -244,6 +245,54 @@ TEST_F(SaveManager, UnreadableRecordThatCannotBeKeptAsideStaysUntilItCanBe) {
     requestUnlock(5);
     EXPECT_EQ(store->getString(SM::kUnreadableKey), "<SaveState><charOpen>x</charOpen></SaveState>");
     EXPECT_EQ(storedCharOpen(*store), 1 + 4 + 32);
+}
+
+// A read that fails says nothing about what the store holds: the run goes on in memory and the
+// stored record (every unlock of earlier runs) is never written over.
+TEST_F(SaveManager, FailedReadLeavesTheStoredRecordUntouchedForTheWholeRun) {
+    auto store = std::make_shared<fc::MemoryStore>();
+    store->setString(SM::kSaveKey, recordText(1 + 8 + 16));
+    store->setFailReads(true);
+    SM::useStore(store);
+    fc::Log::clearCaptured();
+    SM& m = launch();
+    store->setFailReads(false);   // the file is free again later in the run
+    EXPECT_FALSE(SM::notFirstGame);
+    ASSERT_EQ(fc::Log::captured().size(), 1u);
+    EXPECT_EQ(fc::Log::captured().front(),
+              "Save record under \"save\" could not be read from the store (reads are failing); starting with a "
+              "fresh record that is kept in memory only, the stored one is left untouched");
+    requestUnlock(5);
+    EXPECT_TRUE(m.IsCharOwned(5));
+    EXPECT_EQ(store->getString(SM::kSaveKey), recordText(1 + 8 + 16));
+    EXPECT_EQ(store->size(), 1u);
+}
+
+// Another process holds the save file locked for longer than the store waits.
+TEST_F(SaveManager, SaveFileHeldLockedAtStartIsNotTakenForAFirstRun) {
+    fc::test::TempFolder folder;
+    const auto file = folder.path() / "save.db";
+    {
+        fc::SqliteStore earlier(file);
+        ASSERT_TRUE(earlier.setString(SM::kSaveKey, recordText(1 + 8 + 16)));
+    }
+    auto store = std::make_shared<fc::SqliteStore>(file);
+    ASSERT_TRUE(store->isAvailable());
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    SM::useStore(store);
+    fc::Log::clearCaptured();
+    launch();
+    EXPECT_FALSE(SM::notFirstGame);
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    ASSERT_EQ(fc::Log::captured().size(), 1u);
+    EXPECT_NE(fc::Log::captured().front().find("could not be read from the store (database is locked)"),
+              std::string::npos)
+        << fc::Log::captured().front();
+    requestUnlock(6);
+    EXPECT_EQ(storedCharOpen(*store), 1 + 8 + 16);
 }
 
 TEST_F(SaveManager, FailedWriteKeepsTheStoredRecordAndTheNextSaveCatchesUp) {
