@@ -1,11 +1,10 @@
-// What the end screens and the menu offer until the card draw and the selection screens exist:
-// the play-again button after a loss, a "fight again" button on the win screen's option panels
-// and a "fight" button on the main menu all start the last battle again.
+// What the end screens and the menu offer until the selection screens exist: the play-again
+// button after a loss and a "fight" button on the main menu start the last battle again. (After
+// a win the card draw leads on.)
 //
-// Objects of other parts used by name: "playAgainButton", "playerPick1", "playerPick2" (the
-// health bar panel), "MainMenu", "AppFrame" (the menu return).
-// Objects made here: "FightAgainButton1", "FightAgainButton2", "MenuFightButton" with labels,
-// "MenuTitle".
+// Objects of other parts used by name: "playAgainButton" (the health bar panel), "MainMenu",
+// "AppFrame" (the menu return).
+// Objects made here: "MenuFightButton" with its label, "MenuTitle".
 #include <string>
 
 #include "content/BattleStart.h"
@@ -25,10 +24,6 @@ public:
             if (!button) button = &again->addComponent<fc::Button>();
             button->onClick.push_back([] { restartBattle(); });
         }
-        int n = 1;
-        for (const char* panelName : {"playerPick1", "playerPick2"})
-            if (fc::GameObject* panel = b.tryGet(panelName))
-                fightButton(b, *panel, "FightAgainButton" + std::to_string(n++), "FIGHT AGAIN", {640, 300});
         // Back at the menu (pause, then "Main menu") the way into a battle is this button.
         if (fc::GameObject* menu = b.tryGet("MainMenu")) {
             fc::GameObject& title = b.world.createObject("MenuTitle", menu);

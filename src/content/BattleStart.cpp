@@ -91,4 +91,12 @@ void restartBattle() {
     next.action = [picks] { requestBattle(picks); };
 }
 
+void continueAfterDraw() {
+    std::vector<int> picks = gLastPicks.get();
+    if (picks.size() < 3) return;
+    picks[0] = CharSpaceScript::charPickNumber;
+    picks[1] = CharSpaceScript::partnerPickNumber;
+    requestBattle(picks);
+}
+
 }  // namespace content

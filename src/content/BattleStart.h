@@ -14,4 +14,9 @@ void requestBattle(const std::vector<int>& picks);
 // last battle's picks are requested again. Nothing happens before a first battle.
 void restartBattle();
 
+// The next battle after a card draw, while the partner and mission screens are not in the scene:
+// the main hero and partner the draw left in the picks, against the last battle's enemies.
+// Nothing happens before a first battle.
+void continueAfterDraw();
+
 }  // namespace content

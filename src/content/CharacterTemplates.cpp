@@ -22,6 +22,8 @@
 
 #include "battle/PlayerScript.h"
 #include "battle/PlayerStat.h"
+#include "collection/CardPushScript.h"
+#include "collection/IconPushScript.h"
 #include "content/BattleLayout.h"
 #include "content/CharacterStats.h"
 #include "content/FighterAnimation.h"
@@ -31,6 +33,7 @@
 #include "platform/Animator.h"
 #include "platform/Render.h"
 #include "platform/Templates.h"
+#include "platform/Ui.h"
 #include "platform/World.h"
 #include "selection/Roster.h"
 #include "staging/BoneTrackerScript.h"
@@ -167,6 +170,17 @@ void buildLimb(fc::World& w, fc::GameObject& pivot, bool arm, const char* meshNa
     }
 }
 
+// The character's card and icon pictures; they publish themselves by the role the character
+// plays, for the screens that show them.
+void addPictures(fc::World& w, fc::GameObject& root, const std::string& name) {
+    fc::GameObject& card = w.createObject("CardPicture", &root);
+    card.addComponent<fc::Image>().picture = "card:" + name;
+    card.addComponent<CardPushScript>();
+    fc::GameObject& icon = w.createObject("IconPicture", &root);
+    icon.addComponent<fc::Image>().picture = "portrait:" + name;
+    icon.addComponent<IconPushScript>();
+}
+
 fc::GameObject& buildCharacter(fc::World& w, fc::GameObject* parent, int pick) {
     const CharacterStatRow& s = characterStats(pick);
     const Look look = lookOf(pick);
@@ -238,6 +252,7 @@ fc::GameObject& buildCharacter(fc::World& w, fc::GameObject* parent, int pick) {
 
     addSpecialComponent(root, pick);
     addHandSpawners(root);
+    addPictures(w, root, s.displayName);
     return root;
 }
 

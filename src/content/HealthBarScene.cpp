@@ -6,7 +6,7 @@
 // Objects others may use by name:
 //   "healthBAR"             the panel (HealthBarScript); built hidden, the intro shows it
 //   "HealthBarFolder"       everything of the health display
-//   "YouWin", "playerPick1", "playerPick2"   the win screen and its two option panels
+//   "YouWin", "BonusPick1", "BonusPick2"     the win screen and its two card draw panels
 //   "YouLoseText", "playAgainButton"        the loss notice and the play-again button
 //   "newEnemyAppearScreen"  the notice when the second enemy comes in
 // Objects of other parts looked up by name: the fighter containers "MainCharContainer",
@@ -146,8 +146,8 @@ HealthBarScript& buildHealthBarPanel(fc::World& w) {
     fc::GameObject& win = w.createObject("YouWin", &panel);
     auto& winScript = win.addComponent<YouWinScript>();
     banner(b, "YouWinText", win, {640, 470}, "YOU WIN", 72, kGaugeYellow);
-    fc::GameObject& pick1 = w.createObject("playerPick1", &win);
-    fc::GameObject& pick2 = w.createObject("playerPick2", &win);
+    fc::GameObject& pick1 = w.createObject("BonusPick1", &win);
+    fc::GameObject& pick2 = w.createObject("BonusPick2", &win);
     pick1.setActive(false);
     pick2.setActive(false);
     winScript.playerPick1 = &pick1;

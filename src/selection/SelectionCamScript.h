@@ -12,4 +12,5 @@ public:
     static inline fc::ClassWide<fc::MaterialRef> lightMat{nullptr};      // the fusion glow the dummies take
     static inline fc::ClassWide<bool> DeactivateViewer{false};       // request: close the gallery
     static inline fc::ClassWide<bool> restartPlayerPicking{false};   // request: a new main-hero pick
+    static inline fc::ClassWide<bool> mainCharPlaced{false};         // the main hero's container has arrived
 };

@@ -11,8 +11,8 @@ TEST(YouWinScript, OffersTheOptionsThreeSecondsAfterOpeningOncePerOpening) {
         int watched;
         const char* offered;
         const char* notOffered;
-    } rows[] = {{"no video watched", 0, "playerPick1", "playerPick2"},
-                {"a video watched", 1, "playerPick2", "playerPick1"}};
+    } rows[] = {{"no video watched", 0, "BonusPick1", "BonusPick2"},
+                {"a video watched", 1, "BonusPick2", "BonusPick1"}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         HealthBench bench;

@@ -57,25 +57,6 @@ TEST_F(BattleStart, PlayAgainStartsTheSameBattleAgain) {
     expectNoContentFaults();
 }
 
-// After a win, the win screen's option panel offers FIGHT AGAIN 3 s later; it starts the same
-// battle again.
-TEST_F(BattleStart, FightAgainOnTheWinScreenStartsTheSameBattleAgain) {
-    content::requestBattle({1, 2, 3});
-    ASSERT_TRUE(runUntil([] { return PlayerTurnScript::Gamestarted && PlayerTurnScript::waitForAttack; }, 600));
-    HealthBarScript::Youwinning = true;
-    ASSERT_TRUE(runUntil([&] { return object("YouWin").activeInHierarchy(); }, 30));
-    frames(60);
-    EXPECT_FALSE(object("FightAgainButton1").activeInHierarchy()) << "the options come 3 s after the win";
-    ASSERT_TRUE(runUntil([&] { return object("FightAgainButton1").activeInHierarchy(); }, 60));
-    frames(1);
-    tapAndStep("FightAgainButton1");
-    ASSERT_TRUE(runUntil([&] { return !object("YouWin").activeInHierarchy(); }, 120)) << "the win screen closes";
-    ASSERT_TRUE(runUntil([] { return PlayerTurnScript::Gamestarted && PlayerTurnScript::waitForAttack && PlayerTurnScript::playState == 1; }, 900));
-    EXPECT_FALSE(HealthBarScript::gameEnds);
-    EXPECT_EQ(object("Enemy1CharContainer").children().size(), 1u);
-    expectNoContentFaults();
-}
-
 // Pausing and going back to the menu leaves the battle; the menu's FIGHT button starts it again.
 TEST_F(BattleStart, MenuFightButtonStartsTheLastBattleAgain) {
     content::requestBattle({1, 2, 3});

@@ -47,6 +47,28 @@ std::uint32_t hashName(std::string_view s) {
     return h;
 }
 
+// A colour of the character's own, the same on its portrait and its card.
+fc::Vec4 characterColour(std::string_view name) {
+    const std::uint32_t h = hashName(name);
+    return fc::Vec4(0.25f + (h & 0xff) / 400.0f, 0.25f + ((h >> 8) & 0xff) / 400.0f, 0.25f + ((h >> 16) & 0xff) / 400.0f, 1);
+}
+
+std::string initialsOf(std::string_view name) {
+    std::string initials;
+    bool wordStart = true;
+    for (char c : name) {
+        if (c == ' ') {
+            wordStart = true;
+        } else if (wordStart && initials.size() < 2 && std::isalpha(static_cast<unsigned char>(c))) {
+            initials += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+            wordStart = false;
+        } else {
+            wordStart = false;
+        }
+    }
+    return initials;
+}
+
 }  // namespace
 
 PictureLook lookOfPicture(std::string_view picture) {
@@ -54,21 +76,13 @@ PictureLook lookOfPicture(std::string_view picture) {
     constexpr std::string_view kPortrait = "portrait:";
     if (picture.substr(0, kPortrait.size()) == kPortrait) {
         const std::string_view name = picture.substr(kPortrait.size());
-        std::string initials;
-        bool wordStart = true;
-        for (char c : name) {
-            if (c == ' ') {
-                wordStart = true;
-            } else if (wordStart && initials.size() < 2 && std::isalpha(static_cast<unsigned char>(c))) {
-                initials += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-                wordStart = false;
-            } else {
-                wordStart = false;
-            }
-        }
-        const std::uint32_t h = hashName(name);
-        const fc::Vec3 hue(0.25f + (h & 0xff) / 400.0f, 0.25f + ((h >> 8) & 0xff) / 400.0f, 0.25f + ((h >> 16) & 0xff) / 400.0f);
-        return PictureLook{fc::Vec4(hue, 1), initials, 0.2f};
+        return PictureLook{characterColour(name), initialsOf(name), 0.2f};
+    }
+    // "card:NAME": a character's card, its whole name on the same colour.
+    constexpr std::string_view kCard = "card:";
+    if (picture.substr(0, kCard.size()) == kCard) {
+        const std::string_view name = picture.substr(kCard.size());
+        return PictureLook{characterColour(name), std::string(name), 0.1f};
     }
     std::string lower(picture);
     std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });

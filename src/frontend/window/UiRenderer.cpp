@@ -90,6 +90,20 @@ void main() {
 
 fc::Vec4 tinted(fc::Vec4 a, fc::Vec4 b) { return a * b; }
 
+// A picture's symbol fills about half its height; a longer one (a character's name on its card)
+// is made small enough for its longest word to fit the width, and wraps between words.
+float glyphTextSize(const std::string& glyph, fc::Vec2 size, float share) {
+    std::size_t longest = 0, word = 0;
+    for (unsigned char c : glyph) {
+        if (c == ' ') word = 0;
+        else if ((c & 0xC0) != 0x80) longest = std::max(longest, ++word);   // code points only
+    }
+    const float full = size.y * share;
+    if (longest <= 3) return full;
+    constexpr float kBoldAdvance = 0.62f;   // a bold letter's width, in font sizes
+    return std::min(full, size.x * 0.9f / (kBoldAdvance * static_cast<float>(longest)));
+}
+
 }  // namespace
 
 UiView fitReference(int w, int h) {
@@ -255,9 +269,9 @@ void UiRenderer::addImage(const fc::Image& image) {
     if (!look.glyph.empty() && size.y >= 16) {
         TextStyle ts;
         ts.face = FontFace::Bold;
-        ts.size = size.y * 0.55f;
+        ts.size = glyphTextSize(look.glyph, size, 0.55f);
         ts.color = fc::Vec4(fc::Vec3(0.1f), color.a);
-        addText(look.glyph, c, fc::Vec2(0), ts);
+        addText(look.glyph, c, fc::Vec2(size.x * 0.9f, 0), ts);
     }
 }
 
@@ -283,9 +297,9 @@ void UiRenderer::addButtonFace(const fc::Button& button, const fc::Image* image)
     if (!look.glyph.empty() && size.y >= 16) {
         TextStyle ts;
         ts.face = FontFace::Bold;
-        ts.size = size.y * 0.5f;
+        ts.size = glyphTextSize(look.glyph, size, 0.5f);
         ts.color = fc::Vec4(fc::Vec3(0.1f), color.a);
-        addText(look.glyph, c, fc::Vec2(0), ts);
+        addText(look.glyph, c, fc::Vec2(size.x * 0.9f, 0), ts);
     }
 }
 

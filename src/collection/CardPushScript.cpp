@@ -1,0 +1,17 @@
+#include "collection/CardPushScript.h"
+
+#include "battle/PlayerScript.h"
+#include "selection/CharSpaceScript.h"
+
+namespace {
+constexpr int kMainDummyRole = 5;
+}  // namespace
+
+void CardPushScript::becameActive() {
+    Status = getComponentInParent<PlayerScript>();
+    thisImage = getComponent<fc::Image>();
+}
+
+void CardPushScript::frameUpdate() {
+    if (Status->statusIs == kMainDummyRole) CharSpaceScript::char1Card = thisImage->picture;
+}

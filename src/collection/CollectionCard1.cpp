@@ -1,0 +1,47 @@
+#include "collection/CollectionCard1.h"
+
+#include "ads/TheAdsScript.h"
+#include "app/SoundManager.h"
+#include "selection/CharSpaceScript.h"
+#include "selection/SelectionCamScript.h"
+
+void CollectionCard1::frameUpdate() {
+    giveWayAfterVideo();
+    showVideoOffer();
+    flipCards();
+}
+
+// A watched video earns the two-card draw, at once and for the rest of the run.
+void CollectionCard1::giveWayAfterVideo() {
+    if (!gameObject().activeInHierarchy() || CharSpaceScript::commercialWatched <= 0) return;
+    BonusPick->setActive(true);
+    gameObject().setActive(false);
+}
+
+void CollectionCard1::showVideoOffer() {
+    const int status = CharSpaceScript::rewardedAdStatus;
+    if (status == 0) {
+        NoAds->setActive(true);
+        AdsReady->setActive(false);
+    } else if (status == 1) {
+        NoAds->setActive(false);
+        AdsReady->setActive(true);
+    }
+}
+
+void CollectionCard1::drawCards() { randomizer = drawValue(); }
+
+void CollectionCard1::showCards() { showPicture(thisImage.get(), cardPicture(randomizer)); }
+
+void CollectionCard1::takeWindowImages() { thisImage = imageWindow->getComponent<fc::Image>(); }
+
+void CollectionCard1::clearDummyInSamePair() { SelectionCamScript::destroyDummy = false; }
+
+void CollectionCard1::StopingButton() {
+    if (stopped) return;
+    stop();
+    SoundManager::SoundPlay = true;
+    SoundManager::ButtonClick1On = true;
+}
+
+void CollectionCard1::watchingAds() { TheAdsScript::showRewardAdNow = true; }

@@ -1,0 +1,185 @@
+#include "collection/CollectionDraw.h"
+
+#include <array>
+
+#include "ads/TheAdsScript.h"
+#include "app/SoundManager.h"
+#include "battle/HealthBarScript.h"
+#include "battle/PlayerTurnScript.h"
+#include "platform/Random.h"
+#include "platform/World.h"
+#include "selection/CharSpaceScript.h"
+#include "selection/MainDummySpawner.h"
+#include "selection/PartnerDummySpawner.h"
+#include "selection/SelectionCamScript.h"
+#include "staging/CameraControl.h"
+
+namespace {
+// Values 8..12 stand for the first fused forms, picks 10..14.
+constexpr int kFirstFusedCard = 8;
+constexpr int kFusedPickOffset = 2;
+constexpr float kSamePairStep = 0.1f;   // seconds between the same pair's spawn requests
+const std::string kNoPicture;
+}  // namespace
+
+int CollectionDraw::mainHeroPickOfCard(int value) {
+    if (value < 1 || value > kCardCount) return 0;
+    return value < kFirstFusedCard ? value : value + kFusedPickOffset;
+}
+
+const std::string& CollectionDraw::cardPicture(int value) const {
+    const std::array<const std::string*, kCardCount> byValue{&card1, &card2, &card3, &card4,  &card5,  &card6,
+                                                             &card7, &card8, &card9, &card10, &card11, &card12};
+    if (value < 1 || value > kCardCount) return kNoPicture;
+    return *byValue[static_cast<std::size_t>(value - 1)];
+}
+
+int CollectionDraw::drawValue() { return fc::Random::range(1, kCardCount + 1); }
+
+void CollectionDraw::showPicture(fc::Image* image, const std::string& picture) {
+    if (image) image->picture = picture;
+}
+
+void CollectionDraw::becameActive() {
+    // Every opening starts a fresh fast draw.
+    takeWindowImages();
+    stopped = false;
+    isStatic = false;
+    fastimer = InitialSpeed;
+    slowingSpeed = InitialSpeed;
+    StopButton->setActive(true);
+    ContinueNextStage->setActive(false);
+}
+
+void CollectionDraw::flipCards() {
+    const float dt = fc::Time::deltaTime();
+    if (!stopped) runFastPhase(dt);
+    else runSlowingPhase(dt);
+    if (flippingcard) {
+        showCards();
+        flippingcard = false;
+    }
+}
+
+void CollectionDraw::runFastPhase(float dt) {
+    fastimer -= dt;
+    if (fastimer > 0) return;
+    drawCards();
+    flippingcard = true;
+    fastimer = InitialSpeed;
+}
+
+void CollectionDraw::runSlowingPhase(float dt) {
+    if (isStatic) {
+        fastimer = 0;
+        return;
+    }
+    slowingSpeed += dt * kSlowingRate;
+    fastimer -= dt;
+    if (fastimer > 0) return;
+    drawCards();
+    flippingcard = true;
+    SoundManager::SoundPlay = true;
+    SoundManager::FlipCardOn = true;
+    fastimer = slowingSpeed;
+    if (slowingSpeed >= kSettledSpeed) {
+        startSequence(settling());
+        isStatic = true;
+    }
+}
+
+fc::Sequence CollectionDraw::settling() {
+    co_await fc::waitSeconds(kSettleWait);
+    flippingcard = true;
+    ContinueNextStage->setActive(true);
+}
+
+void CollectionDraw::stop() {
+    stopped = true;
+    StopButton->setActive(false);
+}
+
+// --- buttons ---
+
+void CollectionDraw::InsertMainChar() { takeCard(randomizer); }
+
+void CollectionDraw::takeCard(int value) {
+    // Before the cards settle the buttons do nothing.
+    if (!isStatic) return;
+    startSequence(newHero(value));
+    TheAdsScript::showInterstitialAdNow = true;
+}
+
+void CollectionDraw::UseCurrentChar() {
+    TheAdsScript::showInterstitialAdNow = true;
+    PlayerTurnScript::playState = 0;
+    CharSpaceScript::continuedGame = true;
+    clearDummyBeforeSamePair();
+    HealthBarScript::DestroyPrefChar = true;
+    startSequence(samePair());
+}
+
+void CollectionDraw::RestartCharSelect() {
+    stopped = false;
+    isStatic = false;
+    slowingSpeed = InitialSpeed;
+    StopButton->setActive(true);
+}
+
+// --- sequences ---
+
+// The card's hero leads from now on: the battle's characters go, the selection stage spawns the
+// new main hero, and the partner screen draws a partner for it. The bonuses won so far belonged
+// to the old hero.
+fc::Sequence CollectionDraw::newHero(int value) {
+    CharSpaceScript::charPickNumber = mainHeroPickOfCard(value);
+    CharSpaceScript::continuedGame = false;
+    co_await fc::endOfFrame();
+
+    CharSpaceScript::updateChar = true;
+    CameraControl::selectionCamOn = true;
+    CameraControl::camChangeNow = true;
+    HealthBarScript::DestroyPrefChar = true;
+    SelectionCamScript::destroyDummy = false;
+    MainDummySpawner::spawningMainChar = true;
+    partnerSelection->setActive(true);
+    co_await fc::endOfFrame();
+
+    SelectionCamScript::mainCharPlaced = false;
+    youWinText->setActive(false);
+    CharSpaceScript::mergeBonusAttack = 0;
+    CharSpaceScript::bonusHealth = 0;
+    CharSpaceScript::bonusSpecial = 0;
+    CharSpaceScript::bonusSpeed = 0;
+    PlayerTurnScript::playState = 0;
+    readyForNextDraw();
+    gameObject().setActive(false);
+}
+
+// The same pair is spawned again on the selection stage; the partner screen, seeing the game
+// continued, draws nothing and the hub offers the missions. The bonuses stay.
+fc::Sequence CollectionDraw::samePair() {
+    stopped = false;
+    isStatic = false;
+    StopButton->setActive(true);
+    partnerSelection->setActive(true);
+    youWinText->setActive(false);
+    CameraControl::selectionCamOn = true;
+    CameraControl::camChangeNow = true;
+    slowingSpeed = InitialSpeed;
+    co_await fc::waitSeconds(kSamePairStep);
+
+    clearDummyInSamePair();
+    MainDummySpawner::spawningMainChar = true;
+    co_await fc::waitSeconds(kSamePairStep);
+
+    PartnerDummySpawner::spawningPartnerChar = true;
+    gameObject().setActive(false);
+}
+
+void CollectionDraw::readyForNextDraw() {
+    stopped = false;
+    slowingSpeed = InitialSpeed;
+    StopButton->setActive(true);
+    isStatic = false;
+}

@@ -1,0 +1,43 @@
+#include "collection/IconPushScript.h"
+
+#include "battle/PlayerScript.h"
+#include "selection/CharSpaceScript.h"
+
+namespace {
+constexpr int kMainDummyRole = 5;
+}  // namespace
+
+void IconPushScript::becameActive() { findParts(); }
+
+void IconPushScript::findParts() {
+    Status = getComponentInParent<PlayerScript>();
+    thisImage = getComponent<fc::Image>();
+}
+
+void IconPushScript::frameUpdate() {
+    const int role = Status->statusIs;
+    if (role == currentStatus) return;
+    push(false);
+    currentStatus = role;
+    startSequence(pushAgain());
+}
+
+void IconPushScript::push(bool dummyAsHero) {
+    const std::string& picture = thisImage->picture;
+    switch (Status->statusIs) {
+    case 1: CharSpaceScript::char1Icon = picture; break;
+    case 2: CharSpaceScript::char2Icon = picture; break;
+    case 3: CharSpaceScript::char3Icon = picture; break;
+    case 4: CharSpaceScript::char4Icon = picture; break;
+    case kMainDummyRole:
+        if (dummyAsHero) CharSpaceScript::char1Icon = picture;
+        break;
+    default: break;
+    }
+}
+
+fc::Sequence IconPushScript::pushAgain() {
+    co_await fc::waitSeconds(kSecondPush);
+    findParts();
+    push(true);
+}

@@ -1,0 +1,10 @@
+// The spawner of the main hero's dummy on the selection stage, inside the hub's first container.
+#pragma once
+#include "platform/ClassWide.h"
+#include "platform/Component.h"
+
+class MainDummySpawner : public fc::Component {
+public:
+    // class-wide, with their program-start values
+    static inline fc::ClassWide<bool> spawningMainChar{false};   // request: spawn the main hero's dummy
+};

@@ -1,0 +1,64 @@
+// The card draws through the authored scene: a battle is started and won, the win screen opens
+// a draw 3 s later, and its buttons are tapped where a person taps them.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "SceneTest.h"
+#include "battle/HealthBarScript.h"
+#include "battle/PlayerTurnScript.h"
+#include "collection/CollectionCard.h"
+#include "collection/CollectionCard1.h"
+#include "content/BattleStart.h"
+#include "content/CharacterStats.h"
+#include "selection/CharSpaceScript.h"
+
+namespace collection_test {
+
+constexpr int kSecond = 30;   // frames
+
+class CardDrawScene : public SceneTest {
+protected:
+    ::CollectionCard1& single() { return *object("BonusPick1").getComponent<::CollectionCard1>(); }
+    ::CollectionCard& two() { return *object("BonusPick2").getComponent<::CollectionCard>(); }
+    bool shown(std::string_view name) { return object(name).activeInHierarchy(); }
+
+    static bool battleRunning() {
+        return PlayerTurnScript::Gamestarted && PlayerTurnScript::waitForAttack && PlayerTurnScript::playState == 1;
+    }
+
+    // Waits for the beaten battle to end and the next one to start.
+    void nextBattle() {
+        ASSERT_TRUE(runUntil([] { return !battleRunning(); }, 2 * kSecond)) << "the won battle is over";
+        ASSERT_TRUE(runUntil(battleRunning, 20 * kSecond)) << "the next battle starts";
+    }
+
+    // Starts `picks`, wins it, and waits for the draw the win screen opens.
+    void winABattle(const std::vector<int>& picks = {1, 2, 3}) {
+        content::requestBattle(picks);
+        ASSERT_TRUE(runUntil(battleRunning, 20 * kSecond)) << "the battle starts";
+        HealthBarScript::Youwinning = true;
+        ASSERT_TRUE(runUntil([&] { return shown("BonusPick1") || shown("BonusPick2"); }, 4 * kSecond)) << "a draw opens";
+        frames(1);
+    }
+
+    // Stops the draw on its stop button and waits for the cards to settle and the buttons to go
+    // on (after FLIP AGAIN those buttons are still up while the cards flip).
+    void stopAndSettle(const std::string& prefix) {
+        tapAndStep(prefix + "StopButton");
+        ::CollectionDraw& draw = prefix == "Single" ? static_cast<::CollectionDraw&>(single()) : two();
+        ASSERT_TRUE(runUntil([&] { return draw.hasSettled() && shown(prefix + "Continue"); }, 4 * kSecond))
+            << "the cards settle";
+        frames(4);
+    }
+
+    // The template name of the main hero standing in the battle's hero container; empty if none.
+    std::string heroOnStage() {
+        const auto& children = object("MainCharContainer").children();
+        return children.size() == 1 ? children[0]->name : std::string();
+    }
+};
+
+inline std::string templateOf(int pick) { return content::characterStats(pick).templateName; }
+
+}  // namespace collection_test
