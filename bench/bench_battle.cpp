@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <ctime>
+#include <unistd.h>
 #include <vector>
 
 #include "content/BattleStart.h"
@@ -42,6 +44,33 @@ void BM_AutoplayedBattle(benchmark::State& state) {
     state.counters["battles_per_cpu_second"] = battles / cpu;
 }
 BENCHMARK(BM_AutoplayedBattle)->Unit(benchmark::kMillisecond)->MinTime(3);
+
+// Resident memory of the process in KB, from the kernel's own count.
+double residentKb() {
+    std::FILE* f = std::fopen("/proc/self/statm", "r");
+    if (!f) return 0;
+    long pages = 0, resident = 0;
+    const int read = std::fscanf(f, "%ld %ld", &pages, &resident);
+    std::fclose(f);
+    return read == 2 ? static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1024 : 0;
+}
+
+// A soak of N games, each in a new world as the runner plays them: what the process holds
+// afterwards should not depend on N.
+void BM_MemoryAfterGames(benchmark::State& state) {
+    fc::Log::setSink(nullptr);
+    frontend::Options o;
+    o.autoplay = true;
+    o.battle = {1, 2, 3};
+    for (auto _ : state) {
+        frontend::playGame(1, 1, o, nullptr, nullptr);   // the first game's one-off allocations
+        const double before = residentKb();
+        for (std::int64_t game = 0; game < state.range(0); ++game)
+            benchmark::DoNotOptimize(frontend::playGame(1, static_cast<std::uint64_t>(game), o, nullptr, nullptr).seconds);
+        state.counters["resident_growth_kb"] = residentKb() - before;
+    }
+}
+BENCHMARK(BM_MemoryAfterGames)->Arg(10)->Arg(1000)->Iterations(1)->Unit(benchmark::kSecond);
 
 // One frame of a running battle, the autoplayer pressing as a person would.
 void BM_BattleFrame(benchmark::State& state) {

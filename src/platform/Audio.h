@@ -26,7 +26,8 @@ struct PlayedSound {
     std::string object;
 };
 
-// Records every start; the default backend.
+// Records every start in the running world (a new world starts a new recording); the default
+// backend.
 class RecordingAudioBackend : public AudioBackend {
 public:
     void started(AudioSource& source) override;

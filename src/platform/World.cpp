@@ -6,6 +6,7 @@
 #include <numeric>
 
 #include "platform/Animator.h"
+#include "platform/Audio.h"
 #include "platform/ClassWide.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
@@ -46,6 +47,9 @@ std::uint64_t sequenceFrame() { return gCurrent ? gCurrent->frameCount() : 0; }
 
 World::World(WorldSettings settings) : settings_(settings) {
     ClassWideRegistry::resetAll();
+    // What played is told by this world's frames: a recording of earlier worlds is dropped, so a
+    // run of many games keeps no more than one game's sounds.
+    if (RecordingAudioBackend* recorder = Audio::recorder()) recorder->clear();
     Random::seed(settings_.randomSeed);
     if (settings_.shuffleSeed) shuffleState_ = *settings_.shuffleSeed * 2654435761ull + 0x9E3779B97F4A7C15ull;
     if (shuffleState_ == 0) shuffleState_ = 0x2545F4914F6CDD1Dull;
