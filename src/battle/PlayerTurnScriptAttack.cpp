@@ -79,6 +79,10 @@ fc::GameObject* PlayerTurnScript::comboImage(Move move) const {
 
 void PlayerTurnScript::pressAttackButton(Move move) {
     if (!waitForAttack) return;   // the enemy is still reacting, or the phase is over
+    // Without a battle phase (the menu, an intro, a battle lost) a press belongs to no battle: the
+    // intro of a battle started again shows the buttons a second before the new fighters are
+    // looked up.
+    if (playState == 0) return;
 
     const fc::Ref<fc::GameObject>* feedback[3] = {&buttonPushedRed, &buttonPushedGreen, &buttonPushedYellow};
     show(zoomPlayer, true);

@@ -74,3 +74,35 @@ TEST_F(BattleStart, MenuFightButtonStartsTheLastBattleAgain) {
     EXPECT_EQ(object("MainCharContainer").children().size(), 1u);
     expectNoContentFaults();
 }
+
+// The intro of the battle started again shows the attack buttons a second before the battle
+// starts: a press then belongs to no attack phase (the last battle's fighters are gone), and the
+// new battle's first press is still awaited.
+TEST_F(BattleStart, PressBeforeTheBattleStartedAgainIsIgnored) {
+    content::requestBattle({1, 2, 3});
+    ASSERT_TRUE(runUntil([] { return PlayerTurnScript::Gamestarted && PlayerTurnScript::waitForAttack; }, 600));
+    frames(1);
+    tapAndStep("RedButton");   // the countdown runs
+    ASSERT_TRUE(runUntil([] { return PlayerTurnScript::waitForAttack.get(); }, 300));
+    frames(1);
+    tapAndStep("PauseButton");
+    tapAndStep("MenuButton");
+    frames(30);
+    tapAndStep("MenuFightButton");
+    auto greenTakesTaps = [&] {
+        for (const fc::TapCandidate& c : fc::tappableWidgets(*world))
+            if (c.widget->gameObject().name == "GreenButton") return true;
+        return false;
+    };
+    // the old battle's Gamestarted stands until the intro's end
+    ASSERT_TRUE(runUntil([&] { return greenTakesTaps() || PlayerTurnScript::playState == 1; }, 900));
+    ASSERT_EQ(PlayerTurnScript::playState, 0) << "the buttons came up only with the battle";
+    tapAndStep("GreenButton");
+    expectNoContentFaults();
+    ASSERT_TRUE(runUntil([] { return PlayerTurnScript::Gamestarted && PlayerTurnScript::playState == 1; }, 900));
+    ASSERT_TRUE(runUntil([&] { return PlayerTurnScript::waitForAttack && greenTakesTaps(); }, 300))
+        << "the new battle awaits its first press";
+    tapAndStep("GreenButton");
+    EXPECT_TRUE(PlayerTurnScript::mainAnim->isInState("Kick1"));
+    expectNoContentFaults();
+}
