@@ -12,6 +12,7 @@ void registerTemplates() {
     registerCharacterTemplates();
     registerStageTemplates();
     registerEffectTemplates();
+    registerViewerTemplates();
 }
 
 void buildScene(fc::World& world) {

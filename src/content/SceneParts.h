@@ -37,5 +37,6 @@ std::vector<ScenePart*>& sceneParts();
 void registerCharacterTemplates();
 void registerStageTemplates();
 void registerEffectTemplates();
+void registerViewerTemplates();
 
 }  // namespace content

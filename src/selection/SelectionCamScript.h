@@ -13,4 +13,5 @@ public:
     static inline fc::ClassWide<bool> DeactivateViewer{false};       // request: close the gallery
     static inline fc::ClassWide<bool> restartPlayerPicking{false};   // request: a new main-hero pick
     static inline fc::ClassWide<bool> mainCharPlaced{false};         // the main hero's container has arrived
+    static inline fc::ClassWide<int> numberOfTouches{0};             // counted presses since the last interstitial
 };

@@ -128,8 +128,9 @@ protected:
         return out;
     }
     // Share of the pixels around the fighter's projected centre that have one of its colours.
-    double fighterShare(int role) {
-        const auto meshes = fighterMeshes(role);
+    double fighterShare(int role) { return meshesShare(fighterMeshes(role)); }
+    // Share of the pixels around the meshes' projected centre that have one of their colours.
+    double meshesShare(const std::vector<fc::MeshRenderer*>& meshes) {
         const auto contents = frontend::gatherScene(*world);
         if (meshes.empty() || !contents.camera) return 0;
         fc::Vec3 centre(0);

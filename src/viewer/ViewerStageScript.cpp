@@ -1,0 +1,14 @@
+#include "viewer/ViewerStageScript.h"
+
+#include "platform/GameObject.h"
+
+void ViewerStageScript::frameUpdate() {
+    if (!ViewerStageDestroyer) return;
+    ViewerStageDestroyer = false;
+    startSequence(removeStage());
+}
+
+fc::Sequence ViewerStageScript::removeStage() {
+    co_await fc::endOfFrame();
+    gameObject().destroy();
+}

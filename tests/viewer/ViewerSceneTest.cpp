@@ -1,0 +1,382 @@
+// The gallery through the authored scene: opened as the hub opens it (its camera object switched
+// on), pages turned and characters picked by taps at the buttons' places, the turn buttons held
+// with a press and a later release, and the partner screen's hand-over removing what it shows.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "SceneTest.h"
+#include "app/OpenedCharScript.h"
+#include "app/SaveManager.h"
+#include "battle/PlayerStat.h"
+#include "battle/PlayerTurnScript.h"
+#include "battle/XTEMP.h"
+#include "content/CharacterStats.h"
+#include "content/ViewerContent.h"
+#include "platform/MemoryStore.h"
+#include "platform/SqliteStore.h"
+#include "platform/Templates.h"
+#include "platform/TempFolder.h"
+#include "app/Helper.h"
+#include "selection/Roster.h"
+#include "selection/SelectionCamScript.h"
+#include "viewer/CheckifRotatorIsNull.h"
+#include "viewer/NameChanger.h"
+#include "viewer/NextCharView.h"
+#include "viewer/SpawnerViewer.h"
+#include "viewer/ViewerCharSpawner.h"
+#include "viewer/ViewerStageScript.h"
+#include "viewer/ViewerStageSpawner.h"
+
+namespace viewertest {
+
+constexpr int kPerPage = 12;   // character buttons on a page of the authored gallery
+constexpr int kPages = 3;
+
+class GalleryScene : public SceneTest {
+protected:
+    void SetUp() override {
+        SceneTest::SetUp();
+        ::PlayerTurnScript::playState = 0;   // no battle runs, as when the selection hub is open
+    }
+    void TearDown() override {
+        SceneTest::TearDown();
+        ::SaveManager::useStore(nullptr);
+    }
+    ::SpawnerViewer& viewer() { return *object("ViewerTurntable").getComponent<::SpawnerViewer>(); }
+    // The gallery opens as the hub's gallery button opens it: its camera object comes on.
+    void openGallery() {
+        object("ViewerCam").setActive(true);
+        frames(1);
+    }
+    void showPageOf(int slot) {
+        for (int page = 1; page < (slot - 1) / kPerPage + 1; ++page) tapAndStep("GalleryPage" + std::to_string(page) + ".Next");
+    }
+    void tapAndStep(const std::string& name) { SceneTest::tapAndStep(name); }
+    // Taps the slot's button on its page and lets the turntable build the new rotator.
+    void pick(int slot) {
+        showPageOf(slot);
+        tapAndStep("GalleryButton" + std::to_string(slot));
+        frames(4);
+    }
+    // The default stage, as the main-hero screen's greeting asks for it.
+    void requestDefaultStage() {
+        ::ViewerStageSpawner::StagePrefabX = fc::Templates::find(content::kViewerDefaultStage);
+        ::ViewerStageSpawner::spawningViewerStage = true;
+        frames(1);
+    }
+    void press(const char* button) {
+        world->input().queuePointerDown(object(button).getComponent<fc::Widget>()->screenCentre());
+        frames(1);
+    }
+    void release(const char* button) {
+        world->input().queuePointerUp(object(button).getComponent<fc::Widget>()->screenCentre());
+        frames(1);
+    }
+    [[nodiscard]] int rotatorCount() { return static_cast<int>(object("ViewerTurntable").children().size()); }
+    [[nodiscard]] std::string shownName() {
+        auto* stat = object("ViewerTurntable").getComponentInChildren<PlayerStat>();
+        return stat ? stat->Name : std::string();
+    }
+    [[nodiscard]] std::string nameText() { return object("ViewerName").getComponent<fc::TextBlock>()->text; }
+    [[nodiscard]] int stageCount() { return static_cast<int>(object("ViewerStageSpawner").children().size()); }
+    [[nodiscard]] bool turnButtonsShown() {
+        return object("TurnLeftButton").activeInHierarchy() && object("TurnRightButton").activeInHierarchy();
+    }
+    [[nodiscard]] bool interactable(int slot) {
+        return object("GalleryButton" + std::to_string(slot)).getComponent<fc::Button>()->interactable;
+    }
+    fc::GameObject& object(const std::string& name) { return SceneTest::object(name); }
+};
+
+static std::string nameOfSlot(int slot) { return content::characterStats(Roster::pickOfViewerSlot(slot)).displayName; }
+
+class SpawnerViewer : public GalleryScene {};
+
+TEST_F(SpawnerViewer, PickShowsTheSlotsCharacterOnOneNewRotatorWithItsName) {
+    openGallery();
+    EXPECT_EQ(rotatorCount(), 0) << "the gallery is empty until a character is picked";
+    struct Row {
+        const char* name;
+        int slot;
+    };
+    const Row rows[] = {{"base hero 1, last page", 26}, {"base hero 5, the last slot", 30}, {"base hero 2", 27}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const int touches = SelectionCamScript::numberOfTouches;
+        showPageOf(row.slot);
+        tapAndStep("GalleryButton" + std::to_string(row.slot));
+        EXPECT_EQ(::SpawnerViewer::modelToSpawn, row.slot);
+        EXPECT_EQ(SelectionCamScript::numberOfTouches, touches + 1) << "a pick is a counted press";
+        EXPECT_FALSE(turnButtonsShown()) << "the old rotator went at once";
+        frames(3);
+        EXPECT_EQ(rotatorCount(), 1) << "the new rotator replaces the old one within three frames";
+        EXPECT_EQ(shownName(), nameOfSlot(row.slot));
+        EXPECT_EQ(viewer().RotatorTransform.get(), viewer().currentCharRotator.get());
+        EXPECT_FLOAT_EQ(viewer().YRotation, 1) << "every new character starts from the starting pose";
+        EXPECT_TRUE(turnButtonsShown());
+        frames(1);
+        EXPECT_EQ(nameText(), nameOfSlot(row.slot)) << "the name follows once the new character exists";
+        tapAndStep("GalleryPage3.Prev");
+        tapAndStep("GalleryPage2.Prev");
+    }
+    expectNoContentFaults();
+}
+
+TEST_F(SpawnerViewer, TurnsOnlyWhileATurnButtonIsHeldAndStopsAtItsLimit) {
+    openGallery();
+    pick(26);
+    const float dt = 1.0f / 30;
+    struct Row {
+        const char* name;
+        const char* held;
+        int frames;
+        float expected;
+    };
+    // pressed on the first frame, turning from that frame's update on
+    const Row rows[] = {
+        {"left, a few frames", "TurnLeftButton", 6, 1.0f - 6 * dt},
+        {"left, past the limit", "TurnLeftButton", 60, -0.26f},
+        {"right, a few frames", "TurnRightButton", 6, 1.0f + 6 * dt},
+        {"right, past the limit", "TurnRightButton", 60, 2.0f},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        viewer().YRotation = 1;
+        world->input().queuePointerDown(object(row.held).getComponent<fc::Widget>()->screenCentre());
+        frames(row.frames);
+        if (row.frames > 30)
+            EXPECT_NEAR(viewer().YRotation, row.expected, dt) << "stops within one frame's turn of the limit";
+        else
+            EXPECT_NEAR(viewer().YRotation, row.expected, 1e-4f);
+        release(row.held);
+        const float released = viewer().YRotation;
+        frames(10);
+        EXPECT_FLOAT_EQ(viewer().YRotation, released) << "nothing turns once the button is let go";
+    }
+    // two fingers, one on each button: both rules in the same frame, which cancel out
+    viewer().YRotation = 1;
+    viewer().turnLeft();
+    viewer().turnRight();
+    frames(10);
+    EXPECT_FLOAT_EQ(viewer().YRotation, 1);
+    viewer().turnLeftOff();
+    frames(3);
+    EXPECT_NEAR(viewer().YRotation, 1 + 3 * dt, 1e-4f);
+    viewer().turnRightOff();
+    expectNoContentFaults();
+}
+
+TEST_F(SpawnerViewer, HeldTurnShowsTheCharactersBackAndTheRestPoseFacesTheCamera) {
+    openGallery();
+    pick(26);
+    frames(60);
+    fc::GameObject& lens = object("ViewerCam.Lens");
+    auto facingCamera = [&] {
+        fc::GameObject* rotator = viewer().currentCharRotator.get();
+        const fc::Vec3 front = rotator->transform().rotation() * fc::Vec3(-1, 0, 0);   // the rig's front
+        const fc::Vec3 toCamera = glm::normalize(lens.transform().position() - rotator->transform().position());
+        return glm::dot(front, toCamera);
+    };
+    EXPECT_GT(facingCamera(), 0.8f) << "at rest the character faces the camera";
+    press("TurnLeftButton");
+    frames(45);
+    release("TurnLeftButton");
+    EXPECT_LT(facingCamera(), 0) << "held left, it turns its back";
+    press("TurnRightButton");
+    frames(60);
+    release("TurnRightButton");
+    frames(30);
+    EXPECT_GT(facingCamera(), 0.8f) << "held right, it comes back round";
+}
+
+TEST_F(SpawnerViewer, LockedButtonsFollowTheStoredSaveRecordAndDoNothing) {
+    // a launch with a stored record that opens gallery characters 1 and 3 (and bit 0)
+    world.reset();
+    auto store = std::make_shared<fc::MemoryStore>();
+    SaveState record;
+    record.charOpen = 1 + 2 + 8;
+    store->setString(::SaveManager::kSaveKey, Helper::Serialize(record));
+    ::SaveManager::useStore(store);
+    world = std::make_unique<fc::World>();
+    content::buildScene(*world);
+    world->begin();
+    frames(40);   // the record opens its characters a second after start-up
+    openGallery();
+    for (int slot = 1; slot <= ::SpawnerViewer::kSlotCount; ++slot) {
+        SCOPED_TRACE("slot " + std::to_string(slot));
+        const int galleryNumber = Roster::galleryNumberOfPick(Roster::pickOfViewerSlot(slot));
+        const bool open = galleryNumber == 0 || galleryNumber == 1 || galleryNumber == 3;
+        EXPECT_EQ(interactable(slot), open) << "gallery number " << galleryNumber;
+    }
+    const int touches = SelectionCamScript::numberOfTouches;
+    tapAndStep("GalleryButton2");   // BlackFireJack, still locked
+    frames(4);
+    EXPECT_EQ(rotatorCount(), 0) << "a locked button does nothing";
+    EXPECT_EQ(SelectionCamScript::numberOfTouches, touches);
+    tapAndStep("GalleryButton3");   // DogBotPlus, opened by the record
+    frames(4);
+    EXPECT_EQ(shownName(), nameOfSlot(3));
+    expectNoContentFaults();
+}
+
+TEST_F(SpawnerViewer, CharacterUnlockedInOneLaunchIsOpenInTheGalleryOfTheNext) {
+    fc::test::TempFolder folder;
+    const auto file = folder.path() / "save.db";
+    auto launch = [&] {
+        world.reset();
+        ::SaveManager::useStore(nullptr);
+        ::SaveManager::useStore(std::make_shared<fc::SqliteStore>(file));
+        world = std::make_unique<fc::World>();
+        content::buildScene(*world);
+        world->begin();
+        frames(40);
+    };
+    const int galleryNumber = Roster::galleryNumberOfPick(17);   // BlackFireJack, fused from FireJack
+    const int slot = Roster::viewerSlotOfPick(17);
+    launch();
+    openGallery();
+    EXPECT_FALSE(interactable(slot));
+    // the unlock a fusion into it requests: the flag for this run, the bit for the record
+    ::SaveManager::charToOpen = galleryNumber;
+    OpenedCharScript::openChar(galleryNumber) = true;
+    ::SaveManager::executeSave = true;
+    frames(2);
+
+    launch();
+    EXPECT_TRUE(::SaveManager::notFirstGame);
+    openGallery();
+    EXPECT_TRUE(interactable(slot)) << "the record opened it again at start-up";
+    pick(slot);
+    EXPECT_EQ(shownName(), "BlackFireJack");
+}
+
+class CheckifRotatorIsNull : public GalleryScene {};
+
+TEST_F(CheckifRotatorIsNull, TurnButtonsShowOnlyWhileACharacterIsShown) {
+    openGallery();
+    EXPECT_FALSE(turnButtonsShown()) << "no character yet";
+    pick(27);
+    EXPECT_TRUE(turnButtonsShown());
+    ::ViewerCharSpawner::destroyingTheViewerCharacter = true;
+    frames(9);
+    EXPECT_EQ(rotatorCount(), 0);
+    EXPECT_FALSE(turnButtonsShown()) << "the character left with the hand-over";
+    expectNoContentFaults();
+}
+
+class ViewerCharSpawner : public GalleryScene {};
+
+TEST_F(ViewerCharSpawner, HandOverToBattleRemovesTheStageAndTheCharacter) {
+    requestDefaultStage();
+    EXPECT_EQ(stageCount(), 1);
+    openGallery();
+    pick(28);
+    // the gallery closes and the partner screen hands the pair over
+    object("ViewerCam").setActive(false);
+    ::ViewerStageScript::ViewerStageDestroyer = true;
+    ::ViewerCharSpawner::destroyingTheViewerCharacter = true;
+    frames(2);
+    EXPECT_EQ(stageCount(), 0) << "the stage goes at the end of the frame it sees the request";
+    EXPECT_EQ(rotatorCount(), 1) << "the character waits 0.2 seconds";
+    frames(6);
+    EXPECT_EQ(rotatorCount(), 0);
+    EXPECT_TRUE(viewer().currentCharRotator.isEmpty());
+    EXPECT_FALSE(::ViewerCharSpawner::destroyingTheViewerCharacter);
+    expectNoContentFaults();
+}
+
+TEST_F(ViewerCharSpawner, RemovalAskedWhileNothingWasShownSparesTheNextPick) {
+    // the pair went to battle without the gallery ever being opened
+    ::ViewerCharSpawner::destroyingTheViewerCharacter = true;
+    frames(5);
+    openGallery();
+    pick(29);
+    frames(15);
+    EXPECT_EQ(rotatorCount(), 1);
+    EXPECT_EQ(shownName(), nameOfSlot(29));
+}
+
+TEST_F(ViewerCharSpawner, SlotOutsideOneToThirtySpawnsARotatorWithNoCharacter) {
+    openGallery();
+    for (int slot : {0, 31}) {
+        SCOPED_TRACE(slot);
+        viewer().spawnChar(slot);
+        frames(4);
+        EXPECT_EQ(rotatorCount(), 1);
+        EXPECT_EQ(shownName(), "");
+    }
+}
+
+class ViewerStageSpawner : public GalleryScene {};
+
+TEST_F(ViewerStageSpawner, EachGreetingReplacesTheStageAndOnlyTheFirstAsksForTheHitRelaysTest) {
+    for (int greeting = 1; greeting <= 3; ++greeting) {
+        SCOPED_TRACE("greeting " + std::to_string(greeting));
+        // the main-hero screen's greeting: remove the old stage, then spawn the default one
+        ::ViewerStageScript::ViewerStageDestroyer = true;
+        frames(6);
+        ::ViewerStageScript::ViewerStageDestroyer = false;
+        XTEMP::highEnemyHit = false;
+        ::ViewerStageSpawner::StagePrefabX = fc::Templates::find(content::kViewerDefaultStage);
+        ::ViewerStageSpawner::spawningViewerStage = true;
+        frames(1);
+        EXPECT_EQ(stageCount(), 1);
+        EXPECT_EQ(XTEMP::testAll || XTEMP::highEnemyHit, greeting == 1);
+        frames(2);
+    }
+    expectNoContentFaults();
+}
+
+class NextCharView : public GalleryScene {};
+
+TEST_F(NextCharView, PagesCoverEverySlotOnceWithPageButtonsOnlyWhereAPageFollows) {
+    int buttons = 0;
+    for (int page = 1; page <= kPages; ++page) {
+        SCOPED_TRACE("page " + std::to_string(page));
+        const std::string id = "GalleryPage" + std::to_string(page);
+        EXPECT_EQ(world->find(id + ".Prev") != nullptr, page > 1) << "the first page has no way back";
+        EXPECT_EQ(world->find(id + ".Next") != nullptr, page < kPages) << "the last page has no way on";
+        for (fc::Button* b : object(id).getComponentsInChildren<fc::Button>(true))
+            if (b->gameObject().name.rfind("GalleryButton", 0) == 0) ++buttons;
+    }
+    EXPECT_EQ(buttons, ::SpawnerViewer::kSlotCount);
+    for (int g = 1; g <= Roster::kGalleryCount; ++g) {
+        SCOPED_TRACE("gallery number " + std::to_string(g));
+        EXPECT_NE(world->find("GalleryButton" + std::to_string(Roster::viewerSlotOfPick(Roster::pickOfGalleryNumber(g)))), nullptr);
+    }
+
+    openGallery();
+    auto shown = [&] {
+        std::string s;
+        for (int page = 1; page <= kPages; ++page)
+            if (object("GalleryPage" + std::to_string(page)).activeSelf()) s += std::to_string(page);
+        return s;
+    };
+    EXPECT_EQ(shown(), "1");
+    tapAndStep("GalleryPage1.Next");
+    EXPECT_EQ(shown(), "2");
+    tapAndStep("GalleryPage2.Next");
+    EXPECT_EQ(shown(), "3");
+    tapAndStep("GalleryPage3.Prev");
+    EXPECT_EQ(shown(), "2");
+    tapAndStep("GalleryPage2.Prev");
+    EXPECT_EQ(shown(), "1");
+    expectNoContentFaults();
+}
+
+class NameChanger : public GalleryScene {};
+
+TEST_F(NameChanger, QuickSecondPickEndsShowingTheSecondCharactersName) {
+    openGallery();
+    showPageOf(26);
+    tapAndStep("GalleryButton26");
+    tapAndStep("GalleryButton27");   // before the first rotator is finished
+    frames(6);
+    EXPECT_EQ(rotatorCount(), 1);
+    EXPECT_EQ(nameText(), nameOfSlot(27));
+    expectNoContentFaults();
+}
+
+}  // namespace viewertest
