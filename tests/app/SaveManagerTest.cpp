@@ -2,7 +2,16 @@
 // unreadable record aside before starting fresh, and never loses a stored record to a failed write.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <climits>
+#include <random>
+#include <thread>
+#include <vector>
 #include <memory>
 #include <string>
 
@@ -45,6 +54,13 @@ int storedCharOpen(const fc::KeyValueStore& store) {
         return INT_MIN + 12345;
     }
     return s->charOpen;
+}
+
+std::string repeated(const std::string& piece, int times) {
+    std::string text;
+    text.reserve(piece.size() * static_cast<std::size_t>(times));
+    for (int i = 0; i < times; ++i) text += piece;
+    return text;
 }
 
 int openFlags() {
@@ -195,6 +211,15 @@ TEST_F(SaveManager, UnreadableRecordIsKeptAsideAndTheGameStartsFresh) {
         {"bad number", "<SaveState><charOpen>eleven</charOpen></SaveState>"},
         {"too big", "<SaveState><charOpen>4294967296</charOpen></SaveState>"},
         {"empty", ""},
+        {"truncated", "<?xml version=\"1.0\"?><SaveState><charOp"},
+        {"binary", std::string("\0\xff\xfe<\x01SaveState>\x80", 14)},
+        {"50 MB", "<SaveState><charOpen>1</charOpen>" + std::string(50u << 20, ' ') + "<"},
+        {"deeply nested", "<SaveState>" + repeated("<a>", 200000) + "<charOpen>3</charOpen>" + "</SaveState>"},
+        // an internal entity is never expanded: "&a;" is not a number, so nothing reads as 7
+        {"internal entity", "<!DOCTYPE SaveState [<!ENTITY a \"7\">]><SaveState><charOpen>&a;</charOpen></SaveState>"},
+        {"entity expansion", "<!DOCTYPE SaveState [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;\">"
+                             "<!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;\"><!ENTITY d \"&c;&c;&c;&c;&c;&c;&c;&c;\">]>"
+                             "<SaveState><charOpen>&d;&d;&d;&d;&d;&d;&d;&d;</charOpen></SaveState>"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
@@ -209,6 +234,8 @@ TEST_F(SaveManager, UnreadableRecordIsKeptAsideAndTheGameStartsFresh) {
         EXPECT_EQ(storedCharOpen(*store), 1);
         ASSERT_EQ(fc::Log::captured().size(), 1u);
         const std::string& line = fc::Log::captured().front();
+        EXPECT_LT(line.size(), 400u) << "one short line, whatever the record held";
+        EXPECT_EQ(line.find("aaaaaaaaaa"), std::string::npos) << "no entity is expanded";
         EXPECT_EQ(line.rfind("Save record under \"save\" is unreadable (SaveState: ", 0), 0u) << line;
         EXPECT_NE(line.find("kept it under \"save.unreadable\" and starting with a fresh record"), std::string::npos)
             << line;
@@ -385,6 +412,64 @@ TEST_F(SaveManager, AuthoredSceneReadsAtStartAndSavesTheScansFireJackUnlock) {
     EXPECT_TRUE(fc::Log::hasLine("SavingCommited10"));
     EXPECT_EQ(storedCharOpen(SM::store()), 1 + 2);
     expectNoContentFaults();
+}
+
+// The writer of the kill test: a launch over the file that saves one unlock a frame, gallery
+// numbers 1 to 25 over and over, and reports each number on the pipe once its save has returned.
+[[noreturn]] void runSavingWriter(const std::filesystem::path& file, int reportFd) {
+    SM::useStore(std::make_shared<fc::SqliteStore>(file));
+    fc::World world;
+    world.createObject("SaveManager").addComponent<SM>();
+    world.begin();
+    for (int n = 0;; ++n) {
+        const char galleryNumber = static_cast<char>(1 + n % OC::kGalleryCount);
+        SM::charToOpen = galleryNumber;
+        SM::executeSave = true;
+        world.frame(kFrame);
+        if (::write(reportFd, &galleryNumber, 1) != 1) ::_exit(1);
+    }
+}
+
+// Pulls the plug on a writer at random moments, 200 times, each on a fresh file: the record
+// must always open, and every unlock the writer had reported saved must be in it.
+TEST_F(SaveManager, EveryUnlockReportedSavedSurvivesAKillAtAnyMoment) {
+    fc::test::TempFolder folder;
+    const auto file = folder.path() / "save.db";
+    std::mt19937 delays(20261223);
+    int killsAfterAnUnlock = 0;
+    for (int kill = 0; kill < 200; ++kill) {
+        SCOPED_TRACE("kill " + std::to_string(kill));
+        std::filesystem::remove(file);
+        std::filesystem::remove(folder.path() / "save.db-journal");
+        int fds[2];
+        ASSERT_EQ(::pipe(fds), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(fds[0]);
+            runSavingWriter(file, fds[1]);
+        }
+        ::close(fds[1]);
+        std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 30000)(delays)));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        int reported = 0;
+        char number = 0;
+        while (::read(fds[0], &number, 1) == 1) reported |= 1 << number;
+        ::close(fds[0]);
+        if (reported != 0) ++killsAfterAnUnlock;
+
+        // the next launch reads what the killed one left, through the same path the game takes
+        SM::useStore(std::make_shared<fc::SqliteStore>(file));
+        const SM& next = launch();
+        EXPECT_FALSE(SM::store().hasKey(SM::kUnreadableKey)) << "no record may be found unreadable";
+        EXPECT_EQ(next.state.charOpen & reported, reported) << "reported saved: " << reported;
+        world.reset();
+        SM::useStore(nullptr);
+        fc::Log::clearCaptured();
+    }
+    EXPECT_GT(killsAfterAnUnlock, 100) << "most kills must land after the writer has saved something";
 }
 
 }  // namespace savetest
