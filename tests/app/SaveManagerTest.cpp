@@ -415,12 +415,15 @@ TEST_F(SaveManager, AuthoredSceneReadsAtStartAndSavesTheScansFireJackUnlock) {
 }
 
 // The writer of the kill test: a launch over the file that saves one unlock a frame, gallery
-// numbers 1 to 25 over and over, and reports each number on the pipe once its save has returned.
+// numbers 1 to 25 over and over, and reports each number on the pipe once its save has returned
+// (0 for the launch's first-run record).
 [[noreturn]] void runSavingWriter(const std::filesystem::path& file, int reportFd) {
     SM::useStore(std::make_shared<fc::SqliteStore>(file));
     fc::World world;
     world.createObject("SaveManager").addComponent<SM>();
     world.begin();
+    const char firstRunSaved = 0;   // the launch has written its first-run record: bit 0
+    if (::write(reportFd, &firstRunSaved, 1) != 1) ::_exit(1);
     for (int n = 0;; ++n) {
         const char galleryNumber = static_cast<char>(1 + n % OC::kGalleryCount);
         SM::charToOpen = galleryNumber;
@@ -450,15 +453,20 @@ TEST_F(SaveManager, EveryUnlockReportedSavedSurvivesAKillAtAnyMoment) {
             runSavingWriter(file, fds[1]);
         }
         ::close(fds[1]);
+        // One kill in four lands anywhere from the start, the launch's own first save included;
+        // the others wait for the first unlock saved, however slowly this machine starts a
+        // process or syncs a file, and land a random moment later.
+        int reported = 0;
+        char number = 0;
+        if (kill % 4 != 0)
+            while (::read(fds[0], &number, 1) == 1 && (reported |= 1 << number) == 1) {}
         std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 30000)(delays)));
         ::kill(child, SIGKILL);
         int status = 0;
         ::waitpid(child, &status, 0);
-        int reported = 0;
-        char number = 0;
         while (::read(fds[0], &number, 1) == 1) reported |= 1 << number;
         ::close(fds[0]);
-        if (reported != 0) ++killsAfterAnUnlock;
+        if ((reported & ~1) != 0) ++killsAfterAnUnlock;
 
         // the next launch reads what the killed one left, through the same path the game takes
         SM::useStore(std::make_shared<fc::SqliteStore>(file));
@@ -469,7 +477,7 @@ TEST_F(SaveManager, EveryUnlockReportedSavedSurvivesAKillAtAnyMoment) {
         SM::useStore(nullptr);
         fc::Log::clearCaptured();
     }
-    EXPECT_GT(killsAfterAnUnlock, 100) << "most kills must land after the writer has saved something";
+    EXPECT_GT(killsAfterAnUnlock, 100) << "most kills must land after the writer has saved an unlock";
 }
 
 }  // namespace savetest
