@@ -39,8 +39,8 @@ void PlayerStat::becameActive() {
 
 void PlayerStat::frameUpdate() {
     if (statusNumber == 2) {
-        comDamagePartner = punchAttack * 2 + energyAttack + kickAttack + bonusDamage * 2;
-        comSpecialDamagePartner = Special / 5 + bonusDamage * 5;
+        comDamagePartner = truncated(punchAttack * 2 + energyAttack + kickAttack + bonusDamage * 2);
+        comSpecialDamagePartner = truncated(Special / 5 + bonusDamage * 5);
         partnerFillingTime = 90 - Speed * 3;
         partnerName = Name;
     }
@@ -81,13 +81,13 @@ void PlayerStat::publishEnemyValues() {
     switch (CharSpaceScript::EnemyTotalNumber) {
     case 2:
         comDamageEnemy = truncated((attacks + bonusDamage * 2) * 2);
-        comSpecialDamageEnemy = Special + bonusDamage * 2;
+        comSpecialDamageEnemy = truncated(Special + bonusDamage * 2);
         rateOfGaugeE = static_cast<float>(LevelofChar) * 0.5f + 2.5f;
         break;
     case 1:
         // A lone enemy hits harder and fills its gauge faster.
         comDamageEnemy = truncated((attacks + bonusDamage * 3) * 3);
-        comSpecialDamageEnemy = Special + bonusDamage * 3;
+        comSpecialDamageEnemy = truncated(Special + bonusDamage * 3);
         rateOfGaugeE = static_cast<float>(LevelofChar) * 0.5f + 4;
         break;
     default:
@@ -102,7 +102,7 @@ fc::Sequence PlayerStat::retrieveStat() {
     switch (statusNumber) {
     case 1:
         rateOfGaugeP = static_cast<float>(LevelofChar) * 0.5f + Speed * 0.25f + 2.5f + CharSpaceScript::bonusSpeed;
-        specialEnemyDamage = Special + bonusDamage * 5 + CharSpaceScript::bonusSpecial;
+        specialEnemyDamage = truncated(Special + bonusDamage * 5 + CharSpaceScript::bonusSpecial);
         // The attack phase lasts six seconds more than the gauge rate.
         PlayerTurnScript::mainTimer = rateOfGaugeP + 6;
         playerSpeed = Speed;
@@ -115,9 +115,9 @@ fc::Sequence PlayerStat::retrieveStat() {
         enemy1Name = Name;
         break;
     case 2:
-        partnerSpecialDamage = bonusDamage * 5 + Special / 5;
+        partnerSpecialDamage = truncated(bonusDamage * 5 + Special / 5);
         partnerFillTime = 90 - Speed * 3;
-        partnerDamage = punchAttack * 2 + energyAttack + kickAttack + bonusDamage * 2;
+        partnerDamage = truncated(punchAttack * 2 + energyAttack + kickAttack + bonusDamage * 2);
         newPartnerName = Name;
         break;
     case 4:

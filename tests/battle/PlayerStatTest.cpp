@@ -416,3 +416,20 @@ TEST(PlayerStat, ThePartnersHitOnlyMakesTheEnemyFlinch) {
     EXPECT_FALSE(HealthBarScript::DamageDoneE);
     EXPECT_FLOAT_EQ(PlayerStat::DamageDoneToEnemy, 0);
 }
+
+// A type advantage adds a tenth of the punch to each figure; what is published is whole.
+TEST(PlayerStat, ThePartnersDamageFiguresAreWholeNumbers) {
+    Stage s;
+    PlayerStat::enemyType = 2;
+    Fighter& partner = s.fighter(2, "Zed");
+    partner.stat->Type = 1;   // 1 beats 2
+    partner.stat->punch = 17;
+    partner.stat->kick = 11;
+    partner.stat->energy = 12;
+    partner.stat->Special = 53;
+    s.begin();
+    s.settle();
+    EXPECT_EQ(PlayerStat::BonusCase, 1);
+    EXPECT_FLOAT_EQ(PlayerStat::comDamagePartner, 60);          // 17 * 2 + 12 + 11 + 1.7 * 2 = 60.4
+    EXPECT_FLOAT_EQ(PlayerStat::comSpecialDamagePartner, 19);   // 53 / 5 + 1.7 * 5 = 19.1
+}
