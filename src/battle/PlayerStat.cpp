@@ -145,14 +145,16 @@ void PlayerStat::BonusCalculation() {
     const bool enemyCycle = e >= 1 && e <= 3;
     const bool enemyPair = e == 4 || e == 5;
     const bool neutral = (cycle || pair) && (t == e || (cycle && enemyPair) || (pair && enemyCycle));
+    // Every fighter works out its own bonus; the marker shows the main hero's against the enemy.
+    const bool shown = statusNumber == 1;
     if (advantage) {
         bonusDamage = punchAttack / 10;
-        BonusCase = 1;
+        if (shown) BonusCase = 1;
     } else if (disadvantage) {
         bonusDamage = -punchAttack / 10;
-        BonusCase = 2;
+        if (shown) BonusCase = 2;
     } else if (neutral) {
-        BonusCase = 0;   // the bonus of an earlier match-up stays
+        if (shown) BonusCase = 0;   // the bonus of an earlier match-up stays
     }
 }
 

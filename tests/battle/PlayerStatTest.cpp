@@ -26,10 +26,11 @@ struct Matchup {
 };
 Matchup hitWithTypes(int type, int enemyType) {
     Stage s;
-    Fighter& f = s.fighter(0);
+    Fighter& f = s.fighter(1);   // the main hero: the marker shows its match-up
     f.stat->punch = 20;
     f.stat->Type = type;
     s.begin();
+    s.settle();
     PlayerStat::enemyType = enemyType;
     PlayerStat::BonusCase = 7;   // stands for "untouched"
     f.stat->getReaction();
@@ -59,6 +60,25 @@ TEST(PlayerStat, TypeAdvantageOverEveryPairOfTypes) {
     }
 }
 
+// The partner, the enemies and the dummies work out their own bonus but leave the marker's case
+// to the main hero.
+TEST(PlayerStat, OnlyTheMainHerosMatchUpSetsTheBonusCase) {
+    for (int role : {0, 2, 3, 4, 5, 6}) {
+        SCOPED_TRACE("role " + std::to_string(role));
+        Stage s;
+        Fighter& f = s.fighter(role);
+        f.stat->punch = 20;
+        f.stat->Type = 1;
+        s.begin();
+        s.settle();
+        PlayerStat::enemyType = 2;
+        PlayerStat::BonusCase = 7;
+        f.stat->getReaction();
+        EXPECT_EQ(PlayerStat::BonusCase, 7);
+        EXPECT_FLOAT_EQ(f.stat->bonusDamageValue(), 2);
+    }
+}
+
 TEST(PlayerStat, TypesOutsideOneToFiveChangeNothing) {
     struct Row {
         int type, enemyType;
@@ -73,10 +93,11 @@ TEST(PlayerStat, TypesOutsideOneToFiveChangeNothing) {
 
 TEST(PlayerStat, NeutralMatchupKeepsTheEarlierBonus) {
     Stage s;
-    Fighter& f = s.fighter(0);
+    Fighter& f = s.fighter(1);
     f.stat->punch = 30;
     f.stat->Type = 4;
     s.begin();
+    s.settle();
     PlayerStat::enemyType = 5;
     f.stat->getReaction();
     EXPECT_EQ(PlayerStat::BonusCase, 1);
@@ -429,7 +450,6 @@ TEST(PlayerStat, ThePartnersDamageFiguresAreWholeNumbers) {
     partner.stat->Special = 53;
     s.begin();
     s.settle();
-    EXPECT_EQ(PlayerStat::BonusCase, 1);
     EXPECT_FLOAT_EQ(PlayerStat::comDamagePartner, 60);          // 17 * 2 + 12 + 11 + 1.7 * 2 = 60.4
     EXPECT_FLOAT_EQ(PlayerStat::comSpecialDamagePartner, 19);   // 53 / 5 + 1.7 * 5 = 19.1
 }
