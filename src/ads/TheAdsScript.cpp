@@ -177,7 +177,9 @@ void TheAdsScript::ShowInterstitialAd() {
 void TheAdsScript::RequestRewardBasedVideo() { adSdk->loadRewardedVideo(fc::AdRequest{}, Video_AD_ID); }
 
 void TheAdsScript::ShowVideoRewardAd() {
-    if (adSdk->isRewardedVideoLoaded()) adSdk->showRewardedVideo();
+    if (!adSdk->isRewardedVideoLoaded()) return;
+    adSdk->showRewardedVideo();
+    rewardOwed_ = true;
 }
 
 // --- banner ---
@@ -242,6 +244,12 @@ void TheAdsScript::HandleRewardBasedVideoOpened() { fc::log("HandleRewardBasedVi
 void TheAdsScript::HandleRewardBasedVideoStarted() { fc::log("HandleRewardBasedVideoStarted event received"); }
 
 void TheAdsScript::HandleRewardBasedVideoRewarded(const fc::AdReward& reward) {
+    // One watched video pays once, however often the network says so.
+    if (!rewardOwed_) {
+        fc::log("ad network: a reward for a rewarded video that has already paid or was never shown here; ignored");
+        return;
+    }
+    rewardOwed_ = false;
     fc::log("HandleRewardBasedVideoRewarded event received for " + numberText(reward.amount) + " " + reward.type);
     CharSpaceScript::commercialWatched += 1;
     numberOfAds = 0;

@@ -98,4 +98,5 @@ private:
 
     std::vector<fc::AdListenerId> listeners_;   // every listener still registered with the SDK
     bool sdkReady_ = false;                     // start-up found an SDK and set it up
+    bool rewardOwed_ = false;                   // a video this manager showed has not paid yet
 };

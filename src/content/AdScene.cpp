@@ -12,25 +12,62 @@
 
 #include "ads/IfAdsLoaded.h"
 #include "ads/TheAdsScript.h"
+#include "content/AdNetwork.h"
 #include "content/SceneParts.h"
 #include "content/UiBuild.h"
 #include "platform/DeploymentSettings.h"
+#include "platform/Log.h"
 #include "platform/SimulatedAdNetwork.h"
 
 namespace content {
-namespace {
 
-// How the built-in network behaves: most loads fill, an answer takes half a second, a shown
-// advert stays up for a second.
-fc::AdNetworkBehaviour networkBehaviour() {
+std::optional<AdNetworkMode> adNetworkModeNamed(std::string_view name) {
+    if (name == "fill") return AdNetworkMode::Fill;
+    if (name == "nofill") return AdNetworkMode::NoFill;
+    if (name == "error") return AdNetworkMode::Error;
+    if (name == "slow") return AdNetworkMode::Slow;
+    return std::nullopt;
+}
+
+// A working network: most loads fill, an answer takes half a second, a shown advert plays for
+// five seconds (a player who can close an interstitial usually does so sooner).
+fc::AdNetworkBehaviour adNetworkBehaviour(AdNetworkMode mode, bool closedByPlayer) {
     fc::AdNetworkBehaviour n;
     n.banner.fillRate = 0.9;
     n.interstitial.fillRate = 0.85;
     n.rewardedVideo.fillRate = 0.85;
     n.loadDelayFrames = 15;
-    n.showFrames = 30;
+    n.showFrames = 150;
+    n.closedByPlayer = closedByPlayer;
+    auto everyKind = [&n](auto change) {
+        for (fc::AdFill* fill : {&n.banner, &n.interstitial, &n.rewardedVideo}) change(*fill);
+    };
+    switch (mode) {
+    case AdNetworkMode::Mixed: break;
+    case AdNetworkMode::Fill: everyKind([](fc::AdFill& f) { f.fillRate = 1; }); break;
+    case AdNetworkMode::NoFill: everyKind([](fc::AdFill& f) { f.fillRate = 0; }); break;
+    case AdNetworkMode::Error: everyKind([](fc::AdFill& f) { f.forceFailure = true; }); break;
+    case AdNetworkMode::Slow:
+        everyKind([](fc::AdFill& f) { f.fillRate = 1; });
+        n.loadDelayFrames = 240;   // eight seconds
+        break;
+    }
     return n;
 }
+
+fc::SimulatedAdNetwork* sceneAdNetwork(fc::World& world) {
+    fc::GameObject* o = world.find("AdManager");
+    auto* ads = o ? o->getComponent<TheAdsScript>() : nullptr;
+    auto* network = ads ? dynamic_cast<fc::SimulatedAdNetwork*>(ads->adSdk.get()) : nullptr;
+    if (!network) fc::contentFault("the scene has no ad manager on the built-in ad network");
+    return network;
+}
+
+void useAdNetwork(fc::World& world, AdNetworkMode mode, bool closedByPlayer) {
+    if (fc::SimulatedAdNetwork* network = sceneAdNetwork(world)) network->setBehaviour(adNetworkBehaviour(mode, closedByPlayer));
+}
+
+namespace {
 
 class AdPart : public ScenePart {
 public:
@@ -54,7 +91,8 @@ public:
         ads.adMobInterID = settings.interstitialId;
         ads.adMobVidID = settings.rewardedVideoId;
         ads.commercialStatus = false;
-        ads.adSdk = std::make_shared<fc::SimulatedAdNetwork>(networkBehaviour(), b.world.settings().randomSeed);
+        ads.adSdk = std::make_shared<fc::SimulatedAdNetwork>(adNetworkBehaviour(AdNetworkMode::Mixed, false),
+                                                              b.world.settings().randomSeed);
 
         b.world.createObject("RewardAdWatch").addComponent<IfAdsLoaded>();
     }

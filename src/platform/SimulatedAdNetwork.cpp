@@ -40,6 +40,8 @@ SimulatedAdNetwork::Command SimulatedAdNetwork::makeCommand(CommandType type, Ta
     c.loadDelayFrames = std::max(behaviour_.loadDelayFrames, 0);
     c.showFrames = std::max(behaviour_.showFrames, 0);
     c.closeEarly = behaviour_.closeRewardedEarly;
+    c.closedByPlayer = behaviour_.closedByPlayer;
+    c.doubleReward = behaviour_.doubleReward;
     c.reward = behaviour_.reward;
     return c;
 }
@@ -73,7 +75,7 @@ void SimulatedAdNetwork::answer(std::uint64_t seq, const Command& c) {
     const long long next = c.frame + 1;
     const long long closing = next + c.showFrames;
     auto raise = [&](long long due, EventType type, std::string message = {}) {
-        events.push_back({due, Event{c.target, c.objectId, type, std::move(message), c.reward}});
+        events.push_back({due, Event{c.target, c.objectId, type, std::move(message), c.reward, c.showId}});
     };
     switch (c.type) {
     case CommandType::Initialize:
@@ -93,8 +95,13 @@ void SimulatedAdNetwork::answer(std::uint64_t seq, const Command& c) {
         if (c.target == Target::RewardedVideo) {
             raise(next, EventType::Started);
             if (!c.closeEarly) raise(closing, EventType::Rewarded);
+            if (!c.closeEarly && c.doubleReward) raise(closing, EventType::Rewarded);
         }
-        raise(closing, EventType::Closed);
+        // a player who closes it sends a close of its own
+        if (!c.closedByPlayer) raise(closing, EventType::Closed);
+        break;
+    case CommandType::Close:
+        raise(next, EventType::Closed);
         break;
     case CommandType::Tap:
         raise(next, EventType::Opened);
@@ -131,6 +138,8 @@ void SimulatedAdNetwork::deliverPendingEvents() {
 }
 
 void SimulatedAdNetwork::deliver(const Event& event) {
+    if (event.type == EventType::Rewarded && event.showId != 0 && event.showId == cancelledShow_) return;
+    if (event.type == EventType::Closed && event.showId != 0 && event.showId == open_.showId) open_ = {};
     switch (event.target) {
     case Target::Sdk: {
         auto it = initCallbacks_.find(event.objectId);
@@ -301,7 +310,7 @@ void SimulatedAdNetwork::showInterstitial(Interstitial ad) {
     }
     interstitialLoaded_[ad.id] = false;   // an advert is shown once
     stats_.interstitialShows++;
-    post(makeCommand(CommandType::Show, Target::Interstitial, ad.id));
+    show(Target::Interstitial, ad.id);
 }
 
 AdListenerId SimulatedAdNetwork::addRewardedVideoListener(RewardedVideoEvents events) {
@@ -322,7 +331,30 @@ void SimulatedAdNetwork::showRewardedVideo() {
     }
     rewardedVideoLoaded_ = false;
     stats_.rewardedVideoShows++;
-    post(makeCommand(CommandType::Show, Target::RewardedVideo, 0));
+    show(Target::RewardedVideo, 0);
+}
+
+void SimulatedAdNetwork::show(Target target, std::uint32_t objectId) {
+    Command c = makeCommand(CommandType::Show, target, objectId);
+    c.showId = ++shows_;
+    // Opened in the next frame, played to its end `showFrames` frames after that.
+    open_ = OpenAdvert{target, objectId, c.showId, frame_ + 1 + c.showFrames};
+    post(std::move(c));
+}
+
+ShownAdvert SimulatedAdNetwork::shownAdvert() const {
+    if (open_.showId == 0) return {};
+    if (open_.target == Target::Interstitial) return ShownAdvert{ShownAdvertKind::Interstitial, 0};
+    return ShownAdvert{ShownAdvertKind::RewardedVideo, static_cast<int>(std::max(open_.rewardDue - frame_, 0LL))};
+}
+
+void SimulatedAdNetwork::closeShownAdvert() {
+    if (open_.showId == 0) return;
+    if (open_.target == Target::RewardedVideo && frame_ < open_.rewardDue) cancelledShow_ = open_.showId;
+    Command c = makeCommand(CommandType::Close, open_.target, open_.objectId);
+    c.showId = open_.showId;
+    open_ = {};
+    post(std::move(c));
 }
 
 }  // namespace fc

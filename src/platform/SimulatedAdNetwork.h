@@ -30,7 +30,18 @@ struct AdNetworkBehaviour {
     int loadDelayFrames = 0;           // extra frames before a load answers; 0: the next frame
     int showFrames = 0;                // frames a shown advert stays open before it closes
     bool closeRewardedEarly = false;   // the player closes rewarded videos before the end: no reward
+    // A shown advert stays up until the player closes it (closeShownAdvert); a rewarded video
+    // pays out once it has played `showFrames` frames, and closed before that it pays nothing.
+    bool closedByPlayer = false;
+    bool doubleReward = false;         // a faulty network: one watched video reports its reward twice
     AdReward reward{"coins", 10.0};
+};
+
+// The full-screen advert that is up now, for the window to draw and the player to close.
+enum class ShownAdvertKind : std::uint8_t { None, Interstitial, RewardedVideo };
+struct ShownAdvert {
+    ShownAdvertKind kind = ShownAdvertKind::None;
+    int framesLeft = 0;   // rewarded video: frames until it has played to the end; 0 once it has
 };
 
 // What the game asked of the network, for tests and the window's banner drawing.
@@ -63,6 +74,10 @@ public:
     [[nodiscard]] int bannerViewCount() const { return static_cast<int>(banners_.size()); }
     // The player taps the banner: opened and left application, then closed on return.
     void tapBanner(BannerView view);
+    [[nodiscard]] ShownAdvert shownAdvert() const;
+    // The player closes the full-screen advert: it closes in the next frame; a rewarded video
+    // closed before its end pays nothing. Nothing up: nothing happens.
+    void closeShownAdvert();
     // Waits until the worker has answered every request made so far (deliverPendingEvents does
     // this itself); events are still held back until they are delivered.
     void waitUntilIdle();
@@ -90,7 +105,7 @@ public:
 private:
     enum class Target : std::uint8_t { Sdk, Banner, Interstitial, RewardedVideo };
     enum class EventType : std::uint8_t { InitializeDone, Loaded, FailedToLoad, Opened, Started, Rewarded, Closed, LeftApplication };
-    enum class CommandType : std::uint8_t { Initialize, Load, Show, Tap };
+    enum class CommandType : std::uint8_t { Initialize, Load, Show, Tap, Close };
 
     // A request, as handed to the worker: everything it needs is copied in.
     struct Command {
@@ -102,6 +117,9 @@ private:
         int loadDelayFrames = 0;
         int showFrames = 0;
         bool closeEarly = false;
+        bool closedByPlayer = false;
+        bool doubleReward = false;
+        std::uint64_t showId = 0;   // shows and closes: which showing
         AdReward reward;
     };
     struct Event {
@@ -110,6 +128,14 @@ private:
         EventType type{};
         std::string message;
         AdReward reward;
+        std::uint64_t showId = 0;
+    };
+    // The full-screen advert up now (main thread).
+    struct OpenAdvert {
+        Target target{};
+        std::uint32_t objectId = 0;
+        std::uint64_t showId = 0;   // 0: nothing up
+        long long rewardDue = 0;    // the frame in which a rewarded video has played to its end
     };
     using EventKey = std::tuple<long long, std::uint64_t, int>;   // due frame, request, order
     struct Banner {
@@ -126,6 +152,7 @@ private:
 
     // A request with the current behaviour copied in.
     [[nodiscard]] Command makeCommand(CommandType type, Target target, std::uint32_t objectId, AdFill fill = {}) const;
+    void show(Target target, std::uint32_t objectId);
     void post(Command command);
     void workerLoop();
     void answer(std::uint64_t seq, const Command& command);   // worker thread
@@ -143,6 +170,9 @@ private:
     std::unordered_map<std::uint32_t, Banner> banners_;
     std::unordered_map<std::uint32_t, bool> interstitialLoaded_;
     bool rewardedVideoLoaded_ = false;
+    OpenAdvert open_;
+    std::uint64_t shows_ = 0;           // showings so far
+    std::uint64_t cancelledShow_ = 0;   // a video closed before its end: its reward is dropped
     std::unordered_map<std::uint32_t, std::function<void()>> initCallbacks_;
     std::vector<Listener> listeners_;
 

@@ -5,12 +5,15 @@
 #include <vector>
 
 #include "SceneTest.h"
+#include "ads/TheAdsScript.h"
 #include "battle/HealthBarScript.h"
 #include "battle/PlayerTurnScript.h"
 #include "collection/CollectionCard.h"
 #include "collection/CollectionCard1.h"
 #include "content/BattleStart.h"
+#include "content/AdNetwork.h"
 #include "content/CharacterStats.h"
+#include "platform/SimulatedAdNetwork.h"
 #include "selection/CharSpaceScript.h"
 
 namespace collection_test {
@@ -60,5 +63,26 @@ protected:
 };
 
 inline std::string templateOf(int pick) { return content::characterStats(pick).templateName; }
+
+// The single-card draw, with the scene's ad network at hand for the tests of its video.
+class CollectionCard1 : public CardDrawScene {
+protected:
+    // The network's behaviour for the whole test; before the first frame, so start-up sees it.
+    void useNetwork(const fc::AdNetworkBehaviour& behaviour) { network().setBehaviour(behaviour); }
+    fc::SimulatedAdNetwork& network() { return *content::sceneAdNetwork(*world); }
+    ::TheAdsScript& ads() { return *object("AdManager").getComponent<::TheAdsScript>(); }
+    [[nodiscard]] int loads() {
+        const fc::AdNetworkStats& s = network().stats();
+        return s.bannerLoads + s.interstitialLoads + s.rewardedVideoLoads;
+    }
+    // Takes the settled single card and waits for the next battle with its hero.
+    void takeTheCardAndFightOn() {
+        ASSERT_NO_FATAL_FAILURE(stopAndSettle("Single"));
+        const int pick = ::CollectionCard1::mainHeroPickOfCard(single().firstCard());
+        tapAndStep("SingleCardWindow");
+        ASSERT_NO_FATAL_FAILURE(nextBattle());
+        EXPECT_EQ(heroOnStage(), templateOf(pick));
+    }
+};
 
 }  // namespace collection_test

@@ -2,16 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "CardDrawScene.h"
-#include "ads/TheAdsScript.h"
 #include "app/SaveManager.h"
 #include "platform/Log.h"
-#include "platform/SimulatedAdNetwork.h"
 #include "selection/MainDummySpawner.h"
 #include "selection/PartnerDummySpawner.h"
 
 namespace collection_test {
-
-class CollectionCard1 : public CardDrawScene {};
 
 // The whole way through: the draw opens 3 s after the win, a card tapped while it still flips
 // does nothing, the settled card is taken, the bonuses of the old hero go, and the next battle
@@ -136,7 +132,7 @@ TEST_F(CollectionCard1, WatchedVideoAddsFiveReSpinsAndGivesWayToTheTwoCardDraw) 
     EXPECT_FALSE(shown("SingleNoAds"));
     const int spins = CharSpaceScript::restartSpin;
     tapAndStep("WatchVideoButton");
-    ASSERT_TRUE(runUntil([] { return CharSpaceScript::commercialWatched > 0; }, 5 * kSecond));
+    ASSERT_TRUE(runUntil([] { return CharSpaceScript::commercialWatched > 0; }, 8 * kSecond));
     EXPECT_EQ(CharSpaceScript::restartSpin, spins + 5);
     frames(1);
     EXPECT_FALSE(shown("BonusPick1"));

@@ -278,4 +278,53 @@ TEST(SimulatedAdNetwork, DestroyingWithRequestsInFlightJoinsTheWorker) {
     }
 }
 
+// Closed by the player: the advert stays up and counts its video down; closed before the end a
+// video pays nothing, closed after it the reward has come once.
+TEST(SimulatedAdNetwork, AdvertClosedByThePlayerStaysUpUntilClosedAndPaysOnlyAtItsEnd) {
+    struct Row {
+        const char* name;
+        int playedFrames;
+        bool rewarded;
+    } rows[] = {{"closed before the end", 2, false}, {"closed after the end", 4, true}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        AdNetworkBehaviour behaviour;
+        behaviour.showFrames = 3;
+        behaviour.closedByPlayer = true;
+        SimulatedAdNetwork network(behaviour);
+        Recorder rec;
+        network.addRewardedVideoListener(rec.videoEvents());
+        network.loadRewardedVideo({}, "v");
+        rec.frame(network);
+        EXPECT_EQ(network.shownAdvert().kind, ShownAdvertKind::None);
+        network.showRewardedVideo();
+        EXPECT_EQ(network.shownAdvert().kind, ShownAdvertKind::RewardedVideo);
+        EXPECT_EQ(network.shownAdvert().framesLeft, 4);
+        Words heard;
+        for (int f = 0; f < row.playedFrames; ++f)
+            for (auto& w : rec.frame(network)) heard.push_back(w);
+        EXPECT_EQ(network.shownAdvert().framesLeft, 4 - row.playedFrames < 0 ? 0 : 4 - row.playedFrames);
+        network.closeShownAdvert();
+        EXPECT_EQ(network.shownAdvert().kind, ShownAdvertKind::None) << "gone from the screen at once";
+        for (int f = 0; f < 6; ++f)
+            for (auto& w : rec.frame(network)) heard.push_back(w);
+        const Words expected = row.rewarded ? Words{"video opened", "video started", "video rewarded coins 10", "video closed"}
+                                            : Words{"video opened", "video started", "video closed"};
+        EXPECT_EQ(heard, expected);
+    }
+}
+
+TEST(SimulatedAdNetwork, FaultyNetworkCanReportOneRewardTwice) {
+    AdNetworkBehaviour behaviour;
+    behaviour.doubleReward = true;
+    SimulatedAdNetwork network(behaviour);
+    Recorder rec;
+    network.addRewardedVideoListener(rec.videoEvents());
+    network.loadRewardedVideo({}, "v");
+    rec.frame(network);
+    network.showRewardedVideo();
+    EXPECT_EQ(rec.frame(network),
+              (Words{"video opened", "video started", "video rewarded coins 10", "video rewarded coins 10", "video closed"}));
+}
+
 }  // namespace fc

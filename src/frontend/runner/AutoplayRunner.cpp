@@ -27,7 +27,7 @@ std::string GameSummary::line() const {
 
 GameSummary playGame(int game, std::uint64_t seed, const Options& options, const InputLog* replay, InputLog* record,
                      const AutoplayLimits& limits) {
-    auto world = makeGameWorld(seed, options.shuffleUpdates);
+    auto world = makeGameWorld(seed, options.shuffleUpdates, adNetworkModeOf(options));
     content::requestBattle(options.battle);
     Autoplayer player(seed);
     GameSummary s;

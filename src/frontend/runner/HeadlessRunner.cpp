@@ -16,14 +16,21 @@
 
 namespace frontend {
 
-std::unique_ptr<fc::World> makeGameWorld(std::uint64_t seed, bool shuffleUpdates) {
+std::unique_ptr<fc::World> makeGameWorld(std::uint64_t seed, bool shuffleUpdates, content::AdNetworkMode ads,
+                                         bool adsClosedByPlayer) {
     fc::WorldSettings s;
     s.randomSeed = seed;
     if (shuffleUpdates) s.shuffleSeed = seed;
     auto world = std::make_unique<fc::World>(s);
     content::buildScene(*world);
+    content::useAdNetwork(*world, ads, adsClosedByPlayer);
     world->begin();
     return world;
+}
+
+content::AdNetworkMode adNetworkModeOf(const Options& options) {
+    // the option's values were checked where they came in
+    return content::adNetworkModeNamed(options.ads).value_or(content::AdNetworkMode::Mixed);
 }
 
 namespace {
@@ -70,7 +77,7 @@ private:
 }  // namespace
 
 int runHeadless(const Options& options) {
-    auto world = makeGameWorld(options.seed, options.shuffleUpdates);
+    auto world = makeGameWorld(options.seed, options.shuffleUpdates, adNetworkModeOf(options));
     ScreenWatch watch(*world);
     if (!options.battle.empty()) content::requestBattle(options.battle);
     const int frames = options.frames.value_or(300);

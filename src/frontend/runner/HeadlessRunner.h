@@ -3,6 +3,7 @@
 #pragma once
 #include <memory>
 
+#include "content/AdNetwork.h"
 #include "frontend/runner/Options.h"
 #include "platform/World.h"
 
@@ -10,8 +11,14 @@ namespace frontend {
 
 constexpr float kFrameTime = 1.0f / 30.0f;
 
-// A world with the authored scene built and begun.
-std::unique_ptr<fc::World> makeGameWorld(std::uint64_t seed, bool shuffleUpdates);
+// A world with the authored scene built and begun, its ad network answering as `ads` says
+// (closed by the player in the window, by themselves elsewhere).
+std::unique_ptr<fc::World> makeGameWorld(std::uint64_t seed, bool shuffleUpdates,
+                                         content::AdNetworkMode ads = content::AdNetworkMode::Mixed,
+                                         bool adsClosedByPlayer = false);
+
+// The ad network mode `--ads` names (a seeded mix when none is given).
+[[nodiscard]] content::AdNetworkMode adNetworkModeOf(const Options& options);
 
 // Runs `--headless --frames N`; returns the process exit status.
 int runHeadless(const Options& options);

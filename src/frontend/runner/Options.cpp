@@ -58,6 +58,8 @@ ParseResult parseOptions(int argc, char** argv) {
     app.add_option("--record", o.record, "write the input log to FILE");
     app.add_option("--replay", o.replay, "play the input log in FILE back");
     app.add_option("--screenshot", o.screenshot, "write the last frame as a PNG (with --frames)");
+    app.add_option("--ads", o.ads, "how the ad network answers: fill, nofill, error or slow (default: a seeded mix)")
+        ->check(CLI::IsMember({"fill", "nofill", "error", "slow"}));
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {

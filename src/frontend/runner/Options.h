@@ -18,6 +18,7 @@ struct Options {
     std::string record;                   // input log to write
     std::string replay;                   // input log to play back
     std::string screenshot;               // PNG of the last frame (window only)
+    std::string ads;                      // how the ad network answers: fill, nofill, error, slow; empty: a seeded mix
 };
 
 struct ParseResult {

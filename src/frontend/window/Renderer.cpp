@@ -1,5 +1,7 @@
 #include "frontend/window/Renderer.h"
 
+#include "frontend/window/AdPlaceholders.h"
+
 #include <cstdio>
 
 #pragma GCC diagnostic push
@@ -58,6 +60,7 @@ void Renderer::render(fc::World& world, int width, int height) {
         if (settings && settings->postProcessing && settings->isEnabled()) ui_.addVignette();
     }
     ui_.addWidgets(world);
+    addAdPlaceholders(ui_, adScreenOf(world));
     if (!overlay_.empty()) {
         ui_.addRect(fc::Vec2(170, 696), fc::Vec2(330, 36), fc::Vec4(0, 0, 0, 0.6f), RectStyle{6, 0, 0, 1});
         TextStyle ts;

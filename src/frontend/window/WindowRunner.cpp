@@ -10,6 +10,7 @@
 
 #include "app/SaveManager.h"
 #include "frontend/runner/HeadlessRunner.h"
+#include "frontend/window/AdPlaceholders.h"
 #include "frontend/window/FrameTimes.h"
 #include "frontend/window/Gl.h"
 #include "frontend/window/OpenAlAudio.h"
@@ -40,6 +41,11 @@ void onMouseButton(GLFWwindow* w, int button, int action, int) {
     auto* s = static_cast<WindowState*>(glfwGetWindowUserPointer(w));
     if (button != GLFW_MOUSE_BUTTON_LEFT || !s->world) return;
     const fc::Vec2 p = cursorInReference(w, *s);
+    // A full-screen advert takes every click; its close button closes it.
+    if (fc::SimulatedAdNetwork* ads = windowAdNetwork(*s->world); ads && adScreenOf(*s->world).fullScreenUp()) {
+        if (action == GLFW_RELEASE && hitsAdClose(p)) ads->closeShownAdvert();
+        return;
+    }
     if (action == GLFW_PRESS) s->world->input().queuePointerDown(p);
     else if (action == GLFW_RELEASE) s->world->input().queuePointerUp(p);
 }
@@ -87,7 +93,7 @@ int runWindow(const Options& options) {
             audio->open();
             fc::Audio::setBackend(audio);
             fc::AppControl::setOpener(&fc::AppControl::launchProgram);
-            auto world = makeGameWorld(options.seed, options.shuffleUpdates);
+            auto world = makeGameWorld(options.seed, options.shuffleUpdates, adNetworkModeOf(options), true);
             if (!options.battle.empty()) content::requestBattle(options.battle);
             audio->prepare(*world);
             WindowState state{world.get(), &renderer, false};
@@ -109,7 +115,8 @@ int runWindow(const Options& options) {
                 glfwPollEvents();
                 glfwGetFramebufferSize(window, &fbw, &fbh);
                 renderer.setOverlay(state.overlay ? times.overlayText() : std::string());
-                world->frame(kFrameTime);
+                // The game waits behind a full-screen advert, as a phone's app does while one is up.
+                world->frame(adScreenOf(*world).fullScreenUp() ? 0.0f : kFrameTime);
                 audio->update();
                 renderer.present(fbw, fbh);
                 glfwSwapBuffers(window);

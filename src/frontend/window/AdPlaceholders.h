@@ -1,0 +1,32 @@
+// The adverts of the built-in ad network, drawn as clearly marked placeholders over the game:
+// the banner as a strip along the bottom, an interstitial as a full-screen card with a close
+// button, a rewarded video as a full-screen card with its countdown and a close button. While a
+// full-screen advert is up it takes every click; the close button closes it (a video closed
+// before its countdown ends pays nothing).
+#pragma once
+#include "frontend/window/UiRenderer.h"
+#include "platform/SimulatedAdNetwork.h"
+#include "platform/World.h"
+
+namespace frontend {
+
+struct AdScreen {
+    float bannerHeight = 0;     // reference pixels; 0: no banner shown
+    fc::ShownAdvert full;       // the full-screen advert up now
+    [[nodiscard]] bool fullScreenUp() const { return full.kind != fc::ShownAdvertKind::None; }
+};
+
+// The built-in network behind the scene's ad manager; null when the world has none.
+[[nodiscard]] fc::SimulatedAdNetwork* windowAdNetwork(fc::World& world);
+// What of the adverts is on screen now.
+[[nodiscard]] AdScreen adScreenOf(fc::World& world);
+
+// Draws the placeholders over everything else.
+void addAdPlaceholders(UiRenderer& ui, const AdScreen& ads);
+
+// The full-screen advert's close button, in reference pixels (centre and size).
+inline constexpr fc::Vec2 kAdCloseCentre{1200, 650};
+inline constexpr fc::Vec2 kAdCloseSize{96, 96};
+[[nodiscard]] bool hitsAdClose(fc::Vec2 referencePoint);
+
+}  // namespace frontend
