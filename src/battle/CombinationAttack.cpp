@@ -201,7 +201,9 @@ void CombinationAttack::CombinationSpecialButton() {
     startSequence(SpecialComboButtonPushedCo());
 }
 
+// An accepted double special stays accepted while its screen closes.
 void CombinationAttack::SpecialOnItsOwn() {
+    if (specialAccepted) return;
     HB::doubleSpecial = false;
     CameraSpecialScript::activateScreen = true;
     resetComboTime = true;
@@ -209,6 +211,7 @@ void CombinationAttack::SpecialOnItsOwn() {
 }
 
 void CombinationAttack::Dead2() {
+    if (specialAccepted) return;
     resetComboTime = true;
     PlayerScript::destroyPartner = true;
     SpecialOnItsOwn();

@@ -80,6 +80,30 @@ TEST_F(CombinationAttack, DoubleSpecialScreenTimesOutIntoTheSpecialAlone) {
     EXPECT_TRUE(CameraSpecialScript::activateScreen);
 }
 
+// Accepted, the screen stays up for the accept's few frames; its decline button (or its
+// timeout) then must not take the special back to the hero alone.
+TEST_F(CombinationAttack, DoubleSpecialDeclineAfterTheAcceptDoesNothing) {
+    for (bool byTimeout : {false, true}) {
+        SCOPED_TRACE(byTimeout ? "timeout" : "decline button");
+        combo->combinationSpecial->setActive(true);
+        CameraSpecialScript::activateScreen = false;
+        combo->CombinationSpecialButton();
+        frames(1);
+        ASSERT_TRUE(combo->combinationSpecial->activeSelf()) << "the accept is still under way";
+        if (byTimeout)
+            combo->Dead2();
+        else
+            combo->SpecialOnItsOwn();
+        frames(6);
+        EXPECT_TRUE(HB::doubleSpecial);
+        EXPECT_TRUE(CA::combinationSpecialActivated);
+        EXPECT_FALSE(CameraSpecialScript::activateScreen) << "no solo mashing screen";
+        EXPECT_FALSE(PlayerScript::destroyPartner);
+        EXPECT_FALSE(combo->combinationSpecial->activeSelf());
+        CA::combinationSpecialActivated = false;
+    }
+}
+
 TEST_F(CombinationAttack, MashingTapCountsThreeOrFour) {
     CA::mashedButtonNumber = 0;
     for (int i = 1; i <= 20; ++i) {
