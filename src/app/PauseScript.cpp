@@ -23,16 +23,15 @@ static const fc::OperationTable<PauseScript> kOperations{
 bool PauseScript::isViewerOpen() const { return ViewerCam->activeInHierarchy(); }
 
 void PauseScript::frameUpdate() {
-    const bool backKey = world().input().backKeyWentDown();
-    if (backKey) {
-        if (isViewerOpen())
-            SelectionCamScript::DeactivateViewer = true;   // the gallery closes itself
-        else
-            pauseGame();
-    }
-    // A back press that has just shown the pause menu quits as well; one in a paused game has
-    // just hidden it again and only resumes.
-    if (pauseMenu->activeInHierarchy() && backKey) exitApplication();
+    if (!world().input().backKeyWentDown()) return;
+    // The back key as a phone player knows it: it closes the gallery, pauses a running game, and
+    // quits from the pause menu, so one press alone never ends the app.
+    if (isViewerOpen())
+        SelectionCamScript::DeactivateViewer = true;   // the gallery closes itself
+    else if (pauseMenu->activeInHierarchy())
+        exitApplication();
+    else
+        pauseGame();
 }
 
 void PauseScript::pauseGame() {

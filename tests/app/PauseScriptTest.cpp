@@ -35,13 +35,31 @@ TEST_F(PauseScript, PauseButtonPausesAndResumeButtonResumes) {
     expectNoContentFaults();
 }
 
-TEST_F(PauseScript, BackKeyInARunningGamePausesAndQuitsButInAPausedGameOnlyResumes) {
+// One back press never ends the app: the first pauses, a second one in the pause menu quits.
+TEST_F(PauseScript, BackKeyPausesAndABackPressInThePauseMenuQuits) {
+    struct Row {
+        const char* name;
+        bool battle;
+    } rows[] = {{"a running battle", true}, {"the selection screens", false}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        fc::AppControl::reset();
+        ::PlayerTurnScript::Gamestarted = row.battle;
+        ::PlayerTurnScript::playState = row.battle ? 1 : 0;
+        backKey();
+        EXPECT_TRUE(paused());
+        EXPECT_FALSE(fc::AppControl::quitRequested());
+        frames(5);
+        EXPECT_FALSE(fc::AppControl::quitRequested());
+        backKey();
+        EXPECT_TRUE(fc::AppControl::quitRequested());
+        tapAndStep("ResumeButton");   // (the runner would have ended here)
+        EXPECT_FALSE(paused());
+    }
+    // Paused by the pause button, the back key quits as well.
+    fc::AppControl::reset();
     tapAndStep("PauseButton");
     backKey();
-    EXPECT_FALSE(paused());
-    EXPECT_FALSE(fc::AppControl::quitRequested());
-    backKey();
-    EXPECT_TRUE(paused());
     EXPECT_TRUE(fc::AppControl::quitRequested());
 }
 
