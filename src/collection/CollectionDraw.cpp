@@ -43,6 +43,7 @@ void CollectionDraw::showPicture(fc::Image* image, const std::string& picture) {
 void CollectionDraw::becameActive() {
     // Every opening starts a fresh fast draw.
     takeWindowImages();
+    ending_ = Ending::Open;
     stopped = false;
     isStatic = false;
     fastimer = InitialSpeed;
@@ -153,6 +154,7 @@ fc::Sequence CollectionDraw::newHero(int value) {
     CharSpaceScript::bonusSpeed = 0;
     PlayerTurnScript::playState = 0;
     readyForNextDraw();
+    ending_ = Ending::CardTaken;
     gameObject().setActive(false);
 }
 
@@ -174,6 +176,7 @@ fc::Sequence CollectionDraw::samePair() {
     co_await fc::waitSeconds(kSamePairStep);
 
     PartnerDummySpawner::spawningPartnerChar = true;
+    ending_ = Ending::PairKept;
     gameObject().setActive(false);
 }
 

@@ -13,6 +13,9 @@
 
 class CollectionDraw : public fc::Component {
 public:
+    // How the draw last ended: still open (or never ended), a card taken, the pair kept.
+    enum class Ending { Open, CardTaken, PairKept };
+
     // scene data
     fc::Ref<fc::GameObject> imageWindow;         // the first (or only) card window
     fc::Ref<fc::GameObject> StopButton;
@@ -37,6 +40,7 @@ public:
     [[nodiscard]] bool isStopped() const { return stopped; }
     [[nodiscard]] bool hasSettled() const { return isStatic; }
     [[nodiscard]] int firstCard() const { return randomizer; }
+    [[nodiscard]] Ending ending() const { return ending_; }
 
     void becameActive() override;
 
@@ -72,6 +76,8 @@ protected:
     fc::Ref<fc::Image> thisImage;
 
 private:
+    Ending ending_ = Ending::Open;
+
     void runFastPhase(float dt);
     void runSlowingPhase(float dt);
     void readyForNextDraw();

@@ -7,7 +7,7 @@
 // Objects others may use by name:
 //   "SingleCardDraw"        CollectionCard1 (on "BonusPick1"): "SingleCardWindow",
 //                           "SingleStopButton", "SingleContinue" with "SingleSamePairButton" and
-//                           "SingleFlipAgainButton", "WatchVideoButton" (under "SingleAdsReady"),
+//                           "SingleFlipAgainButton", "DrawVideoButton" (under "SingleAdsReady"),
 //                           "SingleNoAds"
 //   "DoubleCardDraw"        CollectionCard (on "BonusPick2"): "DoubleCardWindow1",
 //                           "DoubleCardWindow2", "DoubleStopButton", "DoubleContinue" with
@@ -118,9 +118,9 @@ private:
 
         // The rewarded video: five more re-spins and two cards from the next win on.
         fc::GameObject& ready = ui::panel(b, "SingleAdsReady", &o, false);
-        textButton(b, "WatchVideoButton", &ready, {1110, 330}, {250, 70}, kVideoColour, "WATCH VIDEO", 26,
+        textButton(b, "DrawVideoButton", &ready, {1110, 330}, {250, 70}, kVideoColour, "WATCH VIDEO", 26,
                    [&draw] { draw.watchingAds(); });
-        ui::label(b, "WatchVideoReward", &ready, {1110, 270}, {300, 40}, "+5 RE-SPINS, TWO CARDS", 18);
+        ui::label(b, "DrawVideoReward", &ready, {1110, 270}, {300, 40}, "+5 RE-SPINS, TWO CARDS", 18);
         draw.AdsReady = &ready;
         fc::GameObject& none = ui::panel(b, "SingleNoAds", &o, true);
         ui::label(b, "NoVideoText", &none, {1110, 330}, {300, 40}, "NO VIDEO RIGHT NOW", 18).color =

@@ -31,7 +31,7 @@ TEST_F(CollectionCard1, NoFillOrLoadErrorNeverHoldsThePlayUpAndSpendsTheRetryBud
         const int spins = CharSpaceScript::restartSpin;
         ASSERT_NO_FATAL_FAILURE(winABattle());
         EXPECT_TRUE(shown("SingleNoAds"));
-        EXPECT_FALSE(shown("WatchVideoButton"));
+        EXPECT_FALSE(shown("DrawVideoButton"));
         ASSERT_NO_FATAL_FAILURE(takeTheCardAndFightOn());
         EXPECT_LE(ads().reloadRetry, 0) << "answers already on their way when it ran out still count";
         EXPECT_EQ(network().stats().interstitialShows, 0);
@@ -53,12 +53,12 @@ TEST_F(CollectionCard1, SlowVideoTurnsUpOnTheOpenDrawAndPaysExactlyFiveReSpins) 
     slow.loadDelayFrames = 40 * kSecond;   // slower still: the answers come after the win
     useNetwork(slow);
     ASSERT_NO_FATAL_FAILURE(winABattle());
-    EXPECT_FALSE(shown("WatchVideoButton")) << "not there yet";
+    EXPECT_FALSE(shown("DrawVideoButton")) << "not there yet";
     ASSERT_NO_FATAL_FAILURE(stopAndSettle("Single"));
-    ASSERT_TRUE(runUntil([&] { return shown("WatchVideoButton"); }, 45 * kSecond));
+    ASSERT_TRUE(runUntil([&] { return shown("DrawVideoButton"); }, 45 * kSecond));
     EXPECT_TRUE(shown("BonusPick1")) << "the draw waited for the player, not for the network";
     const int spins = CharSpaceScript::restartSpin;
-    tapAndStep("WatchVideoButton");
+    tapAndStep("DrawVideoButton");
     ASSERT_TRUE(runUntil([] { return CharSpaceScript::commercialWatched == 1; }, 8 * kSecond));
     EXPECT_EQ(CharSpaceScript::restartSpin, spins + 5);
     frames(1);
@@ -83,9 +83,9 @@ TEST_F(CollectionCard1, VideoClosedEarlyPaysNothingAndRewardThenClosePaysOnce) {
         SetUp();
         useNetwork(content::adNetworkBehaviour(content::AdNetworkMode::Fill, true));
         ASSERT_NO_FATAL_FAILURE(winABattle());
-        ASSERT_TRUE(runUntil([&] { return shown("WatchVideoButton"); }, 10 * kSecond));
+        ASSERT_TRUE(runUntil([&] { return shown("DrawVideoButton"); }, 10 * kSecond));
         const int spins = CharSpaceScript::restartSpin;
-        tapAndStep("WatchVideoButton");
+        tapAndStep("DrawVideoButton");
         frames(row.watchFrames);
         ASSERT_EQ(network().shownAdvert().kind, fc::ShownAdvertKind::RewardedVideo) << "up until the player closes it";
         network().closeShownAdvert();
@@ -118,10 +118,10 @@ TEST_F(CollectionCard1, VideoClosedEarlyPaysNothingAndRewardThenClosePaysOnce) {
 TEST_F(CollectionCard1, RewardAfterTheDrawHasGoneCountsOnceAndTheNextWinOffersTwoCards) {
     useNetwork(content::adNetworkBehaviour(content::AdNetworkMode::Fill, false));
     ASSERT_NO_FATAL_FAILURE(winABattle());
-    ASSERT_TRUE(runUntil([&] { return shown("WatchVideoButton"); }, 10 * kSecond));
+    ASSERT_TRUE(runUntil([&] { return shown("DrawVideoButton"); }, 10 * kSecond));
     ASSERT_NO_FATAL_FAILURE(stopAndSettle("Single"));
     const int spins = CharSpaceScript::restartSpin;
-    tapAndStep("WatchVideoButton");
+    tapAndStep("DrawVideoButton");
     tapAndStep("SingleCardWindow");   // the video plays on while the draw closes
     frames(3);
     EXPECT_FALSE(shown("BonusPick1"));
@@ -143,9 +143,9 @@ TEST_F(CollectionCard1, SecondRewardEventForOneVideoPaysNothingMore) {
     twice.doubleReward = true;
     useNetwork(twice);
     ASSERT_NO_FATAL_FAILURE(winABattle());
-    ASSERT_TRUE(runUntil([&] { return shown("WatchVideoButton"); }, 10 * kSecond));
+    ASSERT_TRUE(runUntil([&] { return shown("DrawVideoButton"); }, 10 * kSecond));
     const int spins = CharSpaceScript::restartSpin;
-    tapAndStep("WatchVideoButton");
+    tapAndStep("DrawVideoButton");
     ASSERT_TRUE(runUntil([] { return CharSpaceScript::commercialWatched > 0; }, 8 * kSecond));
     frames(3 * kSecond);
     EXPECT_EQ(CharSpaceScript::commercialWatched, 1);

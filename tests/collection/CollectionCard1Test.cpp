@@ -128,10 +128,10 @@ TEST_F(CollectionCard1, FireJacksCardUnlocksItsGalleryEntryAndOtherFusedCardsDoN
 // the single card's place at once.
 TEST_F(CollectionCard1, WatchedVideoAddsFiveReSpinsAndGivesWayToTheTwoCardDraw) {
     ASSERT_NO_FATAL_FAILURE(winABattle());
-    ASSERT_TRUE(runUntil([&] { return shown("WatchVideoButton"); }, 10 * kSecond)) << "a video is ready";
+    ASSERT_TRUE(runUntil([&] { return shown("DrawVideoButton"); }, 10 * kSecond)) << "a video is ready";
     EXPECT_FALSE(shown("SingleNoAds"));
     const int spins = CharSpaceScript::restartSpin;
-    tapAndStep("WatchVideoButton");
+    tapAndStep("DrawVideoButton");
     ASSERT_TRUE(runUntil([] { return CharSpaceScript::commercialWatched > 0; }, 8 * kSecond));
     EXPECT_EQ(CharSpaceScript::restartSpin, spins + 5);
     frames(1);

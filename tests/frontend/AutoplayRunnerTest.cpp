@@ -95,6 +95,35 @@ TEST_F(AutoplayRunner, BattlesThatOnceFailedEndCleanly) {
     }
 }
 
+// After every win the autoplayer plays the card draw to its end, whatever the ad network does:
+// a card taken or the pair kept, never a wait on an advert; now and then it asks for the video.
+TEST_F(AutoplayRunner, EveryWinGoesThroughTheCardDrawWhateverTheAdNetworkDoes) {
+    int wins = 0, taken = 0, kept = 0;
+    for (const char* ads : {"", "fill", "nofill", "error", "slow"}) {
+        SCOPED_TRACE(ads);
+        frontend::Options o = battle({1, 2, 3}, false);
+        o.ads = ads;
+        for (std::uint64_t seed = 1; seed <= 6; ++seed) {
+            const auto s = frontend::playGame(1, seed, o, nullptr, nullptr);
+            ASSERT_NE(s.end, frontend::GameEnd::Stall) << s.line() << " seed " << seed;
+            if (s.end != frontend::GameEnd::Win) {
+                EXPECT_TRUE(s.card.empty());
+                continue;
+            }
+            ++wins;
+            const bool tookCard = s.card.rfind("card: ", 0) == 0 && s.card.size() > 12 &&
+                                  s.card.compare(s.card.size() - 6, 6, " taken") == 0;
+            if (tookCard) ++taken;
+            if (s.card == "card: kept the pair") ++kept;
+            EXPECT_TRUE(tookCard || s.card == "card: kept the pair") << s.card;
+        }
+    }
+    EXPECT_GT(taken, 0);
+    EXPECT_GT(kept, 0);
+    EXPECT_GT(wins, 10);
+    EXPECT_EQ(fc::Log::contentFaultCount(), 0);
+}
+
 TEST(GameSummary, LinesReadAsDocumented) {
     frontend::GameSummary s;
     s.end = frontend::GameEnd::Win;

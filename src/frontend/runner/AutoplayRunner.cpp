@@ -7,6 +7,7 @@
 #include "battle/PlayerTurnScript.h"
 #include "content/BattleStart.h"
 #include "frontend/runner/Autoplayer.h"
+#include "frontend/runner/CardDrawWatch.h"
 #include "frontend/runner/HeadlessRunner.h"
 #include "platform/Log.h"
 
@@ -42,7 +43,8 @@ GameSummary playGame(int game, std::uint64_t seed, const Options& options, const
     const auto maxFrames = static_cast<std::uint64_t>(limits.maxBattleSeconds / kFrameTime);
     const auto stallFrames = static_cast<std::uint64_t>(limits.stallSeconds / kFrameTime);
 
-    for (;;) {
+    // One frame, with this frame's input from the replay or the autoplayer.
+    auto step = [&] {
         const std::uint64_t upcoming = world->frameCount() + 1;
         if (script) {
             while (next < script->size() && (*script)[next].frame <= upcoming) {
@@ -60,6 +62,10 @@ GameSummary playGame(int game, std::uint64_t seed, const Options& options, const
             if (record) record->add(game, upcoming, *e);
         }
         world->frame(kFrameTime);
+    };
+
+    for (;;) {
+        step();
 
         // The enemies' names are published once the fighters know their roles.
         if (enemy1.empty()) enemy1 = PlayerStat::enemy1Name.get();
@@ -78,6 +84,19 @@ GameSummary playGame(int game, std::uint64_t seed, const Options& options, const
             s.end = GameEnd::Stall;
             s.stallPlayState = lastPlayState;
             break;
+        }
+    }
+    // A win opens the card draw 3 s later: played through to its end, never waiting on an advert.
+    if (s.end == GameEnd::Win) {
+        CardDrawWatch draw;
+        const auto drawFrames = static_cast<std::uint64_t>(limits.drawSeconds / kFrameTime);
+        for (std::uint64_t f = 0; f < drawFrames && s.card.empty(); ++f) {
+            step();
+            if (auto line = draw.afterFrame(*world)) s.card = *line;
+        }
+        if (s.card.empty()) {
+            s.end = GameEnd::Stall;
+            s.stallPlayState = PlayerTurnScript::playState;
         }
     }
     if (!script) s.presses = player.presses();
@@ -112,6 +131,7 @@ int runAutoplay(const Options& options) {
         const GameSummary s = playGame(k, options.seed + static_cast<std::uint64_t>(k - 1), options, replay ? &*replay : nullptr,
                                        options.record.empty() ? nullptr : &record);
         std::printf("%s\n", s.line().c_str());
+        if (!s.card.empty()) std::printf("%s\n", s.card.c_str());
         std::fflush(stdout);
         if (s.end == GameEnd::Stall) status = 3;
     }

@@ -20,12 +20,14 @@ struct GameSummary {
     int presses = 0;
     int stallPlayState = 0;
     std::string enemies;         // "NAME" or "NAME+NAME"
+    std::string card;            // after a win: how the card draw ended ("card: NAME taken", "card: kept the pair")
     [[nodiscard]] std::string line() const;
 };
 
 struct AutoplayLimits {
     double stallSeconds = 120;        // no change of playState for this long is a stall
     double maxBattleSeconds = 1800;   // a battle longer than this is a stall
+    double drawSeconds = 60;          // a card draw after a win not over in this long is a stall
 };
 
 // Plays one game. `replay`, when given, supplies the input instead of the autoplayer; `record`,

@@ -126,6 +126,8 @@ std::optional<fc::InputEvent> Autoplayer::decide(fc::World& world) {
         return tapOn(*c.widget);
     }
 
+    if (auto draw = decideCardDraw(world)) return draw;
+
     // Attack buttons: combo mark on the last button first, then a cued button, else any.
     if (turn) {
         struct Choice {

@@ -15,6 +15,7 @@
 #include "platform/Ui.h"
 #include "platform/World.h"
 
+class CollectionDraw;
 class PlayerTurnScript;
 class ShieldPrepareScript;
 class ShieldSpecial;
@@ -29,6 +30,10 @@ struct AutoplaySkill {
     int reactionMax = 12;
     int mashMin = 2;                // frames between mashing taps (30 fps: 7 to 15 taps a second)
     int mashMax = 4;
+    // the card draw after a win
+    float watchDrawVideo = 0.35f;   // chance of asking for the rewarded video on the single-card draw
+    float takeCard = 0.75f;         // chance of taking a settled card rather than keeping the pair
+    float flipAgain = 0.1f;         // chance of flipping the cards again once before deciding
 };
 
 class Autoplayer {
@@ -42,6 +47,9 @@ public:
 private:
     std::optional<fc::InputEvent> tapOn(const fc::Widget& w);
     bool react();   // true once the reaction delay for the current screen is over
+    // The card draw of the win screen: stop it, now and then ask for the video or flip again,
+    // then take a settled card or keep the pair. Never waits for an advert.
+    std::optional<fc::InputEvent> decideCardDraw(fc::World& world);
 
     AutoplaySkill skill_;
     fc::RandomStream random_;
@@ -56,6 +64,10 @@ private:
     fc::Ref<PlayerTurnScript> turn_;
     fc::Ref<ShieldPrepareScript> shield_;
     fc::Ref<ShieldSpecial> special_;
+    fc::Ref<CollectionDraw> singleDraw_, doubleDraw_;
+    int drawDecision_ = -1;          // on the open draw: -1 undecided, 0 keep the pair, 1 first card, 2 second
+    bool drawAskedVideo_ = false;    // asked (or chose not to ask) for the video on this draw
+    bool drawFlippedAgain_ = false;
 };
 
 }  // namespace frontend
