@@ -27,6 +27,10 @@ int main(int argc, char** argv) {
 #ifdef FC_HAVE_WINDOW
     if (!o.headless && hasDisplay) return frontend::runWindow(o);
 #endif
+    if (!o.screenshot.empty()) {
+        std::fprintf(stderr, "fuseclash: --screenshot needs the window, and no display was found\n");
+        return 2;
+    }
     if (!o.headless && !hasDisplay) std::printf("no display found; running headless\n");
     if (o.autoplay) return frontend::runAutoplay(o);   // soak runs keep their saves in memory
     SaveManager::useStore(fc::SqliteStore::openDefault());   // the player's own save file

@@ -39,6 +39,8 @@ TEST(InputLog, MalformedLinesAreRejectedWithTheirLineNumber) {
         {"frames backwards", "game 1\n9 back\n3 back\n", "r.txt:3: frame 3 is before frame 9, expected frames in order; stopping"},
         {"games backwards", "game 2\ngame 1\n", "r.txt:2: game 1 comes after game 2, expected increasing game numbers; stopping"},
         {"back with position", "game 1\n3 back 1 2\n", "r.txt:2: \"back\" takes no position; stopping"},
+        {"not a number", "game 1\n10 tap nan nan\n", "r.txt:2: tap x is \"nan\", expected a number; stopping"},
+        {"no end", "game 1\n10 down 4 inf\n", "r.txt:2: down y is \"inf\", expected a number; stopping"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -48,8 +50,19 @@ TEST(InputLog, MalformedLinesAreRejectedWithTheirLineNumber) {
     }
 }
 
-TEST(InputLog, MissingFileIsAnError) {
-    std::string error;
-    EXPECT_FALSE(InputLog::readFile("/nonexistent/replay.txt", 1280, 720, error));
-    EXPECT_EQ(error, "/nonexistent/replay.txt: cannot be read");
+TEST(InputLog, WhatIsNoInputLogFileIsAnError) {
+    struct Row {
+        const char* path;
+        const char* error;
+    } rows[] = {
+        {"/nonexistent/replay.txt", "/nonexistent/replay.txt: cannot be read"},
+        {"/tmp", "/tmp: is a folder, expected an input log"},
+        {"/dev/zero", "/dev/zero: longer than 64 MiB, not an input log"},   // read only that far
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.path);
+        std::string error;
+        EXPECT_FALSE(InputLog::readFile(row.path, 1280, 720, error));
+        EXPECT_EQ(error, row.error);
+    }
 }

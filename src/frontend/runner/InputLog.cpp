@@ -1,6 +1,9 @@
 #include "frontend/runner/InputLog.h"
 
 #include <charconv>
+#include <cmath>
+#include <filesystem>
+#include <type_traits>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -20,8 +23,12 @@ std::vector<std::string> words(const std::string& line) {
 template <typename T>
 bool number(const std::string& s, T& out) {
     auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    if constexpr (std::is_floating_point_v<T>)
+        if (!std::isfinite(out)) return false;   // "nan" and "inf" name no place on the screen
     return ec == std::errc() && end == s.data() + s.size();
 }
+
+constexpr std::size_t kMostLogBytes = 64u << 20;   // far more than hours of recorded play
 
 std::string formatFloat(float v) {
     char buf[32];
@@ -124,14 +131,30 @@ std::optional<InputLog> InputLog::parse(const std::string& text, const std::stri
 }
 
 std::optional<InputLog> InputLog::readFile(const std::string& path, int screenWidth, int screenHeight, std::string& error) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        error = path + ": is a folder, expected an input log";
+        return std::nullopt;
+    }
     std::ifstream f(path, std::ios::binary);
     if (!f) {
         error = path + ": cannot be read";
         return std::nullopt;
     }
-    std::stringstream ss;
-    ss << f.rdbuf();
-    return parse(ss.str(), path, screenWidth, screenHeight, error);
+    // A bounded read: a device or a pipe that never ends is refused, not read forever.
+    std::string text;
+    char chunk[1 << 16];
+    while (text.size() <= kMostLogBytes && f.read(chunk, sizeof chunk).gcount() > 0)
+        text.append(chunk, static_cast<std::size_t>(f.gcount()));
+    if (f.bad()) {
+        error = path + ": cannot be read";
+        return std::nullopt;
+    }
+    if (text.size() > kMostLogBytes) {
+        error = path + ": longer than " + std::to_string(kMostLogBytes >> 20) + " MiB, not an input log";
+        return std::nullopt;
+    }
+    return parse(text, path, screenWidth, screenHeight, error);
 }
 
 }  // namespace frontend

@@ -2,6 +2,8 @@
 
 #include <CLI/CLI.hpp>
 #include <charconv>
+#include <filesystem>
+#include <unistd.h>
 #include <cstdio>
 #include <iostream>
 
@@ -31,7 +33,38 @@ std::optional<std::vector<int>> parsePickList(const std::string& text, std::stri
         error = "expected MAIN,PARTNER,ENEMY1[,ENEMY2] (3 or 4 picks), got " + std::to_string(picks.size());
         return std::nullopt;
     }
+    // The roles the picks can have in a game: the partner-only heroes and the fallback partner never
+    // lead a team, and a fused character is always the main hero.
+    const int main = picks[0], partner = picks[1];
+    if (main == 0 || main == 8 || main == 9) {
+        error = "main hero pick " + std::to_string(main) + " is a partner only, expected 1..7 or 10..34";
+        return std::nullopt;
+    }
+    if (partner >= 10) {
+        error = "partner pick " + std::to_string(partner) + " is a fused character, expected 0..9";
+        return std::nullopt;
+    }
     return picks;
+}
+
+bool writableFile(const std::string& path, std::string& why) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (fs::is_directory(path, ec)) {
+        why = "is a folder, expected a file name";
+        return false;
+    }
+    fs::path folder = fs::path(path).parent_path();
+    if (folder.empty()) folder = ".";
+    if (!fs::is_directory(folder, ec)) {
+        why = "folder " + folder.string() + " does not exist";
+        return false;
+    }
+    if (::access(folder.c_str(), W_OK) != 0 || (fs::exists(path, ec) && ::access(path.c_str(), W_OK) != 0)) {
+        why = "cannot be written";
+        return false;
+    }
+    return true;
 }
 
 std::vector<int> defaultBattle(std::uint64_t seed) {
@@ -47,10 +80,10 @@ ParseResult parseOptions(int argc, char** argv) {
     app.name("fuseclash");
     std::string battle;
     int frames = -1;
-    long long seed = 1;
+    std::string seed = "1";
     app.add_flag("--headless", o.headless, "run without a window (also the fallback without a display)");
     app.add_option("--frames", frames, "run N frames, then exit")->check(CLI::Range(0, 100000000));
-    app.add_option("--seed", seed, "seed of the shared random generator")->check(CLI::NonNegativeNumber);
+    app.add_option("--seed", seed, "seed of the shared random generator: a whole number 0..18446744073709551615");
     app.add_flag("--autoplay", o.autoplay, "let the autoplayer play through the UI");
     app.add_option("--battle", battle, "start straight into a battle: MAIN,PARTNER,ENEMY1[,ENEMY2] pick numbers");
     app.add_option("--games", o.games, "number of games to autoplay (seeds S, S+1, ...)")->check(CLI::Range(1, 1000000));
@@ -69,20 +102,38 @@ ParseResult parseOptions(int argc, char** argv) {
         std::fprintf(stderr, "fuseclash: %s (see --help)\n", e.what());
         return ParseResult{std::nullopt, 2};
     }
+    auto refuse = [](const std::string& line) {
+        std::fprintf(stderr, "fuseclash: %s\n", line.c_str());
+        return ParseResult{std::nullopt, 2};
+    };
     if (frames >= 0) o.frames = frames;
-    o.seed = static_cast<std::uint64_t>(seed);
-    if (!battle.empty()) {
+    {
+        // Every seed the generator takes, and nothing rounded or clamped into one.
+        auto [end, ec] = std::from_chars(seed.data(), seed.data() + seed.size(), o.seed);
+        if (seed.empty() || ec != std::errc() || end != seed.data() + seed.size())
+            return refuse("--seed " + seed + ": expected a whole number 0..18446744073709551615");
+    }
+    if (app.count("--battle") > 0) {
         std::string error;
         auto picks = parsePickList(battle, error);
-        if (!picks) {
-            std::fprintf(stderr, "fuseclash: --battle %s: %s\n", battle.c_str(), error.c_str());
-            return ParseResult{std::nullopt, 2};
-        }
+        if (!picks) return refuse("--battle \"" + battle + "\": " + error);
         o.battle = *picks;
     }
-    if (!o.record.empty() && !o.replay.empty()) {
-        std::fprintf(stderr, "fuseclash: --record and --replay cannot be used together\n");
-        return ParseResult{std::nullopt, 2};
+    if (!o.record.empty() && !o.replay.empty()) return refuse("--record and --replay cannot be used together");
+    for (const char* flag : {"--record", "--replay"})
+        if (app.count(flag) > 0 && !o.autoplay) return refuse(std::string(flag) + " works only with --autoplay");
+    const std::pair<const char*, const std::string*> files[] = {
+        {"--record", &o.record}, {"--replay", &o.replay}, {"--screenshot", &o.screenshot}};
+    for (const auto& [flag, value] : files)
+        if (app.count(flag) > 0 && value->empty()) return refuse(std::string(flag) + " \"\": expected a file name");
+    if (!o.screenshot.empty()) {
+        if (o.headless) return refuse("--screenshot needs the window, not --headless");
+        std::string why;
+        if (!writableFile(o.screenshot, why)) return refuse("--screenshot " + o.screenshot + ": " + why);
+    }
+    if (!o.record.empty()) {
+        std::string why;
+        if (!writableFile(o.record, why)) return refuse("--record " + o.record + ": " + why);
     }
     return ParseResult{o, 0};
 }

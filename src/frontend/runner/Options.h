@@ -29,9 +29,14 @@ struct ParseResult {
 // Parses argv. Prints --help text or a one-line error naming the bad flag or value.
 ParseResult parseOptions(int argc, char** argv);
 
-// "4,5,6,7" -> {4,5,6,7}; each a pick number 0..34, three or four of them. Empty on error with
-// the reason in `error`.
+// "4,5,6,7" -> {4,5,6,7}; each a pick number 0..34, three or four of them, the main hero not a
+// partner-only pick (0, 8, 9) and the partner not a fused one (10..34). Empty on error with the
+// reason in `error`.
 std::optional<std::vector<int>> parsePickList(const std::string& text, std::string& error);
+
+// Whether a file can be written at `path` (its folder exists and takes files); false with the
+// reason in `why`. Nothing is created.
+bool writableFile(const std::string& path, std::string& why);
 
 // The battle played when none is chosen: three different base heroes drawn from the seed.
 std::vector<int> defaultBattle(std::uint64_t seed);

@@ -134,7 +134,7 @@ int runWindow(const Options& options) {
                     std::printf("screenshot written to %s\n", options.screenshot.c_str());
                 else {
                     std::fprintf(stderr, "fuseclash: --screenshot %s: cannot write the file\n", options.screenshot.c_str());
-                    status = 1;
+                    status = 2;
                 }
             }
             if (options.frames) std::printf("%s\n", times.summary().c_str());

@@ -1,0 +1,70 @@
+// The command line: a bad flag or value is refused with exit status 2 and one line that names
+// the flag and why; nothing bad runs anyway.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "frontend/runner/Options.h"
+
+namespace {
+struct Parsed {
+    frontend::ParseResult result;
+    std::string error;
+};
+
+Parsed parse(std::vector<std::string> args) {
+    args.insert(args.begin(), "fuseclash");
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    testing::internal::CaptureStderr();
+    Parsed p{frontend::parseOptions(static_cast<int>(argv.size()), argv.data()), {}};
+    p.error = testing::internal::GetCapturedStderr();
+    return p;
+}
+}  // namespace
+
+TEST(Options, BadValuesAreRefusedWithOneLineNamingTheFlag) {
+    struct Row {
+        std::vector<std::string> args;
+        const char* line;
+    } rows[] = {
+        {{"--seed", "18446744073709551616"}, "fuseclash: --seed 18446744073709551616: expected a whole number 0..18446744073709551615\n"},
+        {{"--seed", "1e23"}, "fuseclash: --seed 1e23: expected a whole number 0..18446744073709551615\n"},
+        {{"--seed", "-1"}, "fuseclash: --seed -1: expected a whole number 0..18446744073709551615\n"},
+        {{"--battle", ""}, "fuseclash: --battle \"\": pick \"\" is not a number\n"},
+        {{"--battle", "0,1,2"}, "fuseclash: --battle \"0,1,2\": main hero pick 0 is a partner only, expected 1..7 or 10..34\n"},
+        {{"--battle", "8,1,2"}, "fuseclash: --battle \"8,1,2\": main hero pick 8 is a partner only, expected 1..7 or 10..34\n"},
+        {{"--battle", "9,1,2,3"}, "fuseclash: --battle \"9,1,2,3\": main hero pick 9 is a partner only, expected 1..7 or 10..34\n"},
+        {{"--battle", "1,10,2"}, "fuseclash: --battle \"1,10,2\": partner pick 10 is a fused character, expected 0..9\n"},
+        {{"--replay", "x.log", "--battle", "1,2,3"}, "fuseclash: --replay works only with --autoplay\n"},
+        {{"--record", "x.log"}, "fuseclash: --record works only with --autoplay\n"},
+        {{"--autoplay", "--record", ""}, "fuseclash: --record \"\": expected a file name\n"},
+        {{"--screenshot", "/nonexistent/shot.png", "--frames", "3"}, "fuseclash: --screenshot /nonexistent/shot.png: folder /nonexistent does not exist\n"},
+        {{"--screenshot", "/etc/passwd/shot.png"}, "fuseclash: --screenshot /etc/passwd/shot.png: folder /etc/passwd does not exist\n"},
+        {{"--screenshot", "/tmp"}, "fuseclash: --screenshot /tmp: is a folder, expected a file name\n"},
+        {{"--headless", "--screenshot", "shot.png"}, "fuseclash: --screenshot needs the window, not --headless\n"},
+        {{"--autoplay", "--record", "/nonexistent/x.log"}, "fuseclash: --record /nonexistent/x.log: folder /nonexistent does not exist\n"},
+    };
+    for (const Row& row : rows) {
+        std::string shown;
+        for (const std::string& a : row.args) shown += "[" + a + "] ";
+        SCOPED_TRACE(shown);
+        const Parsed p = parse(row.args);
+        EXPECT_FALSE(p.result.options);
+        EXPECT_EQ(p.result.exitCode, 2);
+        EXPECT_EQ(p.error, row.line);
+    }
+}
+
+TEST(Options, GoodValuesAreTakenAsGiven) {
+    const Parsed p = parse({"--autoplay", "--seed", "18446744073709551615", "--battle", "26,0,1,2"});
+    ASSERT_TRUE(p.result.options) << p.error;
+    EXPECT_EQ(p.result.options->seed, 18446744073709551615ull);
+    EXPECT_EQ(p.result.options->battle, (std::vector<int>{26, 0, 1, 2}));
+    EXPECT_EQ(p.error, "");
+    const Parsed q = parse({"--headless"});
+    ASSERT_TRUE(q.result.options);
+    EXPECT_EQ(q.result.options->seed, 1u);
+    EXPECT_TRUE(q.result.options->battle.empty());
+}
