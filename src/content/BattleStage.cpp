@@ -10,6 +10,8 @@
 //   "Enemy1CharContainer"  role 3, SpawnerC  (x = +2, faces the hero)
 //   "Enemy2CharContainer"  role 4, SpawnerD  (behind the enemy, waiting)
 //   "StageSpawner"         StageSpawn
+//   "MainCharLocator"      MainCharLocator over the main hero's head; child "HeadSpawner"
+//                          (HeadSpawnerScript, switched off until a revive shows the heal glow)
 //   "AimPoints"            PrefabSpaceScript; children "EnemyDir", "PlayerDir", "PartnerDir",
 //                          each following its fighter's tracker
 //   "TrackerFolder"        TrackerFolder; children "TrackerA" (hero), "TrackerB" (partner),
@@ -26,8 +28,10 @@
 #include "content/BattleLayout.h"
 #include "content/CharacterStats.h"
 #include "content/SceneParts.h"
+#include "effects/HeadSpawnerScript.h"
 #include "platform/Templates.h"
 #include "selection/CharSpaceScript.h"
+#include "selection/MainCharLocator.h"
 #include "staging/BackGroundSpawn.h"
 #include "staging/ChamberSpawner.h"
 #include "staging/FollowingScript.h"
@@ -61,6 +65,9 @@ fc::GameObject& container(SceneBuild& b, const char* name, fc::GameObject* paren
     return o;
 }
 
+// Over a fighter's head, where the heal glow shows.
+constexpr float kHeadEffectHeight = 2.4f;
+
 Vec3 chest(Vec3 spot) { return spot + Vec3(0, kChestHeight, 0); }
 
 class BattleStagePart : public ScenePart {
@@ -78,6 +85,12 @@ public:
         container(b, "Enemy1CharContainer", &stage, kEnemySpot, 3).addComponent<SpawnerC>();
         container(b, "Enemy2CharContainer", &stage, kSecondEnemySpot, 4).addComponent<SpawnerD>();
         place(b, "StageSpawner", &stage, Vec3(0)).addComponent<StageSpawn>();
+
+        fc::GameObject& locator = place(b, "MainCharLocator", &stage, kMainHeroSpot + Vec3(0, kHeadEffectHeight, 0));
+        locator.addComponent<MainCharLocator>();
+        auto& head = place(b, "HeadSpawner", &locator, Vec3(0)).addComponent<HeadSpawnerScript>();
+        head.Children = fc::Templates::find("HealGlow");
+        head.setEnabled(false);
 
         // Trackers start where the fighters will stand, so the aim points are right even before
         // a fighter has published its bone.

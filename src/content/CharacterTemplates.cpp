@@ -251,7 +251,7 @@ fc::GameObject& buildCharacter(fc::World& w, fc::GameObject* parent, int pick) {
     animator.controller = fighterController(pick);
 
     addSpecialComponent(root, pick);
-    addHandSpawners(root);
+    addHandSpawners(root, pick);
     addPictures(w, root, s.displayName);
     return root;
 }

@@ -208,6 +208,7 @@ const std::vector<EffectEntry>& effects() {
 
 void registerEffectTemplates() {
     for (const EffectEntry& e : effects()) fc::Templates::add(e.name, e.build);
+    registerSpecialEffectTemplates();
 }
 
 }  // namespace content

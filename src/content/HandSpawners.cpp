@@ -1,5 +1,6 @@
 #include "content/HandSpawners.h"
 
+#include "content/SpecialMoments.h"
 #include "effects/LeftArmSpawner.h"
 #include "effects/RightArmSpawner.h"
 #include "platform/GameObject.h"
@@ -13,15 +14,15 @@ namespace {
 constexpr const char* kThrowTemplate = "EnergyBall";
 }  // namespace
 
-void addHandSpawners(fc::GameObject& character) {
+void addHandSpawners(fc::GameObject& character, int pick) {
     fc::GameObject* left = character.findDescendant("FistL");
     fc::GameObject* right = character.findDescendant("FistR");
     if (!left || !right) {
         fc::contentFault("character \"" + character.name + "\" has no fists to throw from");
         return;
     }
-    left->addComponent<LeftArmSpawner>().whatToSpawn = fc::Templates::find(kThrowTemplate);
-    right->addComponent<RightArmSpawner>().whatToSpawn = fc::Templates::find(kThrowTemplate);
+    if (throwsPlainBall(pick, true)) left->addComponent<LeftArmSpawner>().whatToSpawn = fc::Templates::find(kThrowTemplate);
+    if (throwsPlainBall(pick, false)) right->addComponent<RightArmSpawner>().whatToSpawn = fc::Templates::find(kThrowTemplate);
 }
 
 }  // namespace content

@@ -7,7 +7,8 @@ class GameObject;
 
 namespace content {
 
-// Puts the arm spawners on the fists ("FistL", "FistR") of a character built under `character`.
-void addHandSpawners(fc::GameObject& character);
+// Puts the arm spawners on the fists ("FistL", "FistR") of character `pick` built under
+// `character`, on the fists whose special arms do not throw themselves.
+void addHandSpawners(fc::GameObject& character, int pick);
 
 }  // namespace content

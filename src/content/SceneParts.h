@@ -38,5 +38,6 @@ void registerCharacterTemplates();
 void registerStageTemplates();
 void registerEffectTemplates();
 void registerViewerTemplates();
+void registerSpecialEffectTemplates();   // the special moves' effects, with the other effects
 
 }  // namespace content

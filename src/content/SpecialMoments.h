@@ -1,5 +1,6 @@
-// The authored shape of the plain special move: which keyed moments each character's "Special"
-// clip carries and where. Shared by the clip builder and the tests that check the clips.
+// The authored shape of the special moves: which special-move member each character carries and
+// which keyed moments its "Special" clip carries, where. Shared by the clip builder, the
+// character rigs and the tests that check them.
 #pragma once
 #include <vector>
 
@@ -10,10 +11,19 @@ struct SpecialCue {
     const char* operation;
 };
 
-enum class SpecialStyle { Beam, Strike, Burst };
+// One style of special move per member class.
+enum class SpecialMember { Plain, Gore, Hell, Parker, Thanks, N3, Ginga, Orb, InsectBot, Iron, Zedd, FJ, XJ, Prime, GunDart, CG };
 
-[[nodiscard]] SpecialStyle specialStyle(int pick);
-[[nodiscard]] const std::vector<SpecialCue>& specialCues(SpecialStyle style);
+[[nodiscard]] SpecialMember specialMember(int pick);
+[[nodiscard]] const char* specialMemberName(SpecialMember member);
+// The partner-only heroes carry the assist beside their special; Beliant carries two extra auras.
+[[nodiscard]] bool carriesAssist(int pick);
+[[nodiscard]] bool carriesExtraAuras(int pick);
+// Whether that fist of character `pick` throws the energy attacks' ball with the plain arm
+// spawner (the special's own arms throw from the others).
+[[nodiscard]] bool throwsPlainBall(int pick, bool left);
+// Every cue of character `pick`'s clip, in clip order.
+[[nodiscard]] std::vector<SpecialCue> specialCues(int pick);
 
 // The shortest "Special" clip the cues are laid out for, seconds; a shorter authored clip is
 // lengthened to it so that every cue stays at least a few frames from its neighbours.

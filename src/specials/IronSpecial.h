@@ -1,10 +1,21 @@
-// The special move of the iron line (only the gun requests so far; the special-move component
-// itself is built with the other specials).
+// The iron special: guns on both arms fire their double shots, the ground cracks, a beam from the
+// chest, and the revive heals the hero. The gun attachments and the crack spawner watch the
+// requests raised here.
 #pragma once
-#include "platform/Component.h"
+#include "specials/SuitSpecial.h"
 
-class IronSpecial : public fc::Component {
+class IronSpecial : public SuitSpecial {
 public:
-    bool leftGun = false;    // request: one double shot from the left gun attachment
-    bool rightGun = false;   // request: one double shot from the right gun attachment
+    bool leftGun = false;     // request: one double shot from the left gun attachment
+    bool rightGun = false;    // request: one double shot from the right gun attachment
+    bool SpawnCrack = false;  // request: the ground crack
+
+    // keyed moments
+    void ShootGun();
+    void Crack();
+    void FlyBySound();
+    void SpecialHit();
+
+private:
+    [[nodiscard]] const char* memberName() const override { return "IronSpecial"; }
 };

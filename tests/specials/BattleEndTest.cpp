@@ -28,11 +28,11 @@ struct BattleWatch {
 };
 
 // The special move of the fighter standing in the container of `role`, if any.
-::SpecialScript* specialOfRole(fc::World& w, int role) {
+SpecialMove* specialOfRole(fc::World& w, int role) {
     for (fc::GameObject* root : w.roots()) {
         for (auto* status : root->getComponentsInChildren<CharStatusScript>()) {
             if (status->StatusNumber != role) continue;
-            if (auto* sp = status->getComponentInChildren<::SpecialScript>()) return sp;
+            if (auto* sp = status->getComponentInChildren<SpecialMove>()) return sp;
         }
     }
     return nullptr;
@@ -50,8 +50,8 @@ bool playBattle(fc::World& w, frontend::Autoplayer& player, BattleWatch& watch, 
         w.frame(1.0f / 30.0f);
 
         watch.finishingMove = watch.finishingMove || PlayerTurnScript::FinishingMove;
-        ::SpecialScript* hero = specialOfRole(w, 1);
-        ::SpecialScript* enemy = specialOfRole(w, 3);
+        SpecialMove* hero = specialOfRole(w, 1);
+        SpecialMove* enemy = specialOfRole(w, 3);
         if (hero && hero->thisAnimator) {
             const std::string& s = hero->thisAnimator->currentState();
             if (s == "Special" && heroState != "Special") {
@@ -182,7 +182,7 @@ TEST_F(SpecialScript, DoubleSpecialDamagesTheEnemyOnceAtTheMainHerosHit) {
 // powers up its special: the special is lethal, and its end is the defeat.
 TEST_F(SpecialScript, LethalEnemySpecialEndsInDefeat) {
     useAuthoredScene(13);
-    content::requestBattle({0, 1, 30});
+    content::requestBattle({0, 1, 0});   // the plain special writes the lost battle's line
     frontend::AutoplaySkill skill = steadyPlayer();
     skill.shieldSuccess = 0;   // every strike of the special shield is missed
     frontend::Autoplayer player(7, skill);

@@ -1,0 +1,36 @@
+#include "effects/EffectRemovers.h"
+
+#include "platform/GameObject.h"
+#include "selection/SelectionCamScript.h"
+#include "specials/GingaSpecial.h"
+#include "specials/InsectBotSpecial.h"
+#include "specials/ParkerSpecialScript.h"
+
+void InsectAuraDestroyer::frameUpdate() {
+    if (InsectBotSpecial::destroyInsectAura) gameObject().destroy();
+}
+
+void ParkerTimedDestroyer::becameActive() { spcScript = getComponentInParent<ParkerSpecialScript>(); }
+
+void ParkerTimedDestroyer::frameUpdate() {
+    if (ParkerSpecialScript* parker = spcScript.get(); parker && parker->DestroyPlanes) gameObject().destroy();
+}
+
+void FlameDestroyer::becameActive() { GSScript = getComponentInParent<GingaSpecial>(); }
+
+void FlameDestroyer::frameUpdate() {
+    if (GingaSpecial* ginga = GSScript.get(); ginga && ginga->destroyingFlames) gameObject().destroy();
+}
+
+void DetachedAura::frameUpdate() {
+    if (killAura) {
+        gameObject().destroy();
+        return;
+    }
+    transform().localPosition = fc::Vec3(0, 0, 0);
+}
+
+void DestroySpaceParticle::becameInactive() {
+    SelectionCamScript::destroyDummy = true;
+    gameObject().destroy();
+}

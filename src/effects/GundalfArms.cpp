@@ -1,0 +1,30 @@
+#include "effects/GundalfArms.h"
+
+#include "battle/PlayerScript.h"
+#include "effects/HandThrow.h"
+#include "effects/Spawning.h"
+
+void GundalfLeftArm::becameActive() { playerstat = getComponentInParent<PlayerScript>(); }
+
+void GundalfLeftArm::frameUpdate() {
+    if (!SpawnBlaster) return;
+    spawning::atOrigin(*this, blasterSpawn, "GundalfLeftArm");
+    SpawnBlaster = false;
+}
+
+void GundalfRightArm::becameActive() { playerstat = getComponentInParent<PlayerScript>(); }
+
+void GundalfRightArm::frameUpdate() {
+    if (PlayerScript* fighter = playerstat.get(); fighter && fighter->exeRight) {
+        handthrow::throwFromHand(*this, whatToSpawn, *fighter, "GundalfRightArm");
+        fighter->exeRight = false;
+    }
+    if (SpawnSwordPlease) {
+        spawning::atOrigin(*this, swordSpawn, "GundalfRightArm");
+        SpawnSwordPlease = false;
+    }
+    if (SpawnBlaster) {
+        spawning::atOrigin(*this, blasterSpawn, "GundalfRightArm");
+        SpawnBlaster = false;
+    }
+}

@@ -1,0 +1,21 @@
+#include "effects/PrimeSwordScript.h"
+
+#include "specials/PrimeSpecial.h"
+
+void PrimeSwordScript::frameUpdate() {
+    if (!checkS) {
+        transform().localPosition = fc::Vec3(0);
+        transform().setRotation(fc::Quat(1, 0, 0, 0));
+        transform().localScale = fc::Vec3(1);
+        checkS = true;
+    }
+    if (PrimeSpecial::swordDestroy) {
+        gameObject().destroy();
+        return;
+    }
+    fc::ClassWide<bool>& release = isLeft ? projectileOutL : projectileOutR;
+    if (release) {
+        ProjectileContainer->setActive(true);
+        release = false;
+    }
+}

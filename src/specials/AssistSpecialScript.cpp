@@ -1,0 +1,63 @@
+#include "specials/AssistSpecialScript.h"
+
+#include "battle/CharStatusScript.h"
+#include "battle/CombinationAttack.h"
+#include "battle/PlayerScript.h"
+#include "battle/PlayerTurnScript.h"
+#include "effects/AuraScript.h"
+#include "platform/Log.h"
+#include "platform/Operations.h"
+#include "platform/World.h"
+#include "specials/SuitSpecial.h"
+#include "staging/CameraControl.h"
+
+static const fc::OperationTable<AssistSpecialScript> kOperations{
+    {"AuraOn", &AssistSpecialScript::AuraOn},         {"AuraOff", &AssistSpecialScript::AuraOff},
+    {"SpecialHit", &AssistSpecialScript::SpecialHit}, {"SpecialEnd", &AssistSpecialScript::SpecialEnd},
+    {"Revive", &AssistSpecialScript::Revive},
+};
+
+void AssistSpecialScript::frameUpdate() {
+    // keeps looking until the container is there
+    if (statusNumber != 0) return;
+    IDnumber = getComponentInParent<CharStatusScript>();
+    if (IDnumber) statusNumber = IDnumber->StatusNumber;
+}
+
+void AssistSpecialScript::AuraOn() {
+    if (!Aura) {
+        fc::contentFault("AssistSpecialScript on \"" + gameObject().name + "\" has no aura template");
+        return;
+    }
+    world().instantiate(Aura->name, &gameObject());
+}
+
+void AssistSpecialScript::AuraOff() { startSequence(killAuraSoon()); }
+
+fc::Sequence AssistSpecialScript::killAuraSoon() {
+    auracontrol = getComponentInChildren<AuraScript>();
+    co_await fc::waitSeconds(0.1f);
+    if (AuraScript* aura = auracontrol.get()) aura->killAura = true;
+}
+
+// the assist lands no blow: the main hero's special that follows does the damage
+void AssistSpecialScript::SpecialHit() {}
+
+void AssistSpecialScript::SpecialEnd() {
+    if (statusNumber != 2) return;
+    using PT = PlayerTurnScript;
+    PT::playerMeshEnabled = true;
+    PT::partnerMeshDisabled = true;
+    PT::mainAnim->play("Special");
+    PT::partnerAnim->play("idle");
+    PT::enemyAnim->play("idle");
+    CameraControl::attCamOn = true;
+    CameraControl::camChangeNow = true;
+    CombinationAttack::combinationSpecialActivated = false;
+    Revive();
+}
+
+void AssistSpecialScript::Revive() {
+    SuitSpecial::reviveMainHero();
+    PlayerScript::destroyPartner = true;
+}

@@ -1,0 +1,24 @@
+#include "specials/CGSpecialScript.h"
+
+#include "effects/GundalfArms.h"
+#include "platform/Operations.h"
+
+static const fc::OperationTable<CGSpecialScript> kOperations{
+    {"AuraOn", &CGSpecialScript::AuraOn},         {"AuraOff", &CGSpecialScript::AuraOff},
+    {"SwordOn", &CGSpecialScript::SwordOn},       {"SwordOff", &CGSpecialScript::SwordOff},
+    {"BlasterOn", &CGSpecialScript::BlasterOn},   {"BlasterOff", &CGSpecialScript::BlasterOff},
+    {"RayOn", &CGSpecialScript::RayOn},           {"RayOff", &CGSpecialScript::RayOff},
+    {"BeamOn", &CGSpecialScript::BeamOn},         {"BeamOff", &CGSpecialScript::BeamOff},
+    {"HitSound", &CGSpecialScript::HitSound},     {"Swissh", &CGSpecialScript::Swissh},
+    {"SpecialHit", &CGSpecialScript::SpecialHit}, {"SpecialEnd", &CGSpecialScript::SpecialEnd},
+};
+
+void CGSpecialScript::SwordOn() {
+    gunArm = getComponentInChildren<GundalfRightArm>();
+    if (GundalfRightArm* arm = gunArm.get()) arm->SpawnSwordPlease = true;
+}
+
+void CGSpecialScript::RayOn() { rayOn = true; }
+void CGSpecialScript::RayOff() { rayOn = false; }
+
+void CGSpecialScript::SpecialEnd() { handBack({.enemyIdle = false}); }

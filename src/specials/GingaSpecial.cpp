@@ -1,0 +1,71 @@
+#include "specials/GingaSpecial.h"
+
+#include "app/SoundManager.h"
+#include "platform/Operations.h"
+
+static const fc::OperationTable<GingaSpecial> kOperations{
+    {"BeamOn", &GingaSpecial::BeamOn},               {"BeamOff", &GingaSpecial::BeamOff},
+    {"AuraOn", &GingaSpecial::AuraOn},               {"AuraOff", &GingaSpecial::AuraOff},
+    {"Aura2On", &GingaSpecial::Aura2On},             {"Aura2Off", &GingaSpecial::Aura2Off},
+    {"GroundSmash", &GingaSpecial::GroundSmash},     {"SpawnFlames", &GingaSpecial::SpawnFlames},
+    {"DestroyFlames", &GingaSpecial::DestroyFlames}, {"ShowImpact", &GingaSpecial::ShowImpact},
+    {"N3RayOn", &GingaSpecial::N3RayOn},             {"N3RayOff", &GingaSpecial::N3RayOff},
+    {"Explode", &GingaSpecial::Explode},             {"HitSound", &GingaSpecial::HitSound},
+    {"Swissh", &GingaSpecial::Swissh},               {"FlyBySound", &GingaSpecial::FlyBySound},
+    {"SpecialHit", &GingaSpecial::SpecialHit},       {"SpecialEnd", &GingaSpecial::SpecialEnd},
+};
+
+void GingaSpecial::beforeFirstFrame() { findControllerAndRoleHolder(); }
+
+void GingaSpecial::frameUpdate() { pollRole(); }
+
+void GingaSpecial::BeamOn() { Beam->setActive(true); }
+void GingaSpecial::BeamOff() { Beam->setActive(false); }
+
+void GingaSpecial::AuraOn() { AuraNow = spawnAuraIn(Aura, AuraContainer.get()); }
+
+void GingaSpecial::AuraOff() {
+    if (fc::GameObject* aura = AuraNow.get()) aura->destroy();
+}
+
+void GingaSpecial::Aura2On() { spawnAuraIn(secondAura, AuraContainer.get()); }
+void GingaSpecial::Aura2Off() { switchAuraOffAfter(0.1f); }
+
+// ---- the ground
+
+void GingaSpecial::GroundSmash() {
+    groundSmashing = true;
+    requestSound(SoundManager::groundHitOn);
+    spawningFlames = true;
+}
+
+void GingaSpecial::SpawnFlames() { spawningFlames = true; }
+
+void GingaSpecial::DestroyFlames() {
+    spawningFlames = false;
+    destroyingFlames = true;
+}
+
+void GingaSpecial::ShowImpact() { showingImpact = true; }
+
+// ---- sounds and the hit effect
+
+void GingaSpecial::N3RayOn() { requestSound(SoundManager::planeFlyByOn); }
+void GingaSpecial::N3RayOff() {}
+void GingaSpecial::Explode() { explode(); }
+void GingaSpecial::HitSound() { requestSound(SoundManager::groundHitOn); }
+void GingaSpecial::Swissh() { requestSound(SoundManager::swisshOn); }
+void GingaSpecial::FlyBySound() { requestSound(SoundManager::planeFlyByOn); }
+
+// ---- the hit and the hand-back
+
+void GingaSpecial::SpecialHit() {
+    hit();
+    Beam->setActive(false);
+}
+
+void GingaSpecial::SpecialEnd() {
+    destroyingFlames = false;
+    handBack({});
+    Beam->setActive(false);
+}

@@ -1,0 +1,67 @@
+#include "specials/GoreSpecialScript.h"
+
+#include "app/SoundManager.h"
+#include "battle/PTEMP.h"
+#include "battle/PlayerScript.h"
+#include "platform/Operations.h"
+#include "platform/Random.h"
+
+static const fc::OperationTable<GoreSpecialScript> kOperations{
+    {"AuraOn", &GoreSpecialScript::AuraOn},           {"AuraOff", &GoreSpecialScript::AuraOff},
+    {"BeamOn", &GoreSpecialScript::BeamOn},           {"BeamOff", &GoreSpecialScript::BeamOff},
+    {"SpawnWeapon", &GoreSpecialScript::SpawnWeapon}, {"Shoot", &GoreSpecialScript::Shoot},
+    {"DestroyWeapon", &GoreSpecialScript::DestroyWeapon}, {"Roar", &GoreSpecialScript::Roar},
+    {"RandomRoar", &GoreSpecialScript::RandomRoar},   {"HitSound", &GoreSpecialScript::HitSound},
+    {"Swissh", &GoreSpecialScript::Swissh},           {"BoomSound", &GoreSpecialScript::BoomSound},
+    {"SpecialHit", &GoreSpecialScript::SpecialHit},   {"SpecialEnd", &GoreSpecialScript::SpecialEnd},
+};
+
+void GoreSpecialScript::beforeFirstFrame() { findControllerAndRoleHolder(); }
+
+void GoreSpecialScript::frameUpdate() { pollRole(); }
+
+void GoreSpecialScript::AuraOn() { spawnAuraOnCharacter(Aura); }
+void GoreSpecialScript::AuraOff() { switchAuraOffAfter(0.1f); }
+void GoreSpecialScript::BeamOn() { SpeciumBeam->setActive(true); }
+void GoreSpecialScript::BeamOff() { switchBeamOffSoon(SpeciumBeam, KillBeamTrue); }
+
+// ---- the bazooka
+
+void GoreSpecialScript::SpawnWeapon() {
+    weaponOn = true;
+    gunOnBack->setActive(false);
+    // the right-arm attachment brings the bazooka out
+    GorePlayerScript->exeRight = true;
+}
+
+void GoreSpecialScript::Shoot() { weaponShoot = true; }
+
+void GoreSpecialScript::DestroyWeapon() {
+    weaponOn = false;
+    gunOnBack->setActive(true);
+}
+
+// ---- sounds
+
+void GoreSpecialScript::Roar() { requestSound(SoundManager::roarSoundOn); }
+
+// one roar in four
+void GoreSpecialScript::RandomRoar() {
+    randomRoaring = fc::Random::range(1, 5);
+    if (randomRoaring == 3) requestSound(SoundManager::roarSoundOn);
+}
+
+void GoreSpecialScript::HitSound() { requestSound(SoundManager::groundHitOn); }
+void GoreSpecialScript::Swissh() { requestSound(SoundManager::swisshOn); }
+void GoreSpecialScript::BoomSound() { PTEMP::specialPlayerHit = true; }
+
+// ---- the hit and the hand-back
+
+void GoreSpecialScript::SpecialHit() { hit(); }
+
+// The bazooka goes back whoever fired it. A main hero's or partner's bazooka hands back as every
+// special does; the waiting enemy hands back nothing.
+void GoreSpecialScript::SpecialEnd() {
+    DestroyWeapon();
+    handBack({.roleFourAsEnemy = false});
+}

@@ -1,0 +1,57 @@
+#include "specials/InsectBotSpecial.h"
+
+#include "app/SoundManager.h"
+#include "battle/XTEMP.h"
+#include "platform/Operations.h"
+
+static const fc::OperationTable<InsectBotSpecial> kOperations{
+    {"AuraOn", &InsectBotSpecial::AuraOn},         {"Aura2On", &InsectBotSpecial::Aura2On},
+    {"AuraOff", &InsectBotSpecial::AuraOff},       {"Aura2Off", &InsectBotSpecial::Aura2Off},
+    {"N3BeamOn", &InsectBotSpecial::N3BeamOn},     {"N3BeamOff", &InsectBotSpecial::N3BeamOff},
+    {"N3RayOn", &InsectBotSpecial::N3RayOn},       {"N3RayOff", &InsectBotSpecial::N3RayOff},
+    {"SpawnGun", &InsectBotSpecial::SpawnGun},     {"SpawnSword", &InsectBotSpecial::SpawnSword},
+    {"SpawnDragon", &InsectBotSpecial::SpawnDragon}, {"Swissh2", &InsectBotSpecial::Swissh2},
+    {"Sparks", &InsectBotSpecial::Sparks},         {"Explode", &InsectBotSpecial::Explode},
+    {"HitSound", &InsectBotSpecial::HitSound},     {"Swissh", &InsectBotSpecial::Swissh},
+    {"FlyBySound", &InsectBotSpecial::FlyBySound}, {"SpecialHit", &InsectBotSpecial::SpecialHit},
+    {"SpecialEnd", &InsectBotSpecial::SpecialEnd},
+};
+
+void InsectBotSpecial::beforeFirstFrame() { findControllerAndRoleHolder(); }
+
+void InsectBotSpecial::frameUpdate() { pollRole(); }
+
+void InsectBotSpecial::AuraOn() { spawnAuraIn(Aura, AuraContainer.get()); }
+void InsectBotSpecial::Aura2On() { spawnAuraIn(secondAura, AuraContainer.get()); }
+
+// every insect aura goes while the flag is up
+void InsectBotSpecial::AuraOff() { startSequence(specials::raiseFor(destroyInsectAura, 0.1f)); }
+
+void InsectBotSpecial::Aura2Off() { switchAuraOffAfter(0.1f); }
+
+void InsectBotSpecial::N3BeamOn() { Beam->setActive(true); }
+void InsectBotSpecial::N3BeamOff() { Beam->setActive(false); }
+void InsectBotSpecial::N3RayOn() { requestSound(SoundManager::planeFlyByOn); }
+void InsectBotSpecial::N3RayOff() {}
+
+// ---- weapons and the dragon
+
+void InsectBotSpecial::SpawnGun() { spawningGun = true; }
+void InsectBotSpecial::SpawnSword() { spawningSword = true; }
+void InsectBotSpecial::SpawnDragon() { spawningDragon = true; }
+
+// ---- sounds and hit effects
+
+void InsectBotSpecial::Swissh2() { requestSound(SoundManager::swissh2On); }
+void InsectBotSpecial::Sparks() { XTEMP::SparksOn = true; }
+void InsectBotSpecial::Explode() { explode(); }
+void InsectBotSpecial::HitSound() { requestSound(SoundManager::groundHitOn); }
+void InsectBotSpecial::Swissh() { requestSound(SoundManager::swisshOn); }
+void InsectBotSpecial::FlyBySound() { requestSound(SoundManager::planeFlyByOn); }
+
+void InsectBotSpecial::SpecialHit() { hit(); }
+
+void InsectBotSpecial::SpecialEnd() {
+    handBack({});
+    Beam->setActive(false);
+}

@@ -1,0 +1,32 @@
+#include "specials/IronSpecial.h"
+
+#include "app/SoundManager.h"
+#include "platform/Operations.h"
+
+static const fc::OperationTable<IronSpecial> kOperations{
+    {"AuraOn", &IronSpecial::AuraOn},         {"AuraOff", &IronSpecial::AuraOff},
+    {"InitialOn", &IronSpecial::InitialOn},   {"InitialOff", &IronSpecial::InitialOff},
+    {"StarkMessing", &IronSpecial::StarkMessing}, {"BeamOn", &IronSpecial::BeamOn},
+    {"BeamOff", &IronSpecial::BeamOff},       {"ShootGun", &IronSpecial::ShootGun},
+    {"Launch", &IronSpecial::Launch},         {"IJReady", &IronSpecial::IJReady},
+    {"Crack", &IronSpecial::Crack},           {"Revive", &IronSpecial::Revive},
+    {"HitSound", &IronSpecial::HitSound},     {"Swissh", &IronSpecial::Swissh},
+    {"FlyBySound", &IronSpecial::FlyBySound}, {"BoomSound", &IronSpecial::BoomSound},
+    {"SpecialHit", &IronSpecial::SpecialHit}, {"SpecialEnd", &IronSpecial::SpecialEnd},
+};
+
+void IronSpecial::ShootGun() {
+    leftGun = true;
+    rightGun = true;
+    requestSound(SoundManager::missileLaunchOn);
+}
+
+void IronSpecial::Crack() { SpawnCrack = true; }
+void IronSpecial::FlyBySound() { requestSound(SoundManager::planeFlyByOn); }
+
+// a double shot not yet fired at the hit is dropped
+void IronSpecial::SpecialHit() {
+    leftGun = false;
+    rightGun = false;
+    hit();
+}

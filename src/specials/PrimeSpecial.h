@@ -1,0 +1,39 @@
+// The twin-sword special: a sword in each hand, both release their projectile at the beam moment,
+// and the swords go while swordDestroy is up. The arm attachments draw the swords.
+#pragma once
+#include "platform/ClassWide.h"
+#include "platform/Handle.h"
+#include "platform/Templates.h"
+#include "specials/SpecialMove.h"
+
+class L_PrimeArm;
+class R_PrimeArm;
+
+class PrimeSpecial : public SpecialMove {
+public:
+    fc::TemplateRef Aura = nullptr;      // aura spawned by AuraOn
+    fc::Ref<L_PrimeArm> PrimeLArm;       // the left arm attachment, found among the descendants
+    fc::Ref<R_PrimeArm> PrimeRArm;       // the right arm attachment
+    fc::Ref<PlayerScript> thisPlayer;    // the fighter's controller (scene data)
+
+    static inline fc::ClassWide<bool> swordDestroy{false};   // true for 0.5 s: the swords go
+
+    // lifecycle
+    void becameActive() override;
+    void frameUpdate() override;
+
+    // keyed moments
+    void AuraOn();
+    void AuraOff();
+    void LeftSwordOn();
+    void RightSwordOn();
+    void BeamOn();
+    void SwordOff();
+    void HitSound();
+    void Swissh();
+    void SpecialHit();
+    void SpecialEnd();
+
+private:
+    [[nodiscard]] const char* memberName() const override { return "PrimeSpecial"; }
+};

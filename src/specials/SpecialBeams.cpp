@@ -1,0 +1,99 @@
+#include "specials/SpecialBeams.h"
+
+#include "platform/Log.h"
+#include "platform/World.h"
+#include "specials/FJSpecial.h"
+#include "specials/GunDartSpecialScript.h"
+#include "specials/N3Special.h"
+#include "staging/PrefabSpaceScript.h"
+
+// ---- BeamSpawner
+
+void BeamSpawner::becameActive() {
+    if (!whatToSpawn) {
+        fc::contentFault("BeamSpawner on \"" + gameObject().name + "\" has no effect to create");
+        return;
+    }
+    world().instantiateAt(whatToSpawn->name, fc::Vec3(0), fc::Quat(1, 0, 0, 0), &gameObject());
+}
+
+// ---- held beams
+
+void HeldBeam::frameUpdate() {
+    if (transform().localPosition != fc::Vec3(0)) {
+        transform().localPosition = fc::Vec3(0);
+        transform().localRotation = fc::Quat(1, 0, 0, 0);
+    }
+}
+
+void HeldBeam::becameInactive() { gameObject().destroy(); }
+
+// ---- FJBeamScript
+
+void FJBeamScript::becameActive() {
+    startSequence(LetGo());
+    flytowardHit = false;
+    Direction = PrefabSpaceScript::enemyPlace.get();
+    projectilePos = &gameObject();
+}
+
+// leaves the hands a moment after it appears, and waits where it is for its release
+fc::Sequence FJBeamScript::LetGo() {
+    if (transform().localPosition != fc::Vec3(0)) {
+        transform().localPosition = fc::Vec3(0);
+        transform().localRotation = fc::Quat(1, 0, 0, 0);
+    }
+    co_await fc::endOfFrame();
+    co_await fc::waitSeconds(0.1f);
+    transform().localPosition = fc::Vec3(0);
+    transform().localRotation = fc::Quat(1, 0, 0, 0);
+    co_await fc::endOfFrame();
+    gameObject().setParent(nullptr, true);
+}
+
+void FJBeamScript::frameUpdate() {
+    if (FJSpecial::letGoBeam) {
+        flytowardHit = true;
+        FJSpecial::letGoBeam = false;
+    }
+    if (!flytowardHit || !Direction) return;
+    if (homingStep(Direction->transform().position(), ProjectileSpeed, Facing::LocalIdentity)) {
+        hitWithShake();
+        removeSoon();
+    }
+}
+
+// ---- released rays
+
+void ReleasedRay::beforeFirstFrame() {
+    transform().localPosition = fc::Vec3(0);
+    transform().localRotation = fc::Quat(1, 0, 0, 0);
+}
+
+void ReleasedRay::becameActive() {
+    flytowardHit = false;
+    Direction = PrefabSpaceScript::enemyPlace.get();
+    projectilePos = &gameObject();
+}
+
+void ReleasedRay::frameUpdate() {
+    if (release()) {
+        gameObject().setParent(nullptr, true);
+        flytowardHit = true;
+        startSequence(LetGo());
+    }
+    if (!flytowardHit || !Direction) return;
+    if (homingStep(Direction->transform().position(), ProjectileSpeed, facing(), wideHit())) {
+        hitWithShake();
+        removeSoon();
+    }
+}
+
+fc::Sequence ReleasedRay::LetGo() {
+    co_await fc::endOfFrame();
+    co_await fc::waitSeconds(0.1f);
+    release() = false;
+}
+
+fc::ClassWide<bool>& DB3BeamScript::release() const { return N3Special::letGoBeam; }
+fc::ClassWide<bool>& GundartBeamScript::release() const { return GunDartSpecialScript::letGoBeam; }

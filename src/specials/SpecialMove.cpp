@@ -1,0 +1,199 @@
+#include "specials/SpecialMove.h"
+
+#include <string>
+
+#include "app/SoundManager.h"
+#include "battle/CharStatusScript.h"
+#include "battle/CombinationAttack.h"
+#include "battle/HealthBarScript.h"
+#include "battle/PTEMP.h"
+#include "battle/PlayerScript.h"
+#include "battle/PlayerTurnScript.h"
+#include "battle/XTEMP.h"
+#include "effects/AuraScript.h"
+#include "platform/Log.h"
+#include "platform/World.h"
+#include "specials/SpecialScript.h"
+#include "staging/CameraControl.h"
+
+// ---- the hit and the hand-back
+
+// The damage itself is applied by the health bars in their next frame; here we only predict the
+// outcome to pick the reaction and the camera.
+void SpecialMove::landSpecialHit(int role, float& ecurH) {
+    using HB = HealthBarScript;
+    switch (role) {
+    case 1: {   // the main hero's special hits the enemy
+        ecurH = HB::eCurrentHealth - static_cast<float>(HB::spEnemyDamage.get());
+        HB::damSPE = true;
+        PlayerTurnScript::enemyAnim->play("Died");
+        if (ecurH > 0) {
+            // a knock-down: the end of "Died" brings the enemy back to "idle"
+            HB::dieReasonE = 0;
+        } else {
+            // damage equal to the remaining health is a fall too
+            HB::dieReasonE = HB::enemyJustOne ? 1 : 2;
+            PlayerTurnScript::enemyAnim->speed = 0.5f;
+            CameraControl::enemyTargetCamOn = true;
+            CameraControl::camChangeNow = true;
+        }
+        XTEMP::specialEnemyHit = true;
+        break;
+    }
+    case 2:     // the partner's half of a double special: the main hero's hit applies the damage
+        PlayerTurnScript::enemyAnim->play("Died");
+        HB::dieReasonE = 0;
+        XTEMP::specialEnemyHit = true;
+        break;
+    case 3:     // the enemy's special hits the player
+        HB::damSPP = true;
+        if (HB::isLethalForPlayer) {
+            // exactly the remaining health leaves the hero standing
+            if (HB::pCurrentHealth < static_cast<float>(SpecialScript::damageInflicted.get())) {
+                HB::dieReasonP = 1;
+                PlayerTurnScript::gameNotOver = false;
+                PlayerTurnScript::gameResult = 2;
+            } else {
+                HB::isLethalForPlayer = false;
+                HB::dieReasonP = 0;
+            }
+            PlayerTurnScript::mainAnim->play("Died");
+            PTEMP::specialPlayerHit = true;
+            CameraControl::playerTargetCamOn = true;
+            CameraControl::camChangeNow = true;
+        } else {
+            PlayerTurnScript::mainAnim->play("Died");
+            HB::dieReasonP = 0;
+            PTEMP::specialPlayerHit = true;
+        }
+        break;
+    default:    // the waiting enemy, the selection dummies, or a role not read yet
+        break;
+    }
+}
+
+void SpecialMove::handBackSpecial(int role, fc::Animator* own, HandBack how) {
+    using HB = HealthBarScript;
+    using PT = PlayerTurnScript;
+    if (role == 4 && how.roleFourAsEnemy) role = 3;
+    switch (role) {
+    case 1:     // the main hero's special is over: the enemy's turn, or the enemy falls
+        PT::enemy1MeshEnabled = true;
+        if (HB::eCurrentHealth > 0)
+            PT::prepareEnemyAttack = true;
+        else if (HB::enemyJustOne)
+            HB::EnemyDieScreen = true;
+        else
+            HB::changeEnemy = true;
+        HB::showHealthBar = true;
+        break;
+    case 2:     // the partner's special is over: the main hero's special follows at once
+        PT::playerMeshEnabled = true;
+        PT::partnerMeshDisabled = true;
+        PT::mainAnim->play("Special");
+        PT::partnerAnim->play("idle");
+        PT::enemyAnim->play("idle");
+        CameraControl::attCamOn = true;
+        CameraControl::camChangeNow = true;
+        CombinationAttack::combinationSpecialActivated = false;
+        PlayerScript::destroyPartner = true;
+        break;
+    case 3:     // the enemy's special is over: back to the player, or defeat
+        PT::playerMeshEnabled = true;
+        if (own && how.enemyIdle) own->play("idle");
+        if (HB::pCurrentHealth > 0 || HB::dieReasonP == 0) {
+            PT::enemySpecialAttackState = false;
+            PT::backToPlayerAttack = true;
+            CameraControl::mainCamOn = true;
+            CameraControl::camChangeNow = true;
+        } else {
+            HB::YouLosing = true;
+            if (how.logWasted) fc::log("You're WASTED");
+        }
+        HB::showHealthBar = true;
+        break;
+    default:
+        break;
+    }
+}
+
+void SpecialMove::requestSound(fc::ClassWide<bool>& sound) {
+    sound = true;
+    SoundManager::SoundPlay = true;
+}
+
+// ---- learning the role
+
+void SpecialMove::findControllerAndRoleHolder() {
+    thisAnimator = getComponent<fc::Animator>();
+    IDnumber = getComponentInParent<CharStatusScript>();
+}
+
+void SpecialMove::pollRole() {
+    // the container's role is read once; a fighter never changes role while it stands there
+    if (statusNumber == 0 && IDnumber) statusNumber = IDnumber->StatusNumber;
+}
+
+void SpecialMove::mirrorRole(const PlayerScript* fighter) {
+    if (fighter && statusNumber != fighter->statusIs) statusNumber = fighter->statusIs;
+}
+
+// ---- auras and the hit effect
+
+void SpecialMove::spawnAuraOnCharacter(fc::TemplateRef aura) {
+    if (!aura) {
+        fc::contentFault(std::string(memberName()) + " on \"" + gameObject().name + "\" has no aura template");
+        return;
+    }
+    // spawned with the fighter's own local rotation; the aura then keeps itself at our origin
+    world().instantiateAt(aura->name, transform().position(), transform().localRotation, &gameObject());
+}
+
+fc::GameObject* SpecialMove::spawnAuraIn(fc::TemplateRef aura, fc::GameObject* container) {
+    if (!aura || !container) {
+        fc::contentFault(std::string(memberName()) + " on \"" + gameObject().name + "\" has no aura or aura container");
+        return nullptr;
+    }
+    fc::GameObject* spawned = world().instantiate(aura->name, container);
+    if (spawned) {
+        spawned->transform().localPosition = container->transform().localPosition;
+        spawned->transform().localRotation = container->transform().localRotation;
+    }
+    return spawned;
+}
+
+void SpecialMove::switchAuraOffAfter(float seconds) { startSequence(killAuraAfter(seconds)); }
+
+fc::Sequence SpecialMove::killAuraAfter(float seconds) {
+    auracontrol = getComponentInChildren<AuraScript>();
+    co_await fc::waitSeconds(seconds);
+    // no aura spawned (or already gone): nothing to switch off
+    if (AuraScript* aura = auracontrol.get()) aura->killAura = true;
+}
+
+void SpecialMove::switchBeamOffSoon(fc::Ref<fc::GameObject> beam, bool& pending) {
+    pending = true;
+    startSequence(destroyBeam(beam, pending));
+}
+
+// `pending` is a field of this component, and the sequence ends with it
+fc::Sequence SpecialMove::destroyBeam(fc::Ref<fc::GameObject> beam, bool& pending) {
+    co_await fc::waitSeconds(0.2f);
+    beam->setActive(false);
+    pending = false;
+}
+
+void SpecialMove::explode() const {
+    if (statusNumber > 2) PTEMP::specialPlayerHit = true;
+    else XTEMP::specialEnemyHit = true;
+}
+
+namespace specials {
+
+fc::Sequence raiseFor(fc::ClassWide<bool>& flag, float seconds) {
+    flag = true;
+    co_await fc::waitSeconds(seconds);
+    flag = false;
+}
+
+}  // namespace specials

@@ -1,0 +1,91 @@
+#include "specials/SuitSpecial.h"
+
+#include "app/SoundManager.h"
+#include "battle/HealthBarScript.h"
+#include "battle/PTEMP.h"
+#include "battle/PlayerStat.h"
+#include "effects/AuraScript.h"
+#include "platform/Log.h"
+#include "platform/World.h"
+#include "selection/MainCharLocator.h"
+#include "staging/TestShake.h"
+
+namespace {
+constexpr int kFinishedSpecialBonus = 5;   // added once to the hero's punch, kick and energy
+constexpr float kReviveHealth = 500;
+}  // namespace
+
+void SuitSpecial::beforeFirstFrame() { findControllerAndRoleHolder(); }
+
+void SuitSpecial::frameUpdate() {
+    pollRole();
+    // a bonus still pending when the battle ends is dropped
+    if (HealthBarScript::gameEnds) {
+        PlayerStat::bonusValue = 0;
+        PlayerStat::addBonus = false;
+    }
+}
+
+// ---- aura, build-up and beam
+
+void SuitSpecial::AuraOn() {
+    if (!Aura || !StomachLocator) {
+        fc::contentFault(std::string(memberName()) + " on \"" + gameObject().name + "\" has no aura or stomach locator");
+        return;
+    }
+    const fc::Transform& at = StomachLocator->transform();
+    world().instantiateAt(Aura->name, at.position(), at.rotation(), StomachLocator.get());
+}
+
+void SuitSpecial::AuraOff() {
+    auracontrol = getComponentInChildren<AuraScript>();
+    if (AuraScript* aura = auracontrol.get()) aura->killAura = true;
+}
+
+void SuitSpecial::InitialOn() { initial2->setActive(true); }
+
+void SuitSpecial::InitialOff() {
+    initial->setActive(false);
+    initial2->setActive(false);
+}
+
+void SuitSpecial::StarkMessing() {
+    requestSound(SoundManager::starkMessOn);
+    initial->setActive(true);
+}
+
+void SuitSpecial::BeamOn() { SpeciumBeam->setActive(true); }
+void SuitSpecial::BeamOff() { SpeciumBeam->setActive(false); }
+
+// ---- sounds
+
+void SuitSpecial::Launch() { requestSound(SoundManager::missileLaunchOn); }
+void SuitSpecial::IJReady() { requestSound(SoundManager::IJReadyOn); }
+void SuitSpecial::HitSound() { requestSound(SoundManager::groundHitOn); }
+void SuitSpecial::Swissh() { requestSound(SoundManager::swisshOn); }
+
+void SuitSpecial::BoomSound() {
+    PTEMP::specialPlayerHit = true;
+    TestShake::boomShakeOn = true;
+}
+
+// ---- the revive and the hand-back
+
+void SuitSpecial::reviveMainHero() {
+    MainCharLocator::ActivateHeadSpawner = true;
+    HealthBarScript::pCurrentHealth = HealthBarScript::pCurrentHealth + kReviveHealth;
+}
+
+void SuitSpecial::Revive() { reviveMainHero(); }
+
+// the main hero's finished special makes its attacks stronger; the beam and the build-up go
+// whoever played it
+void SuitSpecial::SpecialEnd() {
+    handBack({});
+    if (statusNumber == 1) {
+        PlayerStat::bonusValue = kFinishedSpecialBonus;
+        PlayerStat::addBonus = true;
+    }
+    BeamOff();
+    InitialOff();
+}

@@ -1,0 +1,68 @@
+#include "specials/ThanksSpecialScript.h"
+
+#include "app/SoundManager.h"
+#include "platform/Operations.h"
+
+static const fc::OperationTable<ThanksSpecialScript> kOperations{
+    {"AuraOn", &ThanksSpecialScript::AuraOn},       {"AuraOff", &ThanksSpecialScript::AuraOff},
+    {"Aura2On", &ThanksSpecialScript::Aura2On},     {"Aura2Off", &ThanksSpecialScript::Aura2Off},
+    {"BeamOn", &ThanksSpecialScript::BeamOn},       {"BeamOff", &ThanksSpecialScript::BeamOff},
+    {"Explode", &ThanksSpecialScript::Explode},     {"HitSound", &ThanksSpecialScript::HitSound},
+    {"Swissh", &ThanksSpecialScript::Swissh},       {"FlyBySound", &ThanksSpecialScript::FlyBySound},
+    {"SpecialHit", &ThanksSpecialScript::SpecialHit}, {"SpecialEnd", &ThanksSpecialScript::SpecialEnd},
+};
+
+void ThanksSpecialScript::beforeFirstFrame() { findControllerAndRoleHolder(); }
+
+void ThanksSpecialScript::frameUpdate() {
+    // the inspector's test toggles fire once
+    if (AuraTest) {
+        AuraOn();
+        AuraTest = false;
+    }
+    if (AuraTest2) {
+        AuraOff();
+        AuraTest2 = false;
+    }
+    pollRole();
+}
+
+void ThanksSpecialScript::AuraOn() { spawnAuraOnCharacter(Aura); }
+void ThanksSpecialScript::AuraOff() { switchAuraOffAfter(0.1f); }
+void ThanksSpecialScript::Aura2On() { Aura2->setActive(true); }
+void ThanksSpecialScript::Aura2Off() { Aura2->setActive(false); }
+
+// ---- the beam and its projectiles
+
+void ThanksSpecialScript::BeamOn() {
+    DestroySpecialProjectile = false;
+    Beam->setActive(true);
+    specProj1->setActive(true);
+    specProj2->setActive(true);
+    specProj3->setActive(true);
+}
+
+void ThanksSpecialScript::BeamOff() { Beam->setActive(false); }
+
+void ThanksSpecialScript::Explode() {
+    DestroySpecialProjectile = true;
+    specProj1->setActive(false);
+    specProj2->setActive(false);
+    specProj3->setActive(false);
+    explode();
+}
+
+// ---- sounds
+
+void ThanksSpecialScript::HitSound() { requestSound(SoundManager::groundHitOn); }
+void ThanksSpecialScript::Swissh() { requestSound(SoundManager::swisshOn); }
+void ThanksSpecialScript::FlyBySound() { requestSound(SoundManager::planeFlyByOn); }
+
+// ---- the hit and the hand-back
+
+void ThanksSpecialScript::SpecialHit() {
+    DestroySpecialProjectile = false;
+    hit();
+}
+
+void ThanksSpecialScript::SpecialEnd() { handBack({}); }

@@ -1,0 +1,33 @@
+#include "specials/ZeddSpecial.h"
+
+#include "app/SoundManager.h"
+#include "platform/Operations.h"
+
+static const fc::OperationTable<ZeddSpecial> kOperations{
+    {"AuraOn", &ZeddSpecial::AuraOn},         {"AuraOff", &ZeddSpecial::AuraOff},
+    {"InitialOn", &ZeddSpecial::InitialOn},   {"InitialOff", &ZeddSpecial::InitialOff},
+    {"StarkMessing", &ZeddSpecial::StarkMessing}, {"BeamOn", &ZeddSpecial::BeamOn},
+    {"BeamOff", &ZeddSpecial::BeamOff},       {"ShootGun", &ZeddSpecial::ShootGun},
+    {"Launch", &ZeddSpecial::Launch},         {"IJReady", &ZeddSpecial::IJReady},
+    {"Revive", &ZeddSpecial::Revive},         {"ChangeSkin", &ZeddSpecial::ChangeSkin},
+    {"RevealSound", &ZeddSpecial::RevealSound}, {"RevealSound2", &ZeddSpecial::RevealSound2},
+    {"HitSound", &ZeddSpecial::HitSound},     {"Swissh", &ZeddSpecial::Swissh},
+    {"BoomSound", &ZeddSpecial::BoomSound},   {"SpecialHit", &ZeddSpecial::SpecialHit},
+    {"SpecialEnd", &ZeddSpecial::SpecialEnd},
+};
+
+void ZeddSpecial::ShootGun() { requestSound(SoundManager::missileLaunchOn); }
+
+void ZeddSpecial::ChangeSkin() {
+    zedMesh->material = mate2;
+    requestSound(SoundManager::reveal2SoundOn);
+}
+
+void ZeddSpecial::RevealSound() { requestSound(SoundManager::PulseSoundOn); }
+void ZeddSpecial::RevealSound2() { requestSound(SoundManager::reveal2SoundOn); }
+
+// the revealed skin lasts until the blow lands
+void ZeddSpecial::SpecialHit() {
+    zedMesh->material = mate1;
+    hit();
+}
