@@ -3,6 +3,7 @@
 #include "CombinationAttackFixture.h"
 #include "battle/PlayerScript.h"
 #include "battle/PlayerStat.h"
+#include "battle/ShieldPrepareScript.h"
 #include "staging/CameraControl.h"
 #include "staging/CameraSpecialScript.h"
 
@@ -102,6 +103,22 @@ TEST_F(CombinationAttack, DoubleSpecialDeclineAfterTheAcceptDoesNothing) {
         EXPECT_FALSE(combo->combinationSpecial->activeSelf());
         CA::combinationSpecialActivated = false;
     }
+}
+
+// Left alone, the defence offer closes after 5 s as a decline: the partner leaves and the hero
+// meets the attack with the normal shield.
+TEST_F(CombinationAttack, DefenceScreenLeftAloneClosesIntoTheNormalShieldAndThePartnerLeaves) {
+    combo->comboDefend->setActive(true);
+    frames(148);   // 4.93 s
+    EXPECT_TRUE(combo->comboDefend->activeSelf());
+    EXPECT_FALSE(PlayerScript::destroyPartner);
+    frames(4);
+    EXPECT_TRUE(PlayerScript::destroyPartner);
+    ASSERT_TRUE(runUntil([&] { return !combo->comboDefend->activeSelf(); }, 10));
+    EXPECT_TRUE(ShieldPrepareScript::PreparingShield);
+    EXPECT_TRUE(HB::isLethalForPlayer);
+    EXPECT_FALSE(CA::combinationDefendActivated);
+    EXPECT_FLOAT_EQ(fc::Time::timeScale(), 0.6f);
 }
 
 TEST_F(CombinationAttack, MashingTapCountsThreeOrFour) {

@@ -258,14 +258,19 @@ TEST(HealthBarScript, LethalHitLosesAndShowsPlayAgainTwoSecondsLater) {
     EXPECT_FLOAT_EQ(CharSpaceScript::mergeBonusAttack + CharSpaceScript::bonusHealth +
                         CharSpaceScript::bonusSpecial + CharSpaceScript::bonusSpeed,
                     0);
-    EXPECT_TRUE(SoundManager::ResultOn || SoundManager::SoundPlay);
+    EXPECT_TRUE(SoundManager::ResultOn);
+    EXPECT_TRUE(SoundManager::SoundPlay);
+    EXPECT_FALSE(SoundManager::GameOverSoundOn) << "the game-over sound comes with the button";
     EXPECT_FALSE(bench.shown("playAgainButton"));
 
+    SoundManager::SoundPlay = false;
     bench.frames(58);   // 1.97 s after the loss
     EXPECT_FALSE(bench.shown("playAgainButton"));
+    EXPECT_FALSE(SoundManager::GameOverSoundOn);
     bench.frames(3);
     EXPECT_TRUE(bench.shown("playAgainButton"));
-    EXPECT_TRUE(SoundManager::GameOverSoundOn || SoundManager::SoundPlay);
+    EXPECT_TRUE(SoundManager::GameOverSoundOn);
+    EXPECT_TRUE(SoundManager::SoundPlay);
     EXPECT_FLOAT_EQ(HealthBarScript::pCurrentHealth, 0);   // clamped
 }
 
@@ -297,7 +302,10 @@ TEST(HealthBarScript, WinShowsTheWinScreenAndGrantsTheStageBonus) {
     EXPECT_EQ(CharSpaceScript::restartSpin, 3);
     EXPECT_FALSE(bench.enemyAnim->getBool("isDead"));
     EXPECT_FLOAT_EQ(fc::Time::timeScale(), 1);
-    EXPECT_TRUE(CameraControl::playerTargetCamOn || CameraControl::camChangeNow);
+    EXPECT_TRUE(CameraControl::playerTargetCamOn);
+    EXPECT_TRUE(CameraControl::camChangeNow);
+    EXPECT_TRUE(SoundManager::ResultOn);
+    EXPECT_TRUE(SoundManager::SoundPlay);
 }
 
 TEST(HealthBarScript, EnemyDeathScreenPlaysTheDeathAtHalfSpeed) {

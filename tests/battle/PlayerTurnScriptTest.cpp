@@ -10,6 +10,8 @@
 #include "battle/PlayerStat.h"
 #include "battle/PlayerScript.h"
 #include "battle/PlayerTurnScript.h"
+#include "battle/ShieldPrepareScript.h"
+#include "staging/SpawnerC.h"
 #include "content/Scene.h"
 #include "platform/Animator.h"
 #include "platform/Render.h"
@@ -308,6 +310,77 @@ TEST_F(PlayerTurnScript, HandOverAfterThePhaseDependsOnTheEnemysMaximumHealthAnd
         }
         Turn::playState = 1;
     }
+}
+
+// An enemy without maximum health ends the phase with its fall: the win, or the next enemy.
+TEST_F(PlayerTurnScript, HandOverWithNoEnemyHealthAtAllEndsTheBattleOrBringsTheNextEnemy) {
+    struct Row {
+        const char* name;
+        float enemyHealth;
+        bool enemyJustOne;
+    } rows[] = {{"last enemy, none", 0, true}, {"last enemy, below none", -5, true},
+                {"first of two, below none", -5, false}};   // the change comes last: it replaces the enemy
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Turn::Gamestarted = false;   // a fresh battle on the same screen
+        frames(2);
+        Turn::mainTimer = 1;
+        HealthBarScript::gameEnds = false;
+        SpawnerC::spawningEnemyAgain = false;
+        press("RedButton");
+        HealthBarScript::enemyHealth = row.enemyHealth;
+        HealthBarScript::eCurrentHealth = 10;
+        HealthBarScript::enemyJustOne = row.enemyJustOne;
+        HealthBarScript::fillerPartner = HealthBarScript::partnerFillGauge = 60;   // the partner is ready
+        // the health bars act on the win or the change in the frame of the hand-over
+        ASSERT_TRUE(runUntil([&] { return HealthBarScript::gameEnds || SpawnerC::spawningEnemyAgain; }, 200));
+        EXPECT_EQ(HealthBarScript::gameEnds.get(), row.enemyJustOne);
+        EXPECT_EQ(SpawnerC::spawningEnemyAgain.get(), !row.enemyJustOne);
+        EXPECT_EQ(Turn::playState, 1) << "no partner option, special or enemy turn";
+        EXPECT_FALSE(shown("AssistAttack"));
+        EXPECT_FALSE(Turn::prepareEnemyAttack);
+    }
+}
+
+// A shield already up stays as it is; the request is used up all the same.
+TEST_F(PlayerTurnScript, ShieldRequestWhileTheShieldShowsOnlyClearsTheRequest) {
+    world->find("ShieldScreen")->setActive(true);
+    Turn::playState = 2;
+    ShieldPrepareScript::PreparingShield = false;
+    Turn::enemyNormalAttackState = true;
+    frames(1);
+    EXPECT_FALSE(Turn::enemyNormalAttackState);
+    EXPECT_EQ(Turn::playState, 2);
+    EXPECT_FALSE(ShieldPrepareScript::PreparingShield);
+    EXPECT_TRUE(shown("ShieldScreen"));
+    world->find("ShieldScreen")->setActive(false);
+    Turn::enemyNormalAttackState = true;
+    frames(1);
+    EXPECT_EQ(Turn::playState, 5);
+    EXPECT_TRUE(shown("ShieldScreen"));
+}
+
+// The first of two enemies fell in the middle of the attack: the phase stops and stands still
+// (no countdown, no hand-over) until the turn is given back.
+TEST_F(PlayerTurnScript, EnemyFallingDuringTheAttackFreezesThePhase) {
+    Turn::mainTimer = 8;
+    press("RedButton");
+    ASSERT_GT(turn->timeLeft(), 5);
+    Turn::comboCount = 1;
+    Turn::negateAttackBecauseEnemyDied = true;
+    frames(1);
+    EXPECT_FALSE(Turn::negateAttackBecauseEnemyDied);
+    EXPECT_FALSE(turn->playerCanAttack);
+    EXPECT_EQ(Turn::comboCount, 0);
+    EXPECT_FLOAT_EQ(turn->timeLeft(), 0);
+    EXPECT_EQ(mainState(), "idle");
+    EXPECT_FALSE(shown("Playing3Button"));
+    EXPECT_FALSE(shown("MiddleGuideUI"));
+    frames(90);   // three seconds: no hand-over follows
+    EXPECT_EQ(Turn::playState, 1);
+    EXPECT_FALSE(Turn::prepareEnemyAttack);
+    EXPECT_FALSE(shown("AssistAttack"));
+    EXPECT_FLOAT_EQ(turn->timeLeft(), 0);
 }
 
 TEST_F(PlayerTurnScript, BackToPlayerAttackRestartsTheCountdownWithFullTime) {

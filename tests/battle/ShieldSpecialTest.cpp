@@ -208,5 +208,10 @@ TEST(TimedInstruction, ShownBeforeAnyCountdownClosesAtOnceAndStartsACycle) {
     bench.object("SpecialInstruction").setActive(true);
     bench.frames(1);
     EXPECT_FALSE(bench.object("SpecialInstruction").activeSelf());
-    EXPECT_TRUE(ShieldSpecial::buttonListener || TransformShieldScript::backToInitial);
+    EXPECT_TRUE(TransformShieldScript::backToInitial) << "the first cycle is asked for";
+    EXPECT_FALSE(ShieldSpecial::buttonListener);
+    bench.frames(1);   // the halves' next fixed step starts it
+    EXPECT_FALSE(TransformShieldScript::backToInitial);
+    EXPECT_TRUE(ShieldSpecial::buttonListener);
+    EXPECT_TRUE(TransformShieldScript::resetTimer);
 }

@@ -13,6 +13,7 @@
 #include "platform/Ui.h"
 #include "staging/CamShaker.h"
 #include "staging/CameraSpecialScript.h"
+#include "staging/CameraStill.h"
 #include "staging/TestShake.h"
 
 namespace staging_test {
@@ -50,6 +51,43 @@ TEST_F(CameraSpecialScript, MashingEndsAtOneHundredthOfASecondLeft) {
     EXPECT_FALSE(::CombinationAttack::sendMashResult);
     frames(1);
     EXPECT_FALSE(HB::goMash);
+}
+
+class CameraStill : public WorldTest {};
+
+// The double-special view opens its mashing screen on the "go" sign, hides the damage texts of an
+// earlier count, and closes everything with the count.
+TEST_F(CameraStill, OpensTheDoubleSpecialMashingScreenAndClosesItWithTheCount) {
+    auto& view = world->createObject("view");
+    auto& still = view.addComponent<::CameraStill>();
+    fc::GameObject* parts[6];
+    for (int i = 0; i < 6; ++i) parts[i] = &world->createObject("part" + std::to_string(i));
+    still.goText = parts[0];
+    still.BarImage = parts[1];
+    still.instruction2 = parts[2];
+    still.damageText1 = parts[3];
+    still.damageText2 = parts[4];
+    still.panelButton = parts[5];
+    for (int i = 0; i < 3; ++i) parts[i]->setActive(false);
+    world->begin();
+    ::CameraStill::activateMashingScreen = true;
+    frames(1);
+    EXPECT_FALSE(::CameraStill::activateMashingScreen);
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(parts[i]->activeSelf()) << parts[i]->name;
+    EXPECT_FALSE(parts[3]->activeSelf());
+    EXPECT_FALSE(parts[4]->activeSelf());
+
+    parts[3]->setActive(true);   // the count shows its damage while it runs
+    HB::goMash = true;
+    HB::mashingTime = 1;
+    frames(29);
+    EXPECT_TRUE(HB::goMash);
+    EXPECT_TRUE(parts[5]->activeSelf());
+    frames(2);
+    EXPECT_FALSE(HB::goMash);
+    EXPECT_TRUE(::CombinationAttack::sendMashResult);
+    for (int i : {1, 2, 3, 4, 5}) EXPECT_FALSE(parts[i]->activeSelf()) << parts[i]->name;
+    expectNoContentFaults();
 }
 
 // The enemy's special taunt cuts to the player's special view, whose keyed moment powers the hero
