@@ -94,32 +94,26 @@ static std::string nameOfSlot(int slot) { return content::characterStats(Roster:
 
 class SpawnerViewer : public GalleryScene {};
 
-TEST_F(SpawnerViewer, PickShowsTheSlotsCharacterOnOneNewRotatorWithItsName) {
+TEST_F(SpawnerViewer, EverySlotsButtonShowsItsCharacterOnOneNewRotatorWithItsName) {
+    for (int g = 1; g <= OpenedCharScript::kGalleryCount; ++g) OpenedCharScript::openChar(g) = true;
     openGallery();
     EXPECT_EQ(rotatorCount(), 0) << "the gallery is empty until a character is picked";
-    struct Row {
-        const char* name;
-        int slot;
-    };
-    const Row rows[] = {{"base hero 1, last page", 26}, {"base hero 5, the last slot", 30}, {"base hero 2", 27}};
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
+    for (int slot = 1; slot <= ::SpawnerViewer::kSlotCount; ++slot) {
+        SCOPED_TRACE("slot " + std::to_string(slot));
+        if (slot > 1 && (slot - 1) % kPerPage == 0) tapAndStep("GalleryPage" + std::to_string((slot - 1) / kPerPage) + ".Next");
         const int touches = SelectionCamScript::numberOfTouches;
-        showPageOf(row.slot);
-        tapAndStep("GalleryButton" + std::to_string(row.slot));
-        EXPECT_EQ(::SpawnerViewer::modelToSpawn, row.slot);
+        tapAndStep("GalleryButton" + std::to_string(slot));
+        EXPECT_EQ(::SpawnerViewer::modelToSpawn, slot);
         EXPECT_EQ(SelectionCamScript::numberOfTouches, touches + 1) << "a pick is a counted press";
         EXPECT_FALSE(turnButtonsShown()) << "the old rotator went at once";
         frames(3);
         EXPECT_EQ(rotatorCount(), 1) << "the new rotator replaces the old one within three frames";
-        EXPECT_EQ(shownName(), nameOfSlot(row.slot));
+        EXPECT_EQ(shownName(), nameOfSlot(slot));
         EXPECT_EQ(viewer().RotatorTransform.get(), viewer().currentCharRotator.get());
         EXPECT_FLOAT_EQ(viewer().YRotation, 1) << "every new character starts from the starting pose";
         EXPECT_TRUE(turnButtonsShown());
         frames(1);
-        EXPECT_EQ(nameText(), nameOfSlot(row.slot)) << "the name follows once the new character exists";
-        tapAndStep("GalleryPage3.Prev");
-        tapAndStep("GalleryPage2.Prev");
+        EXPECT_EQ(nameText(), nameOfSlot(slot)) << "the name follows once the new character exists";
     }
     expectNoContentFaults();
 }
