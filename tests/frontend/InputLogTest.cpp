@@ -6,7 +6,7 @@
 using frontend::InputLog;
 
 TEST(InputLog, WrittenLogReadsBackTheSameEvents) {
-    InputLog log;
+    frontend::InputLog log;
     log.add(1, 12, {fc::InputKind::Tap, {640.5f, 90}});
     log.add(1, 13, {fc::InputKind::BackKey, {}});
     log.add(2, 4, {fc::InputKind::PointerDown, {10, 20}});
@@ -63,6 +63,63 @@ TEST(InputLog, WhatIsNoInputLogFileIsAnError) {
         SCOPED_TRACE(row.path);
         std::string error;
         EXPECT_FALSE(InputLog::readFile(row.path, 1280, 720, error));
+        EXPECT_EQ(error, row.error);
+    }
+}
+
+// The first line carries the game the log was recorded in, and reads back as the same game.
+TEST(InputLog, HeaderNamesTheRecordedGameAndReadsBack) {
+    frontend::LogGame g;
+    g.seed = 18446744073709551615ull;
+    g.battle = {26, 0, 1, 2};
+    g.games = 3;
+    g.shuffledUpdates = true;
+    g.ads = "nofill";
+    g.source = "window";
+    EXPECT_EQ(g.headerLine(),
+              "fuseclash input log 2: seed 18446744073709551615, battle 26,0,1,2, games 3, updates shuffled, ads nofill, "
+              "from window");
+    frontend::InputLog log;
+    log.add(1, 4, fc::InputEvent{fc::InputKind::BackKey, {}});
+    std::string error;
+    auto back = frontend::InputLog::parse(log.toText(g.headerLine()), "r.log", 1280, 720, error);
+    ASSERT_TRUE(back) << error;
+    ASSERT_TRUE(back->recordedIn());
+    EXPECT_EQ(back->recordedIn()->headerLine(), g.headerLine());
+    EXPECT_EQ(back->game(1).size(), 1u);
+
+    auto bare = frontend::InputLog::parse("# written by hand\ngame 1\n3 back\n", "r.log", 1280, 720, error);
+    ASSERT_TRUE(bare) << error;
+    EXPECT_FALSE(bare->recordedIn()) << "a log without the header plays the flags' game";
+}
+
+TEST(InputLog, LogOfAnotherFormatOrABrokenHeaderIsRefused) {
+    struct Row {
+        const char* name;
+        const char* text;
+        const char* error;
+    } rows[] = {
+        {"the first format", "# fuseclash input log, seed 9, battle 4,5,6,7\ngame 1\n",
+         "r.log:1: an input log of another format (\"# fuseclash input log, seed 9, battle 4,\"), expected format 2; "
+         "record it again with this build; stopping"},
+        {"a later format", "# fuseclash input log 3: seed 9\n",
+         "r.log:1: an input log of another format (\"# fuseclash input log 3: seed 9\"), expected format 2; record it "
+         "again with this build; stopping"},
+        {"header below the first line", "# note\n# fuseclash input log 2: seed 9, battle 1,2,3\n",
+         "r.log:2: a header line below the first, expected it only as the first line; stopping"},
+        {"no battle", "# fuseclash input log 2: seed 9\n", "r.log:1: the header names no seed or no battle; stopping"},
+        {"a bad seed", "# fuseclash input log 2: seed 1e3, battle 1,2,3\n", "r.log:1: seed \"1e3\" is not a whole number; stopping"},
+        {"a battle never played", "# fuseclash input log 2: seed 1, battle 8,2,3\n",
+         "r.log:1: battle \"8,2,3\": main hero pick 8 is a partner only, expected 1..7 or 10..34; stopping"},
+        {"another mode", "# fuseclash input log 2: seed 1, battle 1,2,3, from browser\n",
+         "r.log:1: from \"browser\", expected autoplay or window; stopping"},
+        {"an unknown item", "# fuseclash input log 2: seed 1, battle 1,2,3, speed 2\n",
+         "r.log:1: \"speed 2\" is not part of a header; stopping"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::string error;
+        EXPECT_FALSE(InputLog::parse(row.text, "r.log", 1280, 720, error));
         EXPECT_EQ(error, row.error);
     }
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "frontend/runner/InputLog.h"
 #include "frontend/runner/Options.h"
 
 namespace {
@@ -67,4 +68,47 @@ TEST(Options, GoodValuesAreTakenAsGiven) {
     ASSERT_TRUE(q.result.options);
     EXPECT_EQ(q.result.options->seed, 1u);
     EXPECT_TRUE(q.result.options->battle.empty());
+}
+
+// A replay plays its log's game: flags left out are taken from the log, a flag that says
+// otherwise is refused naming both values.
+TEST(Options, ReplayTakesTheRecordedGameAndRefusesFlagsThatContradictIt) {
+    frontend::LogGame g;
+    g.seed = 9;
+    g.battle = {4, 5, 6, 7};
+    g.games = 2;
+    g.shuffledUpdates = true;
+    g.ads = "fill";
+    struct Row {
+        std::vector<std::string> args;
+        const char* error;   // empty: taken
+    } rows[] = {
+        {{"--autoplay", "--replay", "r.log"}, ""},
+        {{"--autoplay", "--replay", "r.log", "--seed", "9", "--battle", "4,5,6,7", "--games", "2", "--shuffle-updates",
+          "--ads", "fill"}, ""},
+        {{"--autoplay", "--replay", "r.log", "--seed", "1"}, "--seed 1 contradicts r.log, recorded with seed 9"},
+        {{"--autoplay", "--replay", "r.log", "--battle", "4,5,6"}, "--battle 4,5,6 contradicts r.log, recorded with battle 4,5,6,7"},
+        {{"--autoplay", "--replay", "r.log", "--games", "1"}, "--games 1 contradicts r.log, recorded with games 2"},
+        {{"--autoplay", "--replay", "r.log", "--ads", "error"}, "--ads error contradicts r.log, recorded with ads fill"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.args.size());
+        const Parsed p = parse(row.args);
+        ASSERT_TRUE(p.result.options) << p.error;
+        frontend::Options o = *p.result.options;
+        std::string error;
+        EXPECT_EQ(frontend::takeGameFromLog(o, g, "r.log", error), *row.error == 0);
+        EXPECT_EQ(error, row.error);
+        if (*row.error) continue;
+        EXPECT_EQ(o.seed, 9u);
+        EXPECT_EQ(o.battle, g.battle);
+        EXPECT_EQ(o.games, 2);
+        EXPECT_TRUE(o.shuffleUpdates);
+        EXPECT_EQ(o.ads, "fill");
+    }
+    frontend::Options inOrder = *parse({"--autoplay", "--replay", "r.log", "--shuffle-updates"}).result.options;
+    g.shuffledUpdates = false;
+    std::string error;
+    EXPECT_FALSE(frontend::takeGameFromLog(inOrder, g, "r.log", error));
+    EXPECT_EQ(error, "--shuffle-updates (shuffled) contradicts r.log, recorded with updates in order");
 }

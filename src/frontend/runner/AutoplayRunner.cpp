@@ -107,19 +107,21 @@ GameSummary playGame(int game, std::uint64_t seed, const Options& options, const
     return s;
 }
 
-int runAutoplay(const Options& options) {
-    if (options.battle.empty()) {
-        std::fprintf(stderr, "fuseclash: --autoplay needs --battle MAIN,PARTNER,ENEMY1[,ENEMY2]\n");
-        return 2;
-    }
+int runAutoplay(const Options& given) {
+    Options options = given;
     std::optional<InputLog> replay;
     if (!options.replay.empty()) {
         std::string error;
         replay = InputLog::readFile(options.replay, 1280, 720, error);
-        if (!replay) {
+        // A recorded log plays its own game; one written by hand plays the flags' game.
+        if (!replay || (replay->recordedIn() && !takeGameFromLog(options, *replay->recordedIn(), options.replay, error))) {
             std::fprintf(stderr, "fuseclash: %s\n", error.c_str());
             return 2;
         }
+    }
+    if (options.battle.empty()) {
+        std::fprintf(stderr, "fuseclash: --autoplay needs --battle MAIN,PARTNER,ENEMY1[,ENEMY2]\n");
+        return 2;
     }
     InputLog record;
     // The game's own log stays quiet in a soak run; content faults still show.
@@ -137,12 +139,8 @@ int runAutoplay(const Options& options) {
     }
     fc::Log::useStdout();
     if (!options.record.empty()) {
-        std::string battle;
-        for (std::size_t i = 0; i < options.battle.size(); ++i) battle += (i ? "," : "") + std::to_string(options.battle[i]);
         std::string error;
-        const std::string header = "fuseclash input log, seed " + std::to_string(options.seed) + ", battle " + battle +
-                                   (options.shuffleUpdates ? ", shuffled updates" : "");
-        if (!record.writeFile(options.record, header, error)) {
+        if (!record.writeFile(options.record, logGameOf(options, "autoplay").headerLine(), error)) {
             std::fprintf(stderr, "fuseclash: %s\n", error.c_str());
             return 2;
         }

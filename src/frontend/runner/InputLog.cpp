@@ -1,5 +1,8 @@
 #include "frontend/runner/InputLog.h"
 
+#include "content/AdNetwork.h"
+#include "frontend/runner/Options.h"
+
 #include <charconv>
 #include <cmath>
 #include <filesystem>
@@ -36,6 +39,63 @@ std::string formatFloat(float v) {
     return buf;
 }
 }  // namespace
+
+namespace {
+constexpr std::string_view kHeaderStart = "# fuseclash input log";
+
+std::string battleText(const std::vector<int>& picks) {
+    std::string out;
+    for (std::size_t i = 0; i < picks.size(); ++i) out += (i ? "," : "") + std::to_string(picks[i]);
+    return out;
+}
+
+// "seed 7, battle 4,5,6,7, games 1, ..." after "# fuseclash input log 2: ". Empty on success,
+// otherwise what is wrong.
+std::string readHeader(std::string_view items, LogGame& g) {
+    bool seed = false, battle = false;
+    std::size_t start = 0;
+    while (start < items.size()) {
+        // items are separated by ", " (a battle's picks by a bare comma)
+        std::size_t end = items.find(", ", start);
+        if (end == std::string_view::npos) end = items.size();
+        const std::string item(items.substr(start, end - start));
+        start = end + 2;
+        const std::size_t space = item.find(' ');
+        const std::string key = item.substr(0, space), value = space == std::string::npos ? "" : item.substr(space + 1);
+        if (key == "seed") {
+            if (!number(value, g.seed)) return "seed \"" + value + "\" is not a whole number";
+            seed = true;
+        } else if (key == "battle") {
+            std::string why;
+            auto picks = parsePickList(value, why);
+            if (!picks) return "battle \"" + value + "\": " + why;
+            g.battle = *picks;
+            battle = true;
+        } else if (key == "games") {
+            if (!number(value, g.games) || g.games < 1) return "games \"" + value + "\" is not a count";
+        } else if (key == "updates") {
+            if (value != "shuffled" && value != "in order") return "updates \"" + value + "\", expected shuffled or in order";
+            g.shuffledUpdates = value == "shuffled";
+        } else if (key == "ads") {
+            if (value != "mixed" && !content::adNetworkModeNamed(value)) return "ads \"" + value + "\" is unknown";
+            g.ads = value == "mixed" ? "" : value;
+        } else if (key == "from") {
+            if (value != "autoplay" && value != "window") return "from \"" + value + "\", expected autoplay or window";
+            g.source = value;
+        } else {
+            return "\"" + item + "\" is not part of a header";
+        }
+    }
+    if (!seed || !battle) return "the header names no seed or no battle";
+    return {};
+}
+}  // namespace
+
+std::string LogGame::headerLine() const {
+    return "fuseclash input log " + std::to_string(InputLog::kFormat) + ": seed " + std::to_string(seed) + ", battle " +
+           battleText(battle) + ", games " + std::to_string(games) + ", updates " +
+           (shuffledUpdates ? "shuffled" : "in order") + ", ads " + (ads.empty() ? "mixed" : ads) + ", from " + source;
+}
 
 const std::vector<LoggedInput>& InputLog::game(int game) const {
     auto it = games_.find(game);
@@ -90,6 +150,19 @@ std::optional<InputLog> InputLog::parse(const std::string& text, const std::stri
     while (std::getline(in, line)) {
         lineNo++;
         if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.rfind(kHeaderStart, 0) == 0) {
+            // The first line of a recorded log; an older or newer format is not played as this one.
+            const std::string versioned = std::string(kHeaderStart) + " " + std::to_string(kFormat) + ": ";
+            if (lineNo != 1) return fail("a header line below the first, expected it only as the first line");
+            if (line.rfind(versioned, 0) != 0)
+                return fail("an input log of another format (\"" + line.substr(0, 40) + "\"), expected format " +
+                            std::to_string(kFormat) + "; record it again with this build");
+            LogGame g;
+            const std::string why = readHeader(std::string_view(line).substr(versioned.size()), g);
+            if (!why.empty()) return fail(why);
+            log.recordedIn_ = g;
+            continue;
+        }
         auto w = words(line);
         if (w.empty() || w[0][0] == '#') continue;
         if (w[0] == "game") {

@@ -1,7 +1,9 @@
 // The input log of a run: what was pressed, in which frame of which game. `--record` writes it,
-// `--replay` plays it back. One event per line:
+// `--replay` plays it back. Its first line tells the game it was recorded in, so that a replay
+// plays that game and no other; then one event per line:
 //
-//   # fuseclash input log, seed 7, battle 4,5,6,7     (comment lines start with #)
+//   # fuseclash input log 2: seed 7, battle 4,5,6,7, games 1, updates in order, ads mixed, from autoplay
+//   # a comment                                       (other lines starting with # are comments)
 //   game 1                                            (the games that follow are numbered from 1)
 //   152 tap 640.0 90.0                                (frame, tap at x y in screen pixels)
 //   153 down 300.0 200.0 / 160 up 300.0 200.0         (held presses)
@@ -17,6 +19,18 @@
 
 namespace frontend {
 
+// The game a log was recorded in, from its first line.
+struct LogGame {
+    std::uint64_t seed = 1;
+    std::vector<int> battle;
+    int games = 1;
+    bool shuffledUpdates = false;
+    std::string ads;                 // as --ads names it; empty: the seeded mix
+    std::string source = "autoplay";   // what recorded it: "autoplay" or "window"
+
+    [[nodiscard]] std::string headerLine() const;   // without the leading "# "
+};
+
 struct LoggedInput {
     std::uint64_t frame = 0;   // the world's frame number the event is delivered in
     fc::InputEvent event;
@@ -26,17 +40,22 @@ class InputLog {
 public:
     void add(int game, std::uint64_t frame, const fc::InputEvent& e) { games_[game].push_back(LoggedInput{frame, e}); }
     [[nodiscard]] const std::vector<LoggedInput>& game(int game) const;
+    // The recorded game; none for a log written by hand without the header line.
+    [[nodiscard]] const std::optional<LogGame>& recordedIn() const { return recordedIn_; }
     [[nodiscard]] std::string toText(const std::string& header) const;
     [[nodiscard]] bool writeFile(const std::string& path, const std::string& header, std::string& error) const;
 
     // Reads a log; on a malformed line, `error` is "FILE:LINE: what; expected what" and nothing is
-    // returned. Screen size bounds the positions.
+    // returned. Screen size bounds the positions. A log of an older format is refused.
     static std::optional<InputLog> parse(const std::string& text, const std::string& fileName, int screenWidth,
                                          int screenHeight, std::string& error);
     static std::optional<InputLog> readFile(const std::string& path, int screenWidth, int screenHeight, std::string& error);
 
+    static constexpr int kFormat = 2;
+
 private:
     std::map<int, std::vector<LoggedInput>> games_;
+    std::optional<LogGame> recordedIn_;
 };
 
 }  // namespace frontend

@@ -1,5 +1,7 @@
 #include "frontend/runner/Options.h"
 
+#include "frontend/runner/InputLog.h"
+
 #include <CLI/CLI.hpp>
 #include <charconv>
 #include <filesystem>
@@ -67,6 +69,50 @@ bool writableFile(const std::string& path, std::string& why) {
     return true;
 }
 
+namespace {
+std::string picksText(const std::vector<int>& picks) {
+    std::string out;
+    for (std::size_t i = 0; i < picks.size(); ++i) out += (i ? "," : "") + std::to_string(picks[i]);
+    return out;
+}
+}  // namespace
+
+bool takeGameFromLog(Options& o, const LogGame& g, const std::string& logName, std::string& error) {
+    auto contradicts = [&](const std::string& flag, const std::string& given, const std::string& recorded) {
+        error = flag + " " + given + " contradicts " + logName + ", recorded with " + recorded;
+        return false;
+    };
+    if (o.given.seed && o.seed != g.seed) return contradicts("--seed", std::to_string(o.seed), "seed " + std::to_string(g.seed));
+    if (o.given.battle && o.battle != g.battle)
+        return contradicts("--battle", picksText(o.battle), "battle " + picksText(g.battle));
+    if (o.given.games && o.games != g.games)
+        return contradicts("--games", std::to_string(o.games), "games " + std::to_string(g.games));
+    if (o.given.shuffleUpdates && !g.shuffledUpdates)
+        return contradicts("--shuffle-updates", "(shuffled)", "updates in order");
+    if (o.given.ads && o.ads != g.ads) return contradicts("--ads", o.ads, "ads " + (g.ads.empty() ? "mixed" : g.ads));
+    if (g.source != "autoplay" && g.source != "window") {
+        error = logName + ": recorded from " + g.source + ", which this build cannot replay";
+        return false;
+    }
+    o.seed = g.seed;
+    o.battle = g.battle;
+    o.games = g.games;
+    o.shuffleUpdates = g.shuffledUpdates;
+    o.ads = g.ads;
+    return true;
+}
+
+LogGame logGameOf(const Options& o, const std::string& source) {
+    LogGame g;
+    g.seed = o.seed;
+    g.battle = o.battle;
+    g.games = o.games;
+    g.shuffledUpdates = o.shuffleUpdates;
+    g.ads = o.ads;
+    g.source = source;
+    return g;
+}
+
 std::vector<int> defaultBattle(std::uint64_t seed) {
     const int main = 1 + static_cast<int>(seed % 7);
     const int partner = 1 + static_cast<int>((seed + 3) % 7);
@@ -106,6 +152,8 @@ ParseResult parseOptions(int argc, char** argv) {
         std::fprintf(stderr, "fuseclash: %s\n", line.c_str());
         return ParseResult{std::nullopt, 2};
     };
+    o.given = {app.count("--seed") > 0, app.count("--battle") > 0, app.count("--games") > 0,
+               app.count("--shuffle-updates") > 0, app.count("--ads") > 0};
     if (frames >= 0) o.frames = frames;
     {
         // Every seed the generator takes, and nothing rounded or clamped into one.

@@ -19,7 +19,22 @@ struct Options {
     std::string replay;                   // input log to play back
     std::string screenshot;               // PNG of the last frame (window only)
     std::string ads;                      // how the ad network answers: fill, nofill, error, slow; empty: a seeded mix
+
+    // Which of the game's flags were given on the command line (a replay takes the others from its log).
+    struct Given {
+        bool seed = false, battle = false, games = false, shuffleUpdates = false, ads = false;
+    } given;
 };
+
+struct LogGame;
+
+// A replay plays the game its log was recorded in: the seed, battle, games, update order and ad
+// answers come from the log. A flag given beside it that says otherwise is an error naming both
+// values; false with the line in `error`.
+bool takeGameFromLog(Options& options, const LogGame& recorded, const std::string& logName, std::string& error);
+
+// The recorded game of a run with these options.
+LogGame logGameOf(const Options& options, const std::string& source);
 
 struct ParseResult {
     std::optional<Options> options;       // empty: exit with `exitCode`, `message` already printed
