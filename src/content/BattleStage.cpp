@@ -66,7 +66,7 @@ fc::GameObject& container(SceneBuild& b, const char* name, fc::GameObject* paren
 }
 
 // Over a fighter's head, where the heal glow shows.
-constexpr float kHeadEffectHeight = 2.4f;
+constexpr float kHeadEffectHeight = 1.7f;
 
 Vec3 chest(Vec3 spot) { return spot + Vec3(0, kChestHeight, 0); }
 

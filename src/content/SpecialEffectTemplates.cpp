@@ -117,8 +117,9 @@ fc::GameObject& insectAura(fc::World& w, fc::GameObject* p) { return aura(w, p, 
 fc::GameObject& healGlow(fc::World& w, fc::GameObject* p) {
     auto& root = selfRemoving(w, p, "HealGlow", 3.5f);
     spray(root, {0.4f, 1.0f, 0.5f, 1}, 90, 0.8f, 0.3f, 1.5f);
-    glow(w, root, "HealGlowRing", fc::Primitive::Cylinder, {0, 0.6f, 0}, {1.6f, 0.04f, 1.6f}, {0.5f, 1.0f, 0.6f, 0.6f});
-    glow(w, root, "HealGlowCross", fc::Primitive::Cube, {0, 1.3f, 0}, {0.2f, 0.6f, 0.2f}, {0.5f, 1.0f, 0.6f, 0.9f});
+    glow(w, root, "HealGlowRing", fc::Primitive::Cylinder, {0, 0.3f, 0}, {1.1f, 0.03f, 1.1f}, {0.5f, 1.0f, 0.6f, 0.6f});
+    glow(w, root, "HealGlowCross", fc::Primitive::Cube, {0, 0.8f, 0}, {0.15f, 0.45f, 0.15f}, {0.5f, 1.0f, 0.6f, 0.9f});
+    glow(w, root, "HealGlowBar", fc::Primitive::Cube, {0, 0.8f, 0}, {0.45f, 0.15f, 0.15f}, {0.5f, 1.0f, 0.6f, 0.9f});
     return root;
 }
 
@@ -126,14 +127,19 @@ fc::GameObject& healGlow(fc::World& w, fc::GameObject* p) {
 
 // Held beams: glued to their container, gone when it is switched off.
 template <typename Held>
-fc::GameObject& heldBeam(fc::World& w, fc::GameObject* p, const char* name, Vec4 colour, float width) {
+fc::GameObject& heldBeam(fc::World& w, fc::GameObject* p, const char* name, Vec4 colour, float width, float length = 9.0f) {
     auto& root = w.createObject(name, p);
     root.addComponent<Held>();
-    beamLook(w, root, colour, width, 9.0f);
+    beamLook(w, root, colour, width, length);
     return root;
 }
 
-fc::GameObject& blasterBeam(fc::World& w, fc::GameObject* p) { return heldBeam<BeamScript>(w, p, "BlasterBeam", {1.0f, 0.3f, 0.2f, 1}, 0.25f); }
+// the blasters are held upright in the world, so their beam is a short blaze at the muzzle
+fc::GameObject& blasterBeam(fc::World& w, fc::GameObject* p) {
+    auto& root = heldBeam<BeamScript>(w, p, "BlasterBeam", {1.0f, 0.3f, 0.2f, 1}, 0.6f, 1.2f);
+    glow(w, root, "BlasterBeamFlash", fc::Primitive::Sphere, {0, 0, 0.2f}, Vec3(0.9f), {1.0f, 0.5f, 0.3f, 0.7f});
+    return root;
+}
 fc::GameObject& darkFireBeam(fc::World& w, fc::GameObject* p) { return heldBeam<BeamScript>(w, p, "DarkFireBeam", {0.8f, 0.2f, 1.0f, 1}, 0.9f); }
 
 // The ray special's held beam carries the ray that flies off it.
@@ -237,9 +243,10 @@ fc::GameObject& bazooka(fc::World& w, fc::GameObject* p) {
     auto& root = w.createObject("GoreBazooka", p);
     auto& gun = root.addComponent<BazookaScript>();
     gun.whatToSpawn = fc::Templates::find("GoreRocket");
-    glow(w, root, "GoreBazookaTube", fc::Primitive::Cylinder, {0, 0, 0.6f}, {0.45f, 1.1f, 0.45f}, {0.3f, 0.35f, 0.3f, 1}, {90, 0, 0});
+    glow(w, root, "GoreBazookaTube", fc::Primitive::Cylinder, {0, 0, 1.0f}, {0.8f, 1.8f, 0.8f}, {0.45f, 0.55f, 0.4f, 1}, {90, 0, 0});
+    glow(w, root, "GoreBazookaRim", fc::Primitive::Cylinder, {0, 0, 2.8f}, {1.0f, 0.1f, 1.0f}, {1.0f, 0.6f, 0.1f, 1}, {90, 0, 0});
     auto& mouth = w.createObject("GoreBazookaMouth", &root);
-    mouth.transform().localPosition = {0, 0, 1.8f};
+    mouth.transform().localPosition = {0, 0, 2.9f};
     gun.gunMouth = &mouth;
     return root;
 }
@@ -247,7 +254,7 @@ fc::GameObject& bazooka(fc::World& w, fc::GameObject* p) {
 fc::GameObject& gunSword(fc::World& w, fc::GameObject* p) {
     auto& root = w.createObject("GunSword", p);
     root.addComponent<GunSword>();
-    glow(w, root, "GunSwordBlade", fc::Primitive::Cube, {0, 1.6f, 0}, {0.15f, 3.0f, 0.05f}, {0.7f, 0.95f, 1.0f, 1});
+    glow(w, root, "GunSwordBlade", fc::Primitive::Cube, {0, 2.0f, 0}, {0.3f, 4.0f, 0.1f}, {0.7f, 0.95f, 1.0f, 1});
     spray(root, {0.6f, 0.9f, 1.0f, 1}, 40, 0.3f, 0.12f, 0.5f);
     return root;
 }
@@ -256,13 +263,14 @@ fc::GameObject& gunSword(fc::World& w, fc::GameObject* p) {
 fc::GameObject& blaster(fc::World& w, fc::GameObject* p) {
     auto& root = w.createObject("GunBlaster", p);
     auto& gun = root.addComponent<GunBlaster>();
-    glow(w, root, "GunBlasterBody", fc::Primitive::Cube, {0, 0, 0.3f}, {0.35f, 0.35f, 0.9f}, {0.25f, 0.25f, 0.3f, 1});
+    glow(w, root, "GunBlasterBody", fc::Primitive::Cube, {0, 0, 0.5f}, {0.6f, 0.6f, 1.6f}, {0.75f, 0.8f, 0.9f, 1});
+    glow(w, root, "GunBlasterMuzzle", fc::Primitive::Cylinder, {0, 0, 1.4f}, {0.35f, 0.2f, 0.35f}, {1.0f, 0.3f, 0.2f, 1}, {90, 0, 0});
     auto& ray = w.createObject("RayPlace", &root);
-    ray.transform().localPosition = {0, 0, 0.9f};
+    ray.transform().localPosition = {0, 0, 1.5f};
     ray.addComponent<BeamSpawner>().whatToSpawn = fc::Templates::find("BlasterRay");
     ray.setActive(false);
     auto& beam = w.createObject("BeamPlace", &root);
-    beam.transform().localPosition = {0, 0, 0.9f};
+    beam.transform().localPosition = {0, 0, 1.5f};
     beam.addComponent<BeamSpawner>().whatToSpawn = fc::Templates::find("BlasterBeam");
     beam.setActive(false);
     gun.RayPlace = &ray;
