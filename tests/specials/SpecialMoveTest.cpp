@@ -3,7 +3,7 @@
 // brought out (auras, weapons, flying effects) is gone, and no content fault was logged.
 #include <string>
 
-#include "TestWorld.h"
+#include "SpecialMembersFixture.h"
 #include "battle/HealthBarScript.h"
 #include "battle/PlayerScript.h"
 #include "battle/PlayerTurnScript.h"
@@ -19,10 +19,8 @@
 #include "specials/SpecialMove.h"
 #include "specials/SpecialScript.h"
 
+namespace members_test {
 namespace {
-
-using HB = HealthBarScript;
-using PT = PlayerTurnScript;
 
 enum class Role { MainHero, Partner, Enemy };
 
@@ -50,7 +48,10 @@ int showPieces(fc::World& w) {
 
 class EveryTemplate : public CapturedRun {};
 
-TEST(SpecialMove, EveryTemplatesSpecialHandsBackInEveryRole) {
+}  // namespace
+
+TEST_F(SpecialMove, EveryTemplatesSpecialHandsBackInEveryRole) {
+    world.reset();   // each row plays in a fresh game world of its own
     constexpr int kSettleFrames = 30 * 12;   // the intro and the battle's start
     constexpr int kSpecialFrames = 30 * 9;   // the longest special at the slowest tempo, twice over
     constexpr int kAfterFrames = 30 * 4;     // effects that remove themselves have gone by then
@@ -62,8 +63,8 @@ TEST(SpecialMove, EveryTemplatesSpecialHandsBackInEveryRole) {
             EveryTemplate run;
             fc::Log::resetContentFaults();
             auto world = frontend::makeGameWorld(static_cast<std::uint64_t>(pick * 3 + 1), true);
-            // the sparring drone stands in the other roles
-            const int hero = role == Role::MainHero ? pick : 0;
+            // the sparring drone stands in the other roles (a first base hero leads when the pick does not)
+            const int hero = role == Role::MainHero ? pick : 1;
             const int partner = role == Role::Partner ? pick : 0;
             const int enemy = role == Role::Enemy ? pick : 0;
             content::requestBattle({hero, partner, enemy});
@@ -101,4 +102,4 @@ TEST(SpecialMove, EveryTemplatesSpecialHandsBackInEveryRole) {
     }
 }
 
-}  // namespace
+}  // namespace members_test
