@@ -17,6 +17,7 @@
 #include "platform/Operations.h"
 #include "platform/Templates.h"
 #include "specials/SpecialMove.h"
+#include "staging/PrefabSpaceScript.h"
 
 namespace members_test {
 
@@ -30,6 +31,11 @@ protected:
         content::registerTemplates();
         world->begin();
         PT::playState = 0;   // before the battle: the waiting enemy stays
+        // the aim points the flying effects head for
+        PrefabSpaceScript::enemyPlace = &world->createObject("enemyPlace");
+        PrefabSpaceScript::enemyPlace->transform().localPosition = fc::Vec3(2, 1, 0);
+        PrefabSpaceScript::playerPlace = &world->createObject("playerPlace");
+        PrefabSpaceScript::partnerPlace = &world->createObject("partnerPlace");
     }
     // Puts character `pick` in a fresh container of `role` and lets it learn its role.
     fc::GameObject& stand(int pick, int role) {
