@@ -43,12 +43,6 @@ std::string formatFloat(float v) {
 namespace {
 constexpr std::string_view kHeaderStart = "# fuseclash input log";
 
-std::string battleText(const std::vector<int>& picks) {
-    std::string out;
-    for (std::size_t i = 0; i < picks.size(); ++i) out += (i ? "," : "") + std::to_string(picks[i]);
-    return out;
-}
-
 // "seed 7, battle 4,5,6,7, games 1, ..." after "# fuseclash input log 2: ". Empty on success,
 // otherwise what is wrong.
 std::string readHeader(std::string_view items, LogGame& g) {
@@ -93,7 +87,7 @@ std::string readHeader(std::string_view items, LogGame& g) {
 
 std::string LogGame::headerLine() const {
     return "fuseclash input log " + std::to_string(InputLog::kFormat) + ": seed " + std::to_string(seed) + ", battle " +
-           battleText(battle) + ", games " + std::to_string(games) + ", updates " +
+           pickListText(battle) + ", games " + std::to_string(games) + ", updates " +
            (shuffledUpdates ? "shuffled" : "in order") + ", ads " + (ads.empty() ? "mixed" : ads) + ", from " + source;
 }
 

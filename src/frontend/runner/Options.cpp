@@ -69,13 +69,11 @@ bool writableFile(const std::string& path, std::string& why) {
     return true;
 }
 
-namespace {
-std::string picksText(const std::vector<int>& picks) {
+std::string pickListText(const std::vector<int>& picks) {
     std::string out;
     for (std::size_t i = 0; i < picks.size(); ++i) out += (i ? "," : "") + std::to_string(picks[i]);
     return out;
 }
-}  // namespace
 
 bool takeGameFromLog(Options& o, const LogGame& g, const std::string& logName, std::string& error) {
     auto contradicts = [&](const std::string& flag, const std::string& given, const std::string& recorded) {
@@ -84,7 +82,7 @@ bool takeGameFromLog(Options& o, const LogGame& g, const std::string& logName, s
     };
     if (o.given.seed && o.seed != g.seed) return contradicts("--seed", std::to_string(o.seed), "seed " + std::to_string(g.seed));
     if (o.given.battle && o.battle != g.battle)
-        return contradicts("--battle", picksText(o.battle), "battle " + picksText(g.battle));
+        return contradicts("--battle", pickListText(o.battle), "battle " + pickListText(g.battle));
     if (o.given.games && o.games != g.games)
         return contradicts("--games", std::to_string(o.games), "games " + std::to_string(g.games));
     if (o.given.shuffleUpdates && !g.shuffledUpdates)
