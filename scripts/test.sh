@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds everything and runs the whole suite; window tests run under a virtual display.
+# Builds everything and runs the whole suite; window tests run under a virtual display. Then the
+# headless runner built with clang must play every game as the g++ build does.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/build.sh
@@ -9,3 +10,5 @@ if [ -z "${DISPLAY:-}" ] && command -v xvfb-run >/dev/null; then
 else
   ctest --output-on-failure -j "$(nproc)"
 fi
+cd ..
+scripts/compare-builds.sh
