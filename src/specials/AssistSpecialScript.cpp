@@ -1,15 +1,13 @@
 #include "specials/AssistSpecialScript.h"
 
 #include "battle/CharStatusScript.h"
-#include "battle/CombinationAttack.h"
 #include "battle/PlayerScript.h"
-#include "battle/PlayerTurnScript.h"
 #include "effects/AuraScript.h"
 #include "platform/Log.h"
 #include "platform/Operations.h"
 #include "platform/World.h"
+#include "specials/SpecialMove.h"
 #include "specials/SuitSpecial.h"
-#include "staging/CameraControl.h"
 
 static const fc::OperationTable<AssistSpecialScript> kOperations{
     {"AuraOn", &AssistSpecialScript::AuraOn},         {"AuraOff", &AssistSpecialScript::AuraOff},
@@ -43,17 +41,10 @@ fc::Sequence AssistSpecialScript::killAuraSoon() {
 // the assist lands no blow: the main hero's special that follows does the damage
 void AssistSpecialScript::SpecialHit() {}
 
+// the main hero's special follows at once, as after a partner's special, and the player is healed
 void AssistSpecialScript::SpecialEnd() {
     if (statusNumber != 2) return;
-    using PT = PlayerTurnScript;
-    PT::playerMeshEnabled = true;
-    PT::partnerMeshDisabled = true;
-    PT::mainAnim->play("Special");
-    PT::partnerAnim->play("idle");
-    PT::enemyAnim->play("idle");
-    CameraControl::attCamOn = true;
-    CameraControl::camChangeNow = true;
-    CombinationAttack::combinationSpecialActivated = false;
+    SpecialMove::handBackSpecial(2, nullptr, {});
     Revive();
 }
 

@@ -52,10 +52,6 @@ void GingaSpecial::ShowImpact() { showingImpact = true; }
 
 void GingaSpecial::N3RayOn() { requestSound(SoundManager::planeFlyByOn); }
 void GingaSpecial::N3RayOff() {}
-void GingaSpecial::Explode() { explode(); }
-void GingaSpecial::HitSound() { requestSound(SoundManager::groundHitOn); }
-void GingaSpecial::Swissh() { requestSound(SoundManager::swisshOn); }
-void GingaSpecial::FlyBySound() { requestSound(SoundManager::planeFlyByOn); }
 
 // ---- the hit and the hand-back
 

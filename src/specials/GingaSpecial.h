@@ -35,10 +35,6 @@ public:
     void ShowImpact();
     void N3RayOn();
     void N3RayOff();
-    void Explode();
-    void HitSound();
-    void Swissh();
-    void FlyBySound();
     void SpecialHit();
     void SpecialEnd();
 

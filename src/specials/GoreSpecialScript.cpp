@@ -51,8 +51,6 @@ void GoreSpecialScript::RandomRoar() {
     if (randomRoaring == 3) requestSound(SoundManager::roarSoundOn);
 }
 
-void GoreSpecialScript::HitSound() { requestSound(SoundManager::groundHitOn); }
-void GoreSpecialScript::Swissh() { requestSound(SoundManager::swisshOn); }
 void GoreSpecialScript::BoomSound() { PTEMP::specialPlayerHit = true; }
 
 // ---- the hit and the hand-back

@@ -34,8 +34,6 @@ public:
     void DestroyWeapon();
     void Roar();
     void RandomRoar();
-    void HitSound();
-    void Swissh();
     void BoomSound();
     void SpecialHit();
     void SpecialEnd();

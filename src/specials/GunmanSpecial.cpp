@@ -37,6 +37,4 @@ void GunmanSpecial::BeamOff() { flags().beamOn = false; }
 
 // ---- sounds and the hit
 
-void GunmanSpecial::HitSound() { requestSound(SoundManager::groundHitOn); }
-void GunmanSpecial::Swissh() { requestSound(SoundManager::swisshOn); }
 void GunmanSpecial::SpecialHit() { hit(); }

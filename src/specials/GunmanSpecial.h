@@ -30,8 +30,6 @@ public:
     void BlasterOff();
     void BeamOn();
     void BeamOff();
-    void HitSound();
-    void Swissh();
     void SpecialHit();
 
 protected:

@@ -35,7 +35,6 @@ void HellSpecialScript::RightPro3() {
 }
 
 void HellSpecialScript::HardHit() { requestSound(SoundManager::boomSoundOn); }
-void HellSpecialScript::HitSound() { requestSound(SoundManager::groundHitOn); }
 
 // ---- the hit and the hand-back
 

@@ -32,7 +32,6 @@ public:
     void RightPro2();
     void RightPro3();
     void HardHit();
-    void HitSound();
     void SpecialHit();
     void SpecialEnd();
 

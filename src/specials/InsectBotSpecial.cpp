@@ -44,10 +44,6 @@ void InsectBotSpecial::SpawnDragon() { spawningDragon = true; }
 
 void InsectBotSpecial::Swissh2() { requestSound(SoundManager::swissh2On); }
 void InsectBotSpecial::Sparks() { XTEMP::SparksOn = true; }
-void InsectBotSpecial::Explode() { explode(); }
-void InsectBotSpecial::HitSound() { requestSound(SoundManager::groundHitOn); }
-void InsectBotSpecial::Swissh() { requestSound(SoundManager::swisshOn); }
-void InsectBotSpecial::FlyBySound() { requestSound(SoundManager::planeFlyByOn); }
 
 void InsectBotSpecial::SpecialHit() { hit(); }
 

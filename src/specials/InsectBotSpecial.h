@@ -38,10 +38,6 @@ public:
     void SpawnDragon();
     void Swissh2();
     void Sparks();
-    void Explode();
-    void HitSound();
-    void Swissh();
-    void FlyBySound();
     void SpecialHit();
     void SpecialEnd();
 

@@ -22,7 +22,6 @@ void IronSpecial::ShootGun() {
 }
 
 void IronSpecial::Crack() { SpawnCrack = true; }
-void IronSpecial::FlyBySound() { requestSound(SoundManager::planeFlyByOn); }
 
 // a double shot not yet fired at the hit is dropped
 void IronSpecial::SpecialHit() {

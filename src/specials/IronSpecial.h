@@ -13,7 +13,6 @@ public:
     // keyed moments
     void ShootGun();
     void Crack();
-    void FlyBySound();
     void SpecialHit();
 
 private:

@@ -60,8 +60,6 @@ void JackSpecial::FireOff() { AuraOff(); }
 
 // ---- sounds
 
-void JackSpecial::HitSound() { requestSound(SoundManager::groundHitOn); }
-void JackSpecial::Swissh() { requestSound(SoundManager::swisshOn); }
 
 void JackSpecial::BoomSound() {
     PTEMP::specialPlayerHit = true;

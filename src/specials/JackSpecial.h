@@ -32,8 +32,6 @@ public:
     void LeftFireOn();
     void RightFireOn();
     void FireOff();
-    void HitSound();
-    void Swissh();
     void BoomSound();
     void SpecialHit();
     void SpecialEnd();

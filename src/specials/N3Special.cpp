@@ -32,10 +32,6 @@ void N3Special::N3RayOn() {
 
 void N3Special::N3RayOff() { letGoBeam = false; }
 
-void N3Special::Explode() { explode(); }
-void N3Special::HitSound() { requestSound(SoundManager::groundHitOn); }
-void N3Special::Swissh() { requestSound(SoundManager::swisshOn); }
-void N3Special::FlyBySound() { requestSound(SoundManager::planeFlyByOn); }
 
 void N3Special::SpecialHit() { hit(); }
 

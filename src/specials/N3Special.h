@@ -29,10 +29,6 @@ public:
     void N3BeamOff();
     void N3RayOn();
     void N3RayOff();
-    void Explode();
-    void HitSound();
-    void Swissh();
-    void FlyBySound();
     void SpecialHit();
     void SpecialEnd();
 

@@ -59,10 +59,6 @@ void OrbSpecial::SparksOn() { XTEMP::highEnemyHit = true; }
 
 void OrbSpecial::N3RayOn() { requestSound(SoundManager::planeFlyByOn); }
 void OrbSpecial::N3RayOff() {}
-void OrbSpecial::Explode() { explode(); }
-void OrbSpecial::HitSound() { requestSound(SoundManager::groundHitOn); }
-void OrbSpecial::Swissh() { requestSound(SoundManager::swisshOn); }
-void OrbSpecial::FlyBySound() { requestSound(SoundManager::planeFlyByOn); }
 
 void OrbSpecial::SpecialHit() { hit(); }
 void OrbSpecial::SpecialEnd() { handBack({}); }

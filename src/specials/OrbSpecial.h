@@ -36,10 +36,6 @@ public:
     void SparksOn();
     void N3RayOn();
     void N3RayOff();
-    void Explode();
-    void HitSound();
-    void Swissh();
-    void FlyBySound();
     void SpecialHit();
     void SpecialEnd();
 

@@ -50,9 +50,6 @@ fc::Sequence ParkerSpecialScript::DestroyingPlanes() {
 
 void ParkerSpecialScript::HitFX() { requestSound(SoundManager::GetHit1On); }
 void ParkerSpecialScript::Laugh() { requestSound(SoundManager::evilLaughOn); }
-void ParkerSpecialScript::HitSound() { requestSound(SoundManager::groundHitOn); }
-void ParkerSpecialScript::Swissh() { requestSound(SoundManager::swisshOn); }
-void ParkerSpecialScript::FlyBySound() { requestSound(SoundManager::planeFlyByOn); }
 void ParkerSpecialScript::BoomSound() { PTEMP::specialPlayerHit = true; }
 
 // ---- the hit and the hand-back

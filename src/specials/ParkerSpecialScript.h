@@ -30,9 +30,6 @@ public:
     void Question();
     void DestroyPlanesNow();
     void Laugh();
-    void HitSound();
-    void Swissh();
-    void FlyBySound();
     void BoomSound();
     void SpecialHit();
     void SpecialEnd();

@@ -47,8 +47,6 @@ void PrimeSpecial::BeamOn() {
 
 void PrimeSpecial::SwordOff() { startSequence(specials::raiseFor(swordDestroy, 0.5f)); }
 
-void PrimeSpecial::HitSound() { requestSound(SoundManager::groundHitOn); }
-void PrimeSpecial::Swissh() { requestSound(SoundManager::swisshOn); }
 
 // ---- the hit and the hand-back
 

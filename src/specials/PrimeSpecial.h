@@ -29,8 +29,6 @@ public:
     void RightSwordOn();
     void BeamOn();
     void SwordOff();
-    void HitSound();
-    void Swissh();
     void SpecialHit();
     void SpecialEnd();
 

@@ -183,7 +183,12 @@ fc::Sequence SpecialMove::destroyBeam(fc::Ref<fc::GameObject> beam, bool& pendin
     pending = false;
 }
 
-void SpecialMove::explode() const {
+void SpecialMove::HitSound() { requestSound(SoundManager::groundHitOn); }
+void SpecialMove::Swissh() { requestSound(SoundManager::swisshOn); }
+void SpecialMove::FlyBySound() { requestSound(SoundManager::planeFlyByOn); }
+
+// an enemy's special hits the player, anyone else's the enemy
+void SpecialMove::Explode() {
     if (statusNumber > 2) PTEMP::specialPlayerHit = true;
     else XTEMP::specialEnemyHit = true;
 }

@@ -39,6 +39,12 @@ public:
     // A sound request: the named sound, then the manager's master flag.
     static void requestSound(fc::ClassWide<bool>& sound);
 
+    // keyed moments every member may offer (each lists in its table the ones its clips use)
+    void HitSound();     // the ground-hit sound
+    void Swissh();       // the swish
+    void FlyBySound();   // the fly-by
+    void Explode();      // the special-hit effect by role: on the player for an enemy's special
+
 protected:
     // The container-polling members: find the controller and the role holder once.
     void findControllerAndRoleHolder();
@@ -58,8 +64,6 @@ protected:
     void switchAuraOffAfter(float seconds);
     // The beam goes 0.2 s after its switch-off, with `pending` true until then.
     void switchBeamOffSoon(fc::Ref<fc::GameObject> beam, bool& pending);
-    // The special-hit effect by role: an enemy's special hits the player, anyone else's the enemy.
-    void explode() const;
 
     // The name of the member class in content faults.
     [[nodiscard]] virtual const char* memberName() const = 0;

@@ -35,9 +35,7 @@ void SpecialScript::SpecialEnd() { handBack({.roleFourAsEnemy = false, .logWaste
 
 // ---- sounds and the hit effect on the player
 
-void SpecialScript::HitSound() { requestSound(SoundManager::groundHitOn); }
 
-void SpecialScript::Swissh() { requestSound(SoundManager::swisshOn); }
 
 // despite its name this requests no sound: only the special-hit effect at the player
 void SpecialScript::BoomSound() { PTEMP::specialPlayerHit = true; }

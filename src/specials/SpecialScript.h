@@ -30,8 +30,6 @@ public:
     void BeamOff();
     void SpecialHit();
     void SpecialEnd();
-    void HitSound();
-    void Swissh();
     void BoomSound();
 
 private:

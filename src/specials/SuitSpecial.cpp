@@ -61,8 +61,6 @@ void SuitSpecial::BeamOff() { SpeciumBeam->setActive(false); }
 
 void SuitSpecial::Launch() { requestSound(SoundManager::missileLaunchOn); }
 void SuitSpecial::IJReady() { requestSound(SoundManager::IJReadyOn); }
-void SuitSpecial::HitSound() { requestSound(SoundManager::groundHitOn); }
-void SuitSpecial::Swissh() { requestSound(SoundManager::swisshOn); }
 
 void SuitSpecial::BoomSound() {
     PTEMP::specialPlayerHit = true;

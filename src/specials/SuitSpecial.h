@@ -30,8 +30,6 @@ public:
     void Launch();
     void IJReady();
     void Revive();
-    void HitSound();
-    void Swissh();
     void BoomSound();
     void SpecialEnd();
 

@@ -49,14 +49,11 @@ void ThanksSpecialScript::Explode() {
     specProj1->setActive(false);
     specProj2->setActive(false);
     specProj3->setActive(false);
-    explode();
+    SpecialMove::Explode();
 }
 
 // ---- sounds
 
-void ThanksSpecialScript::HitSound() { requestSound(SoundManager::groundHitOn); }
-void ThanksSpecialScript::Swissh() { requestSound(SoundManager::swisshOn); }
-void ThanksSpecialScript::FlyBySound() { requestSound(SoundManager::planeFlyByOn); }
 
 // ---- the hit and the hand-back
 

@@ -31,9 +31,6 @@ public:
     void BeamOn();
     void BeamOff();
     void Explode();
-    void HitSound();
-    void Swissh();
-    void FlyBySound();
     void SpecialHit();
     void SpecialEnd();
 
