@@ -1,6 +1,8 @@
 #include "effects/EffectRemovers.h"
 
+#include "app/SoundManager.h"
 #include "platform/GameObject.h"
+#include "selection/MainDummySpawner.h"
 #include "selection/SelectionCamScript.h"
 #include "specials/GingaSpecial.h"
 #include "specials/InsectBotSpecial.h"
@@ -28,6 +30,19 @@ void DetachedAura::frameUpdate() {
         return;
     }
     transform().localPosition = fc::Vec3(0, 0, 0);
+}
+
+void BurstRevalScript::becameActive() { startSequence(pulseLater()); }
+
+fc::Sequence BurstRevalScript::pulseLater() {
+    co_await fc::waitSeconds(3.0f);
+    SoundManager::PulseSoundOn = true;
+    SoundManager::SoundPlay = true;
+}
+
+// a restarted pick cancels the fused dummy, and its burst with it
+void BurstRevalScript::frameUpdate() {
+    if (!MainDummySpawner::unInteruptedFusion) gameObject().destroy();
 }
 
 void DestroySpaceParticle::becameInactive() {

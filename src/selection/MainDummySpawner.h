@@ -7,4 +7,5 @@ class MainDummySpawner : public fc::Component {
 public:
     // class-wide, with their program-start values
     static inline fc::ClassWide<bool> spawningMainChar{false};   // request: spawn the main hero's dummy
+    static inline fc::ClassWide<bool> unInteruptedFusion{false}; // the fused dummy is still to be spawned
 };

@@ -4,7 +4,11 @@
 #include <string>
 
 #include "../specials/SpecialMembersFixture.h"
+#include "app/SoundManager.h"
 #include "effects/EffectMotions.h"
+#include "effects/EffectRemovers.h"
+#include "selection/MainDummySpawner.h"
+#include "selection/SelectionCamScript.h"
 #include "effects/HeadSpawnerScript.h"
 #include "platform/Templates.h"
 #include "selection/MainCharLocator.h"
@@ -169,6 +173,38 @@ TEST_F(BlowingUpParticles, MirrorsItsWidthInOneAndAQuarterSecondsAndFlyStepsPerF
     frames(30);
     EXPECT_NEAR(o.transform().localScale.x, -1.0f, 0.03f) << "stays mirrored";
     EXPECT_NEAR(mover.transform().position().z, -0.4f * 75, 0.01f) << "0.4 a frame: 12 units a second at 30 frames";
+}
+
+}  // namespace spawners_test
+
+namespace spawners_test {
+
+class BurstRevalScript : public WorldTest {};
+
+TEST_F(BurstRevalScript, RemoversGoWhenAskedAndAurasHoldTheirAnchor) {
+    world->begin();
+    auto& burst = world->createObject("burst");
+    MainDummySpawner::unInteruptedFusion = true;
+    burst.addComponent<::BurstRevalScript>();
+    auto& space = world->createObject("space");
+    space.addComponent<DestroySpaceParticle>();
+    auto& aura = world->createObject("aura");
+    aura.transform().localPosition = {0, 3, 0};
+    auto& held = aura.addComponent<DetachedAura>();
+    fc::Ref<fc::GameObject> b = &burst, s = &space, a = &aura;
+    frames(89);
+    EXPECT_FALSE(SoundManager::PulseSoundOn);
+    frames(2);
+    EXPECT_TRUE(SoundManager::PulseSoundOn) << "the burst pulses 3 s in";
+    EXPECT_EQ(aura.transform().localPosition, fc::Vec3(0)) << "held at its anchor";
+    MainDummySpawner::unInteruptedFusion = false;
+    space.setActive(false);
+    held.killAura = true;
+    frames(1);
+    EXPECT_FALSE(b);
+    EXPECT_FALSE(s);
+    EXPECT_TRUE(SelectionCamScript::destroyDummy) << "the space particles take the dummies with them";
+    EXPECT_FALSE(a);
 }
 
 }  // namespace spawners_test
