@@ -67,6 +67,11 @@ fc::GameObject& cardWindow(SceneBuild& b, const std::string& name, fc::GameObjec
     return window.gameObject();
 }
 
+// A dark band behind the draw, so its texts read over whatever the battle's camera shows.
+void backdrop(SceneBuild& b, fc::GameObject& panel, const std::string& prefix) {
+    ui::image(b, prefix + "Backdrop", &panel, {640, 268}, {1280, 296}, fc::Vec4(0.03f, 0.03f, 0.08f, 0.6f));
+}
+
 // What both draws show: the stop button, the re-spins left, and the buttons to go on.
 void commonParts(SceneBuild& b, CollectionDraw& draw, fc::GameObject& panel, const std::string& prefix,
                  std::function<void()> stop) {
@@ -110,6 +115,7 @@ public:
 private:
     void buildSingleDraw(SceneBuild& b, fc::GameObject& panel) {
         fc::GameObject& o = ui::panel(b, "SingleCardDraw", &panel);
+        backdrop(b, o, "Single");
         auto& draw = panel.addComponent<CollectionCard1>();
         single_ = &draw;
         setCards(draw);
@@ -124,12 +130,13 @@ private:
         draw.AdsReady = &ready;
         fc::GameObject& none = ui::panel(b, "SingleNoAds", &o, true);
         ui::label(b, "NoVideoText", &none, {1110, 330}, {300, 40}, "NO VIDEO RIGHT NOW", 18).color =
-            fc::Vec4(0.7f, 0.7f, 0.75f, 1);
+            fc::Vec4(0.75f, 0.75f, 0.8f, 1);
         draw.NoAds = &none;
     }
 
     void buildDoubleDraw(SceneBuild& b, fc::GameObject& panel) {
         fc::GameObject& o = ui::panel(b, "DoubleCardDraw", &panel);
+        backdrop(b, o, "Double");
         auto& draw = panel.addComponent<CollectionCard>();
         double_ = &draw;
         setCards(draw);

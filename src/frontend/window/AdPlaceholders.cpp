@@ -83,6 +83,18 @@ void addAdPlaceholders(UiRenderer& ui, const AdScreen& ads) {
     if (ads.fullScreenUp()) addFullScreen(ui, ads.full);
 }
 
+bool takeAdvertClick(fc::World& world, fc::Vec2 p, bool released) {
+    fc::SimulatedAdNetwork* network = windowAdNetwork(world);
+    if (!network || network->shownAdvert().kind == fc::ShownAdvertKind::None) return false;
+    if (released && hitsAdClose(p)) network->closeShownAdvert();
+    return true;
+}
+
+float frameTimeBehindAdverts(fc::World& world, float frameTime) {
+    fc::SimulatedAdNetwork* network = windowAdNetwork(world);
+    return network && network->shownAdvert().kind != fc::ShownAdvertKind::None ? 0.0f : frameTime;
+}
+
 bool hitsAdClose(fc::Vec2 p) {
     return std::abs(p.x - kAdCloseCentre.x) <= kAdCloseSize.x * 0.5f && std::abs(p.y - kAdCloseCentre.y) <= kAdCloseSize.y * 0.5f;
 }

@@ -24,6 +24,13 @@ struct AdScreen {
 // Draws the placeholders over everything else.
 void addAdPlaceholders(UiRenderer& ui, const AdScreen& ads);
 
+// A click at `referencePoint` while a full-screen advert is up belongs to the advert (a release
+// on its close button closes it): true when it was taken, so the game never sees it.
+bool takeAdvertClick(fc::World& world, fc::Vec2 referencePoint, bool released);
+// The frame time the game runs with: none while a full-screen advert is up, as a phone's app
+// waits behind one.
+[[nodiscard]] float frameTimeBehindAdverts(fc::World& world, float frameTime);
+
 // The full-screen advert's close button, in reference pixels (centre and size).
 inline constexpr fc::Vec2 kAdCloseCentre{1200, 650};
 inline constexpr fc::Vec2 kAdCloseSize{96, 96};

@@ -4,12 +4,15 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
+#include <string>
 #include <cstdio>
 #include <thread>
 #include <vector>
 
 #include "app/SaveManager.h"
 #include "frontend/runner/HeadlessRunner.h"
+#include "frontend/runner/InputLog.h"
 #include "frontend/window/AdPlaceholders.h"
 #include "frontend/window/FrameTimes.h"
 #include "frontend/window/Gl.h"
@@ -42,10 +45,7 @@ void onMouseButton(GLFWwindow* w, int button, int action, int) {
     if (button != GLFW_MOUSE_BUTTON_LEFT || !s->world) return;
     const fc::Vec2 p = cursorInReference(w, *s);
     // A full-screen advert takes every click; its close button closes it.
-    if (fc::SimulatedAdNetwork* ads = windowAdNetwork(*s->world); ads && adScreenOf(*s->world).fullScreenUp()) {
-        if (action == GLFW_RELEASE && hitsAdClose(p)) ads->closeShownAdvert();
-        return;
-    }
+    if (takeAdvertClick(*s->world, p, action == GLFW_RELEASE)) return;
     if (action == GLFW_PRESS) s->world->input().queuePointerDown(p);
     else if (action == GLFW_RELEASE) s->world->input().queuePointerUp(p);
 }
@@ -57,6 +57,21 @@ void onKey(GLFWwindow* w, int key, int, int action, int) {
     if (key == GLFW_KEY_F3) s->overlay = !s->overlay;
 }
 
+// Hands the logged events due by the coming frame to the world; returns how many are done.
+std::size_t deliverReplayed(fc::World& world, const std::vector<LoggedInput>& events, std::size_t done) {
+    const std::uint64_t upcoming = world.frameCount() + 1;
+    for (; done < events.size() && events[done].frame <= upcoming; ++done) {
+        const fc::InputEvent& e = events[done].event;
+        switch (e.kind) {
+            case fc::InputKind::Tap: world.input().queueTap(e.position); break;
+            case fc::InputKind::PointerDown: world.input().queuePointerDown(e.position); break;
+            case fc::InputKind::PointerUp: world.input().queuePointerUp(e.position); break;
+            case fc::InputKind::BackKey: world.input().queueBackKey(); break;
+        }
+    }
+    return done;
+}
+
 double millisecondsSince(std::chrono::steady_clock::time_point t) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t).count();
 }
@@ -64,6 +79,16 @@ double millisecondsSince(std::chrono::steady_clock::time_point t) {
 }  // namespace
 
 int runWindow(const Options& options) {
+    // A replayed input log plays its first game in the window, as the autoplayer's --record wrote it.
+    std::optional<InputLog> replay;
+    if (!options.replay.empty()) {
+        std::string error;
+        replay = InputLog::readFile(options.replay, 1280, 720, error);
+        if (!replay) {
+            std::fprintf(stderr, "fuseclash: %s\n", error.c_str());
+            return 2;
+        }
+    }
     SaveManager::useStore(fc::SqliteStore::openDefault());   // the player's own save file
     if (!glfwInit()) {
         std::printf("no window could be opened; running headless\n");
@@ -93,7 +118,9 @@ int runWindow(const Options& options) {
             audio->open();
             fc::Audio::setBackend(audio);
             fc::AppControl::setOpener(&fc::AppControl::launchProgram);
-            auto world = makeGameWorld(options.seed, options.shuffleUpdates, adNetworkModeOf(options), true);
+            // A replayed log closes no adverts: they close themselves, as they did when it was recorded.
+            const bool adsClosedByPlayer = !replay;
+            auto world = makeGameWorld(options.seed, options.shuffleUpdates, adNetworkModeOf(options), adsClosedByPlayer);
             if (!options.battle.empty()) content::requestBattle(options.battle);
             audio->prepare(*world);
             WindowState state{world.get(), &renderer, false};
@@ -109,14 +136,16 @@ int runWindow(const Options& options) {
             const auto period = std::chrono::duration<double>(kFrameTime);
             auto next = std::chrono::steady_clock::now();
             int frame = 0;
+            std::size_t replayed = 0;
             while (!glfwWindowShouldClose(window) && !fc::AppControl::quitRequested()) {
                 if (options.frames && frame >= *options.frames) break;
                 const auto start = std::chrono::steady_clock::now();
                 glfwPollEvents();
                 glfwGetFramebufferSize(window, &fbw, &fbh);
                 renderer.setOverlay(state.overlay ? times.overlayText() : std::string());
+                if (replay) replayed = deliverReplayed(*world, replay->game(1), replayed);
                 // The game waits behind a full-screen advert, as a phone's app does while one is up.
-                world->frame(adScreenOf(*world).fullScreenUp() ? 0.0f : kFrameTime);
+                world->frame(adsClosedByPlayer ? frameTimeBehindAdverts(*world, kFrameTime) : kFrameTime);
                 audio->update();
                 renderer.present(fbw, fbh);
                 glfwSwapBuffers(window);

@@ -1,0 +1,83 @@
+// The adverts in the window: a banner strip along the bottom, a full-screen interstitial and a
+// rewarded video with its countdown, each closed only by its close button while the game waits
+// behind it.
+#include "GlTest.h"
+#include "ads/TheAdsScript.h"
+#include "content/AdNetwork.h"
+#include "frontend/window/AdPlaceholders.h"
+#include "selection/CharSpaceScript.h"
+
+namespace {
+
+class AdPlaceholders : public GlTest {
+protected:
+    void SetUp() override {
+        GlTest::SetUp();
+        if (IsSkipped()) return;
+        content::buildScene(*world);
+        content::useAdNetwork(*world, content::AdNetworkMode::Fill, true);
+        world->begin();
+        network = content::sceneAdNetwork(*world);
+        ads = world->find("AdManager")->getComponent<TheAdsScript>();
+        for (int i = 0; i < 300 && !(ads->interstitialReady && CharSpaceScript::rewardedAdStatus == 1); ++i) frames(1);
+        ASSERT_TRUE(ads->interstitialReady && CharSpaceScript::rewardedAdStatus == 1);
+    }
+    // One picture; later frames are not drawn.
+    frontend::Picture snapshot(const char* file) {
+        frontend::Picture p = draw();
+        world->setRenderCallback({});
+        frontend::writePng(::testing::TempDir() + file, p);
+        return p;
+    }
+    // The advert's "AD" mark over the middle of the screen.
+    static bool marked(const frontend::Picture& p) { return sameHue(pixelAt(p, 590, 520), fc::Vec3(1.0f, 0.85f, 0.2f)); }
+    fc::SimulatedAdNetwork* network = nullptr;
+    TheAdsScript* ads = nullptr;
+};
+
+}  // namespace
+
+TEST_F(AdPlaceholders, BannerIsAMarkedStripAlongTheBottom) {
+    const frontend::AdScreen screen = frontend::adScreenOf(*world);
+    ASSERT_GT(screen.bannerHeight, 0) << "the banner has loaded";
+    const auto picture = snapshot("ad_banner.png");
+    EXPECT_TRUE(sameHue(pixelAt(picture, 60, screen.bannerHeight * 0.5f), fc::Vec3(1.0f, 0.85f, 0.2f))) << "the AD mark";
+}
+
+TEST_F(AdPlaceholders, InterstitialCoversTheGameUntilItsCloseButtonAndTheGameWaitsBehind) {
+    TheAdsScript::showInterstitialAdNow = true;
+    frames(1);
+    ASSERT_TRUE(frontend::adScreenOf(*world).fullScreenUp());
+    EXPECT_TRUE(marked(snapshot("ad_interstitial.png")));
+    EXPECT_FLOAT_EQ(frontend::frameTimeBehindAdverts(*world, 1.0f / 30), 0.0f);
+
+    // A click anywhere else is the advert's, and closes nothing; the close button closes it.
+    EXPECT_TRUE(frontend::takeAdvertClick(*world, {640, 360}, true));
+    frames(300);
+    EXPECT_TRUE(frontend::adScreenOf(*world).fullScreenUp()) << "it waits for the player";
+    EXPECT_TRUE(frontend::takeAdvertClick(*world, frontend::kAdCloseCentre, true));
+    EXPECT_FALSE(frontend::adScreenOf(*world).fullScreenUp());
+    EXPECT_FALSE(frontend::takeAdvertClick(*world, {640, 360}, true)) << "the game's again";
+    EXPECT_FLOAT_EQ(frontend::frameTimeBehindAdverts(*world, 1.0f / 30), 1.0f / 30);
+    EXPECT_FALSE(marked(snapshot("ad_interstitial_closed.png")));
+}
+
+TEST_F(AdPlaceholders, RewardedVideoCountsDownToItsRewardAndPaysOnlyWhenPlayedToTheEnd) {
+    const int spins = CharSpaceScript::restartSpin;
+    TheAdsScript::showRewardAdNow = true;
+    frames(1);
+    const frontend::AdScreen up = frontend::adScreenOf(*world);
+    ASSERT_EQ(up.full.kind, fc::ShownAdvertKind::RewardedVideo);
+    EXPECT_GT(up.full.framesLeft, 100);
+    frames(60);
+    EXPECT_EQ(frontend::adScreenOf(*world).full.framesLeft, up.full.framesLeft - 60);
+    EXPECT_TRUE(marked(snapshot("ad_video.png")));
+    frames(up.full.framesLeft);
+    EXPECT_EQ(CharSpaceScript::restartSpin, spins + 5) << "played to its end";
+    EXPECT_TRUE(frontend::adScreenOf(*world).fullScreenUp()) << "still up until closed";
+    snapshot("ad_video_done.png");
+    frontend::takeAdvertClick(*world, frontend::kAdCloseCentre, true);
+    frames(2);
+    EXPECT_FALSE(frontend::adScreenOf(*world).fullScreenUp());
+    EXPECT_EQ(CharSpaceScript::restartSpin, spins + 5);
+}
