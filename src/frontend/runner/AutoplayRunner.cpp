@@ -50,12 +50,7 @@ GameSummary playGame(int game, std::uint64_t seed, const Options& options, const
             while (next < script->size() && (*script)[next].frame <= upcoming) {
                 const fc::InputEvent& e = (*script)[next++].event;
                 if (e.kind == fc::InputKind::Tap || e.kind == fc::InputKind::PointerDown) s.presses++;
-                switch (e.kind) {
-                    case fc::InputKind::Tap: world->input().queueTap(e.position); break;
-                    case fc::InputKind::PointerDown: world->input().queuePointerDown(e.position); break;
-                    case fc::InputKind::PointerUp: world->input().queuePointerUp(e.position); break;
-                    case fc::InputKind::BackKey: world->input().queueBackKey(); break;
-                }
+                queueLogged(*world, e);
             }
         } else if (auto e = player.decide(*world)) {
             world->input().queueTap(e->position);

@@ -12,6 +12,15 @@
 #include <sstream>
 
 namespace frontend {
+
+void queueLogged(fc::World& world, const fc::InputEvent& e) {
+    switch (e.kind) {
+        case fc::InputKind::Tap: world.input().queueTap(e.position); break;
+        case fc::InputKind::PointerDown: world.input().queuePointerDown(e.position); break;
+        case fc::InputKind::PointerUp: world.input().queuePointerUp(e.position); break;
+        case fc::InputKind::BackKey: world.input().queueBackKey(); break;
+    }
+}
 namespace {
 const std::vector<LoggedInput> kNone;
 

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/Input.h"
+#include "platform/World.h"
 
 namespace frontend {
 
@@ -35,6 +36,9 @@ struct LoggedInput {
     std::uint64_t frame = 0;   // the world's frame number the event is delivered in
     fc::InputEvent event;
 };
+
+// Queues one logged event in the world's input, to be delivered by its next frame.
+void queueLogged(fc::World& world, const fc::InputEvent& e);
 
 class InputLog {
 public:

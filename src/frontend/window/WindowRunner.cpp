@@ -60,15 +60,7 @@ void onKey(GLFWwindow* w, int key, int, int action, int) {
 // Hands the logged events due by the coming frame to the world; returns how many are done.
 std::size_t deliverReplayed(fc::World& world, const std::vector<LoggedInput>& events, std::size_t done) {
     const std::uint64_t upcoming = world.frameCount() + 1;
-    for (; done < events.size() && events[done].frame <= upcoming; ++done) {
-        const fc::InputEvent& e = events[done].event;
-        switch (e.kind) {
-            case fc::InputKind::Tap: world.input().queueTap(e.position); break;
-            case fc::InputKind::PointerDown: world.input().queuePointerDown(e.position); break;
-            case fc::InputKind::PointerUp: world.input().queuePointerUp(e.position); break;
-            case fc::InputKind::BackKey: world.input().queueBackKey(); break;
-        }
-    }
+    for (; done < events.size() && events[done].frame <= upcoming; ++done) queueLogged(world, events[done].event);
     return done;
 }
 
