@@ -11,9 +11,10 @@ void CollectionCard1::frameUpdate() {
     flipCards();
 }
 
-// A watched video earns the two-card draw, at once and for the rest of the run.
+// A watched video earns the two-card draw, at once and for the rest of the run; a draw already
+// on its way out (its reward came late) finishes as it is, and the next win offers two cards.
 void CollectionCard1::giveWayAfterVideo() {
-    if (!gameObject().activeInHierarchy() || CharSpaceScript::commercialWatched <= 0) return;
+    if (!gameObject().activeInHierarchy() || CharSpaceScript::commercialWatched <= 0 || isLeaving()) return;
     BonusPick->setActive(true);
     gameObject().setActive(false);
 }

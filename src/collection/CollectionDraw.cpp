@@ -44,6 +44,7 @@ void CollectionDraw::becameActive() {
     // Every opening starts a fresh fast draw.
     takeWindowImages();
     ending_ = Ending::Open;
+    leaving_ = false;
     stopped = false;
     isStatic = false;
     fastimer = InitialSpeed;
@@ -105,13 +106,17 @@ void CollectionDraw::stop() {
 void CollectionDraw::InsertMainChar() { takeCard(randomizer); }
 
 void CollectionDraw::takeCard(int value) {
-    // Before the cards settle the buttons do nothing.
-    if (!isStatic) return;
+    // Before the cards settle the buttons do nothing; once the draw is ending, a second press
+    // (the other card, the same pair) changes nothing.
+    if (!isStatic || leaving_) return;
+    leaving_ = true;
     startSequence(newHero(value));
     TheAdsScript::showInterstitialAdNow = true;
 }
 
 void CollectionDraw::UseCurrentChar() {
+    if (leaving_) return;
+    leaving_ = true;
     TheAdsScript::showInterstitialAdNow = true;
     PlayerTurnScript::playState = 0;
     CharSpaceScript::continuedGame = true;
@@ -121,6 +126,7 @@ void CollectionDraw::UseCurrentChar() {
 }
 
 void CollectionDraw::RestartCharSelect() {
+    if (leaving_) return;
     stopped = false;
     isStatic = false;
     slowingSpeed = InitialSpeed;

@@ -41,6 +41,8 @@ public:
     [[nodiscard]] bool hasSettled() const { return isStatic; }
     [[nodiscard]] int firstCard() const { return randomizer; }
     [[nodiscard]] Ending ending() const { return ending_; }
+    // A card has been taken or the pair kept, and the draw is on its way out.
+    [[nodiscard]] bool isLeaving() const { return leaving_; }
 
     void becameActive() override;
 
@@ -77,6 +79,7 @@ protected:
 
 private:
     Ending ending_ = Ending::Open;
+    bool leaving_ = false;
 
     void runFastPhase(float dt);
     void runSlowingPhase(float dt);

@@ -137,6 +137,23 @@ TEST_F(CollectionCard1, RewardAfterTheDrawHasGoneCountsOnceAndTheNextWinOffersTw
     expectNoContentFaults();
 }
 
+// The reward lands in the very frame the card is taken: the draw finishes taking it rather than
+// giving way half-way, and the reward waits for the next win.
+TEST_F(CollectionCard1, RewardLandingAsTheCardIsTakenLetsTheDrawFinish) {
+    ASSERT_NO_FATAL_FAILURE(winABattle());
+    ASSERT_NO_FATAL_FAILURE(stopAndSettle("Single"));
+    const int pick = ::CollectionCard1::mainHeroPickOfCard(single().firstCard());
+    tapAndStep("SingleCardWindow");
+    CharSpaceScript::commercialWatched = 1;   // as the reward handler leaves it
+    frames(3);
+    EXPECT_FALSE(shown("BonusPick1"));
+    EXPECT_FALSE(shown("BonusPick2"));
+    EXPECT_EQ(single().ending(), ::CollectionDraw::Ending::CardTaken);
+    ASSERT_NO_FATAL_FAILURE(nextBattle());
+    EXPECT_EQ(heroOnStage(), templateOf(pick));
+    expectNoContentFaults();
+}
+
 // A network that reports one watched video's reward twice pays it once.
 TEST_F(CollectionCard1, SecondRewardEventForOneVideoPaysNothingMore) {
     fc::AdNetworkBehaviour twice = content::adNetworkBehaviour(content::AdNetworkMode::Fill, false);
