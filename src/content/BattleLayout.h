@@ -20,7 +20,6 @@ inline constexpr float kChestHeight = 1.1f;
 
 // The selection stage, where the main hero's and the partner's dummies stand (far from the fight).
 inline constexpr fc::Vec3 kSelectionStageSpot{0, 0, 30};
-inline constexpr float kDummySpacing = 1.6f;
 
 // The point a partner's tracking view looks at: the partner's chest.
 inline constexpr fc::Vec3 kPartnerLookPoint{kPartnerSpot.x, kChestHeight, kPartnerSpot.z};

@@ -20,8 +20,6 @@
 //                          switches it on)
 //   "ChamberSpawner"       ChamberSpawner, inside the start-up's "ChamberContainer"
 //   "SpaceParticleSpawner" SpawnerParticle, inside "SelectionRoot" (behind the selection stage)
-//   "SelectionStage"       root of the dummies' stage; children "Container1" (role 5, the main
-//                          hero's dummy) and "Container2" (role 6, the partner's dummy)
 // Objects of other parts looked up by name: "ChamberContainer", "SelectionRoot" (the objects
 // above stay at the root while those are missing).
 #include "battle/CharStatusScript.h"
@@ -114,14 +112,11 @@ public:
         auto& chamber = place(b, "ChamberSpawner", nullptr, Vec3(0)).addComponent<ChamberSpawner>();
         chamber.BackGround = fc::Templates::find("Chamber");
 
-        auto& particles = place(b, "SpaceParticleSpawner", nullptr, kSelectionStageSpot + Vec3(0, 3, 12))
+        auto& particles = place(b, "SpaceParticleSpawner", nullptr, kSelectionStageSpot + Vec3(14, 3, 0))
                               .addComponent<SpawnerParticle>();
         particles.SpaceParticleA = fc::Templates::find("SpaceParticlesA");
         particles.SpaceParticleB = fc::Templates::find("SpaceParticlesB");
 
-        fc::GameObject& selection = place(b, "SelectionStage", nullptr, kSelectionStageSpot);
-        container(b, "Container1", &selection, Vec3(-kDummySpacing, 0, 0), 5);
-        container(b, "Container2", &selection, Vec3(kDummySpacing, 0, 0), 6);
     }
 
     void wire(SceneBuild& b) override {

@@ -70,7 +70,7 @@ const std::vector<View>& viewTable() {
         {"EnemyTrackCam", {0.2f, 2.2f, -4.6f}, kEnemy, 46, 1, Shake::Boom, &CameraControl::enemyTrack},
         {"PlayerAsTargetCam", {3.6f, 1.9f, -1.8f}, kHero, 45, 1, Shake::Hero, &CameraControl::playerAsTarget},
         {"EnemyAsTargetCam", {-3.6f, 1.9f, -1.8f}, kEnemy, 45, 1, Shake::Hero, &CameraControl::enemyAsTarget},
-        {"SelectionCam", {0, 1.6f, 24.5f}, kSelectionStage, 45, 1, Shake::None, &CameraControl::SelectionCam},
+        {"SelectionCam", {-5.6f, 1.7f, 30.0f}, kSelectionStage, 45, 1, Shake::None, &CameraControl::SelectionCam},
         {"IntroCam", {0, 3.0f, -9.0f}, kMiddle, 50, 1, Shake::None, &CameraControl::IntroCam},
     };
     return rows;

@@ -15,8 +15,8 @@ int main(int argc, char** argv) {
     auto parsed = frontend::parseOptions(argc, argv);
     if (!parsed.options) return parsed.exitCode;
     frontend::Options o = *parsed.options;
-    if (o.battle.empty() && o.replay.empty()) {   // a replay's log names its battle
-        // The selection screens are not in the game yet: a battle is chosen from the seed.
+    if (o.battle.empty() && o.autoplay && o.replay.empty()) {   // a replay's log names its battle
+        // The autoplayer starts straight into a battle: one is chosen from the seed.
         o.battle = frontend::defaultBattle(o.seed);
         std::printf("battle %d,%d,%d (choose one with --battle MAIN,PARTNER,ENEMY1[,ENEMY2])\n", o.battle[0], o.battle[1],
                     o.battle[2]);

@@ -20,6 +20,11 @@ public:
     Vec4 color{1, 1, 1, 1};
     Vec4 emission{0, 0, 0, 0};
     Vec2 textureOffset{0, 0};
+    // The float property the material's shader reads as its brightness: colour and emission are
+    // drawn times its value (empty: drawn as they stand).
+    std::string brightnessProperty;
+
+    [[nodiscard]] float brightness() const { return brightnessProperty.empty() ? 1.0f : getFloat(brightnessProperty, 1); }
 
     void setFloat(const std::string& property, float value) { floats_[property] = value; }
     [[nodiscard]] float getFloat(const std::string& property, float fallback = 0) const {

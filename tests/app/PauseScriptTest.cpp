@@ -64,13 +64,16 @@ TEST_F(PauseScript, BackKeyPausesAndABackPressInThePauseMenuQuits) {
 }
 
 TEST_F(PauseScript, OpenViewerIsClosedInsteadOfPausing) {
+    // The selection hub takes the request in the same frame and closes the gallery.
     object("ViewerCam").setActive(true);
     backKey();
-    EXPECT_TRUE(SelectionCamScript::DeactivateViewer);
+    EXPECT_FALSE(SelectionCamScript::DeactivateViewer);
+    EXPECT_FALSE(object("ViewerCam").activeSelf());
     EXPECT_FALSE(object("PauseMenu").activeSelf());
-    SelectionCamScript::DeactivateViewer = false;
+    object("ViewerCam").setActive(true);
     tapAndStep("PauseButton");
-    EXPECT_TRUE(SelectionCamScript::DeactivateViewer);
+    EXPECT_FALSE(object("ViewerCam").activeSelf());
+    EXPECT_FALSE(object("PauseMenu").activeSelf());
     EXPECT_EQ(world->timeScale(), 1);
 }
 

@@ -51,6 +51,7 @@ protected:
             if (fc::GameObject* c = world->find(container)) addFighter(*c);
             else ADD_FAILURE() << "no container " << container << " among " << world->objectCount() << " objects";
         world->begin();
+        Turn::playState = 1;   // as the intro's end does: the selection hub left it at 0
         HealthBarScript::enemyHealth = 100;
         // the start-up sequence brings the main canvas, and with it the battle screen, up at 5 s
         ASSERT_TRUE(runUntil([&] { return world->find("MainCanvas")->activeSelf(); }, 200));

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "SceneTest.h"
+#include "battle/HealthBarScript.h"
 #include "battle/PlayerScript.h"
 #include "battle/PlayerStat.h"
 #include "battle/PlayerTurnScript.h"
@@ -25,12 +26,21 @@ const char* const kBattleStates[] = {"idle",    "Fist1",   "Fist2",   "Fist3",  
                                      "GetHitC", "Block",   "Died",    "Taunt",   "SpecialTaunt", "Special",
                                      "newEnter", "Run",    "PowerBuild", "Drop Idle"};
 
-class CharacterTemplates : public SceneTest {};
+class CharacterTemplates : public SceneTest {
+protected:
+    void SetUp() override {
+        SceneTest::SetUp();
+        // The selection hub asks every fighter to leave as it opens; the hero and partner screens
+        // take that back before anyone is spawned.
+        HealthBarScript::DestroyPrefChar = false;
+    }
+};
 
 }  // namespace
 
 TEST_F(CharacterTemplates, EveryTemplateTakesTheRoleOfEveryContainerWithoutFaults) {
     PlayerTurnScript::playState = 0;   // before the battle proper, so the waiting enemy stays
+    object("SelectionRoot").setActive(true);   // the dummies' stage is up with the selection screens
     for (int pick = 0; pick < content::kCharacterCount; ++pick) {
         const content::CharacterStatRow& row = content::characterStats(pick);
         SCOPED_TRACE(row.templateName);

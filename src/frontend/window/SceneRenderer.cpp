@@ -210,10 +210,11 @@ void SceneRenderer::drawMeshes(const SceneContents& scene, const glm::mat4& view
         const glm::mat3 normalMat = glm::transpose(glm::inverse(glm::mat3(model)));
         glUniformMatrix4fv(mu_.model, 1, GL_FALSE, glm::value_ptr(model));
         glUniformMatrix3fv(mu_.normalMat, 1, GL_FALSE, glm::value_ptr(normalMat));
+        const float lit = m->material ? m->material->brightness() : 1.0f;
         const fc::Vec4 c = m->color();
-        glUniform4f(mu_.color, c.r, c.g, c.b, c.a);
+        glUniform4f(mu_.color, c.r * lit, c.g * lit, c.b * lit, c.a);
         const fc::Vec4 e = m->material ? m->material->emission : fc::Vec4(0);
-        glUniform3f(mu_.emission, e.r * e.a, e.g * e.a, e.b * e.a);
+        glUniform3f(mu_.emission, e.r * e.a * lit, e.g * e.a * lit, e.b * e.a * lit);
         meshes_.draw(m->shape);
     };
     // opaque shapes nearest first, so the depth test spares the pixels of what stands behind them

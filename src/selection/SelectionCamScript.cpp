@@ -1,0 +1,462 @@
+// The hub's frame, in its after-frame update:
+//   gallery and mission-button requests, the glow, the cameras, the three slides (main hero,
+//   partner, merge), the fusion, partner and pick resets, the fusion decision, the touch counter.
+// Then the buttons, the fusion calculation, and the unlock and gallery sequences. The fusion page
+// and the fusion map picture close the file.
+#include "selection/SelectionCamScript.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "ads/TheAdsScript.h"
+#include "app/OpenedCharScript.h"
+#include "app/SaveManager.h"
+#include "app/SoundManager.h"
+#include "battle/HealthBarScript.h"
+#include "battle/PlayerScript.h"
+#include "battle/PlayerTurnScript.h"
+#include "platform/AppControl.h"
+#include "platform/Operations.h"
+#include "platform/World.h"
+#include "selection/CharSpaceScript.h"
+#include "selection/MainDummySpawner.h"
+#include "selection/PartnerSelectionScript.h"
+#include "selection/Roster.h"
+#include "staging/SpawnerParticle.h"
+
+namespace {
+
+const fc::OperationTable<SelectionCamScript> kOperations{
+    {"ActivateFusion", &SelectionCamScript::ActivateFusion},
+    {"SkipFusion", &SelectionCamScript::SkipFusion},
+    {"ViewMapButton", &SelectionCamScript::ViewMapButton},
+    {"closeMapButton", &SelectionCamScript::closeMapButton},
+    {"updateButton", &SelectionCamScript::updateButton},
+    {"WhatNewUpdateButton", &SelectionCamScript::WhatNewUpdateButton},
+    {"GalleryButton", &SelectionCamScript::GalleryButton},
+};
+
+// A container has arrived once its x is within these of its destination's (the stage lays the
+// middle, the main hero's place and the partner's place out along +x in that order).
+constexpr float kArrivalMargin = 0.1f;
+constexpr float kMergeMargin = 0.2f;
+constexpr float kPartnerSlideFactor = 1.5f;   // the partner (and the merge) slides half again as fast
+
+constexpr int kFirstFusedPick = 10;
+constexpr int kLastFusedPick = 34;
+
+void show(fc::Ref<fc::GameObject>& o, bool shown) { o->setActive(shown); }
+
+// Requests take effect once: the flag is cleared as it is read.
+bool take(fc::ClassWide<bool>& flag) {
+    if (!flag) return false;
+    flag = false;
+    return true;
+}
+
+void playSound(fc::ClassWide<bool>& sound) {
+    sound = true;
+    SoundManager::SoundPlay = true;
+}
+
+// The base-hero first form (1..7 -> 10..16) and the second form of a first form (10..16 -> 17..23).
+int firstForm(int main) { return main >= 1 && main <= 7 ? main + 9 : 0; }
+int secondForm(int main) { return main >= 10 && main <= 16 ? main + 7 : 0; }
+
+struct PairRule {
+    int main, partner, result;
+};
+// Third forms and the second forms a base hero partners, in the order they are tried.
+constexpr std::array<PairRule, 18> kPairRules{{
+    {10, 1, 17}, {11, 2, 18}, {12, 3, 19}, {13, 4, 20}, {14, 5, 21}, {15, 6, 22}, {16, 7, 23}, {18, 3, 24},
+    {19, 5, 25}, {20, 1, 28}, {17, 1, 26}, {21, 6, 27}, {20, 4, 29}, {17, 7, 30}, {21, 5, 31}, {18, 2, 32},
+    {16, 1, 33}, {19, 1, 34},
+}};
+
+}  // namespace
+
+// ---- entry and leaving ----
+
+void SelectionCamScript::becameActive() {
+    numberOfTouches = 1;
+    matBrightness = 1;
+    lightMat = newMat;
+    mainCanvas = MainObject->getComponent<fc::Canvas>();
+    mainCanvas->setEnabled(false);   // the after-frame update brings it back
+    destination1Pos = Destination1;
+    destination2Pos = Destination2;
+    enterStage();
+    startSequence(entrySounds());
+}
+
+void SelectionCamScript::enterStage() {
+    PlayerTurnScript::playState = 0;            // no battle runs while the hub is up
+    HealthBarScript::DestroyPrefChar = true;    // any fighters left from a battle go
+    show(Background, true);
+    show(enemySelectionButton, false);
+    clearStage();
+    destroyDummy = false;
+    show(ShowingMap, true);
+    show(UpdateContainer, true);
+    show(mapButtonShow, false);
+}
+
+// Both containers back at the middle, the boxes hidden, every stage state cleared.
+void SelectionCamScript::clearStage() {
+    putAtMiddle(*Container1);
+    putAtMiddle(*Container2);
+    show(StatBox1, false);
+    show(StatBox2, false);
+    show(ScreentTextImageA, true);
+    show(ScreentTextImageB, true);
+    SpawnerParticle::spawnSpaceParticle = true;
+
+    partnerCharSpawned = false;
+    mainCharPlaced = false;
+    partnerCharPlaced = false;
+    destroyJustPartnerDummy = false;
+    canFuse = false;
+    mergeChar = false;
+    fusionCalculation = false;
+    goToEnemySelectScreenTrue = false;
+    PartnerSelectionScript::Resetting = false;
+    MainDummySpawner::WaitForParticles = false;
+    showFusionPage(false);
+}
+
+fc::Sequence SelectionCamScript::entrySounds() {
+    SoundManager::FightMusicOff = true;
+    SoundManager::SelectMusic = true;
+    co_await fc::endOfFrame();
+    SoundManager::SoundPlay = true;
+}
+
+void SelectionCamScript::becameInactive() {
+    // Only what is still there: the hub may go with the scene around it.
+    for (fc::Ref<fc::GameObject>* o : {&Background, &UpdateContainer, &mapButtonShow, &ShowingMap})
+        if (fc::GameObject* g = o->get()) g->setActive(false);
+    destroyDummy = true;
+}
+
+// ---- the after-frame update ----
+
+void SelectionCamScript::afterFrameUpdate() {
+    closeGalleryWhenAsked();
+    showMissionButtonWhenAsked();
+    raiseGlow();
+    keepCamerasRight();
+    notRatatedEnough = false;   // the main hero's turn is done by its slide
+    slideMainHero();
+    slidePartner();
+    slideMerge();
+    takeFusionRequest();
+    resetPartnerWhenAsked();
+    restartPickWhenAsked();
+    decideFusion();
+    askInterstitialAfterSixPresses();
+}
+
+void SelectionCamScript::closeGalleryWhenAsked() {
+    if (take(DeactivateViewer)) startSequence(galleryClosing());
+}
+
+void SelectionCamScript::showMissionButtonWhenAsked() {
+    if (take(goToEnemySelectScreenTrue)) show(enemySelectionButton, true);
+}
+
+void SelectionCamScript::raiseGlow() {
+    if (matBrightness >= 1) return;
+    matBrightness += world().deltaTime();
+    if (fc::MaterialRef& glow = lightMat) glow->setFloat(kGlowProperty, matBrightness);
+}
+
+void SelectionCamScript::keepCamerasRight() {
+    if (mainCam->activeSelf()) mainCam->setActive(false);
+    if (!mainCanvas->isEnabled()) mainCanvas->setEnabled(true);
+}
+
+void SelectionCamScript::slideToward(fc::GameObject& container, const fc::GameObject& destination, float factor) {
+    fc::Transform& t = container.transform();
+    const fc::Transform& to = destination.transform();
+    const float step = world().deltaTime() * factor;
+    t.localPosition = fc::lerpClamped(t.localPosition, to.localPosition, step);
+    t.localRotation = fc::lerpRotationClamped(t.localRotation, to.localRotation, step);
+}
+
+void SelectionCamScript::slideMainHero() {
+    if (!mainCharSpawned || mainCharPlaced) return;
+    slideToward(*Container1, *destination1Pos, speed);
+    if (Container1->transform().localPosition.x < destination1Pos->transform().localPosition.x - kArrivalMargin) return;
+    show(PartnerSelectionButton, true);
+    show(StatBox1, true);
+    show(mapButtonShow, true);
+    playSound(SoundManager::PulseSoundOn);
+    notRatatedEnough = true;
+    mainCharPlaced = true;
+}
+
+void SelectionCamScript::slidePartner() {
+    if (!partnerCharSpawned || partnerCharPlaced) return;
+    slideToward(*Container2, *destination2Pos, speed * kPartnerSlideFactor);
+    if (Container2->transform().localPosition.x < destination2Pos->transform().localPosition.x - kArrivalMargin) return;
+    if (CharSpaceScript::continuedGame) {
+        show(enemySelectionButton, true);   // the pair of the last battle goes on: no fusion offer
+    } else {
+        calculationTimer = kDecisionDelay;
+        runFusionCalculation();
+        fusionCalculation = true;
+    }
+    show(StatBox2, true);
+    mainCanvas->setEnabled(true);
+    playSound(SoundManager::PulseSoundOn);
+    partnerCharPlaced = true;
+}
+
+void SelectionCamScript::slideMerge() {
+    if (!mergeChar) return;
+    show(StatBox1, false);
+    show(StatBox2, false);
+    slideToward(*Container2, *destination1Pos, speed * kPartnerSlideFactor);
+    if (Container2->transform().localPosition.x > destination1Pos->transform().localPosition.x + kMergeMargin) return;
+    destroyDummy = true;                       // both dummies vanish in the burst
+    MainDummySpawner::SpawnFusionChar = true;  // the fused dummy follows in the main hero's place
+    playSound(SoundManager::boomSoundOn);
+    startSequence(unlockFusedChar());
+    mergeChar = false;
+}
+
+void SelectionCamScript::takeFusionRequest() {
+    if (take(forceFusion)) ActivateFusion();
+}
+
+void SelectionCamScript::resetPartner() {
+    destroyJustPartnerDummy = true;
+    show(StatBox2, false);
+    show(StatBox1, true);
+    putAtMiddle(*Container2);
+    partnerCharSpawned = false;
+    partnerCharPlaced = false;
+    show(enemySelectionButton, false);
+}
+
+void SelectionCamScript::resetPartnerWhenAsked() {
+    if (take(resetPartnerCharPick)) resetPartner();
+    if (take(resetPartnerCharPick2)) {
+        resetPartner();
+        PartnerSelectionScript::Resetting = true;   // the partner draw starts again for the fused hero
+    }
+}
+
+void SelectionCamScript::restartPickWhenAsked() {
+    if (!take(restartPlayerPicking)) return;
+    matBrightness = 1;
+    lightMat = newMat;
+    mainCanvas->setEnabled(false);
+    show(Background, true);
+    HealthBarScript::DestroyPrefChar = true;
+    CharSpaceScript::continuedGame = false;
+    mainCharSpawned = false;
+    MainDummySpawner::unInteruptedFusion = false;   // a fused dummy still to come is cancelled
+    clearStage();
+    show(enemySelectionButton, false);
+    destroyDummy = true;
+}
+
+void SelectionCamScript::decideFusion() {
+    if (!fusionCalculation || !partnerCharPlaced) return;
+    calculationTimer -= world().deltaTime();
+    if (calculationTimer > 0) return;
+    if (canFuse) {
+        showFusionPage(true);
+        fusionCalculation = false;
+        canFuse = false;
+    } else {
+        show(enemySelectionButton, true);
+    }
+}
+
+void SelectionCamScript::askInterstitialAfterSixPresses() {
+    if (numberOfTouches <= kTouchesPerInterstitial) return;
+    TheAdsScript::showInterstitialAdNow = true;
+    numberOfTouches = 1;
+}
+
+// ---- helpers ----
+
+void SelectionCamScript::putAtMiddle(fc::GameObject& container) {
+    container.transform().setPosition(MiddleSection->transform().position());
+    container.transform().localRotation = MiddleSection->transform().localRotation;
+}
+
+void SelectionCamScript::showFusionPage(bool shown) { show(fusionPage, shown); }
+
+// ---- the fusion ----
+
+int SelectionCamScript::fusionOf(int main, int partner, bool canBeUpgraded) {
+    int result = 0;
+    const auto rule = [&result](int fused) {
+        if (fused) result = fused;
+    };
+    if (partner == Roster::kUpgradePartnerPick) {
+        rule(firstForm(main));
+        rule(secondForm(main));
+    }
+    if (partner == Roster::kFusionPartnerPick) rule(firstForm(main));
+    if (main == partner && canBeUpgraded) rule(firstForm(main));
+    if (partner == Roster::kUpgradePartnerPick) return result;
+    for (const PairRule& r : kPairRules)
+        if (r.main == main && r.partner == partner) rule(r.result);
+    return result;
+}
+
+void SelectionCamScript::runFusionCalculation() {
+    const int fused = fusionOf(CharSpaceScript::charPickNumber, CharSpaceScript::partnerPickNumber,
+                               CharSpaceScript::canBeUpgraded);
+    if (fused) offerFusion(fused);
+}
+
+void SelectionCamScript::offerFusion(int fusedPick) {
+    CharSpaceScript::fusionCharNumber = fusedPick;
+    fusedImage = fusedPictureOf(fusedPick);
+    FusionedChar = fusedTemplateOf(fusedPick);
+    canFuse = true;
+}
+
+fc::TemplateRef SelectionCamScript::fusedTemplateOf(int pick) const {
+    const std::array<fc::TemplateRef, 25> byPick{
+        FireJackChar,         DogBotPlusChar,       GundartPlusChar,    parkerPlusChar,       IronJetPlusChar,
+        hellManPlusChar,      silverThanksPlusChar, BlackFireJackChar,  BlackDogBotPlusChar,  BlackGundartPlusChar,
+        BlackparkerPlusChar,  BlackIronJetPlusChar, BlackhellManPlusChar, GoldsilverThanksPlusChar, PrimeDogBotChar,
+        CrimsonGundartChar,   BigJackChar,          HellMachineChar,    ZedUltraChar,         UltimateParkerChar,
+        BeliantChar,          CaptainStarChar,      InsectBotChar,      OrbWarriorChar,       UltraNinjaChar,
+    };
+    if (pick < kFirstFusedPick || pick > kLastFusedPick) return nullptr;
+    return byPick[static_cast<std::size_t>(pick - kFirstFusedPick)];
+}
+
+const std::string& SelectionCamScript::fusedPictureOf(int pick) const {
+    const std::array<const std::string*, 25> byPick{
+        &FireJackImage,      &DogBotImage,       &GundartImage,      &parkerImage,      &IronJetImage,
+        &hellManImage,       &silverThanksImage, &BlackFireJackImage, &BlackDogBotImage, &BlackGundartImage,
+        &BlackparkerImage,   &BlackIronJetImage, &BlackhellManImage, &GoldsilverThanksImage, &PrimeDogBotImage,
+        &CrimsonGundartImage, &BigJackImage,     &HellMachineImage,  &ZedUltraImage,    &UltimateParkerImage,
+        &BeliantImage,       &CaptainStarImage,  &InsectBotImage,    &OrbWarriorImage,  &UltraNinjaImage,
+    };
+    static const std::string kNone;
+    if (pick < kFirstFusedPick || pick > kLastFusedPick) return kNone;
+    return *byPick[static_cast<std::size_t>(pick - kFirstFusedPick)];
+}
+
+fc::Sequence SelectionCamScript::unlockFusedChar() {
+    const int galleryNumber = Roster::galleryNumberOfPick(CharSpaceScript::fusionCharNumber);
+    if (galleryNumber > 0 && !OpenedCharScript::openChar(galleryNumber)) {
+        SaveManager::charToOpen = galleryNumber;
+        SaveManager::executeSave = true;   // written on the save manager's next frame, long before the fused dummy
+        show(GalleryNotif, true);
+        OpenedCharScript::openChar(galleryNumber) = true;
+    }
+    co_await fc::endOfFrame();
+}
+
+// ---- buttons ----
+
+void SelectionCamScript::ActivateFusion() {
+    showFusionPage(false);
+    matBrightness = kFusionGlowStart;
+    PlayerScript::ChangeMat = true;    // both dummies take the glow
+    PlayerScript::ChangeMat2 = true;
+    playSound(SoundManager::actionButtonSourceOn);
+    CharSpaceScript::charPickNumber = CharSpaceScript::fusionCharNumber;
+    canFuse = false;
+    fusionCalculation = false;
+    mergeChar = true;
+}
+
+void SelectionCamScript::SkipFusion() {
+    ++numberOfTouches;
+    showFusionPage(false);
+    show(enemySelectionButton, true);
+}
+
+void SelectionCamScript::ViewMapButton() {
+    ++numberOfTouches;
+    show(MapPanel, true);
+}
+
+void SelectionCamScript::closeMapButton() {
+    ++numberOfTouches;
+    show(MapPanel, false);
+}
+
+void SelectionCamScript::updateButton() {
+    // Refused (with a log line) unless it is an http or https address.
+    fc::AppControl::openAddress(storePageAddress);
+}
+
+void SelectionCamScript::WhatNewUpdateButton() {
+    ++numberOfTouches;
+    show(newUpdateImageContainer, true);
+}
+
+void SelectionCamScript::GalleryButton() { startSequence(galleryOpening()); }
+
+// ---- the gallery ----
+
+fc::Sequence SelectionCamScript::galleryOpening() {
+    ++numberOfTouches;
+    show(ViewerCam, true);
+    co_await fc::endOfFrame();
+    for (fc::Ref<fc::GameObject>* o : {&StopButton, &StopButton2, &CardView1, &CardView2, &CardView3, &Canvas2,
+                                       &mapButtonShow, &ViewerButton, &updateButtonShow})
+        show(*o, false);
+    ThisCam->setEnabled(false);
+}
+
+fc::Sequence SelectionCamScript::galleryClosing() {
+    ++numberOfTouches;
+    show(ViewerCam, false);
+    co_await fc::endOfFrame();
+    ThisCam->setEnabled(true);
+    show(StopButton, true);
+    show(CardView1, true);
+    show(Canvas2, true);
+    show(MainObject, false);   // the hub's canvas comes back afresh
+    co_await fc::endOfFrame();
+    show(MainObject, true);
+    show(mapButtonShow, true);
+    show(ViewerButton, true);
+}
+
+// ---- the fusion page ----
+
+void FusionImage::becameActive() {
+    TheIm = Fused->getComponent<fc::Image>();
+    TheIm->picture = SelectionCamScript::fusedImage;
+    if (fc::TextLabel* name = fusedName.get())
+        if (const RosterEntry* fused = Roster::entry(CharSpaceScript::fusionCharNumber)) name->text = std::string(fused->name);
+    timer = kOfferSeconds;
+}
+
+void FusionImage::frameUpdate() {
+    timer -= world().deltaTime();
+    const bool upgrade = CharSpaceScript::partnerPickNumber == Roster::kUpgradePartnerPick;
+    SkipOption->setActive(!upgrade);
+    if (fc::TextLabel* seconds = countdown.get()) seconds->text = std::to_string(std::max(0, static_cast<int>(std::ceil(timer))));
+    if (timer > 0) return;
+    if (upgrade)
+        SelectionCamScript::forceFusion = true;
+    else
+        SelectionCamScript::goToEnemySelectScreenTrue = true;
+    gameObject().setActive(false);
+}
+
+// ---- the fusion map picture ----
+
+void MapFusionImage::created() { thisImage = getComponent<fc::Image>(); }
+
+void MapFusionImage::frameUpdate() {
+    const std::string& card = CharSpaceScript::char1Card;
+    if (thisImage->picture != card) thisImage->picture = card;
+}
