@@ -104,7 +104,8 @@ TEST_F(SpawnerViewer, EverySlotsButtonShowsItsCharacterOnOneNewRotatorWithItsNam
         const int touches = SelectionCamScript::numberOfTouches;
         tapAndStep("GalleryButton" + std::to_string(slot));
         EXPECT_EQ(::SpawnerViewer::modelToSpawn, slot);
-        EXPECT_EQ(SelectionCamScript::numberOfTouches, touches + 1) << "a pick is a counted press";
+        // the hub starts the count over at 1 once a press takes it past 6 (and asks for an advert)
+        EXPECT_EQ(SelectionCamScript::numberOfTouches, touches + 1 > 6 ? 1 : touches + 1) << "a pick is a counted press";
         EXPECT_FALSE(turnButtonsShown()) << "the old rotator went at once";
         frames(3);
         EXPECT_EQ(rotatorCount(), 1) << "the new rotator replaces the old one within three frames";
