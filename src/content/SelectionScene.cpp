@@ -18,14 +18,16 @@
 //   "GlowMaterial"         (not an object) the hub's newMat, lit through "Vector1_286F94CE"
 //   "PartnerSelectionButton", "EnemySelectionButton"  on "SelectionCanvas": shown by the hub; the
 //                          screens that open behind them bind their clicks
-//   "ViewerButton"         the gallery button; "GalleryNotif" the unlock notice
-//   "FusionPage"           FusionImage: "FusedPicture", "FusedName", "FusionCountdown", "FuseButton",
-//                          "SkipButton"
-//   "MapButton", "ShowingMap", "MapPanel" (with "MapHeroCard", MapFusionImage), "UpdateContainer"
-//   (with "NewsButton", "StoreButton"), "NewUpdateImageContainer"
-//   "SelectionCanvas2"     the stat boxes "StatBox1", "StatBox2" and the stand plates
-//                          "ScreentTextImageA", "ScreentTextImageB"
-// Objects of other parts looked up by name: "SelectionRoot", "SelectionCanvas", "SelectionCam"
+//   "ViewerButton"         the gallery button
+//   "MapButton", "ShowingMap", "UpdateContainer" (with "NewsButton")
+//   "SelectionCanvas2"     under the hub's view, so up exactly while the hub is: the stat boxes
+//                          "StatBox1", "StatBox2", the stand plates "ScreentTextImageA" and
+//                          "ScreentTextImageB", "FusionPage" (FusionImage: "FusedPicture",
+//                          "FusedName", "FusionCountdown", "FuseButton", "SkipButton"), "MapPanel"
+//                          (with "MapHeroCard", MapFusionImage), "NewUpdateImageContainer" and
+//                          "GalleryNotif"
+// Objects of other parts looked up by name: "SelectionRoot", "SelectionCanvas", "UpdateButton"
+// (the menu's update button: the hub binds it to the store page), "SelectionCam"
 // (the hub sits on it; its lens is the hub's camera), "CameraOne" (kept off while the hub runs);
 // and, made by the screens and the gallery (an inactive stand-in is made while they are missing):
 // "ViewerCam", "MainStopButton", "PartnerStopButton", "MainCardWindow", "PartnerCardWindowA",
@@ -57,7 +59,7 @@ using fc::Vec4;
 constexpr Vec3 kPortal{-2.9f, 0, 3.2f};
 constexpr Vec3 kMainStand{-1.25f, 0, 0};
 constexpr Vec3 kPartnerStand{1.25f, 0, 0.15f};
-constexpr float kPortalTurn = 160;   // degrees: the dummies come out facing away and turn round
+constexpr float kStandTurn = 18;     // degrees: each dummy turns a little toward the other as it slides
 constexpr float kSlideSpeed = 2.2f;
 
 constexpr Vec4 kGlow{0.55f, 0.95f, 1.0f, 1};
@@ -136,6 +138,7 @@ constexpr Vec4 kQuiet{0.30f, 0.34f, 0.50f, 1};
 constexpr Vec4 kBlue{0.25f, 0.45f, 0.85f, 1};
 constexpr Vec4 kGold{1.0f, 0.85f, 0.3f, 1};
 constexpr Vec4 kWhite{1, 1, 1, 1};
+constexpr int kOverlayOrder = 15;   // over the main canvas (10), under the intro's (30)
 
 // The bars of a stat box, top to bottom.
 struct BarRow {
@@ -197,8 +200,8 @@ public:
     void build(SceneBuild& b) override {
         canvas_ = &b.get("SelectionCanvas");
         buildStage(b);
-        buildHubScreens(b);
         buildStatCanvas(b);
+        buildHubScreens(b);
         buildHub(b);
     }
 
@@ -243,7 +246,7 @@ private:
         hub.MapPanel = &b.get("MapPanel");
         hub.UpdateContainer = &b.get("UpdateContainer");
         hub.newUpdateImageContainer = &b.get("NewUpdateImageContainer");
-        hub.updateButtonShow = &b.get("StoreButton");
+        hub.updateButtonShow = &b.get("UpdateButton");   // the menu's; the date decides when it shows
         hub.GalleryNotif = &b.get("GalleryNotif");
         hub.MainObject = &b.get("SelectionCanvas");
         hub.Canvas2 = &b.get("SelectionCanvas2");
@@ -254,7 +257,7 @@ private:
         bind(b, "SkipButton", hub, &SelectionCamScript::SkipFusion);
         bind(b, "MapButton", hub, &SelectionCamScript::ViewMapButton);
         bind(b, "MapCloseButton", hub, &SelectionCamScript::closeMapButton);
-        bind(b, "StoreButton", hub, &SelectionCamScript::updateButton);
+        bind(b, "UpdateButton", hub, &SelectionCamScript::updateButton);
         bind(b, "NewsButton", hub, &SelectionCamScript::WhatNewUpdateButton);
         bind(b, "ViewerButton", hub, &SelectionCamScript::GalleryButton);
         closeOnTap(b, "NewsCloseButton", "NewUpdateImageContainer");
@@ -272,42 +275,41 @@ private:
         fc::GameObject& backdrop = place(b, "SelectionBackground", stage_, Vec3(0));
         backdrop.setActive(false);
         buildBackdrop(b, backdrop);
-        place(b, "MiddleSection", stage_, kPortal, kPortalTurn);
-        place(b, "Destination1", stage_, kMainStand, -12);
-        place(b, "Destination2", stage_, kPartnerStand, 12);
-        fc::GameObject& c1 = place(b, "Container1", stage_, kPortal, kPortalTurn);
+        // A dummy is spawned facing the view and turns with its container, so the stands turn
+        // only a little from the portal's heading.
+        place(b, "MiddleSection", stage_, kPortal);
+        place(b, "Destination1", stage_, kMainStand, -kStandTurn);
+        place(b, "Destination2", stage_, kPartnerStand, kStandTurn);
+        fc::GameObject& c1 = place(b, "Container1", stage_, kPortal);
         c1.addComponent<CharStatusScript>().StatusNumber = 5;
         place(b, "MainDummySpot", &c1, Vec3(0));
-        fc::GameObject& c2 = place(b, "Container2", stage_, kPortal, kPortalTurn);
+        fc::GameObject& c2 = place(b, "Container2", stage_, kPortal);
         c2.addComponent<CharStatusScript>().StatusNumber = 6;
         place(b, "PartnerDummySpot", &c2, Vec3(0));
     }
 
     void buildHubScreens(SceneBuild& b) {
         using namespace ui;
-        // bottom row: gallery left, partner and missions right
-        button(b, "ViewerButton", canvas_, {110, 60}, {170, 64}, kQuiet, false);
-        label(b, "ViewerLabel", b.world.find("ViewerButton"), {110, 60}, {160, 50}, "GALLERY", 24);
+        // bottom right: partner and missions
+        button(b, "ViewerButton", canvas_, {135, 540}, {200, 50}, kQuiet, false);
+        label(b, "ViewerLabel", b.world.find("ViewerButton"), {135, 540}, {190, 44}, "GALLERY", 22);
         button(b, "PartnerSelectionButton", canvas_, {1130, 60}, {240, 70}, kBlue, false);
         label(b, "PartnerSelectionLabel", b.world.find("PartnerSelectionButton"), {1130, 60}, {230, 56}, "PARTNER  >", 28);
         button(b, "EnemySelectionButton", canvas_, {1130, 60}, {240, 70}, kGo, false);
         label(b, "EnemySelectionLabel", b.world.find("EnemySelectionButton"), {1130, 60}, {230, 56}, "MISSIONS  >", 28);
 
         // top left: the fusion map hint and its button
-        fc::GameObject& hint = image(b, "ShowingMap", canvas_, {150, 680}, {280, 40}, {0.1f, 0.1f, 0.2f, 0.7f}, false).gameObject();
-        label(b, "ShowingMapText", &hint, {150, 680}, {270, 34}, "FUSE HERO + PARTNER", 18);
-        button(b, "MapButton", canvas_, {150, 630}, {200, 50}, kFuse, false);
-        label(b, "MapButtonLabel", b.world.find("MapButton"), {150, 630}, {190, 44}, "FUSION MAP", 22);
+        fc::GameObject& hint = image(b, "ShowingMap", canvas_, {245, 670}, {260, 40}, {0.1f, 0.1f, 0.2f, 0.7f}, false).gameObject();
+        label(b, "ShowingMapText", &hint, {245, 670}, {250, 34}, "FUSE HERO + PARTNER", 18);
+        button(b, "MapButton", canvas_, {135, 600}, {200, 50}, kFuse, false);
+        label(b, "MapButtonLabel", b.world.find("MapButton"), {135, 600}, {190, 44}, "FUSION MAP", 22);
 
-        // top right: the update notice area
+        // top right, beside the menu's update button (the store page): the news
         fc::GameObject& update = panel(b, "UpdateContainer", canvas_, false);
-        button(b, "NewsButton", &update, {1060, 680}, {120, 44}, kQuiet);
-        label(b, "NewsLabel", b.world.find("NewsButton"), {1060, 680}, {110, 40}, "NEWS", 20);
-        button(b, "StoreButton", &update, {1195, 680}, {130, 44}, kGold);
-        fc::TextLabel& store = label(b, "StoreLabel", b.world.find("StoreButton"), {1195, 680}, {120, 40}, "UPDATE", 20);
-        store.color = Vec4(0.1f, 0.1f, 0.1f, 1);
+        button(b, "NewsButton", &update, {1222, 670}, {96, 56}, kQuiet);
+        label(b, "NewsLabel", b.world.find("NewsButton"), {1222, 670}, {90, 50}, "NEWS", 20);
 
-        fc::GameObject& news = image(b, "NewUpdateImageContainer", canvas_, {640, 380}, {620, 360}, kPanel, false).gameObject();
+        fc::GameObject& news = image(b, "NewUpdateImageContainer", overlay_, {640, 380}, {620, 360}, kPanel, false).gameObject();
         banner(b, "NewsTitle", &news, {640, 520}, {560, 56}, "WHAT'S NEW", 40, kGold);
         label(b, "NewsText1", &news, {640, 450}, {580, 30}, "25 fused fighters to unlock", 24);
         label(b, "NewsText2", &news, {640, 410}, {580, 30}, "Third forms: fuse a second form with a base hero", 22);
@@ -315,11 +317,11 @@ private:
         button(b, "NewsCloseButton", &news, {640, 250}, {200, 56}, kBlue);
         label(b, "NewsCloseLabel", b.world.find("NewsCloseButton"), {640, 250}, {190, 50}, "OK", 26);
 
-        fc::GameObject& notif = image(b, "GalleryNotif", canvas_, {640, 600}, {520, 90}, {0.35f, 0.12f, 0.45f, 0.95f}, false).gameObject();
-        banner(b, "GalleryNotifText", &notif, {600, 612}, {420, 40}, "NEW FIGHTER UNLOCKED!", 30, kGold);
-        label(b, "GalleryNotifHint", &notif, {600, 576}, {420, 26}, "See it in the gallery", 18);
-        button(b, "GalleryNotifButton", &notif, {845, 600}, {90, 50}, kBlue);
-        label(b, "GalleryNotifOk", b.world.find("GalleryNotifButton"), {845, 600}, {80, 44}, "OK", 22);
+        fc::GameObject& notif = image(b, "GalleryNotif", overlay_, {1060, 450}, {400, 110}, {0.35f, 0.12f, 0.45f, 0.95f}, false).gameObject();
+        banner(b, "GalleryNotifText", &notif, {1060, 478}, {380, 36}, "NEW FIGHTER UNLOCKED!", 26, kGold);
+        label(b, "GalleryNotifHint", &notif, {990, 432}, {240, 26}, "See it in the gallery", 18);
+        button(b, "GalleryNotifButton", &notif, {1190, 428}, {90, 44}, kBlue);
+        label(b, "GalleryNotifOk", b.world.find("GalleryNotifButton"), {1190, 428}, {80, 40}, "OK", 22);
 
         buildFusionPage(b);
         buildMapPanel(b);
@@ -327,7 +329,7 @@ private:
 
     void buildFusionPage(SceneBuild& b) {
         using namespace ui;
-        fc::GameObject& page = image(b, "FusionPage", canvas_, {640, 380}, {560, 470}, kPanel, false).gameObject();
+        fc::GameObject& page = image(b, "FusionPage", overlay_, {640, 380}, {560, 470}, kPanel, false).gameObject();
         banner(b, "FusionTitle", &page, {640, 575}, {500, 64}, "FUSION!", 56, kFuse);
         fc::Image& picture = image(b, "FusedPicture", &page, {640, 420}, {210, 210}, kWhite);
         label(b, "FusedName", &page, {640, 292}, {500, 36}, "", 30);
@@ -347,7 +349,7 @@ private:
     // Every recipe in a 5 x 5 grid in gallery order: the fused fighter's name over its pairs.
     void buildMapPanel(SceneBuild& b) {
         using namespace ui;
-        fc::GameObject& map = image(b, "MapPanel", canvas_, {640, 360}, {1240, 700}, {0.03f, 0.04f, 0.10f, 0.97f}, false).gameObject();
+        fc::GameObject& map = image(b, "MapPanel", overlay_, {640, 360}, {1240, 700}, {0.03f, 0.04f, 0.10f, 0.97f}, false).gameObject();
         banner(b, "MapTitle", &map, {640, 680}, {600, 44}, "FUSION MAP", 36, kFuse);
         fc::TextLabel& legend = label(b, "MapLegend", &map, {640, 645}, {900, 24},
                                       "hero + partner   (8 fusion partner, 9 upgrade partner, * while the hero can still upgrade)", 16);
@@ -374,7 +376,10 @@ private:
 
     void buildStatCanvas(SceneBuild& b) {
         using namespace ui;
-        fc::GameObject& canvas2 = canvas(b, "SelectionCanvas2", 1, true);
+        // The hub's second canvas goes with the hub's view, and lies over the menu's screens.
+        fc::GameObject& canvas2 = canvas(b, "SelectionCanvas2", kOverlayOrder, true);
+        canvas2.setParent(&b.get("SelectionCam"), true);
+        overlay_ = &canvas2;
         statBox(b, "StatBox1", canvas2, {170, 300}, {0.9f, 0.4f, 0.15f, 1});
         statBox(b, "StatBox2", canvas2, {1110, 300}, {0.25f, 0.55f, 1.0f, 1});
         banner(b, "ScreentTextImageA", &canvas2, {420, 150}, {200, 40}, "HERO", 30, {1.0f, 0.6f, 0.3f, 1}, false);
@@ -422,7 +427,8 @@ private:
     }
 
     fc::GameObject* stage_ = nullptr;
-    fc::GameObject* canvas_ = nullptr;
+    fc::GameObject* canvas_ = nullptr;    // the selection canvas (the hub's MainObject)
+    fc::GameObject* overlay_ = nullptr;   // the hub's second canvas: stat boxes, fusion page, map, notices
     SelectionCamScript* hub_ = nullptr;
 };
 
