@@ -9,6 +9,7 @@
 #include "battle/PlayerTurnScript.h"
 #include "content/BattleStart.h"
 #include "content/CharacterStats.h"
+#include "content/SpecialMoments.h"
 #include "effects/AuraScript.h"
 #include "effects/EffectRemovers.h"
 #include "effects/PrimeSwordScript.h"
@@ -82,10 +83,17 @@ TEST_F(SpecialMove, EveryTemplatesSpecialHandsBackInEveryRole) {
                                    : role == Role::Partner ? PT::partnerAnim.get().get()
                                                            : PT::enemyAnim.get().get();
             player->play("Special");
-            bool handedBack = false, piecesSeen = false;
+            // the revives (the assist's hand-back, the revealing special's keyed revive, whoever
+            // plays it) heal the hero and show the heal glow over it
+            const bool revives = (role == Role::Partner && content::carriesAssist(pick)) ||
+                                 content::specialMember(pick) == content::SpecialMember::Zedd;
+            if (revives && role == Role::Partner) HB::pCurrentHealth = HB::playerHealth - 600;
+            const float healthBefore = HB::pCurrentHealth;
+            bool handedBack = false, piecesSeen = false, healGlow = false;
             for (f = 0; f < kSpecialFrames && !handedBack; ++f) {
                 world->frame(1.0f / 30.0f);
                 piecesSeen = piecesSeen || showPieces(*world) > 0;
+                healGlow = healGlow || world->find("HealGlow") != nullptr;
                 switch (role) {
                 case Role::MainHero: handedBack = PT::prepareEnemyAttack || PT::enemy1MeshEnabled; break;
                 case Role::Partner: handedBack = PlayerScript::destroyPartner && PT::mainAnim->isInState("Special"); break;
@@ -94,6 +102,12 @@ TEST_F(SpecialMove, EveryTemplatesSpecialHandsBackInEveryRole) {
             }
             EXPECT_TRUE(handedBack) << "no hand-back";
             EXPECT_TRUE(piecesSeen) << "the special showed nothing";
+            for (int after = 0; after < 5; ++after) {
+                world->frame(1.0f / 30.0f);
+                healGlow = healGlow || world->find("HealGlow") != nullptr;
+            }
+            EXPECT_EQ(healGlow, revives) << "the heal glow over the main hero";
+            if (revives && role == Role::Partner) EXPECT_EQ(HB::pCurrentHealth, healthBefore + 500) << "healed by 500";
             world->frames(kAfterFrames);
             EXPECT_EQ(fc::Log::contentFaultCount(), 0);
             for (auto& l : fc::Log::captured())
