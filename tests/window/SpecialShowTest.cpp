@@ -1,6 +1,6 @@
 // Specials mid-show in the window: played in the authored battle, their beams, rays, weapons,
 // projectiles and glows are drawn in their colours. The pictures are written next to the other
-// window tests' pictures.
+// window tests' pictures. (Seven battles, each drawn once: about 3 s under software GL.)
 #include <string>
 
 #include "GlTest.h"
