@@ -14,6 +14,11 @@
 //   EnergyOrb        a cyan orb held in the hand a moment before it glides at the enemy; its
 //                    glow shows a moment after it appears (ProjectileWaitForTurn)
 //   SpecialShot      a big orange shot of a special move, hitting with a shake (ProjectilScript)
+//   DummyArrival     a puff of pale sparks where a dummy drops onto the selection stage
+//   FusionBurst      the white-gold burst in which a fused pair vanishes
+//   HealGlow         green sparks rising over a revived main hero (the head spawner's effect)
+//   PlusSign         "+TIME" rising from the countdown when a combo hit adds time
+//                    (PlusSignTransform; a screen widget, not a 3D effect)
 // The hit effects remove themselves (AutoDestruct) once they have played; the projectiles remove
 // themselves on arrival.
 #include <functional>
@@ -30,6 +35,8 @@
 #include "platform/Render.h"
 #include "platform/Templates.h"
 #include "platform/World.h"
+#include "platform/Ui.h"
+#include "selection/PlusSignTransform.h"
 #include "ui/AutoDestruct.h"
 
 namespace content {
@@ -184,6 +191,43 @@ fc::GameObject& buildSpecialShot(fc::World& w, fc::GameObject* parent) {
     return root;
 }
 
+fc::GameObject& buildDummyArrival(fc::World& w, fc::GameObject* parent) {
+    return buildBurst(w, parent,
+                      {"DummyArrival", fc::Vec4(0.75f, 0.9f, 1.0f, 1), fc::Vec4(0.6f, 0.85f, 1.0f, 0.35f),
+                       fc::Primitive::Cylinder, fc::Vec3(1.6f, 0.03f, 1.6f), 90, 0.7f, 0.12f, 2.0f, 1.2f});
+}
+
+fc::GameObject& buildFusionBurst(fc::World& w, fc::GameObject* parent) {
+    auto& root = specialBurst(w, parent, "FusionBurst");
+    root.getComponent<fc::ParticleEffect>()->color = fc::Vec4(1.0f, 0.95f, 0.75f, 1);
+    root.getComponent<AutoDestruct>()->timer = 2.0f;
+    return root;
+}
+
+fc::GameObject& buildHealGlow(fc::World& w, fc::GameObject* parent) {
+    auto& root = buildBurst(w, parent,
+                            {"HealGlow", fc::Vec4(0.35f, 1.0f, 0.45f, 1), fc::Vec4(0.3f, 1.0f, 0.4f, 0.3f),
+                             fc::Primitive::Sphere, fc::Vec3(0.6f), 70, 0.9f, 0.14f, 1.2f, 3.5f});
+    root.getComponent<fc::ParticleEffect>()->loop = true;
+    return root;
+}
+
+// The sign's text rises 60 pixels from where it appears to its target, then the sign goes.
+fc::GameObject& buildPlusSign(fc::World& w, fc::GameObject* parent) {
+    auto& root = w.createObject("PlusSign", parent);
+    auto& text = w.createObject("PlusSignText", &root);
+    auto& label = text.addComponent<fc::TextLabel>();
+    label.text = "+TIME";
+    label.fontSize = 26;
+    label.size = fc::Vec2(120, 36);
+    auto& target = w.createObject("PlusSignTarget", &root);
+    target.transform().localPosition = fc::Vec3(0, 60, 0);
+    auto& sign = root.addComponent<PlusSignTransform>();
+    sign.firstPosition = &text;
+    sign.destinationPos = &target;
+    return root;
+}
+
 struct EffectEntry {
     const char* name;
     Builder build;
@@ -200,6 +244,10 @@ const std::vector<EffectEntry>& effects() {
         {"EnergyBall", buildEnergyBall},
         {"EnergyOrb", buildEnergyOrb},
         {"SpecialShot", buildSpecialShot},
+        {"DummyArrival", buildDummyArrival},
+        {"FusionBurst", buildFusionBurst},
+        {"HealGlow", buildHealGlow},
+        {"PlusSign", buildPlusSign},
     };
     return kEffects;
 }

@@ -1,0 +1,149 @@
+// The mission pages: three pages of three missions each, from a practice bout to a third-form
+// champion. A mission card shows its enemies (one or two), its stage and the re-spins a win is
+// worth; the arrows walk the pages, and at either end they lead nowhere.
+//
+// Objects others may use by name:
+//   "MissionCanvas"                  their canvas, over the stage's stat boxes
+//   "MissionPage1".."MissionPage3"   EnemySelectionScript each, on that canvas, hidden
+//                                    until the partner screen (page 1) or an arrow opens them;
+//                                    on each "MissionN-1".."MissionN-3" (the mission buttons),
+//                                    "MissionNPrev", "MissionNNext"
+// Objects of other parts looked up by name: "BattleScreen" (the turn
+// controller), "healthBAR".
+#include <array>
+#include <string>
+
+#include "content/CharacterStats.h"
+#include "content/SceneParts.h"
+#include "content/UiBuild.h"
+#include "platform/Log.h"
+#include "platform/Operations.h"
+#include "platform/Templates.h"
+#include "selection/EnemySelectionScript.h"
+
+namespace content {
+namespace {
+
+struct MissionRow {
+    int enemy1;            // pick numbers
+    int enemy2;            // -1: a one-enemy mission
+    const char* stage;     // stage template
+    const char* stageName;
+    int bonus;             // re-spins a win grants
+};
+
+// Each page is harder than the last and pays more; the two-enemy missions pay the most of a page.
+constexpr int kPages = 3;
+constexpr std::array<std::array<MissionRow, 3>, kPages> kMissions{{
+    {{{1, -1, "StageArena", "Arena", 0},          // a practice bout: a win is its own reward
+      {3, -1, "StageRooftop", "Rooftop", 1},
+      {6, 7, "StageVolcano", "Volcano", 2}}},
+    {{{11, -1, "StageRooftop", "Rooftop", 2},
+      {4, 5, "StageArena", "Arena", 3},
+      {12, -1, "StageVolcano", "Volcano", 2}}},
+    {{{17, -1, "StageArena", "Arena", 3},
+      {15, 14, "StageRooftop", "Rooftop", 4},
+      {24, -1, "StageVolcano", "Volcano", 5}}},
+}};
+
+constexpr fc::Vec4 kTitle{1.0f, 0.82f, 0.3f, 1};
+constexpr fc::Vec4 kCardColour{0.16f, 0.22f, 0.42f, 1};
+constexpr fc::Vec4 kBackdrop{0.02f, 0.03f, 0.08f, 0.55f};
+constexpr fc::Vec4 kArrow{0.9f, 0.9f, 0.95f, 1};
+constexpr fc::Vec2 kMissionCard{300, 400};
+constexpr int kMissionCanvasOrder = 2;
+
+std::string portrait(int pick) { return "portrait:" + std::string(characterStats(pick).displayName); }
+
+class MissionPart : public ScenePart {
+public:
+    MissionPart() : ScenePart(61) {}
+
+    void build(SceneBuild& b) override {
+        // over the stage's stat boxes, under the adverts
+        fc::GameObject& canvas = ui::canvas(b, "MissionCanvas", kMissionCanvasOrder, true);
+        for (int page = 1; page <= kPages; ++page) buildPage(b, page).setParent(&canvas, true);
+    }
+
+    void wire(SceneBuild& b) override {
+        for (int page = 1; page <= kPages; ++page) {
+            fc::GameObject& o = b.get(pageName(page));
+            auto& s = *o.getComponent<EnemySelectionScript>();
+            // at either end the arrow points at the page itself, which leaves it as it is
+            s.prevScreen = &b.get(pageName(page > 1 ? page - 1 : page));
+            s.nextScreen = &b.get(pageName(page < kPages ? page + 1 : page));
+            s.theHealthBarScript = &b.get("healthBAR");
+            s.canvasMain = &b.get("BattleScreen");
+            const auto& rows = kMissions[static_cast<std::size_t>(page - 1)];
+            setMission(s.enemySet1Enemy1, s.enemySet1Enemy2, s.stage1, s.StageBonus1, rows[0]);
+            setMission(s.enemySet2Enemy1, s.enemySet2Enemy2, s.stage2, s.StageBonus2, rows[1]);
+            setMission(s.enemySet3Enemy1, s.enemySet3Enemy2, s.stage3, s.StageBonus3, rows[2]);
+            const std::string p = "Mission" + std::to_string(page);
+            bind(b, p + "-1", s, &EnemySelectionScript::EnemySet1);
+            bind(b, p + "-2", s, &EnemySelectionScript::EnemySet2);
+            bind(b, p + "-3", s, &EnemySelectionScript::EnemySet3);
+            bind(b, p + "Prev", s, &EnemySelectionScript::GoToPrevScreen);
+            bind(b, p + "Next", s, &EnemySelectionScript::GoToNextScreen);
+        }
+    }
+
+private:
+    static std::string pageName(int page) { return "MissionPage" + std::to_string(page); }
+
+    static void setMission(fc::TemplateRef& enemy1, fc::TemplateRef& enemy2, fc::TemplateRef& stage, int& bonus,
+                           const MissionRow& row) {
+        enemy1 = characterTemplate(row.enemy1);
+        enemy2 = row.enemy2 >= 0 ? characterTemplate(row.enemy2) : nullptr;
+        stage = fc::Templates::find(row.stage);
+        if (!stage) fc::contentFault(std::string("no stage template named ") + row.stage);
+        bonus = row.bonus;
+    }
+
+    static void bind(SceneBuild& b, const std::string& name, EnemySelectionScript& s, void (EnemySelectionScript::*op)()) {
+        b.get(name).getComponent<fc::Button>()->onClick.push_back(fc::bindCall(s, op));
+    }
+
+    static fc::GameObject& buildPage(SceneBuild& b, int page) {
+        using namespace ui;
+        fc::GameObject& screen = panel(b, pageName(page), nullptr, false);
+        screen.addComponent<EnemySelectionScript>();
+        const std::string p = "Mission" + std::to_string(page);
+        image(b, p + "Backdrop", &screen, {640, 360}, {1280, 720}, kBackdrop);
+        banner(b, p + "Title", &screen, {640, 640}, {760, 70}, "CHOOSE YOUR MISSION", 48, kTitle);
+        label(b, p + "PageText", &screen, {640, 585}, {300, 34},
+              "PAGE " + std::to_string(page) + " / " + std::to_string(kPages), 24);
+        const auto& rows = kMissions[static_cast<std::size_t>(page - 1)];
+        for (int m = 1; m <= 3; ++m) {
+            const MissionRow& row = rows[static_cast<std::size_t>(m - 1)];
+            const fc::Vec2 at(640 + (m - 2) * 330.0f, 330);
+            const std::string name = p + "-" + std::to_string(m);
+            fc::GameObject& card = button(b, name, &screen, at, kMissionCard, kCardColour).gameObject();
+            const int number = (page - 1) * 3 + m;
+            label(b, name + "Name", &card, at + fc::Vec2(0, 165), {280, 40}, "MISSION " + std::to_string(number), 30);
+            const bool two = row.enemy2 >= 0;
+            const float dx = two ? 70.0f : 0.0f;
+            image(b, name + "Enemy1", &card, at + fc::Vec2(-dx, 60), {120, 120}, {1, 1, 1, 1}, true, portrait(row.enemy1));
+            label(b, name + "Enemy1Name", &card, at + fc::Vec2(-dx, -15), {150, 28},
+                  std::string(characterStats(row.enemy1).displayName), two ? 18 : 22);
+            if (two) {
+                image(b, name + "Enemy2", &card, at + fc::Vec2(dx, 60), {120, 120}, {1, 1, 1, 1}, true, portrait(row.enemy2));
+                label(b, name + "Enemy2Name", &card, at + fc::Vec2(dx, -15), {150, 28},
+                      std::string(characterStats(row.enemy2).displayName), 18);
+            }
+            label(b, name + "Count", &card, at + fc::Vec2(0, -60), {280, 28}, two ? "two enemies" : "one enemy", 20);
+            label(b, name + "Stage", &card, at + fc::Vec2(0, -100), {280, 30}, std::string("stage: ") + row.stageName, 24);
+            label(b, name + "Bonus", &card, at + fc::Vec2(0, -150), {280, 34},
+                  row.bonus > 0 ? "WIN: +" + std::to_string(row.bonus) + " RE-SPIN" + (row.bonus > 1 ? "S" : "")
+                                : "WIN: no re-spins",
+                  24);
+        }
+        button(b, p + "Prev", &screen, {70, 330}, {90, 90}, kArrow).gameObject().getComponent<fc::Image>()->picture = "back";
+        button(b, p + "Next", &screen, {1210, 330}, {90, 90}, kArrow).gameObject().getComponent<fc::Image>()->picture = "next";
+        return screen;
+    }
+};
+
+MissionPart part;
+
+}  // namespace
+}  // namespace content

@@ -1,0 +1,89 @@
+#include "selection/MainDummySpawner.h"
+
+#include "platform/GameObject.h"
+#include "platform/World.h"
+#include "selection/CharSpaceScript.h"
+#include "selection/SelectionCamScript.h"
+
+namespace {
+constexpr float kSpawnDelay = 1.5f;   // s from the request to the dummy
+constexpr float kBurstDelay = 0.2f;   // s from the merge to the burst
+}  // namespace
+
+void MainDummySpawner::frameUpdate() {
+    if (testingWhatsWrong) {
+        spawningMainChar = true;
+        testingWhatsWrong = false;
+    }
+    takeSpawnRequest();
+    countDown(world().deltaTime());
+    takeFusion();
+    waitForBurst(world().deltaTime());
+    if (searchControl) land();
+}
+
+void MainDummySpawner::takeSpawnRequest() {
+    if (!spawningMainChar) return;
+    delaytimer = kSpawnDelay;
+    startTimer = true;
+    const fc::Quat own = transform().rotation();
+    rotationXX = glm::normalize(fc::Quat(own.w, own.x, 0.0f, own.z));
+    searchControl = false;
+    spawningMainChar = false;
+}
+
+// A pick cleared from the stage before its dummy came spawns nothing.
+void MainDummySpawner::countDown(float dt) {
+    if (startTimer) {
+        delaytimer -= dt;
+        if (delaytimer <= 0) {
+            startSequence(spawnSequence());
+            startTimer = false;
+        }
+    }
+    if (SelectionCamScript::destroyDummy) startTimer = false;
+}
+
+void MainDummySpawner::takeFusion() {
+    if (!SpawnFusionChar) return;
+    mainDummy = SelectionCamScript::FusionedChar;
+    CharSpaceScript::mainChar = SelectionCamScript::FusionedChar.get();
+    WaitForParticles = true;
+    secondDelayTimer = kBurstDelay;
+    SpawnFusionChar = false;
+}
+
+void MainDummySpawner::waitForBurst(float dt) {
+    if (!WaitForParticles) return;
+    secondDelayTimer -= dt;
+    if (secondDelayTimer > 0) return;
+    SelectionCamScript::destroyDummy = false;
+    if (burstParticle) world().instantiateAt(burstParticle->name, transform().position(), rotationXX, &gameObject());
+    unInteruptedFusion = true;
+    startSequence(fusedSpawnSequence());
+    WaitForParticles = false;
+}
+
+void MainDummySpawner::land() {
+    PlayerAnim = fc::Ref<fc::Animator>(gameObject().getComponentInChildren<fc::Animator>());
+    if (PlayerAnim) PlayerAnim->play("Drop Idle");
+    searchControl = false;
+}
+
+fc::Sequence MainDummySpawner::spawnSequence() {
+    mainDummy = CharSpaceScript::mainChar;
+    co_await fc::endOfFrame();
+    if (mainDummy) world().instantiateAt(mainDummy->name, transform().position(), rotationXX, &gameObject());
+    if (particlesAtSpawn) world().instantiateAt(particlesAtSpawn->name, transform().position(), rotationXX, &gameObject());
+    SelectionCamScript::mainCharSpawned = true;
+    searchControl = true;
+}
+
+fc::Sequence MainDummySpawner::fusedSpawnSequence() {
+    co_await fc::waitSeconds(2.0f);
+    if (!unInteruptedFusion) co_return;
+    if (mainDummy) world().instantiateAt(mainDummy->name, transform().position(), kFusedRotation, &gameObject());
+    SelectionCamScript::resetPartnerCharPick2 = true;
+    searchControl = true;
+    co_await fc::waitSeconds(0.1f);
+}

@@ -1,0 +1,208 @@
+#include "selection/MainSelectionScript.h"
+
+#include "app/SoundManager.h"
+#include "battle/HealthBarScript.h"
+#include "platform/Operations.h"
+#include "platform/Random.h"
+#include "platform/World.h"
+#include "selection/CharSpaceScript.h"
+#include "selection/MainDummySpawner.h"
+#include "selection/SelectionCamScript.h"
+#include "viewer/ViewerStageScript.h"
+#include "viewer/ViewerStageSpawner.h"
+
+namespace {
+const fc::OperationTable<MainSelectionScript> kOperations{
+    {"StopingButton", &MainSelectionScript::StopingButton},
+    {"ChooseChar1", &MainSelectionScript::ChooseChar1},
+    {"ChooseChar2", &MainSelectionScript::ChooseChar2},
+    {"ChooseChar3", &MainSelectionScript::ChooseChar3},
+    {"ChooseChar4", &MainSelectionScript::ChooseChar4},
+    {"ChooseChar5", &MainSelectionScript::ChooseChar5},
+    {"OpenSelectionPanel", &MainSelectionScript::OpenSelectionPanel},
+    {"CloseSelectionPanel", &MainSelectionScript::CloseSelectionPanel},
+    {"GoToPartnerSelect", &MainSelectionScript::GoToPartnerSelect},
+};
+
+// The slowing flips draw from 18 values: heroes 1 to 5 three times each, 6 twice, 7 once.
+constexpr int kSlowDrawValues = 18;
+constexpr int kFastDrawValues = 7;
+constexpr float kSettledInterval = 0.4f;   // s between flips at which the card settles
+constexpr float kSlowingRate = 0.2f;       // growth of the flip interval per second
+constexpr float kGreetingDelay = 0.6f;
+
+void sound(fc::ClassWide<bool>& which) {
+    which = true;
+    SoundManager::SoundPlay = true;
+}
+}  // namespace
+
+int MainSelectionScript::heroOfDrawnValue(int value) {
+    if (value >= 1 && value <= 7) return value;
+    if (value >= 8 && value <= 12) return value - 7;    // 8..12: heroes 1..5
+    if (value == 13) return 6;
+    if (value >= 14 && value <= 18) return value - 13;  // 14..18: heroes 1..5
+    return 0;
+}
+
+void MainSelectionScript::becameActive() {
+    openDraw();
+    // the stage is cleared for the new pick
+    SelectionCamScript::restartPlayerPicking = true;
+    enemy3SelectScreen->setActive(false);
+    MapShowButton->setActive(false);
+}
+
+void MainSelectionScript::openDraw() {
+    imageWindow->setActive(true);
+    thisImage = fc::Ref<fc::Image>(imageWindow->getComponent<fc::Image>());
+    stopped = false;
+    isStatic = false;
+    fastimer = InitialSpeed;
+    slowingSpeed = InitialSpeed;
+    stopButton->setActive(true);
+    toPartnerSelect->setActive(false);
+    partnerSelectScreen->setActive(false);
+    enemy1SelectScreen->setActive(false);
+    enemy2SelectScreen->setActive(false);
+    cardclose = false;
+    timer0 = kGreetingDelay;
+    DelaySound = true;
+}
+
+void MainSelectionScript::fixedStep() {
+    const float dt = world().fixedDeltaTime();
+    greet(dt);
+    flipFast(dt);
+    closeWindow(dt);
+    slowDown(dt);
+    takeResetRequest();
+    if (flipcard) showCard();
+}
+
+// The voice asks for a hero, and the gallery's default stage is put up behind the scenes.
+void MainSelectionScript::greet(float dt) {
+    if (!DelaySound) return;
+    timer0 -= dt;
+    if (timer0 > 0) return;
+    sound(SoundManager::ChooseYourHeroOn);
+    startSequence(viewerStage());
+    MapShowButton->setActive(false);
+    DelaySound = false;
+}
+
+void MainSelectionScript::flipFast(float dt) {
+    if (stopped) return;
+    fastimer -= dt;
+    if (fastimer > 0) return;
+    randomizer = fc::Random::range(1, kFastDrawValues + 1);
+    flipcard = true;
+    fastimer = InitialSpeed;
+}
+
+void MainSelectionScript::closeWindow(float dt) {
+    if (!cardclose) return;
+    timer -= dt;
+    if (timer > 0) return;
+    imageWindow->setActive(false);
+    cardclose = false;
+}
+
+// Each flip waits the interval grown so far, so the flips come ever slower until one comes
+// 0.4 s after the last: that card is the hero.
+void MainSelectionScript::slowDown(float dt) {
+    if (!stopped) return;
+    if (isStatic) {
+        fastimer = 0;
+        return;
+    }
+    slowingSpeed += dt * kSlowingRate;
+    fastimer -= dt;
+    if (fastimer > 0) return;
+    randomizer = fc::Random::range(1, kSlowDrawValues + 1);
+    fastimer = slowingSpeed;
+    sound(SoundManager::FlipCardOn);
+    flipcard = true;
+    if (slowingSpeed >= kSettledInterval) {
+        timer = 1;
+        cardclose = true;
+        startSequence(settle());
+        isStatic = true;
+    }
+}
+
+void MainSelectionScript::takeResetRequest() {
+    if (!resetMenu) return;
+    ViewerButton->setActive(false);
+    openDraw();
+    SelectionCamScript::restartPlayerPicking = true;
+    resetMenu = false;
+}
+
+void MainSelectionScript::showCard() {
+    maincharNumber = heroOfDrawnValue(randomizer);
+    thisImage->picture = card[static_cast<std::size_t>(maincharNumber)];
+    flipcard = false;
+}
+
+fc::Sequence MainSelectionScript::settle() {
+    co_await fc::endOfFrame();
+    co_await fc::waitSeconds(0.1f);
+    showCard();
+    CharSpaceScript::charPickNumber = maincharNumber;
+    CharSpaceScript::updateChar = true;
+    MainDummySpawner::spawningMainChar = true;
+}
+
+fc::Sequence MainSelectionScript::viewerStage() {
+    ViewerStageScript::ViewerStageDestroyer = true;
+    ViewerStageSpawner::StagePrefabX = ViewerDefaultStage;
+    co_await fc::waitSeconds(0.2f);
+    ViewerStageScript::ViewerStageDestroyer = false;
+    co_await fc::endOfFrame();
+    ViewerStageSpawner::spawningViewerStage = true;
+    co_await fc::endOfFrame();
+    ViewerButton->setActive(true);
+}
+
+void MainSelectionScript::StopingButton() {
+    SelectionCamScript::numberOfTouches += 1;
+    if (stopped) return;
+    stopped = true;
+    SelectionCamScript::destroyDummy = false;
+    sound(SoundManager::actionButtonSourceOn);
+    HealthBarScript::DestroyPrefChar = false;
+    ViewerButton->setActive(false);
+    stopButton->setActive(false);
+}
+
+void MainSelectionScript::chooseChar(int hero) {
+    SelectionCamScript::numberOfTouches += 1;
+    SelectionPanel->setActive(false);
+    stopped = true;
+    isStatic = true;
+    sound(SoundManager::actionButtonSourceOn);
+    SelectionCamScript::destroyDummy = false;
+    HealthBarScript::DestroyPrefChar = false;
+    stopButton->setActive(false);
+    timer = 1;
+    cardclose = true;
+    CharSpaceScript::charPickNumber = hero;
+    CharSpaceScript::updateChar = true;
+    maincharNumber = hero;
+    thisImage->picture = card[static_cast<std::size_t>(hero)];
+    MainDummySpawner::spawningMainChar = true;
+}
+
+void MainSelectionScript::OpenSelectionPanel() { SelectionPanel->setActive(true); }
+
+void MainSelectionScript::CloseSelectionPanel() {
+    ViewerButton->setActive(true);
+    SelectionPanel->setActive(false);
+}
+
+void MainSelectionScript::GoToPartnerSelect() {
+    sound(SoundManager::ButtonClick1On);
+    partnerSelectScreen->setActive(true);
+    gameObject().setActive(false);
+}

@@ -1,0 +1,254 @@
+#include "selection/PartnerSelectionScript.h"
+
+#include "ads/TheAdsScript.h"
+#include "app/SoundManager.h"
+#include "battle/HealthBarScript.h"
+#include "battle/PlayerScript.h"
+#include "platform/Operations.h"
+#include "platform/Random.h"
+#include "platform/World.h"
+#include "selection/CharSpaceScript.h"
+#include "selection/PartnerDummySpawner.h"
+#include "selection/SelectionCamScript.h"
+#include "staging/SpawnerA.h"
+#include "staging/SpawnerB.h"
+#include "viewer/ViewerCharSpawner.h"
+#include "viewer/ViewerStageScript.h"
+
+namespace {
+const fc::OperationTable<PartnerSelectionScript> kOperations{
+    {"StopingButton", &PartnerSelectionScript::StopingButton},
+    {"ChooseA", &PartnerSelectionScript::ChooseA},
+    {"ChooseB", &PartnerSelectionScript::ChooseB},
+    {"ReSpinButton", &PartnerSelectionScript::ReSpinButton},
+    {"watchingAds", &PartnerSelectionScript::watchingAds},
+    {"GoToEnemySelect", &PartnerSelectionScript::GoToEnemySelect},
+};
+
+// The fast flips show partners 1 to 8; a settling flip draws from 22 values while the hero may
+// still be upgraded (the upgrade partner has two of them) and from 20 otherwise.
+constexpr int kFastDrawValues = 9;
+constexpr int kSlowDrawValues = 22;
+constexpr int kSlowDrawValuesNoUpgrade = 20;
+constexpr float kSettledInterval = 0.4f;
+constexpr float kSlowingRate = 0.2f;
+constexpr float kGreetingDelay = 0.6f;
+constexpr float kRedrawDelay = 2.5f;   // s from the hub's request to a new draw
+
+void sound(fc::ClassWide<bool>& which) {
+    which = true;
+    SoundManager::SoundPlay = true;
+}
+}  // namespace
+
+int PartnerSelectionScript::partnerOfDrawnValue(int value) {
+    switch (value) {
+        case 1: case 9: case 10: return 1;
+        case 2: case 11: case 17: return 2;
+        case 3: case 12: case 16: return 3;
+        case 4: case 13: case 18: return 4;
+        case 5: case 14: case 19: return 5;
+        case 6: case 15: case 20: return 6;
+        case 7: return 7;
+        case 8: return 8;
+        case 21: case 22: return 9;
+        default: return 0;
+    }
+}
+
+void PartnerSelectionScript::created() {
+    thisImage = fc::Ref<fc::Image>(imageWindow->getComponent<fc::Image>());
+    thisImage2 = fc::Ref<fc::Image>(imageWindow2->getComponent<fc::Image>());
+    buttonA = fc::Ref<fc::Button>(ChoosingA->getComponent<fc::Button>());
+    buttonB = fc::Ref<fc::Button>(ChoosingB->getComponent<fc::Button>());
+}
+
+void PartnerSelectionScript::becameActive() {
+    TextOfSpinRemaining->setActive(false);
+    RestartSpin2->setActive(false);
+    setCardsPressable(false);
+    if (CharSpaceScript::continuedGame) {
+        // the pair of the last battle goes on: nothing is drawn
+        imageWindow->setActive(false);
+        imageWindow2->setActive(false);
+        stopButton->setActive(false);
+        toEnemySelect->setActive(false);
+        mainCharSelectText->setActive(false);
+        stopped = true;
+        isStatic = true;
+        return;
+    }
+    startDraw();
+}
+
+// Both windows up and flipping fast, the stop button showing, the greeting on its way. The cards
+// cannot be taken until they settle, the redraw after a fusion included.
+void PartnerSelectionScript::startDraw() {
+    setCardsPressable(false);
+    imageWindow->setActive(true);
+    imageWindow2->setActive(true);
+    stopped = false;
+    isStatic = false;
+    slowingSpeed = InitialSpeed;
+    stopButton->setActive(true);
+    toEnemySelect->setActive(false);
+    mainCharSelectText->setActive(false);
+    delaySound = true;
+    timer0 = kGreetingDelay;
+}
+
+void PartnerSelectionScript::fixedStep() {
+    const float dt = world().fixedDeltaTime();
+    takeResetRequest();
+    waitToRedraw(dt);
+    greet(dt);
+    HealthBarScript::DestroyPrefChar = false;   // the pair about to be handed over must stay
+    flipFast(dt);
+    slowDown(dt);
+    if (flipcard) showCards();
+    RestartSpin->setActive(CharSpaceScript::restartSpin > 0);
+}
+
+void PartnerSelectionScript::takeResetRequest() {
+    if (!Resetting) return;
+    delayRandomy = true;
+    timerX = kRedrawDelay;
+    Resetting = false;
+}
+
+void PartnerSelectionScript::waitToRedraw(float dt) {
+    if (!delayRandomy) return;
+    timerX -= dt;
+    if (timerX > 0) return;
+    thisImage = fc::Ref<fc::Image>(imageWindow->getComponent<fc::Image>());
+    startDraw();
+    delayRandomy = false;
+}
+
+void PartnerSelectionScript::greet(float dt) {
+    if (!delaySound) return;
+    timer0 -= dt;
+    if (timer0 > 0) return;
+    sound(SoundManager::ChooseYourPartnerOn);
+    GalleryButton->setActive(true);
+    delaySound = false;
+}
+
+void PartnerSelectionScript::flipFast(float dt) {
+    if (stopped) return;
+    fastimer -= dt;
+    if (fastimer > 0) return;
+    randomizer = fc::Random::range(1, kFastDrawValues + 1);
+    randomizer2 = fc::Random::range(1, kFastDrawValues + 1);
+    flipcard = true;
+    fastimer = InitialSpeed;
+}
+
+void PartnerSelectionScript::slowDown(float dt) {
+    if (!stopped) return;
+    if (isStatic) {
+        fastimer = 0;
+        return;
+    }
+    slowingSpeed += dt * kSlowingRate;
+    fastimer -= dt;
+    if (fastimer > 0) return;
+    sound(SoundManager::FlipCardOn);
+    const int values = CharSpaceScript::canBeUpgraded ? kSlowDrawValues : kSlowDrawValuesNoUpgrade;
+    randomizer = fc::Random::range(1, values + 1);
+    randomizer2 = fc::Random::range(1, values + 1);
+    flipcard = true;
+    fastimer = slowingSpeed;
+    if (slowingSpeed >= kSettledInterval) {
+        startSequence(settle());
+        isStatic = true;
+    }
+}
+
+void PartnerSelectionScript::showCards() {
+    partnerCharNumber = partnerOfDrawnValue(randomizer);
+    partnerCharNumber2 = partnerOfDrawnValue(randomizer2);
+    thisImage->picture = card[static_cast<std::size_t>(partnerCharNumber)];
+    thisImage2->picture = card[static_cast<std::size_t>(partnerCharNumber2)];
+    flipcard = false;
+}
+
+void PartnerSelectionScript::setCardsPressable(bool pressable) {
+    buttonA->interactable = pressable;
+    buttonB->interactable = pressable;
+}
+
+fc::Sequence PartnerSelectionScript::settle() {
+    co_await fc::endOfFrame();
+    co_await fc::waitSeconds(0.1f);
+    showCards();
+    setCardsPressable(true);
+    co_await fc::endOfFrame();
+    if (CharSpaceScript::restartSpin > 0) RestartSpin2->setActive(true);
+    TextOfSpinRemaining->setActive(true);
+}
+
+void PartnerSelectionScript::StopingButton() {
+    SelectionCamScript::numberOfTouches += 1;
+    if (stopped) return;
+    GalleryButton->setActive(false);
+    sound(SoundManager::actionButtonSourceOn);
+    stopped = true;
+    SelectionCamScript::destroyDummy = false;
+    HealthBarScript::DestroyPrefChar = false;
+    stopButton->setActive(false);
+}
+
+void PartnerSelectionScript::ChooseA() { choose(partnerCharNumber); }
+void PartnerSelectionScript::ChooseB() { choose(partnerCharNumber2); }
+
+void PartnerSelectionScript::choose(int partner) {
+    SelectionCamScript::numberOfTouches += 1;
+    RestartSpin2->setActive(false);
+    TextOfSpinRemaining->setActive(false);
+    CharSpaceScript::partnerPickNumber = partner;
+    CharSpaceScript::updateChar = true;
+    PartnerDummySpawner::spawningPartnerChar = true;
+    imageWindow->setActive(false);
+    imageWindow2->setActive(false);
+}
+
+// A re-spin is only offered while one is left; a press that slips through at 0 (a button bound
+// by hand, a stale tap) draws nothing.
+void PartnerSelectionScript::ReSpinButton() {
+    if (CharSpaceScript::restartSpin <= 0) return;
+    SelectionCamScript::numberOfTouches += 1;
+    toEnemySelect->setActive(false);
+    SelectionCamScript::resetPartnerCharPick = true;
+    fastimer = 0;
+    RestartSpin2->setActive(false);
+    TextOfSpinRemaining->setActive(false);
+    startDraw();
+    CharSpaceScript::continuedGame = false;
+    CharSpaceScript::restartSpin -= 1;
+}
+
+void PartnerSelectionScript::watchingAds() { TheAdsScript::showRewardAdNow = true; }
+
+void PartnerSelectionScript::GoToEnemySelect() {
+    SelectionCamScript::numberOfTouches += 1;
+    sound(SoundManager::goToFightSceneOn);
+    enemySelectScreen->setActive(true);
+    PlayerScript::destroyPartner = false;
+    mainCharSelectText->setActive(false);
+    partnerSelectText->setActive(false);
+    mapButtons->setActive(false);
+    CharSpaceScript::continuedGame = false;
+    ViewerStageScript::ViewerStageDestroyer = true;
+    ViewerCharSpawner::destroyingTheViewerCharacter = true;
+    startSequence(handOver());
+}
+
+// The battle spawners take the pair one after the other; the screen closes with the second.
+fc::Sequence PartnerSelectionScript::handOver() {
+    co_await fc::endOfFrame();
+    SpawnerA::spawningMainChar = true;
+    co_await fc::endOfFrame();
+    SpawnerB::spawningPartner = true;
+    gameObject().setActive(false);
+}

@@ -1,0 +1,19 @@
+#include "selection/PlusSignTransform.h"
+
+#include "platform/World.h"
+
+void PlusSignTransform::beforeFirstFrame() {
+    locA = firstPosition;
+    locB = destinationPos;
+    tempLoc = locA->transform().position();
+}
+
+void PlusSignTransform::frameUpdate() {
+    if (!locA || !locB) return;
+    fc::Transform& a = locA->transform();
+    const fc::Vec3 target = locB->transform().position();
+    a.setPosition(tempLoc);
+    tempLoc = fc::moveTowards(tempLoc, target, stepSpeed * 2 * world().deltaTime());
+    if (fc::distance(a.position(), target) < 0.001f) gameObject().destroy();
+    locBPos = target;
+}
