@@ -81,8 +81,9 @@ void PlayerTurnScript::pressAttackButton(Move move) {
     if (!waitForAttack) return;   // the enemy is still reacting, or the phase is over
     // Without a battle phase (the menu, an intro, a battle lost) a press belongs to no battle: the
     // intro of a battle started again shows the buttons a second before the new fighters are
-    // looked up.
-    if (playState == 0) return;
+    // looked up. Nor does a press that comes in the frame the phase starts, before the turn
+    // controller has looked the new fighters up.
+    if (playState == 0 || !Gamestarted) return;
 
     const fc::Ref<fc::GameObject>* feedback[3] = {&buttonPushedRed, &buttonPushedGreen, &buttonPushedYellow};
     show(zoomPlayer, true);

@@ -1,14 +1,13 @@
-// What the end screens and the menu offer until the selection screens exist: the play-again
-// button after a loss and a "fight" button on the main menu start the last battle again. (After
-// a win the card draw leads on.)
+// The way on from a lost battle: the play-again button returns to the menu, which is the
+// main-hero screen, for a new pick. (After a win the card draw leads on.) The menu carries the
+// game's title along its top edge.
 //
 // Objects of other parts used by name: "playAgainButton" (the health bar panel), "MainMenu",
 // "AppFrame" (the menu return).
-// Objects made here: "MenuFightButton" with its label, "MenuTitle".
-#include <string>
-
-#include "content/BattleStart.h"
+// Objects made here: "MenuTitle".
+#include "app/PauseScript.h"
 #include "content/SceneParts.h"
+#include "platform/Log.h"
 #include "platform/Ui.h"
 
 namespace content {
@@ -19,40 +18,28 @@ public:
     BattleRestartPart() : ScenePart(90) {}
     void build(SceneBuild&) override {}
     void wire(SceneBuild& b) override {
-        if (fc::GameObject* again = b.tryGet("playAgainButton")) {
-            auto* button = again->getComponent<fc::Button>();
-            if (!button) button = &again->addComponent<fc::Button>();
-            button->onClick.push_back([] { restartBattle(); });
+        auto* pause = b.get("AppFrame").getComponent<PauseScript>();
+        if (!pause) {
+            fc::contentFault("AppFrame has no PauseScript; the play-again button leads nowhere");
+            return;
         }
-        // Back at the menu (pause, then "Main menu") the way into a battle is this button.
-        if (fc::GameObject* menu = b.tryGet("MainMenu")) {
-            fc::GameObject& title = b.world.createObject("MenuTitle", menu);
-            title.transform().setPosition(fc::Vec3(640, 430, 0));
-            auto& text = title.addComponent<fc::TextBlock>();
-            text.text = "FUSE CLASH";
-            text.fontSize = 96;
-            text.color = fc::Vec4(1.0f, 0.8f, 0.25f, 1);
-            text.size = fc::Vec2(900, 130);
-            fightButton(b, *menu, "MenuFightButton", "FIGHT", {640, 150});
-        }
-    }
+        fc::GameObject& again = b.get("playAgainButton");
+        auto* button = again.getComponent<fc::Button>();
+        if (!button) button = &again.addComponent<fc::Button>();
+        // the button goes with the loss notice: one press, one return
+        fc::Ref<fc::GameObject> self(&again);
+        button->onClick.push_back([pause, self] {
+            pause->exitToMenu();
+            self->setActive(false);
+        });
 
-private:
-    static void fightButton(SceneBuild& b, fc::GameObject& parent, const std::string& name, const char* text, fc::Vec2 at) {
-        fc::GameObject& o = b.world.createObject(name, &parent);
-        o.transform().setPosition(fc::Vec3(at, 0));
-        auto& look = o.addComponent<fc::Image>();
-        look.size = fc::Vec2(300, 76);
-        look.color = fc::Vec4(0.25f, 0.55f, 1.0f, 1);
-        auto& button = o.addComponent<fc::Button>();
-        button.size = look.size;
-        button.onClick.push_back([] { restartBattle(); });
-        fc::GameObject& caption = b.world.createObject(name + "Label", &o);
-        caption.transform().setPosition(fc::Vec3(at, 0));
-        auto& label = caption.addComponent<fc::TextLabel>();
-        label.text = text;
-        label.fontSize = 30;
-        label.size = fc::Vec2(290, 60);
+        fc::GameObject& title = b.world.createObject("MenuTitle", &b.get("MainMenu"));
+        title.transform().setPosition(fc::Vec3(640, 688, 0));
+        auto& text = title.addComponent<fc::TextBlock>();
+        text.text = "FUSE CLASH";
+        text.fontSize = 40;
+        text.color = fc::Vec4(1.0f, 0.8f, 0.25f, 1);
+        text.size = fc::Vec2(500, 52);
     }
 };
 BattleRestartPart part;

@@ -9,7 +9,6 @@
 #include "platform/Log.h"
 #include "platform/Templates.h"
 #include "selection/CharSpaceScript.h"
-#include "selection/DirectBattleStart.h"
 #include "ui/DelayedAction.h"
 #include "app/PauseScript.h"
 #include "platform/ClassWide.h"
@@ -22,16 +21,12 @@
 #include "staging/StageSpawn.h"
 
 namespace content {
-namespace {
-fc::ClassWide<std::vector<int>> gLastPicks;   // the battle last requested in this world
-}  // namespace
 
 void requestBattle(const std::vector<int>& picks) {
     if (picks.size() < 3) {
         fc::contentFault("a direct battle needs a main hero, a partner and an enemy; nothing was requested");
         return;
     }
-    gLastPicks = picks;
     const int mainPick = picks[0];
     const int partnerPick = picks[1];
     const int enemyPick = picks[2];
@@ -76,27 +71,16 @@ void requestBattle(const std::vector<int>& picks) {
             if (fc::GameObject* o = fc::World::current().find(screen)) o->setActive(false);
     }
 
-    // The mission is chosen a moment later, once the spawners have put the fighters on stage:
-    // the intro looks them up when it starts.
-    if (fc::World::exists()) fc::World::current().createObject("DirectBattleStart").addComponent<DirectBattleStart>();
-}
-
-void restartBattle() {
-    if (!fc::World::exists() || gLastPicks.get().empty()) return;
-    fc::World& world = fc::World::current();
-    if (fc::GameObject* frame = world.find("AppFrame"))
-        if (auto* pause = frame->getComponent<PauseScript>()) pause->exitToMenu();
-    auto& next = world.createObject("BattleRestart").addComponent<DelayedAction>();
-    const std::vector<int> picks = gLastPicks.get();
-    next.action = [picks] { requestBattle(picks); };
-}
-
-void continueAfterDraw() {
-    std::vector<int> picks = gLastPicks.get();
-    if (picks.size() < 3) return;
-    picks[0] = CharSpaceScript::charPickNumber;
-    picks[1] = CharSpaceScript::partnerPickNumber;
-    requestBattle(picks);
+    // The intro is asked for a moment later, as a person taps a mission after the partner: the
+    // intro looks the fighters up when it starts, so they must be on stage by then.
+    if (fc::World::exists()) {
+        auto& mission = fc::World::current().createObject("MissionChoice").addComponent<DelayedAction>();
+        mission.delay = 0.2f;
+        mission.action = [] {
+            CameraControl::introCamOn = true;
+            CameraControl::camChangeNow = true;
+        };
+    }
 }
 
 }  // namespace content

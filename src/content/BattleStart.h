@@ -1,6 +1,6 @@
-// Starting a battle straight away, without the selection screens: sets the picks and raises the
-// requests the partner and mission screens raise (spawners, enemy count, stage, intro camera).
-// Used by `--battle`, the autoplayer and tests until those screens exist.
+// Starting a battle straight away, past the selection screens (`--battle`, tests): sets the picks
+// and raises the requests the partner and mission screens raise (spawners, enemy count, stage,
+// intro camera). After the battle the game goes on through the screens as always.
 #pragma once
 #include <vector>
 
@@ -8,15 +8,5 @@ namespace content {
 
 // picks: MAIN, PARTNER, ENEMY1[, ENEMY2] pick numbers (0..34), already checked.
 void requestBattle(const std::vector<int>& picks);
-
-// The same battle again, as the play-again button asks: the ended battle is left through the
-// menu return (fighters and stage leave, the bars and shields close), and once they have gone the
-// last battle's picks are requested again. Nothing happens before a first battle.
-void restartBattle();
-
-// The next battle after a card draw, while the partner and mission screens are not in the scene:
-// the main hero and partner the draw left in the picks, against the last battle's enemies.
-// Nothing happens before a first battle.
-void continueAfterDraw();
 
 }  // namespace content

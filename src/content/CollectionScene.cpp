@@ -13,19 +13,16 @@
 //                           "DoubleCardWindow2", "DoubleStopButton", "DoubleContinue" with
 //                           "DoubleSamePairButton" and "DoubleFlipAgainButton"
 // Objects of other parts used by name: "BonusPick1", "BonusPick2", "YouWinText" (the health bar
-// panel's win screen). The partner screen is "PartnerSelection" once the selection screens make
-// it; until then "DrawToNextBattle" stands in for it and starts the next battle straight away.
+// panel's win screen), "PartnerSelection" (the partner screen the draw opens when it ends).
 #include <functional>
 #include <string>
 
 #include "collection/CollectionCard.h"
 #include "collection/CollectionCard1.h"
 #include "collection/TMProSpinAgain.h"
-#include "content/BattleStart.h"
 #include "content/CharacterStats.h"
 #include "content/SceneParts.h"
 #include "content/UiBuild.h"
-#include "ui/ShownAction.h"
 
 namespace content {
 namespace {
@@ -102,8 +99,7 @@ public:
     }
 
     void wire(SceneBuild& b) override {
-        fc::GameObject* partner = b.tryGet("PartnerSelection");
-        if (!partner) partner = &nextBattleStandIn(b);
+        fc::GameObject* partner = &b.get("PartnerSelection");
         fc::GameObject& youWin = b.get("YouWinText");
         for (CollectionDraw* draw : {static_cast<CollectionDraw*>(single_), static_cast<CollectionDraw*>(double_)}) {
             draw->partnerSelection = partner;
@@ -143,14 +139,6 @@ private:
         draw.imageWindow = &cardWindow(b, "DoubleCardWindow1", o, 545, [&draw] { draw.InsertMainChar(); });
         draw.imageWindow2 = &cardWindow(b, "DoubleCardWindow2", o, 735, [&draw] { draw.InsertMainChar2(); });
         commonParts(b, draw, o, "Double", [&draw] { draw.StopingButton(); });
-    }
-
-    // Shown by the draw when it ends, in place of the partner screen: the next battle starts a
-    // moment later, once the beaten battle's fighters have left.
-    static fc::GameObject& nextBattleStandIn(SceneBuild& b) {
-        fc::GameObject& o = ui::panel(b, "DrawToNextBattle", nullptr, false);
-        o.addComponent<ShownAction>().action = [] { continueAfterDraw(); };
-        return o;
     }
 
     CollectionCard1* single_ = nullptr;

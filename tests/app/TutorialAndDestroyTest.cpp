@@ -168,13 +168,13 @@ TEST_F(TutorialScene, SkipOneSecondInClosesItAndNoLaterBattleOfTheRunShowsIt) {
     frames(1);
     EXPECT_EQ(world->find("PlayingTutorial"), nullptr);
 
-    // lose, play again, and the next battle starts without it
+    // lose, play again (back to the menu), and the next battle starts without it
     ::HealthBarScript::YouLosing = true;
     ASSERT_TRUE(runUntil([&] { return shown("playAgainButton"); }, 120));
     frames(1);
     tapAndStep("playAgainButton");
-    ASSERT_TRUE(runUntil([] { return !::PlayerTurnScript::Gamestarted; }, 600));
-    ASSERT_TRUE(runUntil([] { return ::PlayerTurnScript::Gamestarted && ::PlayerTurnScript::playState == 1; }, 900));
+    frames(30);
+    startBattle();
     frames(2);
     EXPECT_EQ(world->find("PlayingTutorial"), nullptr);
     expectNoContentFaults();

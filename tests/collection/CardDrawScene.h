@@ -30,9 +30,33 @@ protected:
         return PlayerTurnScript::Gamestarted && PlayerTurnScript::waitForAttack && PlayerTurnScript::playState == 1;
     }
 
-    // Waits for the beaten battle to end and the next one to start.
+    // Waits for the beaten battle to end, then goes on to the next one as a person does: on the
+    // partner screen a new pair's draw is stopped and its left card taken (a fusion on offer is
+    // skipped), the mission button leads to the first mission page, and its first mission starts.
     void nextBattle() {
         ASSERT_TRUE(runUntil([] { return !battleRunning(); }, 2 * kSecond)) << "the won battle is over";
+        ASSERT_TRUE(runUntil([&] { return shown("PartnerSelection"); }, 2 * kSecond)) << "the partner screen opens";
+        auto pressable = [&](std::string_view name) {
+            auto* b = object(name).getComponent<fc::Button>();
+            return b && b->interactable && b->isVisible();
+        };
+        const bool ready = runUntil(
+            [&] {
+                if (shown("EnemySelectionButton")) return true;
+                for (const char* next : {"PartnerStopButton", "ChoosingA", "SkipButton"})
+                    if (pressable(next)) {
+                        tap(next);
+                        break;
+                    }
+                return false;
+            },
+            40 * kSecond);
+        ASSERT_TRUE(ready) << "the pair is settled and the mission button shows";
+        frames(1);
+        tapAndStep("EnemySelectionButton");
+        ASSERT_TRUE(runUntil([&] { return shown("MissionPage1"); }, kSecond)) << "the missions open";
+        frames(1);
+        tapAndStep("Mission1-1");
         ASSERT_TRUE(runUntil(battleRunning, 20 * kSecond)) << "the next battle starts";
     }
 
@@ -41,6 +65,7 @@ protected:
         content::requestBattle(picks);
         ASSERT_TRUE(runUntil(battleRunning, 20 * kSecond)) << "the battle starts";
         HealthBarScript::Youwinning = true;
+        PlayerTurnScript::deActivatePlayingButton = true;   // as the finishing special leaves them
         ASSERT_TRUE(runUntil([&] { return shown("BonusPick1") || shown("BonusPick2"); }, 4 * kSecond)) << "a draw opens";
         frames(1);
     }

@@ -131,6 +131,7 @@ TEST_F(CollectionCard1, RewardAfterTheDrawHasGoneCountsOnceAndTheNextWinOffersTw
     EXPECT_FALSE(shown("BonusPick2")) << "no draw opens by itself";
     ASSERT_NO_FATAL_FAILURE(nextBattle());
     HealthBarScript::Youwinning = true;
+    PlayerTurnScript::deActivatePlayingButton = true;   // as the finishing special leaves them
     ASSERT_TRUE(runUntil([&] { return shown("BonusPick2"); }, 4 * kSecond));
     EXPECT_FALSE(shown("BonusPick1"));
     EXPECT_EQ(CharSpaceScript::commercialWatched, 1);

@@ -16,6 +16,7 @@ TEST_F(CollectionCard1, OpensThreeSecondsAfterAWinAndItsSettledCardLeadsTheNextB
     content::requestBattle({1, 2, 3});
     ASSERT_TRUE(runUntil(battleRunning, 20 * kSecond));
     HealthBarScript::Youwinning = true;
+    PlayerTurnScript::deActivatePlayingButton = true;   // as the finishing special leaves them
     frames(2);
     ASSERT_TRUE(shown("YouWin"));
     frames(3 * kSecond - 6);
@@ -46,7 +47,8 @@ TEST_F(CollectionCard1, OpensThreeSecondsAfterAWinAndItsSettledCardLeadsTheNextB
     EXPECT_FALSE(shown("YouWinText"));
     EXPECT_EQ(CharSpaceScript::mergeBonusAttack, 0);
     EXPECT_EQ(CharSpaceScript::bonusHealth, 0);
-    EXPECT_TRUE(MainDummySpawner::spawningMainChar) << "the selection stage is asked for the new hero";
+    EXPECT_TRUE(runUntil([&] { return object("MainDummySpot").children().size() > 0; }, 2 * kSecond))
+        << "the selection stage spawns the new hero";
 
     ASSERT_NO_FATAL_FAILURE(nextBattle());
     EXPECT_EQ(heroOnStage(), templateOf(pick));
@@ -61,12 +63,17 @@ TEST_F(CollectionCard1, SamePairKeepsTheBonusesAndTheNextBattleHasTheSameHero) {
     tapAndStep("SingleSamePairButton");
     EXPECT_TRUE(CharSpaceScript::continuedGame);
     EXPECT_EQ(PlayerTurnScript::playState, 0);
-    EXPECT_FALSE(MainDummySpawner::spawningMainChar) << "the hero's dummy is asked for 0.1 s later";
-    frames(4);
-    EXPECT_TRUE(MainDummySpawner::spawningMainChar);
-    EXPECT_FALSE(PartnerDummySpawner::spawningPartnerChar);
-    frames(3);
-    EXPECT_TRUE(PartnerDummySpawner::spawningPartnerChar);
+    // the hero's dummy is asked for 0.1 s later, the partner's 0.1 s after that (each spawner takes
+    // its request in its next frame)
+    int mainAsked = -1, partnerAsked = -1;
+    for (int f = 0; f < 10; ++f) {
+        if (MainDummySpawner::spawningMainChar && mainAsked < 0) mainAsked = f;
+        if (PartnerDummySpawner::spawningPartnerChar && partnerAsked < 0) partnerAsked = f;
+        frames(1);
+    }
+    EXPECT_GE(mainAsked, 2);
+    EXPECT_LE(mainAsked, 4);
+    EXPECT_GE(partnerAsked, mainAsked + 2);
     EXPECT_FALSE(shown("BonusPick1"));
     EXPECT_EQ(CharSpaceScript::bonusSpecial, 40);
     ASSERT_NO_FATAL_FAILURE(nextBattle());
@@ -117,6 +124,7 @@ TEST_F(CollectionCard1, FireJacksCardUnlocksItsGalleryEntryAndOtherFusedCardsDoN
         if (wanted == 9) {
             ASSERT_NO_FATAL_FAILURE(nextBattle());
             HealthBarScript::Youwinning = true;
+            PlayerTurnScript::deActivatePlayingButton = true;   // as the finishing special leaves them
             ASSERT_TRUE(runUntil([&] { return shown("BonusPick1"); }, 4 * kSecond));
         }
     }

@@ -32,6 +32,7 @@ TEST_F(CollectionCard, SettledCardsAlwaysDifferAndTheSecondCanBeTaken) {
     EXPECT_EQ(heroOnStage(), templateOf(pick));
     // the run keeps its two cards
     HealthBarScript::Youwinning = true;
+    PlayerTurnScript::deActivatePlayingButton = true;   // as the finishing special leaves them
     ASSERT_TRUE(runUntil([&] { return shown("BonusPick2"); }, 4 * kSecond));
     EXPECT_FALSE(shown("BonusPick1"));
     expectNoContentFaults();

@@ -37,9 +37,9 @@ TEST_F(BattleStart, TwoEnemiesCountTwoAndAFusedMainHeroKeepsItsTemplate) {
     expectNoContentFaults();
 }
 
-// After a loss the play-again button starts the same battle again through the scene's own flow:
-// the old fighters leave, the new ones come in, the intro runs and the battle starts.
-TEST_F(BattleStart, PlayAgainStartsTheSameBattleAgain) {
+// After a loss the play-again button returns to the menu, the main-hero screen: the fighters
+// leave and a new pick starts.
+TEST_F(BattleStart, PlayAgainReturnsToANewPick) {
     content::requestBattle({1, 2, 3});
     ASSERT_TRUE(runUntil([] { return PlayerTurnScript::Gamestarted && PlayerTurnScript::waitForAttack; }, 600));
     fc::Ref<fc::GameObject> oldEnemy(object("Enemy1CharContainer").children().at(0));
@@ -47,32 +47,12 @@ TEST_F(BattleStart, PlayAgainStartsTheSameBattleAgain) {
     ASSERT_TRUE(runUntil([&] { return object("playAgainButton").activeInHierarchy(); }, 120));
     frames(1);
     tapAndStep("playAgainButton");
-    ASSERT_TRUE(runUntil([] { return PlayerTurnScript::Gamestarted && PlayerTurnScript::waitForAttack && PlayerTurnScript::playState == 1; }, 900));
-    EXPECT_FALSE(HealthBarScript::gameEnds);
-    EXPECT_FALSE(object("playAgainButton").activeInHierarchy());
-    EXPECT_EQ(object("MainCharContainer").children().size(), 1u);
-    EXPECT_EQ(object("Enemy1CharContainer").children().size(), 1u);
-    EXPECT_FALSE(oldEnemy) << "the beaten battle's enemy has left";
-    EXPECT_GT(HealthBarScript::eCurrentHealth, 0);
-    expectNoContentFaults();
-}
-
-// Pausing and going back to the menu leaves the battle; the menu's FIGHT button starts it again.
-TEST_F(BattleStart, MenuFightButtonStartsTheLastBattleAgain) {
-    content::requestBattle({1, 2, 3});
-    ASSERT_TRUE(runUntil([] { return PlayerTurnScript::Gamestarted && PlayerTurnScript::waitForAttack; }, 600));
-    frames(1);
-    tapAndStep("PauseButton");
-    ASSERT_TRUE(object("PauseMenu").activeInHierarchy());
-    tapAndStep("MenuButton");
+    frames(30);
     EXPECT_EQ(PlayerTurnScript::playState, 0);
-    ASSERT_TRUE(object("MenuFightButton").activeInHierarchy());
-    frames(30);   // the fighters leave the stage
-    tapAndStep("MenuFightButton");
-    ASSERT_TRUE(runUntil([] { return PlayerTurnScript::Gamestarted && PlayerTurnScript::waitForAttack && PlayerTurnScript::playState == 1; }, 900));
-    EXPECT_FALSE(object("MainMenu").activeInHierarchy());
-    EXPECT_EQ(object("MainCharContainer").children().size(), 1u);
-    expectNoContentFaults();
+    EXPECT_TRUE(object("MainMenu").activeInHierarchy()) << "the main-hero screen";
+    EXPECT_TRUE(object("MainStopButton").activeInHierarchy()) << "a new draw";
+    EXPECT_FALSE(oldEnemy) << "the beaten battle's enemy has left";
+    EXPECT_EQ(object("MainCharContainer").children().size(), 0u);
 }
 
 // The intro of the battle started again shows the attack buttons a second before the battle
@@ -88,7 +68,7 @@ TEST_F(BattleStart, PressBeforeTheBattleStartedAgainIsIgnored) {
     tapAndStep("PauseButton");
     tapAndStep("MenuButton");
     frames(30);
-    tapAndStep("MenuFightButton");
+    content::requestBattle({1, 2, 3});   // straight into the next battle
     auto greenTakesTaps = [&] {
         for (const fc::TapCandidate& c : fc::tappableWidgets(*world))
             if (c.widget->gameObject().name == "GreenButton") return true;

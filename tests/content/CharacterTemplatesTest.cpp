@@ -2,6 +2,8 @@
 // its role, carries the statistics of its row and a controller with every state the battle plays.
 #include <gtest/gtest.h>
 
+#include "selection/SelectionCamScript.h"
+
 #include <string>
 
 #include "SceneTest.h"
@@ -39,6 +41,9 @@ protected:
 }  // namespace
 
 TEST_F(CharacterTemplates, EveryTemplateTakesTheRoleOfEveryContainerWithoutFaults) {
+    frames(160);   // past the start-up, whose main-hero screen clears the stage for a new pick
+    HealthBarScript::DestroyPrefChar = false;
+    SelectionCamScript::destroyDummy = false;
     PlayerTurnScript::playState = 0;   // before the battle proper, so the waiting enemy stays
     object("SelectionRoot").setActive(true);   // the dummies' stage is up with the selection screens
     for (int pick = 0; pick < content::kCharacterCount; ++pick) {
