@@ -139,3 +139,56 @@ TEST(GameSummary, LinesReadAsDocumented) {
     s.stallPlayState = 5;
     EXPECT_EQ(s.line(), "game 3: stall at playState 5 after 101.2 s, seed 9");
 }
+
+namespace {
+frontend::Options wholeGame(int games, bool shuffled) {
+    frontend::Options o;
+    o.autoplay = true;
+    o.games = games;
+    o.seed = 4;
+    o.shuffleUpdates = shuffled;
+    return o;
+}
+std::vector<std::string> loopLines(const frontend::Options& o, const frontend::InputLog* replay, frontend::InputLog* record,
+                                   int& status, const frontend::AutoplayLimits& limits = {}) {
+    std::vector<std::string> lines;
+    status = frontend::playLoop(o, replay, record, [&](const std::string& l) { lines.push_back(l); }, limits);
+    return lines;
+}
+int count(const std::vector<std::string>& lines, const std::string& start) {
+    int n = 0;
+    for (const auto& l : lines) n += l.rfind(start, 0) == 0;
+    return n;
+}
+}  // namespace
+
+// Without a battle given, one world plays from start-up through the screens: a team for every
+// battle, its summary, and the same lines again for the same seed; a recorded run replays to the
+// same lines.
+TEST_F(AutoplayRunner, WholeGamePlaysBattlesThroughTheScreensTheSameWayEveryTime) {
+    const auto o = wholeGame(3, true);
+    frontend::InputLog recorded;
+    int status = -1, again = -1, replayed = -1;
+    const auto first = loopLines(o, nullptr, &recorded, status);
+    const auto second = loopLines(o, nullptr, nullptr, again);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(count(first, "team: "), 3);
+    EXPECT_EQ(count(first, "game "), 3);
+    EXPECT_EQ(count(first, "game 3: "), 1);
+    std::string error;
+    auto log = frontend::InputLog::parse(recorded.toText("test"), "rec.txt", 1280, 720, error);
+    ASSERT_TRUE(log) << error;
+    EXPECT_EQ(loopLines(o, &*log, nullptr, replayed), first);
+    EXPECT_EQ(fc::Log::contentFaultCount(), 0);
+}
+
+// A screen on which nothing advances for a minute of game time is a stall, named by its screen.
+TEST_F(AutoplayRunner, ScreenWhereNothingAdvancesIsAStallNamedByItsScreen) {
+    const frontend::InputLog nothing;   // nobody presses: the launch notice stays up
+    int status = -1;
+    const auto lines = loopLines(wholeGame(1, false), &nothing, nullptr, status);
+    EXPECT_EQ(status, 3);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].rfind("game 1: stall on WhatsNewPanel after 6", 0), 0u) << lines[0];
+}

@@ -1,5 +1,6 @@
 #include "frontend/runner/AutoplayRunner.h"
 
+#include <array>
 #include <cstdio>
 
 #include "battle/HealthBarScript.h"
@@ -9,13 +10,24 @@
 #include "frontend/runner/Autoplayer.h"
 #include "frontend/runner/CardDrawWatch.h"
 #include "frontend/runner/HeadlessRunner.h"
+#include "app/OpenedCharScript.h"
+#include "app/SaveManager.h"
+#include "content/CharacterStats.h"
 #include "platform/Log.h"
+#include "platform/MemoryStore.h"
+#include "platform/SqliteStore.h"
+#include "platform/Ui.h"
+#include "selection/CharSpaceScript.h"
+#include "selection/Roster.h"
 
 namespace frontend {
 
 std::string GameSummary::line() const {
     char buf[256];
-    if (end == GameEnd::Stall) {
+    if (end == GameEnd::Stall && !stallScreen.empty()) {
+        std::snprintf(buf, sizeof buf, "game %d: stall on %s after %.1f s, seed %llu", game, stallScreen.c_str(), seconds,
+                      static_cast<unsigned long long>(seed));
+    } else if (end == GameEnd::Stall) {
         std::snprintf(buf, sizeof buf, "game %d: stall at playState %d after %.1f s, seed %llu", game, stallPlayState, seconds,
                       static_cast<unsigned long long>(seed));
     } else {
@@ -102,6 +114,152 @@ GameSummary playGame(int game, std::uint64_t seed, const Options& options, const
     return s;
 }
 
+namespace {
+
+std::string nameOf(int pick) { return std::string(content::characterStats(pick < 0 ? 0 : pick).displayName); }
+
+// The screen a person is looking at, for a stall report: the first of these that shows.
+std::string screenShown(fc::World& world) {
+    for (const char* name : {"WhatsNewPanel", "FusionPage", "PartnerSelection", "MissionPage1", "MissionPage2",
+                             "MissionPage3", "YouWin", "MainMenu"}) {
+        const fc::GameObject* o = world.find(name);
+        if (o && o->activeInHierarchy()) return name;
+    }
+    return PlayerTurnScript::playState != 0 ? "battle (playState " + std::to_string(PlayerTurnScript::playState) + ")"
+                                            : "selection stage";
+}
+
+// What a person could tell apart from one moment to the next: the battle phase, the picks and what
+// can be tapped. While it stays the same nothing advances.
+class Progress {
+public:
+    bool changed(fc::World& world) {
+        fc::tappableWidgets(world, candidates_);
+        std::uint64_t h = 1469598103934665603ull;
+        auto mix = [&h](std::uint64_t v) { h = (h ^ v) * 1099511628211ull; };
+        for (const auto& c : candidates_) mix(c.widget->slotIndex());
+        mix(static_cast<std::uint64_t>(PlayerTurnScript::playState + 16));
+        mix(static_cast<std::uint64_t>(CharSpaceScript::charPickNumber + 64));
+        mix(static_cast<std::uint64_t>(CharSpaceScript::partnerPickNumber + 64));
+        const bool moved = h != last_;
+        last_ = h;
+        return moved;
+    }
+
+private:
+    std::vector<fc::TapCandidate> candidates_;
+    std::uint64_t last_ = 0;
+};
+
+// Tells, after each frame, what happened on the way: the team of a battle when it starts, a
+// fusion when it is accepted, a gallery entry when it opens.
+class LoopWatch {
+public:
+    LoopWatch() { remember(); }
+    void afterFrame(const LineSink& emit) {
+        const int main = CharSpaceScript::charPickNumber;
+        if (main != lastMain_) {
+            const int partner = CharSpaceScript::partnerPickNumber;
+            if (main == CharSpaceScript::fusionCharNumber && Roster::fusionResult(lastMain_, partner, true) == main)
+                emit("fusion: " + nameOf(lastMain_) + " + " + nameOf(partner) + " -> " + nameOf(main));
+            lastMain_ = main;
+        }
+        for (int k = 1; k <= OpenedCharScript::kGalleryCount; ++k) {
+            const bool open = OpenedCharScript::openChar(k);
+            if (open && !open_[static_cast<std::size_t>(k)]) emit("unlocked: " + nameOf(Roster::pickOfGalleryNumber(k)));
+            open_[static_cast<std::size_t>(k)] = open;
+        }
+    }
+
+private:
+    void remember() {
+        lastMain_ = CharSpaceScript::charPickNumber;
+        for (int k = 1; k <= OpenedCharScript::kGalleryCount; ++k) open_[static_cast<std::size_t>(k)] = OpenedCharScript::openChar(k);
+    }
+    int lastMain_ = 0;
+    std::array<bool, OpenedCharScript::kGalleryCount + 1> open_{};
+};
+
+void deliver(fc::World& world, const fc::InputEvent& e) {
+    switch (e.kind) {
+        case fc::InputKind::Tap: world.input().queueTap(e.position); break;
+        case fc::InputKind::PointerDown: world.input().queuePointerDown(e.position); break;
+        case fc::InputKind::PointerUp: world.input().queuePointerUp(e.position); break;
+        case fc::InputKind::BackKey: world.input().queueBackKey(); break;
+    }
+}
+
+}  // namespace
+
+int playLoop(const Options& options, const InputLog* replay, InputLog* record, const LineSink& emit,
+             const AutoplayLimits& limits) {
+    auto world = makeGameWorld(options.seed, options.shuffleUpdates);
+    Autoplayer player(options.seed);
+    player.playScreens(true);
+    LoopWatch watch;
+    CardDrawWatch draws;
+    Progress progress;
+    const std::vector<LoggedInput>* script = replay ? &replay->game(1) : nullptr;
+    std::size_t next = 0;
+    const auto stallFrames = static_cast<std::uint64_t>(limits.screenStallSeconds / kFrameTime);
+    const auto maxFrames = static_cast<std::uint64_t>(limits.maxBattleSeconds / kFrameTime);
+
+    int presses = 0;
+    for (int game = 1; game <= options.games; ++game) {
+        GameSummary s;
+        s.game = game;
+        s.seed = options.seed;
+        const std::uint64_t start = world->frameCount();
+        const int pressesBefore = presses + player.presses();
+        std::uint64_t lastProgress = start;
+        bool started = false;
+        bool picking = PlayerTurnScript::playState == 0;   // a battle starts from the screens' phase 0
+        bool ended = false;
+        while (!ended) {
+            const std::uint64_t upcoming = world->frameCount() + 1;
+            if (script) {
+                while (next < script->size() && (*script)[next].frame <= upcoming) {
+                    const fc::InputEvent& e = (*script)[next++].event;
+                    if (e.kind == fc::InputKind::Tap || e.kind == fc::InputKind::PointerDown) presses++;
+                    deliver(*world, e);
+                }
+            } else if (auto e = player.decide(*world)) {
+                world->input().queueTap(e->position);
+                if (record) record->add(1, upcoming, *e);
+            }
+            const bool wasOver = HealthBarScript::gameEnds;
+            world->frame(kFrameTime);
+            watch.afterFrame(emit);
+            if (auto card = draws.afterFrame(*world)) emit(*card);
+
+            const std::uint64_t f = world->frameCount();
+            if (PlayerTurnScript::playState == 0) picking = true;
+            if (!started && picking && PlayerTurnScript::playState != 0) {
+                // the battle is on: the team and the enemies as they stand on stage
+                started = true;
+                emit("team: " + nameOf(CharSpaceScript::charPickNumber) + " + " + nameOf(CharSpaceScript::partnerPickNumber));
+                s.enemies = PlayerStat::enemy1Name.get();
+                if (CharSpaceScript::EnemyTotalNumber == 2) s.enemies += "+" + PlayerStat::enemy2Name.get();
+            }
+            if (started && HealthBarScript::gameEnds && !wasOver) {
+                s.end = (PlayerTurnScript::gameResult == 2 || !PlayerTurnScript::gameNotOver) ? GameEnd::Loss : GameEnd::Win;
+                ended = true;
+            }
+            if (progress.changed(*world)) lastProgress = f;
+            if (!ended && (f - lastProgress >= stallFrames || f - start >= maxFrames)) {
+                s.end = GameEnd::Stall;
+                s.stallScreen = screenShown(*world);
+                ended = true;
+            }
+        }
+        s.presses = presses + player.presses() - pressesBefore;
+        s.seconds = static_cast<double>(world->frameCount() - start) * kFrameTime;
+        emit(s.line());
+        if (s.end == GameEnd::Stall) return 3;
+    }
+    return 0;
+}
+
 int runAutoplay(const Options& given) {
     Options options = given;
     std::optional<InputLog> replay;
@@ -114,17 +272,20 @@ int runAutoplay(const Options& given) {
             return 2;
         }
     }
-    if (options.battle.empty()) {
-        std::fprintf(stderr, "fuseclash: --autoplay needs --battle MAIN,PARTNER,ENEMY1[,ENEMY2]\n");
-        return 2;
-    }
     InputLog record;
     // The game's own log stays quiet in a soak run; content faults still show.
     fc::Log::setSink([](std::string_view line) {
         if (line.rfind("content fault", 0) == 0) std::printf("%.*s\n", static_cast<int>(line.size()), line.data());
     });
     int status = 0;
-    for (int k = 1; k <= options.games; ++k) {
+    InputLog* recording = options.record.empty() ? nullptr : &record;
+    if (options.battle.empty()) {
+        status = playLoop(options, replay ? &*replay : nullptr, recording, [](const std::string& line) {
+            std::printf("%s\n", line.c_str());
+            std::fflush(stdout);
+        });
+    }
+    for (int k = 1; options.battle.size() > 0 && k <= options.games; ++k) {
         const GameSummary s = playGame(k, options.seed + static_cast<std::uint64_t>(k - 1), options, replay ? &*replay : nullptr,
                                        options.record.empty() ? nullptr : &record);
         std::printf("%s\n", s.line().c_str());

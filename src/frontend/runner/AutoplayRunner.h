@@ -1,7 +1,11 @@
-// Autoplay: each game is a fresh world seeded S, S+1, ...; a battle is started straight away and
-// the autoplayer (or a replayed input log) plays it to its end. Every game prints one summary
-// line; a stall ends the game and the run's exit status is 3.
+// Autoplay. With --battle each game is a fresh world seeded S, S+1, ...; the battle is started
+// straight away and the autoplayer (or a replayed input log) plays it to its end. Without it one
+// world plays the whole game from start-up through the screens: the notice, the main hero, the
+// partner, the fusions, the mission, the battle and on to the next pick, game after game. Every
+// game prints one summary line, the whole loop also what happened on the way (team, fusions,
+// unlocks); a stall ends the run and its exit status is 3.
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,6 +23,7 @@ struct GameSummary {
     double seconds = 0;          // game time: frames of 1/30 s
     int presses = 0;
     int stallPlayState = 0;
+    std::string stallScreen;     // the whole loop: the screen on which nothing advanced
     std::string enemies;         // "NAME" or "NAME+NAME"
     std::string card;            // after a win: how the card draw ended ("card: NAME taken", "card: kept the pair")
     [[nodiscard]] std::string line() const;
@@ -28,12 +33,19 @@ struct AutoplayLimits {
     double stallSeconds = 120;        // no change of playState for this long is a stall
     double maxBattleSeconds = 1800;   // a battle longer than this is a stall
     double drawSeconds = 60;          // a card draw after a win not over in this long is a stall
+    double screenStallSeconds = 60;   // the whole loop: nothing advancing on a screen this long
 };
 
 // Plays one game. `replay`, when given, supplies the input instead of the autoplayer; `record`,
 // when given, receives what was pressed.
 GameSummary playGame(int game, std::uint64_t seed, const Options& options, const InputLog* replay, InputLog* record,
                      const AutoplayLimits& limits = {});
+
+// The whole loop: plays options.games battles in one world from start-up, handing each line of
+// what happened to `emit` as it happens; returns the exit status (3 on a stall).
+using LineSink = std::function<void(const std::string&)>;
+int playLoop(const Options& options, const InputLog* replay, InputLog* record, const LineSink& emit,
+             const AutoplayLimits& limits = {});
 
 // `--autoplay`: plays options.games games and prints their summaries; returns the exit status.
 int runAutoplay(const Options& options);

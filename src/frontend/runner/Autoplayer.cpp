@@ -9,6 +9,9 @@
 #include "battle/ShieldSpecial.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
+#include "selection/CharSpaceScript.h"
+#include "selection/PartnerSelectionScript.h"
+#include "selection/Roster.h"
 
 namespace frontend {
 namespace {
@@ -65,6 +68,7 @@ std::optional<fc::InputEvent> Autoplayer::decide(fc::World& world) {
         lastScreen_ = screen;
         wait_ = -1;
         shieldDecision_ = -1;
+        screenDecision_ = -1;
     }
     if (candidates.empty()) return std::nullopt;
 
@@ -158,6 +162,98 @@ std::optional<fc::InputEvent> Autoplayer::decide(fc::World& world) {
             lastAttack_ = fc::Ref<fc::Button>(pick);
             return tapOn(*pick);
         }
+    }
+    return screens_ ? decideScreens(world) : std::nullopt;
+}
+
+fc::Widget* Autoplayer::shownButton(const char* name) const {
+    for (const auto& c : candidates_)
+        if (c.widget->gameObject().name == name) return c.widget;
+    return nullptr;
+}
+
+std::optional<fc::InputEvent> Autoplayer::decideScreens(fc::World& world) {
+    // Buttons that simply lead on, in the order a person meets them.
+    for (const char* next : {"CloseWhatsNewButton", "GoFightButton", "PartnerSelectionButton", "EnemySelectionButton",
+                             "playAgainButton"}) {
+        if (fc::Widget* w = shownButton(next)) {
+            if (!react()) return std::nullopt;
+            return tapOn(*w);
+        }
+    }
+    // A fusion on offer: mostly taken.
+    if (fc::Widget* fuse = shownButton("FuseButton")) {
+        if (screenDecision_ < 0) screenDecision_ = chance(skill_.acceptFusion) ? 1 : 0;
+        fc::Widget* skip = shownButton("SkipButton");
+        fc::Widget* pick = screenDecision_ == 1 || !skip ? fuse : skip;
+        if (!react()) return std::nullopt;
+        return tapOn(*pick);
+    }
+
+    // The main-hero screen: stop the draw, or now and then choose on the panel.
+    for (int k = 1; k <= 5; ++k) {
+        const std::string name = "HeroChoice" + std::to_string(k);
+        if (shownButton(name.c_str())) {
+            if (!react()) return std::nullopt;
+            const std::string chosen = "HeroChoice" + std::to_string(random_.range(1, 6));
+            return tapOn(*shownButton(chosen.c_str()));
+        }
+    }
+    if (fc::Widget* stop = shownButton("MainStopButton")) {
+        if (screenDecision_ < 0) screenDecision_ = chance(skill_.directHeroChoice) ? 1 : 0;
+        fc::Widget* panel = shownButton("HeroPanelButton");
+        if (!react()) return std::nullopt;
+        return tapOn(screenDecision_ == 1 && panel ? *panel : *stop);
+    }
+
+    // The partner screen: stop, then re-spin now and then, ask for a video now and then, or take
+    // a card, preferring one that fuses with the main hero.
+    if (fc::Widget* stop = shownButton("PartnerStopButton")) {
+        if (!react()) return std::nullopt;
+        return tapOn(*stop);
+    }
+    fc::Widget* takeA = shownButton("ChoosingA");
+    fc::Widget* takeB = shownButton("ChoosingB");
+    if (takeA && takeB) {
+        if (!partnerScreen_)
+            for (fc::GameObject* r : world.roots())
+                if (auto* p = r->getComponentInChildren<PartnerSelectionScript>(true)) partnerScreen_ = fc::Ref<PartnerSelectionScript>(p);
+        if (screenDecision_ < 0) {
+            fc::Widget* video = shownButton("PartnerVideoButton");
+            fc::Widget* reSpin = shownButton("RestartSpin2");
+            if (video && chance(skill_.watchVideo)) screenDecision_ = 3;
+            else if (reSpin && chance(skill_.reSpin)) screenDecision_ = 2;
+            else screenDecision_ = chance(0.5f) ? 0 : 1;
+            // a person likes a card that fuses
+            if (screenDecision_ <= 1 && partnerScreen_) {
+                const int main = CharSpaceScript::charPickNumber;
+                const bool up = CharSpaceScript::canBeUpgraded;
+                const bool fusesA = Roster::fusionResult(main, partnerScreen_->leftPartner(), up) != 0;
+                const bool fusesB = Roster::fusionResult(main, partnerScreen_->rightPartner(), up) != 0;
+                if (fusesA != fusesB && chance(skill_.takeFusingCard)) screenDecision_ = fusesA ? 0 : 1;
+            }
+        }
+        if (!react()) return std::nullopt;
+        fc::Widget* pick = screenDecision_ == 0 ? takeA : takeB;
+        if (screenDecision_ == 2) pick = shownButton("RestartSpin2");
+        if (screenDecision_ == 3) pick = shownButton("PartnerVideoButton");
+        if (!pick) pick = takeA;
+        if (screenDecision_ == 3) screenDecision_ = chance(0.5f) ? 0 : 1;   // then take a card
+        return tapOn(*pick);
+    }
+
+    // A mission page: look at another page now and then, then choose one of its missions.
+    for (int page = 1; page <= 3; ++page) {
+        const std::string p = "Mission" + std::to_string(page);
+        if (!shownButton((p + "-1").c_str())) continue;
+        if (screenDecision_ < 0) screenDecision_ = chance(skill_.turnPage) ? 1 : 0;
+        if (!react()) return std::nullopt;
+        if (screenDecision_ == 1) {
+            fc::Widget* turn = shownButton((p + (page < 3 ? "Next" : "Prev")).c_str());
+            if (turn) return tapOn(*turn);
+        }
+        const std::string mission = p + "-" + std::to_string(random_.range(1, 4));
+        return tapOn(*shownButton(mission.c_str()));
     }
     return std::nullopt;
 }

@@ -16,6 +16,7 @@
 #include "platform/World.h"
 
 class CollectionDraw;
+class PartnerSelectionScript;
 class PlayerTurnScript;
 class ShieldPrepareScript;
 class ShieldSpecial;
@@ -34,6 +35,13 @@ struct AutoplaySkill {
     float watchDrawVideo = 0.35f;   // chance of asking for the rewarded video on the single-card draw
     float takeCard = 0.75f;         // chance of taking a settled card rather than keeping the pair
     float flipAgain = 0.1f;         // chance of flipping the cards again once before deciding
+    // the selection screens
+    float directHeroChoice = 0.2f;  // chance of choosing the main hero on the panel, not drawing
+    float takeFusingCard = 0.8f;    // chance of taking a partner card that fuses, when one does
+    float reSpin = 0.25f;           // chance of using a re-spin on a settled pair
+    float watchVideo = 0.3f;        // chance of asking for a video when one is offered
+    float acceptFusion = 0.85f;     // chance of fusing when a fusion is offered
+    float turnPage = 0.3f;          // chance of looking at another mission page first
 };
 
 class Autoplayer {
@@ -42,6 +50,8 @@ public:
 
     // What to press this frame, if anything; the runner queues it for the next frame.
     std::optional<fc::InputEvent> decide(fc::World& world);
+    // Whether it goes on through the screens between battles (the whole loop) or only fights.
+    void playScreens(bool on) { screens_ = on; }
     [[nodiscard]] int presses() const { return presses_; }
 
 private:
@@ -50,6 +60,11 @@ private:
     // The card draw of the win screen: stop it, now and then ask for the video or flip again,
     // then take a settled card or keep the pair. Never waits for an advert.
     std::optional<fc::InputEvent> decideCardDraw(fc::World& world);
+    // The selection screens, the launch notice and the end of a battle: only the buttons a person
+    // uses to pick a team and a mission and go on; never pause, gallery, map or store.
+    std::optional<fc::InputEvent> decideScreens(fc::World& world);
+    [[nodiscard]] fc::Widget* shownButton(const char* name) const;
+    bool chance(float p) { return random_.value() < p; }
 
     AutoplaySkill skill_;
     fc::RandomStream random_;
@@ -68,6 +83,9 @@ private:
     int drawDecision_ = -1;          // on the open draw: -1 undecided, 0 keep the pair, 1 first card, 2 second
     bool drawAskedVideo_ = false;    // asked (or chose not to ask) for the video on this draw
     bool drawFlippedAgain_ = false;
+    fc::Ref<PartnerSelectionScript> partnerScreen_;
+    int screenDecision_ = -1;        // what to do on the screen showing now; -1 undecided
+    bool screens_ = false;
 };
 
 }  // namespace frontend

@@ -68,6 +68,9 @@ std::string readHeader(std::string_view items, LogGame& g) {
         if (key == "seed") {
             if (!number(value, g.seed)) return "seed \"" + value + "\" is not a whole number";
             seed = true;
+        } else if (key == "battle" && value == "none") {
+            g.battle.clear();
+            battle = true;
         } else if (key == "battle") {
             std::string why;
             auto picks = parsePickList(value, why);
@@ -96,7 +99,7 @@ std::string readHeader(std::string_view items, LogGame& g) {
 
 std::string LogGame::headerLine() const {
     return "fuseclash input log " + std::to_string(InputLog::kFormat) + ": seed " + std::to_string(seed) + ", battle " +
-           pickListText(battle) + ", games " + std::to_string(games) + ", updates " +
+           (battle.empty() ? std::string("none") : pickListText(battle)) + ", games " + std::to_string(games) + ", updates " +
            (shuffledUpdates ? "shuffled" : "in order") + ", ads " + (ads.empty() ? "mixed" : ads) + ", from " + source;
 }
 

@@ -137,6 +137,7 @@ ParseResult parseOptions(int argc, char** argv) {
     app.add_option("--screenshot", o.screenshot, "write the last frame as a PNG (with --frames)");
     app.add_option("--ads", o.ads, "how the ad network answers: fill, nofill, error or slow (default: a seeded mix)")
         ->check(CLI::IsMember({"fill", "nofill", "error", "slow"}));
+    app.add_option("--save", o.save, "keep the save record in the SQLite file FILE (autoplay: instead of memory)");
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {

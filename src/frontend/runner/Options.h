@@ -24,6 +24,7 @@ struct Options {
     struct Given {
         bool seed = false, battle = false, games = false, shuffleUpdates = false, ads = false;
     } given;
+    std::string save;                     // the save record's SQLite file instead of the default
 };
 
 struct LogGame;

@@ -81,7 +81,9 @@ int runWindow(const Options& options) {
             return 2;
         }
     }
-    SaveManager::useStore(fc::SqliteStore::openDefault());   // the player's own save file
+    // the player's own save file, or the one --save names
+    if (options.save.empty()) SaveManager::useStore(fc::SqliteStore::openDefault());
+    else SaveManager::useStore(std::make_shared<fc::SqliteStore>(options.save));
     if (!glfwInit()) {
         std::printf("no window could be opened; running headless\n");
         return runHeadless(options);
