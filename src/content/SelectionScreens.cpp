@@ -72,7 +72,6 @@ public:
     }
 
     void wire(SceneBuild& b) override {
-        using ui::linkOrStandIn;
         fc::GameObject& menu = b.get("MainMenu");
         fc::GameObject& selectionCanvas = b.get("SelectionCanvas");
         b.get("HeroScreen").setParent(&menu, true);
@@ -83,13 +82,13 @@ public:
             o.setParent(&menu, true);
         }
         b.get("PartnerSelection").setParent(&selectionCanvas, true);
-        fc::GameObject& viewerButton = hubButton(b, "ViewerButton", selectionCanvas, {110, 60}, "GALLERY");
+        fc::GameObject& viewerButton = b.get("ViewerButton");
         // The hub shows the buttons that lead on; each belongs to the screen it leaves, so it goes
         // when that screen closes.
         // They stand bottom right, clear of the advert banner along the bottom edge.
-        leadOn(hubButton(b, "PartnerSelectionButton", selectionCanvas, kLeadOn, "PARTNER  >"), b.get("HeroScreen"));
-        leadOn(hubButton(b, "EnemySelectionButton", selectionCanvas, kLeadOn, "MISSIONS  >"), b.get("PartnerSelection"));
-        fc::GameObject& mapButton = linkOrStandIn(b, "MapButton", &selectionCanvas);
+        leadOn(b.get("PartnerSelectionButton"), b.get("HeroScreen"));
+        leadOn(b.get("EnemySelectionButton"), b.get("PartnerSelection"));
+        fc::GameObject& mapButton = b.get("MapButton");
 
         auto& hero = menu.addComponent<MainSelectionScript>();
         hero.imageWindow = &b.get("MainCardWindow");
@@ -138,10 +137,10 @@ public:
         bind(b, "EnemySelectionButton", partner, &PartnerSelectionScript::GoToEnemySelect);
 
         // the dummies drop onto the selection stage with a puff of sparks
-        auto& mainSpawner = dummySpot(b, "MainDummySpot", "Container1").addComponent<MainDummySpawner>();
+        auto& mainSpawner = b.get("MainDummySpot").addComponent<MainDummySpawner>();
         mainSpawner.particlesAtSpawn = fc::Templates::find("DummyArrival");
         mainSpawner.burstParticle = fc::Templates::find("FusionBurst");
-        auto& partnerSpawner = dummySpot(b, "PartnerDummySpot", "Container2").addComponent<PartnerDummySpawner>();
+        auto& partnerSpawner = b.get("PartnerDummySpot").addComponent<PartnerDummySpawner>();
         partnerSpawner.particlesAtSpawn = fc::Templates::find("DummyArrival");
 
         b.get("PartnerCharContainer").addComponent<PartnerContainerScript>();
@@ -151,18 +150,6 @@ private:
     static void leadOn(fc::GameObject& button, fc::GameObject& screen) {
         button.setParent(&screen, true);
         button.transform().setPosition(fc::Vec3(kLeadOn, 0));
-    }
-
-    // The hub's buttons and the dummy spots on its stage; made here only while the hub's part does
-    // not make them.
-    static fc::GameObject& hubButton(SceneBuild& b, const char* name, fc::GameObject& canvas, fc::Vec2 at,
-                                     const char* caption) {
-        if (fc::GameObject* o = b.tryGet(name)) return *o;
-        return captioned(b, name, &canvas, at, {240, 70}, kGo, caption, 28, false).gameObject();
-    }
-    static fc::GameObject& dummySpot(SceneBuild& b, const char* name, const char* container) {
-        if (fc::GameObject* o = b.tryGet(name)) return *o;
-        return b.world.createObject(name, &b.get(container));
     }
 
     template <typename T>

@@ -111,13 +111,6 @@ LogGame logGameOf(const Options& o, const std::string& source) {
     return g;
 }
 
-std::vector<int> defaultBattle(std::uint64_t seed) {
-    const int main = 1 + static_cast<int>(seed % 7);
-    const int partner = 1 + static_cast<int>((seed + 3) % 7);
-    const int enemy = 1 + static_cast<int>((seed + 5) % 7);
-    return {main, partner, enemy};
-}
-
 ParseResult parseOptions(int argc, char** argv) {
     Options o;
     CLI::App app{"Fuse Clash - a touch-screen hero fighting game"};

@@ -57,7 +57,4 @@ bool writableFile(const std::string& path, std::string& why);
 // {4,5,6,7} -> "4,5,6,7".
 std::string pickListText(const std::vector<int>& picks);
 
-// The battle played when none is chosen: three different base heroes drawn from the seed.
-std::vector<int> defaultBattle(std::uint64_t seed);
-
 }  // namespace frontend
