@@ -30,6 +30,12 @@ for battle in 1,2,3 4,5,6,7 12,14,33,29 26,8,1,2 16,0,2,5; do
   done
 done
 # A log recorded by one build replays on the other to the recording's own result.
+# the whole game through the screens, battle after battle in one run
+for seed in 1 5; do
+  args=(--headless --autoplay --seed "$seed" --games 3 --shuffle-updates)
+  same "the whole game --seed $seed" "$("$gxx" "${args[@]}" 2>&1)" "$("$clang" "${args[@]}" 2>&1)"
+  runs=$((runs + 3))
+done
 for pair in "$gxx $clang" "$clang $gxx"; do
   set -- $pair
   played=$("$1" --headless --autoplay --battle 4,5,6,7 --seed 9 --games 2 --record "$tmp/r.log" 2>&1)
