@@ -155,8 +155,13 @@ private:
 // fusion when it is accepted, a gallery entry when it opens.
 class LoopWatch {
 public:
-    LoopWatch() { remember(); }
     void afterFrame(const LineSink& emit) {
+        // what the save record held at start-up is no news
+        if (!primed_) {
+            remember();
+            primed_ = true;
+            return;
+        }
         const int main = CharSpaceScript::charPickNumber;
         if (main != lastMain_) {
             const int partner = CharSpaceScript::partnerPickNumber;
@@ -165,17 +170,23 @@ public:
             lastMain_ = main;
         }
         for (int k = 1; k <= OpenedCharScript::kGalleryCount; ++k) {
-            const bool open = OpenedCharScript::openChar(k);
+            const bool open = isOwned(k);
             if (open && !open_[static_cast<std::size_t>(k)]) emit("unlocked: " + nameOf(Roster::pickOfGalleryNumber(k)));
             open_[static_cast<std::size_t>(k)] = open;
         }
     }
 
 private:
+    // An unlock counts once the save record holds it.
+    static bool isOwned(int galleryNumber) {
+        const SaveManager* save = SaveManager::Instance.get().get();
+        return save && save->IsCharOwned(galleryNumber);
+    }
     void remember() {
         lastMain_ = CharSpaceScript::charPickNumber;
-        for (int k = 1; k <= OpenedCharScript::kGalleryCount; ++k) open_[static_cast<std::size_t>(k)] = OpenedCharScript::openChar(k);
+        for (int k = 1; k <= OpenedCharScript::kGalleryCount; ++k) open_[static_cast<std::size_t>(k)] = isOwned(k);
     }
+    bool primed_ = false;
     int lastMain_ = 0;
     std::array<bool, OpenedCharScript::kGalleryCount + 1> open_{};
 };
