@@ -192,3 +192,42 @@ TEST_F(AutoplayRunner, ScreenWhereNothingAdvancesIsAStallNamedByItsScreen) {
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].rfind("game 1: stall on WhatsNewPanel after 6", 0), 0u) << lines[0];
 }
+
+// The whole loop with each way the ad network can answer: every win goes through the card draw,
+// a taken card's hero leads the next team, and nothing ever waits on an advert.
+TEST_F(AutoplayRunner, WholeGameTakesNewHeroesFromTheDrawWhateverTheAdNetworkDoes) {
+    for (const char* ads : {"fill", "nofill", "error", "slow"}) {
+        SCOPED_TRACE(ads);
+        auto o = wholeGame(6, false);
+        o.ads = ads;
+        int status = -1;
+        const auto lines = loopLines(o, nullptr, nullptr, status);
+        EXPECT_EQ(status, 0);
+        EXPECT_EQ(count(lines, "game "), 6);
+        int wins = 0, draws = 0, followed = 0;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            if (lines[i].find(": win vs ") == std::string::npos) continue;
+            if (i + 1 == lines.size()) break;   // the run ends with the last battle, before its draw
+            ++wins;
+            const std::string& card = lines[i + 1];
+            EXPECT_EQ(card.rfind("card: ", 0), 0u) << "a win is followed by its draw: " << card;
+            draws += card.rfind("card: ", 0) == 0;
+            const std::string taken = " taken";
+            if (card.size() <= taken.size() || card.compare(card.size() - taken.size(), taken.size(), taken) != 0) continue;
+            const std::string hero = card.substr(6, card.size() - 6 - taken.size());
+            // the next team line (after any fusions) starts with the card's hero or what it fused into
+            for (std::size_t j = i + 2; j < lines.size(); ++j) {
+                if (lines[j].rfind("fusion: " + hero + " + ", 0) == 0) break;
+                if (lines[j].rfind("team: ", 0) == 0) {
+                    EXPECT_EQ(lines[j].rfind("team: " + hero + " + ", 0), 0u) << lines[j];
+                    ++followed;
+                    break;
+                }
+            }
+        }
+        EXPECT_GT(wins, 0);
+        EXPECT_EQ(draws, wins);
+        EXPECT_GT(followed, 0);
+    }
+    EXPECT_EQ(fc::Log::contentFaultCount(), 0);
+}

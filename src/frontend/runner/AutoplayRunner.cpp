@@ -204,7 +204,7 @@ void deliver(fc::World& world, const fc::InputEvent& e) {
 
 int playLoop(const Options& options, const InputLog* replay, InputLog* record, const LineSink& emit,
              const AutoplayLimits& limits) {
-    auto world = makeGameWorld(options.seed, options.shuffleUpdates);
+    auto world = makeGameWorld(options.seed, options.shuffleUpdates, adNetworkModeOf(options));
     Autoplayer player(options.seed);
     player.playScreens(true);
     LoopWatch watch;
