@@ -1,0 +1,113 @@
+#include "frontend/runner/Monkey.h"
+
+#include <cmath>
+
+#include "battle/HealthBarScript.h"
+#include "battle/PlayerTurnScript.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/World.h"
+
+namespace frontend {
+
+namespace {
+
+constexpr float kScreenWidth = 1280, kScreenHeight = 720;
+constexpr float kGaugeMax = 100;
+// Health and gauges are floats holding whole numbers; a hair of rounding is not a fault.
+constexpr float kSlack = 0.5f;
+
+bool within(float v, float low, float high) { return std::isfinite(v) && v >= low - kSlack && v <= high + kSlack; }
+
+std::uint64_t mix(std::uint64_t h, std::uint64_t v) { return (h ^ v) * 0x100000001b3ull; }
+
+}  // namespace
+
+Monkey::Monkey(std::uint64_t seed) : random_(seed * 2654435761ull + 17) {}
+
+std::optional<fc::InputEvent> Monkey::decide(fc::World&) {
+    if (framesToWait_ > 0) {
+        --framesToWait_;
+        return std::nullopt;
+    }
+    // The thumb rests between a frame and about two seconds, mostly a fraction of a second.
+    framesToWait_ = random_.range(0, 4) == 0 ? random_.range(10, 60) : random_.range(0, 12);
+    if (holding_) {
+        holding_ = false;
+        return fc::InputEvent{fc::InputKind::PointerUp, heldAt_};
+    }
+    const fc::Vec2 at{random_.rangeFloat(0, kScreenWidth - 1), random_.rangeFloat(0, kScreenHeight - 1)};
+    const int what = random_.range(0, 100);
+    if (what < 3) return fc::InputEvent{fc::InputKind::BackKey, {}};
+    ++presses_;
+    if (what < 15) {
+        holding_ = true;
+        heldAt_ = at;
+        return fc::InputEvent{fc::InputKind::PointerDown, at};
+    }
+    return fc::InputEvent{fc::InputKind::Tap, at};
+}
+
+std::optional<std::string> InvariantWatch::check(fc::World& world, double frameSeconds) {
+    if (fc::Log::contentFaultCount() > 0) return "a content fault was logged";
+    if (auto broken = ranges()) return broken;
+    if (auto broken = partners(world)) return broken;
+    if (auto broken = deadButFighting(frameSeconds)) return broken;
+    return stuck(world, frameSeconds);
+}
+
+std::optional<std::string> InvariantWatch::ranges() const {
+    using H = HealthBarScript;
+    const int state = PlayerTurnScript::playState;
+    if (state != 0 && state != 1 && state != 2 && state != 3 && state != 5)
+        return "playState is " + std::to_string(state) + ", expected 0, 1, 2, 3 or 5";
+    if (H::playerHealth > 0 && !within(H::pCurrentHealth, 0, H::playerHealth))
+        return "player health " + std::to_string(H::pCurrentHealth.get()) + " outside 0.." + std::to_string(H::playerHealth.get());
+    if (H::enemyHealth > 0 && !within(H::eCurrentHealth, 0, H::enemyHealth))
+        return "enemy health " + std::to_string(H::eCurrentHealth.get()) + " outside 0.." + std::to_string(H::enemyHealth.get());
+    if (!within(H::playerGauge, 0, kGaugeMax)) return "player gauge " + std::to_string(H::playerGauge.get()) + " outside 0..100";
+    if (!within(H::enemyGauge, 0, kGaugeMax)) return "enemy gauge " + std::to_string(H::enemyGauge.get()) + " outside 0..100";
+    if (H::partnerFillGauge > 0 && !within(H::fillerPartner, 0, H::partnerFillGauge))
+        return "partner gauge " + std::to_string(H::fillerPartner.get()) + " outside 0.." + std::to_string(H::partnerFillGauge.get());
+    return std::nullopt;
+}
+
+std::optional<std::string> InvariantWatch::partners(const fc::World& world) const {
+    const fc::GameObject* container = world.find("PartnerCharContainer");
+    if (!container) return std::nullopt;
+    int standing = 0;
+    for (const fc::GameObject* child : container->children())
+        if (!child->isDestroyPending()) ++standing;
+    if (standing > 1) return std::to_string(standing) + " partners stand in the partner container";
+    return std::nullopt;
+}
+
+std::optional<std::string> InvariantWatch::deadButFighting(double frameSeconds) {
+    using H = HealthBarScript;
+    const bool battleOn = PlayerTurnScript::Gamestarted && PlayerTurnScript::playState != 0 && !H::gameEnds;
+    playerAtZero_ = battleOn && H::playerHealth > 0 && H::pCurrentHealth <= 0 ? playerAtZero_ + frameSeconds : 0;
+    enemyAtZero_ = battleOn && H::enemyHealth > 0 && H::eCurrentHealth <= 0 ? enemyAtZero_ + frameSeconds : 0;
+    if (playerAtZero_ > kDeadButFightingSeconds) return "the player has stood at 0 health for 20 s and the battle goes on";
+    if (enemyAtZero_ > kDeadButFightingSeconds) return "the enemy has stood at 0 health for 20 s and the battle goes on";
+    return std::nullopt;
+}
+
+std::optional<std::string> InvariantWatch::stuck(fc::World& world, double frameSeconds) {
+    fc::tappableWidgets(world, tappable_);
+    std::uint64_t h = 0xcbf29ce484222325ull;
+    for (const fc::TapCandidate& c : tappable_) h = mix(h, reinterpret_cast<std::uintptr_t>(c.widget));
+    h = mix(h, static_cast<std::uint64_t>(PlayerTurnScript::playState + 8));
+    h = mix(h, static_cast<std::uint64_t>(HealthBarScript::pCurrentHealth + HealthBarScript::eCurrentHealth * 7));
+    h = mix(h, static_cast<std::uint64_t>(world.timeScale() * 100));
+    if (h != lastFingerprint_) {
+        lastFingerprint_ = h;
+        unchanged_ = 0;
+        return std::nullopt;
+    }
+    unchanged_ += frameSeconds;
+    if (unchanged_ >= kStuckSeconds)
+        return tappable_.empty() ? "nothing to tap and nothing changing for 60 s" : "taps changing nothing for 60 s";
+    return std::nullopt;
+}
+
+}  // namespace frontend

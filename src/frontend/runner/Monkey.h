@@ -1,0 +1,63 @@
+// The monkey: a careless thumb for soak runs. It taps random points anywhere on the screen at
+// random moments, sometimes holds a press or lets go of it, sometimes presses the back key, and
+// after every frame checks what must hold in any game, on any screen:
+//   - health within 0..its maximum, the gauges within their ranges, playState one of its values;
+//   - at most one partner standing in the partner container;
+//   - no fighter at 0 health whose battle goes on;
+//   - no content fault;
+//   - some way forward: what can be tapped, the battle phase or the screens change within 60 s.
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Input.h"
+#include "platform/Random.h"
+#include "platform/Ui.h"
+
+namespace fc {
+class World;
+}
+
+namespace frontend {
+
+class Monkey {
+public:
+    explicit Monkey(std::uint64_t seed);
+
+    // This frame's input, if the thumb comes down now.
+    std::optional<fc::InputEvent> decide(fc::World& world);
+    [[nodiscard]] int presses() const { return presses_; }
+
+private:
+    fc::RandomStream random_;
+    int framesToWait_ = 0;
+    bool holding_ = false;
+    fc::Vec2 heldAt_{};
+    int presses_ = 0;
+};
+
+// Watches a world frame after frame for a broken invariant.
+class InvariantWatch {
+public:
+    static constexpr double kStuckSeconds = 60;        // nothing changes: no way forward
+    static constexpr double kDeadButFightingSeconds = 20;   // a fighter at 0 health, battle on
+
+    // Call after every frame; the first broken invariant, described in one line, or nothing.
+    std::optional<std::string> check(fc::World& world, double frameSeconds);
+
+private:
+    std::optional<std::string> ranges() const;
+    std::optional<std::string> partners(const fc::World& world) const;
+    std::optional<std::string> deadButFighting(double frameSeconds);
+    std::optional<std::string> stuck(fc::World& world, double frameSeconds);
+
+    double playerAtZero_ = 0;      // seconds the player has stood at 0 health in a running battle
+    double enemyAtZero_ = 0;
+    double unchanged_ = 0;         // seconds nothing a player could see or tap has changed
+    std::uint64_t lastFingerprint_ = 0;
+    std::vector<fc::TapCandidate> tappable_;
+};
+
+}  // namespace frontend
