@@ -5,6 +5,7 @@
 #include "app/SaveManager.h"
 #include "frontend/runner/AutoplayRunner.h"
 #include "frontend/runner/HeadlessRunner.h"
+#include "frontend/runner/Monkey.h"
 #include "frontend/runner/Options.h"
 #include "platform/SqliteStore.h"
 #ifdef FC_HAVE_WINDOW
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
     auto parsed = frontend::parseOptions(argc, argv);
     if (!parsed.options) return parsed.exitCode;
     frontend::Options o = *parsed.options;
+    if (o.monkey) return frontend::runMonkey(o);   // always headless; its saves stay in memory
     const char* display = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     const bool hasDisplay = (display && *display) || (wayland && *wayland);

@@ -1,9 +1,13 @@
 #include "frontend/runner/Monkey.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include "battle/HealthBarScript.h"
 #include "battle/PlayerTurnScript.h"
+#include "content/BattleStart.h"
+#include "frontend/runner/HeadlessRunner.h"
+#include "frontend/runner/InputLog.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/World.h"
@@ -14,6 +18,7 @@ namespace {
 
 constexpr float kScreenWidth = 1280, kScreenHeight = 720;
 constexpr float kGaugeMax = 100;
+constexpr int kDefaultFrames = 10 * 60 * 30;   // ten minutes at 30 frames a second
 // Health and gauges are floats holding whole numbers; a hair of rounding is not a fault.
 constexpr float kSlack = 0.5f;
 
@@ -108,6 +113,61 @@ std::optional<std::string> InvariantWatch::stuck(fc::World& world, double frameS
     if (unchanged_ >= kStuckSeconds)
         return tappable_.empty() ? "nothing to tap and nothing changing for 60 s" : "taps changing nothing for 60 s";
     return std::nullopt;
+}
+
+namespace {
+
+struct MonkeyRun {
+    std::optional<std::string> broken;
+    double seconds = 0;
+    int presses = 0;
+    int battlesEnded = 0;
+};
+
+MonkeyRun playMonkey(std::uint64_t seed, const Options& options) {
+    fc::Log::resetContentFaults();   // each run answers for its own
+    auto world = makeGameWorld(seed, options.shuffleUpdates, adNetworkModeOf(options));
+    if (!options.battle.empty()) content::requestBattle(options.battle);
+    Monkey monkey(seed);
+    InvariantWatch watch;
+    MonkeyRun run;
+    bool ended = false;
+    const int frames = options.frames.value_or(kDefaultFrames);
+    for (int f = 0; f < frames && !run.broken; ++f) {
+        if (auto e = monkey.decide(*world)) queueLogged(*world, *e);
+        world->frame(kFrameTime);
+        run.broken = watch.check(*world, kFrameTime);
+        if (HealthBarScript::gameEnds && !ended) ++run.battlesEnded;
+        ended = HealthBarScript::gameEnds;
+    }
+    run.seconds = static_cast<double>(world->frameCount()) * kFrameTime;
+    run.presses = monkey.presses();
+    return run;
+}
+
+}  // namespace
+
+int runMonkey(const Options& options) {
+    // The game's own log stays quiet; content faults still show.
+    fc::Log::setSink([](std::string_view line) {
+        if (line.rfind("content fault", 0) == 0) std::printf("%.*s\n", static_cast<int>(line.size()), line.data());
+    });
+    int status = 0;
+    for (int k = 1; k <= options.games; ++k) {
+        const std::uint64_t seed = options.seed + static_cast<std::uint64_t>(k - 1);
+        const MonkeyRun run = playMonkey(seed, options);
+        if (run.broken) {
+            std::printf("monkey %d: broken after %.1f s: %s, seed %llu\n", k, run.seconds, run.broken->c_str(),
+                        static_cast<unsigned long long>(seed));
+            status = 4;
+        } else {
+            std::printf("monkey %d: ok, %.1f s, %d presses, %d battles ended, seed %llu\n", k, run.seconds, run.presses,
+                        run.battlesEnded, static_cast<unsigned long long>(seed));
+        }
+        std::fflush(stdout);
+    }
+    fc::Log::useStdout();
+    return status;
 }
 
 }  // namespace frontend

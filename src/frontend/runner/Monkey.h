@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "frontend/runner/Options.h"
 #include "platform/Input.h"
 #include "platform/Random.h"
 #include "platform/Ui.h"
@@ -59,5 +60,10 @@ private:
     std::uint64_t lastFingerprint_ = 0;
     std::vector<fc::TapCandidate> tappable_;
 };
+
+// `--monkey`: options.games runs (seeds S, S+1, ...) of options.frames frames each (10 minutes of
+// frames by default) from start-up, or from a battle when --battle is given. One line per run;
+// exit status 4 when an invariant broke.
+int runMonkey(const Options& options);
 
 }  // namespace frontend

@@ -122,6 +122,8 @@ ParseResult parseOptions(int argc, char** argv) {
     app.add_option("--frames", frames, "run N frames, then exit")->check(CLI::Range(0, 100000000));
     app.add_option("--seed", seed, "seed of the shared random generator: a whole number 0..18446744073709551615");
     app.add_flag("--autoplay", o.autoplay, "let the autoplayer play through the UI");
+    app.add_flag("--monkey", o.monkey, "tap randomly everywhere and check the game's invariants every frame (headless; "
+                                       "--games runs of --frames frames each)");
     app.add_option("--battle", battle, "start straight into a battle: MAIN,PARTNER,ENEMY1[,ENEMY2] pick numbers");
     app.add_option("--games", o.games, "number of games to autoplay (seeds S, S+1, ...)")->check(CLI::Range(1, 1000000));
     app.add_flag("--shuffle-updates", o.shuffleUpdates, "shuffle component update order by the seed");
@@ -160,6 +162,8 @@ ParseResult parseOptions(int argc, char** argv) {
         o.battle = *picks;
     }
     if (!o.record.empty() && !o.replay.empty()) return refuse("--record and --replay cannot be used together");
+    if (o.monkey && (o.autoplay || !o.record.empty() || !o.replay.empty() || !o.screenshot.empty()))
+        return refuse("--monkey plays on its own: it takes no --autoplay, --record, --replay or --screenshot");
     for (const char* flag : {"--record", "--replay"})
         if (app.count(flag) > 0 && !o.autoplay) return refuse(std::string(flag) + " works only with --autoplay");
     const std::pair<const char*, const std::string*> files[] = {

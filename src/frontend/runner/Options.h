@@ -10,6 +10,7 @@ namespace frontend {
 struct Options {
     bool headless = false;
     bool autoplay = false;
+    bool monkey = false;                  // random taps everywhere, invariants checked every frame
     bool shuffleUpdates = false;
     std::optional<int> frames;            // run this many frames, then exit
     std::uint64_t seed = 1;
