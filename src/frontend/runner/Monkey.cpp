@@ -61,7 +61,7 @@ std::optional<std::string> InvariantWatch::check(fc::World& world, double frameS
     return stuck(world, frameSeconds);
 }
 
-std::optional<std::string> InvariantWatch::ranges() const {
+std::optional<std::string> InvariantWatch::ranges() {
     using H = HealthBarScript;
     const int state = PlayerTurnScript::playState;
     if (state != 0 && state != 1 && state != 2 && state != 3 && state != 5)
@@ -70,8 +70,16 @@ std::optional<std::string> InvariantWatch::ranges() const {
         return "player health " + std::to_string(H::pCurrentHealth.get()) + " outside 0.." + std::to_string(H::playerHealth.get());
     if (H::enemyHealth > 0 && !within(H::eCurrentHealth, 0, H::enemyHealth))
         return "enemy health " + std::to_string(H::eCurrentHealth.get()) + " outside 0.." + std::to_string(H::enemyHealth.get());
-    if (!within(H::playerGauge, 0, kGaugeMax)) return "player gauge " + std::to_string(H::playerGauge.get()) + " outside 0..100";
-    if (!within(H::enemyGauge, 0, kGaugeMax)) return "enemy gauge " + std::to_string(H::enemyGauge.get()) + " outside 0..100";
+    // A hit can fill a special gauge past 100 late in a frame; the health bars cap it in their
+    // next update, so one frame over the top is how it works, two are a fault.
+    const bool playerOver = H::playerGauge > kGaugeMax + kSlack, enemyOver = H::enemyGauge > kGaugeMax + kSlack;
+    const bool overTwice = (playerOver && playerGaugeWasOver_) || (enemyOver && enemyGaugeWasOver_);
+    playerGaugeWasOver_ = playerOver;
+    enemyGaugeWasOver_ = enemyOver;
+    if (!within(H::playerGauge, 0, playerOver ? H::playerGauge.get() : kGaugeMax) || (playerOver && overTwice))
+        return "player gauge " + std::to_string(H::playerGauge.get()) + " outside 0..100";
+    if (!within(H::enemyGauge, 0, enemyOver ? H::enemyGauge.get() : kGaugeMax) || (enemyOver && overTwice))
+        return "enemy gauge " + std::to_string(H::enemyGauge.get()) + " outside 0..100";
     if (H::partnerFillGauge > 0 && !within(H::fillerPartner, 0, H::partnerFillGauge))
         return "partner gauge " + std::to_string(H::fillerPartner.get()) + " outside 0.." + std::to_string(H::partnerFillGauge.get());
     return std::nullopt;

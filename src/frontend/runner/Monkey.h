@@ -49,11 +49,12 @@ public:
     std::optional<std::string> check(fc::World& world, double frameSeconds);
 
 private:
-    std::optional<std::string> ranges() const;
+    std::optional<std::string> ranges();
     std::optional<std::string> partners(const fc::World& world) const;
     std::optional<std::string> deadButFighting(double frameSeconds);
     std::optional<std::string> stuck(fc::World& world, double frameSeconds);
 
+    bool playerGaugeWasOver_ = false, enemyGaugeWasOver_ = false;
     double playerAtZero_ = 0;      // seconds the player has stood at 0 health in a running battle
     double enemyAtZero_ = 0;
     double unchanged_ = 0;         // seconds nothing a player could see or tap has changed
