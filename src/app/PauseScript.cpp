@@ -18,6 +18,7 @@ static const fc::OperationTable<PauseScript> kOperations{
     {"pauseGame", &PauseScript::pauseGame},
     {"exitToMenu", &PauseScript::exitToMenu},
     {"exitApplication", &PauseScript::exitApplication},
+    {"saveReplay", &PauseScript::saveReplay},
 };
 
 bool PauseScript::isViewerOpen() const { return ViewerCam->activeInHierarchy(); }
@@ -83,3 +84,6 @@ void PauseScript::exitToMenu() {
 }
 
 void PauseScript::exitApplication() { fc::AppControl::quit(); }
+
+// A player's bug report: the run so far, as an input log the headless runner replays.
+void PauseScript::saveReplay() { replayAsked = true; }

@@ -2,6 +2,7 @@
 // The return to the menu tears nothing down itself: it raises the requests of the components that
 // own the battle, the selection, the cameras and the adverts, and they act on their next frame.
 #pragma once
+#include "platform/ClassWide.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Handle.h"
@@ -23,6 +24,10 @@ public:
     void pauseGame();
     void exitToMenu();
     void exitApplication();
+    void saveReplay();   // asks the runner to save this run's input log
+
+    // class-wide request, taken by the window runner
+    static inline fc::ClassWide<bool> replayAsked{false};
 
 private:
     [[nodiscard]] bool isViewerOpen() const;

@@ -10,7 +10,7 @@
 //   "SelectionCanvas"     canvas of the selection screens (inactive at launch)
 //   "MainCanvas"          the main canvas (inactive at launch); the battle screen lives on it
 //   "AppFrame"            PauseScript (pause, menu return, quit, back key), EventMainScript
-//   "PauseButton", "PauseMenu" with "ResumeButton", "MenuButton", "QuitButton"
+//   "PauseButton", "PauseMenu" with "ResumeButton", "MenuButton", "SaveReplayButton", "QuitButton"
 //   "MainMenu"            main menu panel: "UpdateNotice" (DATE), "UpdateButton" (its button is
 //                         bound by the selection hub), "NoticeButton" -> "NoticePanel",
 //                         "WhatsNewPanel" with "CloseWhatsNewButton",
@@ -60,14 +60,16 @@ public:
 
         // pause: a small button top centre between the health bars, the menu in the middle of the screen
         pauseButton_ = &button(b, "PauseButton", &main, {640, 668}, {64, 64}, kButtonColour);
-        fc::GameObject& pauseMenu = image(b, "PauseMenu", &main, {640, 360}, {520, 420}, kPanelColour, false).gameObject();
-        banner(b, "PauseTitle", &pauseMenu, {640, 500}, {400, 60}, "PAUSED", 44, {1, 1, 1, 1});
-        resume_ = &button(b, "ResumeButton", &pauseMenu, {640, 400}, {320, 70}, kButtonColour);
-        label(b, "ResumeLabel", &resume_->gameObject(), {640, 400}, {300, 60}, "Resume", 28);
-        menu_ = &button(b, "MenuButton", &pauseMenu, {640, 310}, {320, 70}, kButtonColour);
-        label(b, "MenuLabel", &menu_->gameObject(), {640, 310}, {300, 60}, "Main menu", 28);
-        quit_ = &button(b, "QuitButton", &pauseMenu, {640, 220}, {320, 70}, kQuitColour);
-        label(b, "QuitLabel", &quit_->gameObject(), {640, 220}, {300, 60}, "Quit", 28);
+        fc::GameObject& pauseMenu = image(b, "PauseMenu", &main, {640, 360}, {520, 500}, kPanelColour, false).gameObject();
+        banner(b, "PauseTitle", &pauseMenu, {640, 545}, {400, 60}, "PAUSED", 44, {1, 1, 1, 1});
+        resume_ = &button(b, "ResumeButton", &pauseMenu, {640, 455}, {320, 66}, kButtonColour);
+        label(b, "ResumeLabel", &resume_->gameObject(), {640, 455}, {300, 58}, "Resume", 28);
+        menu_ = &button(b, "MenuButton", &pauseMenu, {640, 375}, {320, 66}, kButtonColour);
+        label(b, "MenuLabel", &menu_->gameObject(), {640, 375}, {300, 58}, "Main menu", 28);
+        saveReplay_ = &button(b, "SaveReplayButton", &pauseMenu, {640, 295}, {320, 66}, kButtonColour);
+        label(b, "SaveReplayLabel", &saveReplay_->gameObject(), {640, 295}, {300, 58}, "Save replay", 28);
+        quit_ = &button(b, "QuitButton", &pauseMenu, {640, 215}, {320, 66}, kQuitColour);
+        label(b, "QuitLabel", &quit_->gameObject(), {640, 215}, {300, 58}, "Quit", 28);
 
         // main menu: notices along the top edge, the post-processing switch bottom left
         fc::GameObject& mainMenu = panel(b, "MainMenu", &main);
@@ -113,6 +115,7 @@ public:
         resume_->onClick.push_back(fc::bindCall(*pause_, &PauseScript::pauseGame));
         menu_->onClick.push_back(fc::bindCall(*pause_, &PauseScript::exitToMenu));
         quit_->onClick.push_back(fc::bindCall(*pause_, &PauseScript::exitApplication));
+        saveReplay_->onClick.push_back(fc::bindCall(*pause_, &PauseScript::saveReplay));
 
         date_->textToChange = &b.get("UpdateNotice");
         date_->updateButton = &b.get("UpdateButton");
@@ -136,7 +139,7 @@ private:
     UpdateButtonScript* notice_ = nullptr;
     CloseWhatsNewButton* closeNew_ = nullptr;
     TurnOffPostProcessing* postProcessing_ = nullptr;
-    fc::Button *pauseButton_ = nullptr, *resume_ = nullptr, *menu_ = nullptr, *quit_ = nullptr;
+    fc::Button *pauseButton_ = nullptr, *resume_ = nullptr, *menu_ = nullptr, *quit_ = nullptr, *saveReplay_ = nullptr;
     fc::Button *ppOff_ = nullptr, *ppOn_ = nullptr;
 };
 

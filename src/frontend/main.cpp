@@ -5,6 +5,7 @@
 #include "app/SaveManager.h"
 #include "frontend/runner/AutoplayRunner.h"
 #include "frontend/runner/HeadlessRunner.h"
+#include "frontend/runner/InputLog.h"
 #include "frontend/runner/Monkey.h"
 #include "frontend/runner/Options.h"
 #include "platform/SqliteStore.h"
@@ -17,6 +18,15 @@ int main(int argc, char** argv) {
     if (!parsed.options) return parsed.exitCode;
     frontend::Options o = *parsed.options;
     if (o.monkey) return frontend::runMonkey(o);   // always headless; its saves stay in memory
+    if (!o.replay.empty()) {
+        // A replay plays the game its log was recorded in, in the window as headless.
+        std::string error;
+        auto log = frontend::InputLog::readFile(o.replay, 1280, 720, error);
+        if (!log || (log->recordedIn() && !frontend::takeGameFromLog(o, *log->recordedIn(), o.replay, error))) {
+            std::fprintf(stderr, "fuseclash: %s\n", error.c_str());
+            return 2;
+        }
+    }
     const char* display = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     const bool hasDisplay = (display && *display) || (wayland && *wayland);

@@ -32,7 +32,7 @@ TEST(InputLog, MalformedLinesAreRejectedWithTheirLineNumber) {
     const Row rows[] = {
         {"event before game", "5 tap 1 1\n", "r.txt:1: an event before the first \"game K\" line; stopping"},
         {"bad frame", "game 1\nx tap 1 1\n", "r.txt:2: frame \"x\" is not a whole number, expected a frame number; stopping"},
-        {"unknown event", "game 1\n3 poke 1 1\n", "r.txt:2: event \"poke\" is unknown, expected tap, down, up or back; stopping"},
+        {"unknown event", "game 1\n3 poke 1 1\n", "r.txt:2: event \"poke\" is unknown, expected tap, down, up, back or close; stopping"},
         {"negative x", "# c\ngame 1\n3 tap -3 5\n", "r.txt:3: tap x is -3, expected 0..1279; stopping"},
         {"y too big", "game 1\n3 tap 3 720\n", "r.txt:2: tap y is 720, expected 0..719; stopping"},
         {"missing y", "game 1\n3 down 3\n", "r.txt:2: down needs x and y; stopping"},

@@ -39,7 +39,7 @@ TEST(Options, BadValuesAreRefusedWithOneLineNamingTheFlag) {
         {{"--battle", "9,1,2,3"}, "fuseclash: --battle \"9,1,2,3\": main hero pick 9 is a partner only, expected 1..7 or 10..34\n"},
         {{"--battle", "1,10,2"}, "fuseclash: --battle \"1,10,2\": partner pick 10 is a fused character, expected 0..9\n"},
         {{"--replay", "x.log", "--battle", "1,2,3"}, "fuseclash: --replay works only with --autoplay\n"},
-        {{"--record", "x.log"}, "fuseclash: --record works only with --autoplay\n"},
+        {{"--headless", "--record", "x.log"}, "fuseclash: --record works only with --autoplay or in the window\n"},
         {{"--autoplay", "--record", ""}, "fuseclash: --record \"\": expected a file name\n"},
         {{"--screenshot", "/nonexistent/shot.png", "--frames", "3"}, "fuseclash: --screenshot /nonexistent/shot.png: folder /nonexistent does not exist\n"},
         {{"--screenshot", "/etc/passwd/shot.png"}, "fuseclash: --screenshot /etc/passwd/shot.png: folder /etc/passwd does not exist\n"},

@@ -3,12 +3,11 @@
 #include <array>
 #include <cstdio>
 
+#include "app/SaveManager.h"
 #include "battle/HealthBarScript.h"
-#include "battle/PlayerStat.h"
 #include "battle/PlayerTurnScript.h"
 #include "content/BattleStart.h"
 #include "frontend/runner/Autoplayer.h"
-#include "frontend/runner/CardDrawWatch.h"
 #include "frontend/runner/HeadlessRunner.h"
 #include "app/OpenedCharScript.h"
 #include "app/SaveManager.h"
@@ -22,95 +21,61 @@
 
 namespace frontend {
 
-std::string GameSummary::line() const {
-    char buf[256];
-    if (end == GameEnd::Stall && !stallScreen.empty()) {
-        std::snprintf(buf, sizeof buf, "game %d: stall on %s after %.1f s, seed %llu", game, stallScreen.c_str(), seconds,
-                      static_cast<unsigned long long>(seed));
-    } else if (end == GameEnd::Stall) {
-        std::snprintf(buf, sizeof buf, "game %d: stall at playState %d after %.1f s, seed %llu", game, stallPlayState, seconds,
-                      static_cast<unsigned long long>(seed));
-    } else {
-        std::snprintf(buf, sizeof buf, "game %d: %s vs %s in %.1f s game time, %d presses, seed %llu", game,
-                      end == GameEnd::Win ? "win" : "loss", enemies.c_str(), seconds, presses,
-                      static_cast<unsigned long long>(seed));
-    }
-    return buf;
-}
-
 GameSummary playGame(int game, std::uint64_t seed, const Options& options, const InputLog* replay, InputLog* record,
                      const AutoplayLimits& limits) {
-    auto world = makeGameWorld(seed, options.shuffleUpdates, adNetworkModeOf(options));
+    // A run in the window kept its save record and waited for the player to close its adverts.
+    if (options.savedUnlocks) SaveManager::useStore(storeWithUnlocks(*options.savedUnlocks));
+    auto world = makeGameWorld(seed, options.shuffleUpdates, adNetworkModeOf(options), options.replayOfWindow);
     content::requestBattle(options.battle);
     Autoplayer player(seed);
-    GameSummary s;
-    s.game = game;
-    s.seed = seed;
+    GameWatch watch(game, seed, options.battle);
 
     const std::vector<LoggedInput>* script = replay ? &replay->game(game) : nullptr;
     std::size_t next = 0;
     int lastPlayState = PlayerTurnScript::playState;
-    std::uint64_t lastChange = 0;
-    std::string enemy1, enemy2;
+    std::uint64_t lastChange = 0, drawStart = 0;
     const auto maxFrames = static_cast<std::uint64_t>(limits.maxBattleSeconds / kFrameTime);
     const auto stallFrames = static_cast<std::uint64_t>(limits.stallSeconds / kFrameTime);
+    const auto drawFrames = static_cast<std::uint64_t>(limits.drawSeconds / kFrameTime);
 
-    // One frame, with this frame's input from the replay or the autoplayer.
-    auto step = [&] {
+    for (;;) {
+        // This frame's input, from the replay or the autoplayer.
         const std::uint64_t upcoming = world->frameCount() + 1;
         if (script) {
             while (next < script->size() && (*script)[next].frame <= upcoming) {
-                const fc::InputEvent& e = (*script)[next++].event;
-                if (e.kind == fc::InputKind::Tap || e.kind == fc::InputKind::PointerDown) s.presses++;
-                queueLogged(*world, e);
+                const LoggedInput& in = (*script)[next++];
+                if (in.advertClosed) {
+                    closeShownAdvert(*world);
+                    continue;
+                }
+                watch.pressed(in.event);
+                queueLogged(*world, in.event);
             }
         } else if (auto e = player.decide(*world)) {
             world->input().queueTap(e->position);
+            watch.pressed(*e);
             if (record) record->add(game, upcoming, *e);
         }
-        world->frame(kFrameTime);
-    };
-
-    for (;;) {
-        step();
-
-        // The enemies' names are published once the fighters know their roles.
-        if (enemy1.empty()) enemy1 = PlayerStat::enemy1Name.get();
-        if (enemy2.empty() && options.battle.size() > 3) enemy2 = PlayerStat::enemy2Name.get();
+        world->frame(gameFrameTime(*world, options.replayOfWindow));
+        if (watch.afterFrame(*world)) break;
 
         const std::uint64_t f = world->frameCount();
-        if (HealthBarScript::gameEnds) {
-            s.end = (PlayerTurnScript::gameResult == 2 || !PlayerTurnScript::gameNotOver) ? GameEnd::Loss : GameEnd::Win;
-            break;
-        }
         if (PlayerTurnScript::playState != lastPlayState) {
             lastPlayState = PlayerTurnScript::playState;
             lastChange = f;
         }
-        if (f - lastChange >= stallFrames || f >= maxFrames) {
-            s.end = GameEnd::Stall;
-            s.stallPlayState = lastPlayState;
+        // A card draw after a win that is not over in time is a stall as well.
+        if (watch.inCardDraw()) {
+            if (drawStart == 0) drawStart = f;
+            if (f - drawStart >= drawFrames) break;
+        } else if (f - lastChange >= stallFrames || f >= maxFrames) {
             break;
         }
     }
-    // A win opens the card draw 3 s later: played through to its end, never waiting on an advert.
-    if (s.end == GameEnd::Win) {
-        CardDrawWatch draw;
-        const auto drawFrames = static_cast<std::uint64_t>(limits.drawSeconds / kFrameTime);
-        for (std::uint64_t f = 0; f < drawFrames && s.card.empty(); ++f) {
-            step();
-            if (auto line = draw.afterFrame(*world)) s.card = *line;
-        }
-        if (s.card.empty()) {
-            s.end = GameEnd::Stall;
-            s.stallPlayState = PlayerTurnScript::playState;
-        }
-    }
+    GameSummary s = watch.summary(*world, watch.inCardDraw() ? PlayerTurnScript::playState.get() : lastPlayState);
     if (!script) s.presses = player.presses();
-    s.seconds = static_cast<double>(world->frameCount()) * kFrameTime;
-    if (enemy1.empty()) enemy1 = "pick " + std::to_string(options.battle.size() > 2 ? options.battle[2] : -1);
-    s.enemies = enemy1;
-    if (options.battle.size() > 3) s.enemies += "+" + (enemy2.empty() ? "pick " + std::to_string(options.battle[3]) : enemy2);
+    world.reset();
+    if (options.savedUnlocks) SaveManager::useStore(nullptr);
     return s;
 }
 

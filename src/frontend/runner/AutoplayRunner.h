@@ -9,25 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "frontend/runner/GameWatch.h"
 #include "frontend/runner/InputLog.h"
 #include "frontend/runner/Options.h"
 
 namespace frontend {
-
-enum class GameEnd { Win, Loss, Stall };
-
-struct GameSummary {
-    GameEnd end = GameEnd::Stall;
-    int game = 1;
-    std::uint64_t seed = 1;
-    double seconds = 0;          // game time: frames of 1/30 s
-    int presses = 0;
-    int stallPlayState = 0;
-    std::string stallScreen;     // the whole loop: the screen on which nothing advanced
-    std::string enemies;         // "NAME" or "NAME+NAME"
-    std::string card;            // after a win: how the card draw ended ("card: NAME taken", "card: kept the pair")
-    [[nodiscard]] std::string line() const;
-};
 
 struct AutoplayLimits {
     double stallSeconds = 120;        // no change of playState for this long is a stall

@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "ads/TheAdsScript.h"
+#include "app/Helper.h"
+#include "app/SaveManager.h"
 #include "content/BattleStart.h"
 #include "content/Scene.h"
 #if __has_include("platform/AppControl.h")
@@ -13,6 +16,7 @@
 #define FC_HAS_APP_CONTROL 1
 #endif
 #include "platform/Log.h"
+#include "platform/MemoryStore.h"
 
 namespace frontend {
 
@@ -26,6 +30,30 @@ std::unique_ptr<fc::World> makeGameWorld(std::uint64_t seed, bool shuffleUpdates
     content::useAdNetwork(*world, ads, adsClosedByPlayer);
     world->begin();
     return world;
+}
+
+fc::SimulatedAdNetwork* builtInAdNetwork(fc::World& world) {
+    fc::GameObject* o = world.find("AdManager");
+    auto* ads = o ? o->getComponent<TheAdsScript>() : nullptr;
+    return ads ? dynamic_cast<fc::SimulatedAdNetwork*>(ads->adSdk.get()) : nullptr;
+}
+
+float gameFrameTime(fc::World& world, bool adsClosedByPlayer) {
+    if (!adsClosedByPlayer) return kFrameTime;
+    fc::SimulatedAdNetwork* network = builtInAdNetwork(world);
+    return network && network->shownAdvert().kind != fc::ShownAdvertKind::None ? 0.0f : kFrameTime;
+}
+
+void closeShownAdvert(fc::World& world) {
+    if (fc::SimulatedAdNetwork* network = builtInAdNetwork(world)) network->closeShownAdvert();
+}
+
+std::shared_ptr<fc::KeyValueStore> storeWithUnlocks(int charOpen) {
+    auto store = std::make_shared<fc::MemoryStore>();
+    SaveState state;
+    state.charOpen = charOpen;
+    store->setString(SaveManager::kSaveKey, Helper::Serialize(state));
+    return store;
 }
 
 content::AdNetworkMode adNetworkModeOf(const Options& options) {

@@ -5,6 +5,8 @@
 
 #include "content/AdNetwork.h"
 #include "frontend/runner/Options.h"
+#include "platform/KeyValueStore.h"
+#include "platform/SimulatedAdNetwork.h"
 #include "platform/World.h"
 
 namespace frontend {
@@ -16,6 +18,16 @@ constexpr float kFrameTime = 1.0f / 30.0f;
 std::unique_ptr<fc::World> makeGameWorld(std::uint64_t seed, bool shuffleUpdates,
                                          content::AdNetworkMode ads = content::AdNetworkMode::Mixed,
                                          bool adsClosedByPlayer = false);
+
+// The game's built-in ad network behind the scene's ad manager; null when the world has none.
+[[nodiscard]] fc::SimulatedAdNetwork* builtInAdNetwork(fc::World& world);
+// The time of the next frame: none while a full-screen advert waits for the player to close it
+// (as a phone's app waits while one is up), a frame of 1/30 s otherwise.
+[[nodiscard]] float gameFrameTime(fc::World& world, bool adsClosedByPlayer);
+// The player closes the full-screen advert on screen, if one is up.
+void closeShownAdvert(fc::World& world);
+// A store holding a save record with these unlocks, as a player's device held it.
+[[nodiscard]] std::shared_ptr<fc::KeyValueStore> storeWithUnlocks(int charOpen);
 
 // The ad network mode `--ads` names (a seeded mix when none is given).
 [[nodiscard]] content::AdNetworkMode adNetworkModeOf(const Options& options);

@@ -85,6 +85,10 @@ std::string readHeader(std::string_view items, LogGame& g) {
         } else if (key == "ads") {
             if (value != "mixed" && !content::adNetworkModeNamed(value)) return "ads \"" + value + "\" is unknown";
             g.ads = value == "mixed" ? "" : value;
+        } else if (key == "save") {
+            int unlocks = 0;
+            if (value != "none" && !number(value, unlocks)) return "save \"" + value + "\", expected none or the unlocks";
+            g.savedUnlocks = value == "none" ? std::nullopt : std::optional<int>(unlocks);
         } else if (key == "from") {
             if (value != "autoplay" && value != "window") return "from \"" + value + "\", expected autoplay or window";
             g.source = value;
@@ -100,7 +104,8 @@ std::string readHeader(std::string_view items, LogGame& g) {
 std::string LogGame::headerLine() const {
     return "fuseclash input log " + std::to_string(InputLog::kFormat) + ": seed " + std::to_string(seed) + ", battle " +
            (battle.empty() ? std::string("none") : pickListText(battle)) + ", games " + std::to_string(games) + ", updates " +
-           (shuffledUpdates ? "shuffled" : "in order") + ", ads " + (ads.empty() ? "mixed" : ads) + ", from " + source;
+           (shuffledUpdates ? "shuffled" : "in order") + ", ads " + (ads.empty() ? "mixed" : ads) +
+           (savedUnlocks ? ", save " + std::to_string(*savedUnlocks) : std::string()) + ", from " + source;
 }
 
 const std::vector<LoggedInput>& InputLog::game(int game) const {
@@ -114,6 +119,10 @@ std::string InputLog::toText(const std::string& header) const {
         out += "game " + std::to_string(g) + "\n";
         for (auto& e : events) {
             out += std::to_string(e.frame);
+            if (e.advertClosed) {
+                out += " close\n";
+                continue;
+            }
             switch (e.event.kind) {
                 case fc::InputKind::Tap: out += " tap "; break;
                 case fc::InputKind::PointerDown: out += " down "; break;
@@ -184,8 +193,13 @@ std::optional<InputLog> InputLog::parse(const std::string& text, const std::stri
         if (!number(w[0], frame)) return fail("frame \"" + w[0] + "\" is not a whole number, expected a frame number");
         if (frame < lastFrame) return fail("frame " + w[0] + " is before frame " + std::to_string(lastFrame) + ", expected frames in order");
         lastFrame = frame;
-        if (w.size() < 2) return fail("missing event after the frame, expected tap, down, up or back");
+        if (w.size() < 2) return fail("missing event after the frame, expected tap, down, up, back or close");
         fc::InputEvent e{};
+        if (w[1] == "close") {
+            if (w.size() != 2) return fail("\"close\" takes no position");
+            log.addAdvertClosed(game, frame);
+            continue;
+        }
         if (w[1] == "back") {
             if (w.size() != 2) return fail("\"back\" takes no position");
             e.kind = fc::InputKind::BackKey;
@@ -193,7 +207,7 @@ std::optional<InputLog> InputLog::parse(const std::string& text, const std::stri
             if (w[1] == "tap") e.kind = fc::InputKind::Tap;
             else if (w[1] == "down") e.kind = fc::InputKind::PointerDown;
             else if (w[1] == "up") e.kind = fc::InputKind::PointerUp;
-            else return fail("event \"" + w[1] + "\" is unknown, expected tap, down, up or back");
+            else return fail("event \"" + w[1] + "\" is unknown, expected tap, down, up, back or close");
             if (w.size() != 4) return fail(w[1] + " needs x and y");
             float x = 0, y = 0;
             if (!number(w[2], x)) return fail(w[1] + " x is \"" + w[2] + "\", expected a number");

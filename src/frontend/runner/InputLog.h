@@ -8,6 +8,7 @@
 //   152 tap 640.0 90.0                                (frame, tap at x y in screen pixels)
 //   153 down 300.0 200.0 / 160 up 300.0 200.0         (held presses)
 //   300 back                                          (the back key)
+//   420 close                                         (the player closed the advert on screen)
 #pragma once
 #include <cstdint>
 #include <map>
@@ -28,6 +29,7 @@ struct LogGame {
     bool shuffledUpdates = false;
     std::string ads;                 // as --ads names it; empty: the seeded mix
     std::string source = "autoplay";   // what recorded it: "autoplay" or "window"
+    std::optional<int> savedUnlocks;   // the save record's unlocks at start-up; none: a first run
 
     [[nodiscard]] std::string headerLine() const;   // without the leading "# "
 };
@@ -35,6 +37,7 @@ struct LogGame {
 struct LoggedInput {
     std::uint64_t frame = 0;   // the world's frame number the event is delivered in
     fc::InputEvent event;
+    bool advertClosed = false;   // instead of the event: the player closed the full-screen advert
 };
 
 // Queues one logged event in the world's input, to be delivered by its next frame.
@@ -43,6 +46,7 @@ void queueLogged(fc::World& world, const fc::InputEvent& e);
 class InputLog {
 public:
     void add(int game, std::uint64_t frame, const fc::InputEvent& e) { games_[game].push_back(LoggedInput{frame, e}); }
+    void addAdvertClosed(int game, std::uint64_t frame) { games_[game].push_back(LoggedInput{frame, {}, true}); }
     [[nodiscard]] const std::vector<LoggedInput>& game(int game) const;
     // The recorded game; none for a log written by hand without the header line.
     [[nodiscard]] const std::optional<LogGame>& recordedIn() const { return recordedIn_; }

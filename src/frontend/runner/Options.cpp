@@ -97,6 +97,8 @@ bool takeGameFromLog(Options& o, const LogGame& g, const std::string& logName, s
     o.games = g.games;
     o.shuffleUpdates = g.shuffledUpdates;
     o.ads = g.ads;
+    o.replayOfWindow = g.source == "window";
+    o.savedUnlocks = g.savedUnlocks;
     return true;
 }
 
@@ -164,8 +166,9 @@ ParseResult parseOptions(int argc, char** argv) {
     if (!o.record.empty() && !o.replay.empty()) return refuse("--record and --replay cannot be used together");
     if (o.monkey && (o.autoplay || !o.record.empty() || !o.replay.empty() || !o.screenshot.empty()))
         return refuse("--monkey plays on its own: it takes no --autoplay, --record, --replay or --screenshot");
-    for (const char* flag : {"--record", "--replay"})
-        if (app.count(flag) > 0 && !o.autoplay) return refuse(std::string(flag) + " works only with --autoplay");
+    if (app.count("--replay") > 0 && !o.autoplay) return refuse("--replay works only with --autoplay");
+    if (app.count("--record") > 0 && !o.autoplay && o.headless)
+        return refuse("--record works only with --autoplay or in the window");
     const std::pair<const char*, const std::string*> files[] = {
         {"--record", &o.record}, {"--replay", &o.replay}, {"--screenshot", &o.screenshot}};
     for (const auto& [flag, value] : files)

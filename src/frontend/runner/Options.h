@@ -21,6 +21,10 @@ struct Options {
     std::string screenshot;               // PNG of the last frame (window only)
     std::string ads;                      // how the ad network answers: fill, nofill, error, slow; empty: a seeded mix
 
+    // A replay of a run in the window: adverts stay up until closed, the save record as it was.
+    bool replayOfWindow = false;
+    std::optional<int> savedUnlocks;
+
     // Which of the game's flags were given on the command line (a replay takes the others from its log).
     struct Given {
         bool seed = false, battle = false, games = false, shuffleUpdates = false, ads = false;

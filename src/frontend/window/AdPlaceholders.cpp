@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ads/TheAdsScript.h"
+#include "frontend/runner/HeadlessRunner.h"
 #include "platform/GameObject.h"
 
 namespace frontend {
@@ -62,11 +63,7 @@ void addFullScreen(UiRenderer& ui, const fc::ShownAdvert& advert) {
 
 }  // namespace
 
-fc::SimulatedAdNetwork* windowAdNetwork(fc::World& world) {
-    fc::GameObject* o = world.find("AdManager");
-    auto* ads = o ? o->getComponent<TheAdsScript>() : nullptr;
-    return ads ? dynamic_cast<fc::SimulatedAdNetwork*>(ads->adSdk.get()) : nullptr;
-}
+fc::SimulatedAdNetwork* windowAdNetwork(fc::World& world) { return builtInAdNetwork(world); }
 
 AdScreen adScreenOf(fc::World& world) {
     AdScreen s;

@@ -11,8 +11,11 @@
 #include <vector>
 
 #include "app/SaveManager.h"
+#include "app/PauseScript.h"
+#include "frontend/runner/Autoplayer.h"
 #include "frontend/runner/HeadlessRunner.h"
 #include "frontend/runner/InputLog.h"
+#include "frontend/runner/PlayerRun.h"
 #include "frontend/window/AdPlaceholders.h"
 #include "frontend/window/FrameTimes.h"
 #include "frontend/window/Gl.h"
@@ -29,7 +32,9 @@ namespace {
 struct WindowState {
     fc::World* world = nullptr;
     Renderer* renderer = nullptr;
+    PlayerRun* run = nullptr;   // every press goes through it, so the run can be saved as a replay
     bool overlay = false;
+    bool saveReplay = false;    // F5: save the run's input log
 };
 
 fc::Vec2 cursorInReference(GLFWwindow* w, const WindowState& s) {
@@ -45,22 +50,30 @@ void onMouseButton(GLFWwindow* w, int button, int action, int) {
     if (button != GLFW_MOUSE_BUTTON_LEFT || !s->world) return;
     const fc::Vec2 p = cursorInReference(w, *s);
     // A full-screen advert takes every click; its close button closes it.
-    if (takeAdvertClick(*s->world, p, action == GLFW_RELEASE)) return;
-    if (action == GLFW_PRESS) s->world->input().queuePointerDown(p);
-    else if (action == GLFW_RELEASE) s->world->input().queuePointerUp(p);
+    if (adScreenOf(*s->world).fullScreenUp()) {
+        if (action == GLFW_RELEASE && hitsAdClose(p)) s->run->closeAdvert();
+        return;
+    }
+    if (action == GLFW_PRESS) s->run->press({fc::InputKind::PointerDown, p});
+    else if (action == GLFW_RELEASE) s->run->press({fc::InputKind::PointerUp, p});
 }
 
 void onKey(GLFWwindow* w, int key, int, int action, int) {
     auto* s = static_cast<WindowState*>(glfwGetWindowUserPointer(w));
     if (action != GLFW_PRESS || !s->world) return;
-    if (key == GLFW_KEY_ESCAPE) s->world->input().queueBackKey();
+    if (key == GLFW_KEY_ESCAPE) s->run->press({fc::InputKind::BackKey, {}});
     if (key == GLFW_KEY_F3) s->overlay = !s->overlay;
+    if (key == GLFW_KEY_F5) s->saveReplay = true;
 }
 
-// Hands the logged events due by the coming frame to the world; returns how many are done.
-std::size_t deliverReplayed(fc::World& world, const std::vector<LoggedInput>& events, std::size_t done) {
-    const std::uint64_t upcoming = world.frameCount() + 1;
-    for (; done < events.size() && events[done].frame <= upcoming; ++done) queueLogged(world, events[done].event);
+// Hands the logged events due by the coming frame to the run; returns how many are done.
+std::size_t deliverReplayed(PlayerRun& run, const std::vector<LoggedInput>& events, std::size_t done) {
+    for (; done < events.size() && events[done].frame <= run.upcomingFrame(); ++done) {
+        if (events[done].advertClosed)
+            run.closeAdvert();
+        else
+            run.press(events[done].event);
+    }
     return done;
 }
 
@@ -112,12 +125,24 @@ int runWindow(const Options& options) {
             audio->open();
             fc::Audio::setBackend(audio);
             fc::AppControl::setOpener(&fc::AppControl::launchProgram);
-            // A replayed log closes no adverts: they close themselves, as they did when it was recorded.
-            const bool adsClosedByPlayer = !replay;
+            // A log recorded by the autoplayer closes no adverts: they close themselves, as they did
+            // when it was recorded. One saved in the window closes them where the player did.
+            const bool adsClosedByPlayer = !replay || options.replayOfWindow;
             auto world = makeGameWorld(options.seed, options.shuffleUpdates, adNetworkModeOf(options), adsClosedByPlayer);
             if (!options.battle.empty()) content::requestBattle(options.battle);
             audio->prepare(*world);
-            WindowState state{world.get(), &renderer, false};
+            PlayerRun run(options, *world);
+            Autoplayer player(options.seed);   // with --autoplay it plays in the window
+            WindowState state{world.get(), &renderer, &run};
+            auto saveRun = [&run](const std::string& path) {
+                std::string error;
+                if (run.save(path, error)) {
+                    std::printf("replay saved to %s (fuseclash --headless --autoplay --replay %s)\n", path.c_str(), path.c_str());
+                    return true;
+                }
+                std::fprintf(stderr, "fuseclash: %s\n", error.c_str());
+                return false;
+            };
             glfwSetWindowUserPointer(window, &state);
             glfwSetMouseButtonCallback(window, onMouseButton);
             glfwSetKeyCallback(window, onKey);
@@ -126,7 +151,7 @@ int runWindow(const Options& options) {
 
             FrameTimes times;
             // a picture of frame N is taken as fast as frames can be drawn; play keeps real time
-            const bool paced = options.screenshot.empty() || !options.frames;
+            const bool paced = !(options.autoplay && !replay) && (options.screenshot.empty() || !options.frames);
             const auto period = std::chrono::duration<double>(kFrameTime);
             auto next = std::chrono::steady_clock::now();
             int frame = 0;
@@ -137,9 +162,23 @@ int runWindow(const Options& options) {
                 glfwPollEvents();
                 glfwGetFramebufferSize(window, &fbw, &fbh);
                 renderer.setOverlay(state.overlay ? times.overlayText() : std::string());
-                if (replay) replayed = deliverReplayed(*world, replay->game(1), replayed);
+                if (replay) replayed = deliverReplayed(run, replay->game(1), replayed);
+                else if (options.autoplay) {
+                    if (adScreenOf(*world).fullScreenUp())
+                        run.closeAdvert();
+                    else if (auto e = player.decide(*world))
+                        run.press(*e);
+                }
                 // The game waits behind a full-screen advert, as a phone's app does while one is up.
-                world->frame(adsClosedByPlayer ? frameTimeBehindAdverts(*world, kFrameTime) : kFrameTime);
+                world->frame(gameFrameTime(*world, adsClosedByPlayer));
+                if (auto lines = run.afterFrame()) {
+                    std::printf("%s\n", lines->c_str());
+                    if (options.autoplay && !replay) break;   // the autoplayer's game is over, as headless
+                }
+                const bool asked = PauseScript::replayAsked || state.saveReplay;
+                PauseScript::replayAsked = false;
+                state.saveReplay = false;
+                if (asked) saveRun(PlayerRun::defaultReplayPath());
                 audio->update();
                 renderer.present(fbw, fbh);
                 glfwSwapBuffers(window);
@@ -160,6 +199,7 @@ int runWindow(const Options& options) {
                     status = 2;
                 }
             }
+            if (!options.record.empty() && !saveRun(options.record)) status = 2;
             if (options.frames) std::printf("%s\n", times.summary().c_str());
             world.reset();
             fc::Audio::useRecorder();

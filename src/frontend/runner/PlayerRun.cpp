@@ -1,0 +1,57 @@
+#include "frontend/runner/PlayerRun.h"
+
+#include <chrono>
+#include <ctime>
+#include <filesystem>
+
+#include "app/SaveManager.h"
+#include "frontend/runner/HeadlessRunner.h"
+#include "platform/SqliteStore.h"
+
+namespace frontend {
+
+PlayerRun::PlayerRun(const Options& options, fc::World& world)
+    : world_(world), game_(logGameOf(options, "window")), watch_(1, options.seed, options.battle) {
+    game_.games = 1;
+    // A first run replays as one, a later run with the unlocks the player had.
+    if (SaveManager* save = SaveManager::Instance.get().get(); save && SaveManager::notFirstGame)
+        game_.savedUnlocks = save->state.charOpen;
+}
+
+void PlayerRun::press(const fc::InputEvent& e) {
+    log_.add(1, world_.frameCount() + 1, e);
+    watch_.pressed(e);
+    queueLogged(world_, e);
+}
+
+void PlayerRun::closeAdvert() {
+    log_.addAdvertClosed(1, world_.frameCount() + 1);
+    closeShownAdvert(world_);
+}
+
+std::optional<std::string> PlayerRun::afterFrame() {
+    if (told_ || !watch_.afterFrame(world_)) return std::nullopt;
+    told_ = true;
+    const GameSummary s = watch_.summary(world_, 0);
+    return s.card.empty() ? s.line() : s.line() + "\n" + s.card;
+}
+
+std::string PlayerRun::logText() const { return log_.toText(game_.headerLine()); }
+
+bool PlayerRun::save(const std::string& path, std::string& error) const {
+    std::error_code ec;
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    if (!folder.empty()) std::filesystem::create_directories(folder, ec);
+    return log_.writeFile(path, game_.headerLine(), error);
+}
+
+std::string PlayerRun::defaultReplayPath() {
+    const std::filesystem::path saveFile = fc::SqliteStore::defaultPath();
+    const std::filesystem::path folder = saveFile.empty() ? std::filesystem::path(".") : saveFile.parent_path() / "replays";
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    char name[64];
+    std::strftime(name, sizeof name, "replay-%Y%m%d-%H%M%S.log", std::localtime(&now));
+    return (folder / name).string();
+}
+
+}  // namespace frontend

@@ -1,0 +1,43 @@
+// A run played by a person (in the window): what they pressed, kept as an input log that the
+// headless runner replays to the same end, and the run's summary line once its game is over. The
+// log's first line names the game, the player's save record as it was at start-up included, and
+// the adverts the player closed are events of their own.
+#pragma once
+#include <optional>
+#include <string>
+
+#include "frontend/runner/GameWatch.h"
+#include "frontend/runner/InputLog.h"
+#include "frontend/runner/Options.h"
+#include "platform/Input.h"
+#include "platform/World.h"
+
+namespace frontend {
+
+class PlayerRun {
+public:
+    // `world` was just made for `options` and has read the save record.
+    PlayerRun(const Options& options, fc::World& world);
+
+    // Queues the press for the world's next frame and keeps it.
+    void press(const fc::InputEvent& e);
+    [[nodiscard]] std::uint64_t upcomingFrame() const { return world_.frameCount() + 1; }
+    // The player closes the full-screen advert on screen.
+    void closeAdvert();
+    // After each frame: the summary lines, once, in the frame the game is over.
+    [[nodiscard]] std::optional<std::string> afterFrame();
+
+    [[nodiscard]] std::string logText() const;
+    bool save(const std::string& path, std::string& error) const;
+    // Where a saved replay goes by default: the data folder's replays/, one file per save.
+    [[nodiscard]] static std::string defaultReplayPath();
+
+private:
+    fc::World& world_;
+    LogGame game_;
+    InputLog log_;
+    GameWatch watch_;
+    bool told_ = false;
+};
+
+}  // namespace frontend

@@ -1,0 +1,85 @@
+// A run played in the window is saved as an input log that the headless runner replays to the
+// same summary line: presses, closed adverts and the save record as it was included.
+#include <gtest/gtest.h>
+
+#include "TestWorld.h"
+#include "app/SaveManager.h"
+#include "content/BattleStart.h"
+#include "frontend/runner/AutoplayRunner.h"
+#include "frontend/runner/Autoplayer.h"
+#include "frontend/runner/HeadlessRunner.h"
+#include "frontend/runner/PlayerRun.h"
+
+namespace {
+class PlayerRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fc::Log::setSink(nullptr);
+        fc::Log::resetContentFaults();
+    }
+    void TearDown() override {
+        SaveManager::useStore(nullptr);
+        fc::Log::useStdout();
+    }
+};
+
+// Plays a game as the window does (adverts wait for the player to close them), a person's
+// presses standing in as the autoplayer's; returns the summary lines and the saved log.
+std::pair<std::string, std::string> playInTheWindow(const frontend::Options& o) {
+    auto world = frontend::makeGameWorld(o.seed, o.shuffleUpdates, frontend::adNetworkModeOf(o), true);
+    content::requestBattle(o.battle);
+    frontend::PlayerRun run(o, *world);
+    frontend::Autoplayer person(o.seed);
+    std::optional<std::string> lines;
+    for (int f = 0; f < 30 * 600 && !lines; ++f) {
+        fc::SimulatedAdNetwork* ads = frontend::builtInAdNetwork(*world);
+        if (ads && ads->shownAdvert().kind != fc::ShownAdvertKind::None) {
+            if (f % 40 == 0) run.closeAdvert();   // the player reads it a moment, then closes it
+        } else if (auto e = person.decide(*world)) {
+            run.press(*e);
+        }
+        world->frame(frontend::gameFrameTime(*world, true));
+        lines = run.afterFrame();
+    }
+    return {lines.value_or("no end"), run.logText()};
+}
+}  // namespace
+
+TEST_F(PlayerRun, SavedRunReplaysHeadlessToTheSameSummary) {
+    struct Row {
+        const char* name;
+        std::vector<int> battle;
+        std::uint64_t seed;
+        const char* ads;
+        std::optional<int> saved;   // the player's save record at start-up
+    } rows[] = {
+        {"a first run, every advert filled and closed by the player", {4, 5, 6, 7}, 9, "fill", std::nullopt},
+        {"a later run with unlocks", {1, 2, 3}, 5, "", 1 + 8 + 16},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        frontend::Options o;
+        o.battle = row.battle;
+        o.seed = row.seed;
+        o.ads = row.ads;
+        if (row.saved) SaveManager::useStore(frontend::storeWithUnlocks(*row.saved));
+        const auto [played, logText] = playInTheWindow(o);
+        SaveManager::useStore(nullptr);
+        ASSERT_EQ(played.rfind("game 1: ", 0), 0u) << played;
+        ASSERT_EQ(played.find("stall"), std::string::npos) << played;
+        if (*row.ads) EXPECT_NE(logText.find(" close\n"), std::string::npos) << "the player closed an advert";
+
+        std::string error;
+        auto log = frontend::InputLog::parse(logText, "w.log", 1280, 720, error);
+        ASSERT_TRUE(log) << error;
+        ASSERT_TRUE(log->recordedIn());
+        EXPECT_EQ(log->recordedIn()->source, "window");
+        EXPECT_EQ(log->recordedIn()->savedUnlocks, row.saved);
+        frontend::Options replay;
+        replay.autoplay = true;
+        ASSERT_TRUE(frontend::takeGameFromLog(replay, *log->recordedIn(), "w.log", error)) << error;
+        const frontend::GameSummary s = frontend::playGame(1, replay.seed, replay, &*log, nullptr);
+        EXPECT_EQ(s.card.empty() ? s.line() : s.line() + "\n" + s.card, played);
+        EXPECT_EQ(fc::Log::contentFaultCount(), 0);
+    }
+}
