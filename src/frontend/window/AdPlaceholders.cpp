@@ -88,8 +88,7 @@ bool takeAdvertClick(fc::World& world, fc::Vec2 p, bool released) {
 }
 
 float frameTimeBehindAdverts(fc::World& world, float frameTime) {
-    fc::SimulatedAdNetwork* network = windowAdNetwork(world);
-    return network && network->shownAdvert().kind != fc::ShownAdvertKind::None ? 0.0f : frameTime;
+    return gameFrameTime(world, true) > 0 ? frameTime : 0.0f;
 }
 
 bool hitsAdClose(fc::Vec2 p) {
