@@ -5,6 +5,7 @@
 
 #include "app/SaveManager.h"
 #include "battle/HealthBarScript.h"
+#include "battle/PlayerStat.h"
 #include "battle/PlayerTurnScript.h"
 #include "content/BattleStart.h"
 #include "frontend/runner/Autoplayer.h"
