@@ -1,14 +1,19 @@
 #!/usr/bin/env bash
 # Builds everything and runs the whole suite; window tests run under a virtual display. Then the
-# headless runner built with clang must play every game as the g++ build does.
+# headless runner built with clang must play every game as the g++ build does, and the browser
+# build runs its test in headless Chromium (scripts/web.sh --test; FC_SKIP_WEB=1 leaves it out).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/build.sh
-cd build
-if [ -z "${DISPLAY:-}" ] && command -v xvfb-run >/dev/null; then
-  xvfb-run -a -s "-screen 0 1280x720x24" ctest --output-on-failure -j "$(nproc)"
-else
-  ctest --output-on-failure -j "$(nproc)"
-fi
-cd ..
+(
+  cd build
+  if [ -z "${DISPLAY:-}" ] && command -v xvfb-run >/dev/null; then
+    xvfb-run -a -s "-screen 0 1280x720x24" ctest --output-on-failure -j "$(nproc)"
+  else
+    ctest --output-on-failure -j "$(nproc)"
+  fi
+)
 scripts/compare-builds.sh
+if [ "${FC_SKIP_WEB:-0}" != 1 ]; then
+  scripts/web.sh --test
+fi

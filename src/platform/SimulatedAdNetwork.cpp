@@ -16,7 +16,9 @@ constexpr const char* kNetworkError = "Network error";
 
 SimulatedAdNetwork::SimulatedAdNetwork(AdNetworkBehaviour behaviour, std::uint64_t seed)
     : behaviour_(std::move(behaviour)), dice_(seed) {
+#ifndef __EMSCRIPTEN__
     worker_ = std::thread([this] { workerLoop(); });
+#endif
 }
 
 SimulatedAdNetwork::~SimulatedAdNetwork() {
@@ -25,7 +27,7 @@ SimulatedAdNetwork::~SimulatedAdNetwork() {
         stopping_ = true;
     }
     workAvailable_.notify_all();
-    worker_.join();
+    if (worker_.joinable()) worker_.join();
 }
 
 // ---- the worker: decides what each request comes to ----------------------------------------
@@ -48,6 +50,13 @@ SimulatedAdNetwork::Command SimulatedAdNetwork::makeCommand(CommandType type, Ta
 
 void SimulatedAdNetwork::post(Command command) {
     command.frame = frame_;
+#ifdef __EMSCRIPTEN__
+    // The browser build runs on one thread: the answer is worked out at once, and still reaches
+    // the game only on its due frame, as the worker's would.
+    answer(posted_++, command);
+    ++answered_;
+    return;
+#endif
     {
         std::lock_guard lock(mutex_);
         inbox_.emplace_back(posted_++, std::move(command));

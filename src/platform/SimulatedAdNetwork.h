@@ -1,8 +1,8 @@
 // An ad network that lives inside the game: loads fill or fail by its own seeded dice, shown
 // adverts open and close, a watched rewarded video pays out. Its answers are worked out on a
-// worker thread and queued; the game sees them only when deliverPendingEvents() runs them on
-// the main thread. Delays count frames (calls of deliverPendingEvents), never wall-clock time,
-// so a seeded run plays out the same way every time.
+// worker thread (at once on the one thread of the browser build) and queued; the game sees them
+// only when deliverPendingEvents() runs them on the main thread. Delays count frames (calls of
+// deliverPendingEvents), never wall-clock time, so a seeded run plays out the same way every time.
 #pragma once
 #include <condition_variable>
 #include <cstdint>

@@ -6,8 +6,13 @@ namespace frontend {
 namespace {
 
 // Desktop 3.3 core accepts the ES 3.0 language only through an extension that Mesa lacks on some
-// drivers, so desktop builds compile as 330 core; the sources use nothing beyond ES 3.0.
+// drivers, so desktop builds compile as 330 core; the sources use nothing beyond ES 3.0, and the
+// browser compiles them as ES 3.0 with full float precision.
+#ifdef __EMSCRIPTEN__
+constexpr const char* kVersion = "#version 300 es\nprecision highp float;\n";
+#else
 constexpr const char* kVersion = "#version 330 core\n";
+#endif
 
 GLuint compile(const char* name, GLenum kind, const std::string& source) {
     const std::string full = std::string(kVersion) + source;

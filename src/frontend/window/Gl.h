@@ -1,9 +1,15 @@
 // OpenGL for the window runner: the core-profile prototypes, exported by the system's libGL, and
 // small helpers to build shader programs. Shaders are written in the OpenGL ES 3.0 subset and get
-// their version line from here, so the same sources can later run on WebGL 2.
+// their version line from here, so the same sources run on WebGL 2 in the browser build.
 #pragma once
+#ifdef __EMSCRIPTEN__
+#include <GLES3/gl3.h>
+// WebGL 2 (OpenGL ES 3.0) names the float form only
+inline void glClearDepth(double depth) { glClearDepthf(static_cast<float>(depth)); }
+#else
 #define GL_GLEXT_PROTOTYPES 1
 #include <GL/glcorearb.h>
+#endif
 
 #include <string>
 

@@ -1,0 +1,64 @@
+# The browser build (Emscripten): the game compiled to WebAssembly, drawn with WebGL 2, heard
+# through Emscripten's OpenAL, its save file kept in the browser's IndexedDB. scripts/web.sh
+# configures it; it builds the game and its page only, no tests or benchmarks.
+#
+# SQLite and pugixml are compiled here from the sources scripts/web.sh fetched (the host's
+# libraries are native code). The toolchain's C++ library lacks two C++20 pieces the game uses;
+# src/frontend/web/compat/ supplies them in front of the system headers.
+
+set(FC_WEB_SQLITE_DIR "" CACHE PATH "folder with the SQLite amalgamation (sqlite3.c, sqlite3.h)")
+set(FC_WEB_PUGIXML_DIR "" CACHE PATH "pugixml's source folder (with src/pugixml.cpp)")
+if(NOT EXISTS "${FC_WEB_SQLITE_DIR}/sqlite3.c" OR NOT EXISTS "${FC_WEB_PUGIXML_DIR}/src/pugixml.cpp")
+  message(FATAL_ERROR "the browser build needs -DFC_WEB_SQLITE_DIR=... and -DFC_WEB_PUGIXML_DIR=... "
+                      "(scripts/web.sh fetches both)")
+endif()
+
+add_compile_options(-Wno-deprecated-experimental-coroutine)
+include_directories(BEFORE ${PROJECT_SOURCE_DIR}/src/frontend/web/compat)
+
+# Header-only libraries of the host (glm, CLI11, stb) seen through a folder of their own, so the
+# host's other headers stay out of the wasm build.
+set(FC_WEB_HOST_HEADERS ${CMAKE_BINARY_DIR}/host-headers)
+file(MAKE_DIRECTORY ${FC_WEB_HOST_HEADERS})
+foreach(dir glm CLI stb)
+  if(NOT EXISTS ${FC_WEB_HOST_HEADERS}/${dir})
+    file(CREATE_LINK /usr/include/${dir} ${FC_WEB_HOST_HEADERS}/${dir} SYMBOLIC)
+  endif()
+endforeach()
+include_directories(SYSTEM ${FC_WEB_HOST_HEADERS} ${FC_WEB_HOST_HEADERS}/stb)
+
+# One connection on one thread, no extensions: the save file is all SQLite does here.
+add_library(fc_sqlite STATIC ${FC_WEB_SQLITE_DIR}/sqlite3.c)
+target_include_directories(fc_sqlite SYSTEM PUBLIC ${FC_WEB_SQLITE_DIR})
+target_compile_definitions(fc_sqlite PRIVATE SQLITE_THREADSAFE=0 SQLITE_OMIT_LOAD_EXTENSION SQLITE_DEFAULT_MEMSTATUS=0
+                                             SQLITE_OMIT_DEPRECATED SQLITE_OMIT_SHARED_CACHE SQLITE_DQS=0)
+target_compile_options(fc_sqlite PRIVATE -Os -w)
+
+add_library(fc_pugixml STATIC ${FC_WEB_PUGIXML_DIR}/src/pugixml.cpp)
+target_include_directories(fc_pugixml SYSTEM PUBLIC ${FC_WEB_PUGIXML_DIR}/src)
+target_compile_definitions(fc_pugixml PUBLIC PUGIXML_NO_XPATH PUGIXML_NO_EXCEPTIONS)
+target_compile_options(fc_pugixml PRIVATE -Os -w)
+
+set(FC_PLATFORM_LIBRARIES fc_sqlite fc_pugixml)
+
+# The game's page: fuseclash.js and .wasm, the fonts in fuseclash.data, index.html beside them.
+function(fc_add_web_game)
+  set(window_dir ${PROJECT_SOURCE_DIR}/src/frontend/window)
+  file(GLOB renderer_sources CONFIGURE_DEPENDS ${window_dir}/*.cpp)
+  list(REMOVE_ITEM renderer_sources ${window_dir}/WindowRunner.cpp)   # the desktop window's loop
+  file(GLOB web_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/frontend/web/*.cpp)
+  add_executable(fuseclash ${web_sources} ${renderer_sources})
+  target_link_libraries(fuseclash PRIVATE fc_game fc_runner)
+  set_target_properties(fuseclash PROPERTIES SUFFIX .js)
+  # Debian's em++ runs its JavaScript tools with node and finds their modules only through this
+  set_target_properties(fuseclash PROPERTIES RULE_LAUNCH_LINK "${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs")
+  set(fonts /usr/share/fonts/truetype/dejavu)
+  target_link_options(fuseclash PRIVATE
+    -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web
+    -lopenal -lidbfs.js
+    -sEXPORTED_FUNCTIONS=_main   # and the EMSCRIPTEN_KEEPALIVE hooks
+    -sEXPORTED_RUNTIME_METHODS=ccall
+    "SHELL:--preload-file ${fonts}/DejaVuSans.ttf@${fonts}/DejaVuSans.ttf"
+    "SHELL:--preload-file ${fonts}/DejaVuSans-Bold.ttf@${fonts}/DejaVuSans-Bold.ttf")
+  configure_file(${PROJECT_SOURCE_DIR}/src/frontend/web/index.html ${CMAKE_BINARY_DIR}/index.html COPYONLY)
+endfunction()

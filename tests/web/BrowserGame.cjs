@@ -1,0 +1,219 @@
+// The browser build in a real browser: headless Chromium, driven by playwright-core, loads the
+// page in a phone-sized touch screen held sideways, taps through the tutorial into the battle
+// with touch events, checks that a second finger taps nothing, attacks, checks the screenshot
+// for the fighters and the attack buttons, then saves an unlock and finds it again after a reload.
+//
+//   node tests/web/BrowserGame.cjs BUILD_WEB_DIR      (scripts/web.sh --test runs it)
+//
+// Prints the figures of the run: load to first frame, frame times, the download's size.
+'use strict';
+const fs = require('fs');
+const http = require('http');
+const path = require('path');
+const zlib = require('zlib');
+
+const dir = path.resolve(process.argv[2] || 'build-web');
+const { chromium } = require(path.join(dir, 'node/node_modules/playwright-core'));
+
+const kPhone = { viewport: { width: 915, height: 412 }, hasTouch: true, isMobile: true };
+const kBattle = '?battle=1,2,3&seed=1';
+const kUnlock = 7;             // a gallery character not unlocked at the start
+const kScreenshot = path.join(dir, 'browser-test.png');
+
+function fail(message) {
+  throw new Error(message);
+}
+
+function serve(folder) {
+  const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm' };
+  const server = http.createServer((request, response) => {
+    const name = decodeURIComponent(new URL(request.url, 'http://x').pathname);
+    const file = path.join(folder, name === '/' ? 'index.html' : name);
+    if (!file.startsWith(folder + path.sep)) {
+      response.writeHead(403).end();
+      return;
+    }
+    fs.readFile(file, (error, data) => {
+      if (error) return response.writeHead(404).end();
+      response.writeHead(200, { 'content-type': types[path.extname(file)] || 'application/octet-stream' }).end(data);
+    });
+  });
+  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
+}
+
+const state = (page) => page.evaluate(() => Module.state());
+
+async function waitFor(page, what, test, seconds = 20) {
+  const until = Date.now() + seconds * 1000;
+  for (;;) {
+    const s = await state(page).catch(() => null);
+    if (s && test(s)) return s;
+    if (Date.now() > until) fail(`timed out after ${seconds} s waiting for ${what}; last state ${JSON.stringify(s)}`);
+    await page.waitForTimeout(50);
+  }
+}
+
+const tappable = (s, name) => s.tappable.find((t) => t.name === name);
+const waitForButton = (page, name, seconds) => waitFor(page, `the ${name}`, (s) => tappable(s, name), seconds).then((s) => tappable(s, name));
+
+async function loadGame(page, url) {
+  await page.goto(url);
+  return waitFor(page, 'the first frame', (s) => s.frame >= 1 && s.firstFrameMs > 0);
+}
+
+// A spot no button or tap target covers.
+function emptySpot(s) {
+  for (let y = 150; y < 400; y += 20)
+    for (let x = 40; x < kPhone.viewport.width; x += 20)
+      if (!s.tappable.some((t) => Math.abs(x - t.x) < t.w / 2 + 10 && Math.abs(y - t.y) < t.h / 2 + 10)) return { x, y };
+  fail('no empty spot on the screen');
+}
+
+// Two fingers through the browser's own touch input: the first held on an empty spot, the second
+// tapping `button` meanwhile.
+async function secondFingerTap(page, spot, button) {
+  const cdp = await page.context().newCDPSession(page);
+  const first = { x: spot.x, y: spot.y, id: 1 };
+  const second = { x: button.x, y: button.y, id: 2 };
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [first] });
+  await page.waitForTimeout(100);
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [first, second] });
+  await page.waitForTimeout(100);
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [first] });
+  await page.waitForTimeout(100);
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  await cdp.detach();
+}
+
+// Reads the screenshot back in the page: the colour of each button, and for each fighter
+// how many pixels in its box have its body's hue.
+function lookAt(page, png, buttons, fighters) {
+  return page.evaluate(
+    async ({ data, buttons, fighters }) => {
+      const blob = await (await fetch('data:image/png;base64,' + data)).blob();
+      const image = await createImageBitmap(blob);
+      const canvas = new OffscreenCanvas(image.width, image.height);
+      const g = canvas.getContext('2d');
+      g.drawImage(image, 0, 0);
+      const px = g.getImageData(0, 0, image.width, image.height).data;
+      const at = (x, y) => {
+        const i = (Math.round(y) * image.width + Math.round(x)) * 4;
+        return [px[i], px[i + 1], px[i + 2]];
+      };
+      const chroma = ([r, g, b]) => {
+        const sum = r + g + b || 1;
+        return [r / sum, g / sum];
+      };
+      return {
+        // below the label, which is white
+        buttons: buttons.map((b) => ({ name: b.name, rgb: at(b.x, b.y + b.h * 0.35) })),
+        fighters: fighters.map((f) => {
+          const want = chroma(f.color.map((c) => c * 255));
+          const [x0, y0, x1, y1] = f.box;
+          let matching = 0;
+          for (let y = Math.max(0, y0 - 20); y < Math.min(image.height, y1 + 20); y++)
+            for (let x = Math.max(0, x0 - 20); x < Math.min(image.width, x1 + 20); x++) {
+              const rgb = at(x, y);
+              const c = chroma(rgb);
+              if (rgb[0] + rgb[1] + rgb[2] > 60 && Math.abs(c[0] - want[0]) < 0.04 && Math.abs(c[1] - want[1]) < 0.04) matching++;
+            }
+          return { role: f.role, name: f.name, matching };
+        }),
+      };
+    },
+    { data: png.toString('base64'), buttons, fighters }
+  );
+}
+
+function checkPicture(seen) {
+  const [red, green, yellow] = seen.buttons.map((b) => b.rgb);
+  const dominant = (rgb, channels) => channels.every((c) => rgb[c] > 150) && [0, 1, 2].filter((c) => !channels.includes(c)).every((c) => channels.every((k) => rgb[k] > rgb[c] + 60));
+  if (!dominant(red, [0])) fail(`the PUNCH button is not red in the screenshot: ${red}`);
+  if (!dominant(green, [1])) fail(`the KICK button is not green in the screenshot: ${green}`);
+  if (!dominant(yellow, [0, 1])) fail(`the ENERGY button is not yellow in the screenshot: ${yellow}`);
+  for (const f of seen.fighters)
+    if (f.matching < 30) fail(`the ${f.role} fighter ${f.name} is not in the screenshot (${f.matching} pixels of its colour in its box)`);
+}
+
+function gzippedSize(file) {
+  return zlib.gzipSync(fs.readFileSync(path.join(dir, file)), { level: 9 }).length;
+}
+
+async function main() {
+  const server = await serve(dir);
+  const url = `http://127.0.0.1:${server.address().port}/${kBattle}`;
+  // WebGL 2 without a GPU: ANGLE on SwiftShader. Playwright itself adds --no-sandbox when it must.
+  const browser = await chromium.launch({
+    executablePath: process.env.FC_CHROMIUM || '/usr/bin/chromium',
+    args: ['--use-gl=angle', '--use-angle=swiftshader', '--enable-unsafe-swiftshader'],
+  });
+  try {
+    const context = await browser.newContext(kPhone);
+    const page = await context.newPage();
+    const problems = [];
+    page.on('pageerror', (e) => problems.push(e.message));
+    page.on('console', (m) => {
+      if (/content fault|cannot|could not/.test(m.text())) problems.push(m.text());
+    });
+
+    // First load: a fresh browser, so the first battle opens with the tutorial.
+    const loaded = await loadGame(page, url);
+    const start = { frame: loaded.frame, at: Date.now() };
+    const skip = await waitForButton(page, 'SkipTutorialButton', 30);
+    await page.touchscreen.tap(skip.x, skip.y);
+    await waitFor(page, 'the tutorial to close', (s) => !tappable(s, 'SkipTutorialButton'));
+
+    // The attack phase: the three buttons take taps.
+    let s = await waitFor(page, 'the attack buttons', (s) => ['RedButton', 'GreenButton', 'YellowButton'].every((n) => tappable(s, n)), 30);
+    const buttons = ['RedButton', 'GreenButton', 'YellowButton'].map((n) => tappable(s, n));
+    if (s.fighters.length < 2) fail(`expected the main hero and the enemy on stage, got ${JSON.stringify(s.fighters)}`);
+    const png = await page.screenshot({ path: kScreenshot });
+    checkPicture(await lookAt(page, png, buttons, s.fighters));
+
+    // A second finger taps nothing while the first one holds the press.
+    const before = s.enemyHealth;
+    await secondFingerTap(page, emptySpot(s), buttons[0]);
+    const frameAfter = (await state(page)).frame;
+    s = await waitFor(page, 'ten more frames', (t) => t.frame >= frameAfter + 10);
+    if (s.enemyHealth !== before || s.playState !== loaded.playState)
+      fail(`a second finger pressed an attack button: enemy health ${before} -> ${s.enemyHealth}, playState ${s.playState}`);
+
+    // Attack: PUNCH, then KICK and ENERGY while they still take taps; the enemy gets hurt.
+    await page.touchscreen.tap(buttons[0].x, buttons[0].y);
+    for (const name of ['GreenButton', 'YellowButton']) {
+      await page.waitForTimeout(300);
+      const b = tappable(await state(page), name);
+      if (b) await page.touchscreen.tap(b.x, b.y);
+    }
+    s = await waitFor(page, 'the attack to hurt the enemy', (t) => t.enemyHealth < before, 15);
+    const elapsed = (Date.now() - start.at) / 1000;
+    const gameFramesPerSecond = (s.frame - start.frame) / elapsed;
+
+    // A save (the unlock a fusion makes) is copied to the browser's storage and found again.
+    if (s.unlocked.includes(kUnlock)) fail(`character ${kUnlock} is unlocked before the save`);
+    await page.evaluate((n) => Module.ccall('fc_web_unlock', null, ['number'], [n]), kUnlock);
+    await waitFor(page, 'the save to reach the browser storage', (t) => t.unlocked.includes(kUnlock));
+    await page.waitForFunction(() => Module.fcSaveCopies.requested > 0 && Module.fcSaveCopies.done === Module.fcSaveCopies.requested, null, { timeout: 10000 });
+    await page.reload();
+    const again = await waitFor(page, 'the first frame after the reload', (t) => t.frame >= 1 && t.firstFrameMs > 0);
+    if (!again.storedAtStart || !again.unlocked.includes(kUnlock))
+      fail(`after the reload the unlock is gone: unlocked ${JSON.stringify(again.unlocked)}, stored record found ${again.storedAtStart}`);
+    if (problems.length) fail('the page reported problems:\n  ' + problems.join('\n  '));
+
+    const size = gzippedSize('fuseclash.wasm') + gzippedSize('fuseclash.js');
+    console.log(`browser test passed (phone 915x412 touch, Chromium headless, SwiftShader WebGL 2)`);
+    console.log(`  load to first frame: ${loaded.firstFrameMs.toFixed(0)} ms (${again.firstFrameMs.toFixed(0)} ms on the reload)`);
+    console.log(`  frame work (input, logic, drawing calls): median ${s.frameMs.median} ms, p99 ${s.frameMs.p99} ms over ${s.frameMs.count} frames`);
+    console.log(`  game frames per second: ${gameFramesPerSecond.toFixed(1)} (the game runs at 30)`);
+    console.log(`  download: wasm + js ${(size / 1024).toFixed(0)} KB gzipped, fonts ${(gzippedSize('fuseclash.data') / 1024).toFixed(0)} KB gzipped`);
+    console.log(`  screenshot: ${kScreenshot}`);
+  } finally {
+    await browser.close();
+    server.close();
+  }
+}
+
+main().catch((e) => {
+  console.error('browser test FAILED: ' + e.message);
+  process.exit(1);
+});
