@@ -204,7 +204,7 @@ async function main() {
     console.log(`browser test passed (phone 915x412 touch, Chromium headless, SwiftShader WebGL 2)`);
     console.log(`  load to first frame: ${loaded.firstFrameMs.toFixed(0)} ms (${again.firstFrameMs.toFixed(0)} ms on the reload)`);
     console.log(`  frame work (input, logic, drawing calls): median ${s.frameMs.median} ms, p99 ${s.frameMs.p99} ms over ${s.frameMs.count} frames`);
-    console.log(`  game frames per second: ${gameFramesPerSecond.toFixed(1)} (the game runs at 30)`);
+    console.log(`  game frames per second: ${gameFramesPerSecond.toFixed(1)} (the game runs at 30); frame to frame: median ${s.intervalMs.median} ms, p99 ${s.intervalMs.p99} ms`);
     console.log(`  download: wasm + js ${(size / 1024).toFixed(0)} KB gzipped, fonts ${(gzippedSize('fuseclash.data') / 1024).toFixed(0)} KB gzipped`);
     console.log(`  screenshot: ${kScreenshot}`);
   } finally {

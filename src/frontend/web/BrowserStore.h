@@ -24,8 +24,7 @@ public:
     ~BrowserStore() override;
 
     [[nodiscard]] bool isAvailable() const override { return file_->isAvailable(); }
-    [[nodiscard]] bool hasKey(std::string_view key) const override { return file_->hasKey(key); }
-    [[nodiscard]] std::optional<std::string> getString(std::string_view key) const override { return file_->getString(key); }
+    [[nodiscard]] Read read(std::string_view key) const override { return file_->read(key); }
     bool setString(std::string_view key, std::string_view value) override;
     bool deleteKey(std::string_view key) override;
 

@@ -38,7 +38,9 @@ struct WebGame {
     std::unique_ptr<fc::World> world;
     Renderer renderer;
     std::shared_ptr<OpenAlAudio> audio;
-    FrameTimes times;
+    FrameTimes times;                        // the work of each game frame
+    FrameTimes intervals;                    // real time from one game frame to the next
+    double lastFrameMs = -1;
     int canvasWidth = 0, canvasHeight = 0;   // drawing-buffer pixels
     double pageWidth = 0, pageHeight = 0;    // the canvas in page pixels
     long touch = kNoTouch;                   // the finger that holds the press
@@ -117,6 +119,8 @@ void fitCanvasToPage() {
 
 void runGameFrame() {
     const double start = emscripten_get_now();
+    if (game->lastFrameMs >= 0) game->intervals.add(start - game->lastFrameMs);
+    game->lastFrameMs = start;
     fitCanvasToPage();
     game->renderer.setOverlay(game->overlay ? game->times.overlayText() : std::string());
     game->world->frame(kFrameTime);
@@ -299,6 +303,8 @@ std::string webState() {
     s += ",\"firstFrameMs\":" + number(game->firstFrameMs);
     s += ",\"frameMs\":{\"median\":" + number(game->times.quantile(0.5)) + ",\"p99\":" + number(game->times.quantile(0.99)) +
          ",\"count\":" + std::to_string(game->times.count()) + "}";
+    s += ",\"intervalMs\":{\"median\":" + number(game->intervals.quantile(0.5)) + ",\"p99\":" +
+         number(game->intervals.quantile(0.99)) + "}";
     s += ",\"canvas\":[" + std::to_string(game->canvasWidth) + "," + std::to_string(game->canvasHeight) + "]";
     s += ",\"playState\":" + std::to_string(PlayerTurnScript::playState.get());
     s += ",\"playerHealth\":" + number(HealthBarScript::pCurrentHealth.get());
