@@ -105,8 +105,8 @@ function lookAt(page, png, buttons, fighters) {
         return [r / sum, g / sum];
       };
       return {
-        // below the label, which is white
-        buttons: buttons.map((b) => ({ name: b.name, rgb: at(b.x, b.y + b.h * 0.35) })),
+        // above the label, which is white (and clear of a banner advert along the bottom)
+        buttons: buttons.map((b) => ({ name: b.name, rgb: at(b.x, b.y - b.h * 0.3) })),
         fighters: fighters.map((f) => {
           const want = chroma(f.color.map((c) => c * 255));
           const [x0, y0, x1, y1] = f.box;
