@@ -170,13 +170,15 @@ async function main() {
     const png = await page.screenshot({ path: kScreenshot });
     checkPicture(await lookAt(page, png, buttons, s.fighters));
 
-    // A second finger taps nothing while the first one holds the press.
+    // A second finger taps nothing while the first one holds the press: a punch would hurt the
+    // enemy within a second or so, when its hit lands.
     const before = s.enemyHealth;
+    const phase = s.playState;
     await secondFingerTap(page, emptySpot(s), buttons[0]);
     const frameAfter = (await state(page)).frame;
-    s = await waitFor(page, 'ten more frames', (t) => t.frame >= frameAfter + 10);
-    if (s.enemyHealth !== before || s.playState !== loaded.playState)
-      fail(`a second finger pressed an attack button: enemy health ${before} -> ${s.enemyHealth}, playState ${s.playState}`);
+    s = await waitFor(page, 'forty more frames', (t) => t.frame >= frameAfter + 40);
+    if (s.enemyHealth !== before || s.playState !== phase)
+      fail(`a second finger pressed an attack button: enemy health ${before} -> ${s.enemyHealth}, playState ${phase} -> ${s.playState}`);
 
     // Attack: PUNCH, then KICK and ENERGY while they still take taps; the enemy gets hurt.
     await page.touchscreen.tap(buttons[0].x, buttons[0].y);
