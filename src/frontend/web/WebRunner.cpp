@@ -240,7 +240,7 @@ Options parsePageQuery(const std::string& query) {
         if (key == "battle") {
             std::string error;
             if (auto picks = parsePickList(value, error)) o.battle = *picks;
-            else std::printf("?battle=%s: %s; a battle is chosen from the seed\n", value.c_str(), error.c_str());
+            else std::printf("?battle=%s: %s; the game starts on its menu\n", value.c_str(), error.c_str());
         } else if (key == "seed") {
             std::uint64_t seed = 0;
             auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), seed);
