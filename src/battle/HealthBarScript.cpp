@@ -1,5 +1,6 @@
 #include "battle/HealthBarScript.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -24,6 +25,9 @@ constexpr float kPlayAgainDelay = 2;          // seconds after a loss
 constexpr float kFinishingPercent = 3;        // of the enemy's maximum health
 
 float whole(float v) { return std::trunc(v); }
+
+// Health never goes below nothing, not even for the rest of the frame a hit lands in.
+float lessHealth(float health, float damage) { return std::max(0.0f, health - damage); }
 
 // A fill of `current` out of `maximum`; an unset maximum draws an empty bar.
 float fillOf(float current, float maximum) { return maximum > 0 ? current / maximum : 0; }
@@ -206,7 +210,7 @@ void HealthBarScript::afterFrameUpdate() {
     // 10. The enemy's normal hit on the player.
     if (DamageDoneP) {
         showDamage(PlayerScript::getDamage);
-        pCurrentHealth -= whole(PlayerScript::getDamage);
+        pCurrentHealth = lessHealth(pCurrentHealth, whole(PlayerScript::getDamage));
         DamageDoneP = false;
         enemyGauge += kEnemyHitGauge;
         playerGaugeStep(PlayerStat::rateOfGaugeP);
@@ -215,7 +219,7 @@ void HealthBarScript::afterFrameUpdate() {
     // 11. A hit on the enemy; a bad attack fills the enemy's gauge half as much again.
     if (DamageDoneE) {
         showDamage(PlayerStat::DamageDoneToEnemy);
-        eCurrentHealth -= whole(PlayerStat::DamageDoneToEnemy);
+        eCurrentHealth = lessHealth(eCurrentHealth, whole(PlayerStat::DamageDoneToEnemy));
         playerGauge += PlayerStat::rateOfGaugeP;
         enemyGauge += PlayerStat::damageHalven ? PlayerStat::rateOfGaugeE * kBadAttackGaugeFactor
                                                : PlayerStat::rateOfGaugeE.get();
@@ -225,7 +229,7 @@ void HealthBarScript::afterFrameUpdate() {
     // 12. The player's special hit on the enemy.
     if (damSPE) {
         showDamage(static_cast<float>(spEnemyDamage));
-        eCurrentHealth -= static_cast<float>(spEnemyDamage);
+        eCurrentHealth = lessHealth(eCurrentHealth, static_cast<float>(spEnemyDamage));
         if (eCurrentHealth > 0 && enemyGauge < kGaugeMax) enemyGauge += kEnemyHitGauge;
         damSPE = false;
     }
@@ -234,7 +238,8 @@ void HealthBarScript::afterFrameUpdate() {
     // judged survivable leaves a standing player at least one point of health.
     if (damSPP) {
         const float before = pCurrentHealth;
-        pCurrentHealth -= ShieldSpecial::damageAfterBlocks(PlayerStat::comSpecialDamageEnemy, ShieldSpecial::result);
+        pCurrentHealth =
+            lessHealth(pCurrentHealth, ShieldSpecial::damageAfterBlocks(PlayerStat::comSpecialDamageEnemy, ShieldSpecial::result));
         if (!isLethalForPlayer && before > 0 && pCurrentHealth < 1) pCurrentHealth = 1;
         enemyGauge = 0;
         playerGaugeStep(kSpecialHitGauge);

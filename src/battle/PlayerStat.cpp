@@ -194,7 +194,9 @@ fc::Sequence PlayerStat::actualReaction() {
     ecurH = HealthBarScript::eCurrentHealth - DamageDoneToEnemy;
     co_await fc::endOfFrame();
     if (statusNumber != 1) co_return;
-    // Only a non-final enemy dies from a hit; the last one falls to the finishing move.
+    // Only a non-final enemy dies from a hit; the last one falls to the finishing move, so even a
+    // hit that takes it to nothing makes it flinch (the end of the flinch hands the turn on).
+    const bool reacts = ecurH > 0 || HealthBarScript::enemyJustOne;
     auto deathCheck = [this] {
         if (ecurH <= 0 && !HealthBarScript::enemyJustOne) {
             PlayerTurnScript::enemyAnim->play("Died");
@@ -205,12 +207,12 @@ fc::Sequence PlayerStat::actualReaction() {
     };
     if (damageHalven) {
         deathCheck();
-        if (ecurH > 0) PlayerTurnScript::enemyAnim->playFromStart("Block");
+        if (reacts) PlayerTurnScript::enemyAnim->playFromStart("Block");
         XTEMP::enemyBlock = true;
     } else {
         XTEMP::highEnemyHit = true;
         deathCheck();
-        if (ecurH > 0) {
+        if (reacts) {
             const int combo = PlayerTurnScript::comboCount;
             if (combo == 2) {
                 PlayerTurnScript::enemyAnim->play("GetHitB");

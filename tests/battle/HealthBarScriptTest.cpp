@@ -113,6 +113,44 @@ TEST(HealthBarScript, EveryDamageRequestIsAppliedInTheFrameItIsRaised) {
     }
 }
 
+TEST(HealthBarScript, NoHitTakesHealthBelowNothingEvenForTheFrameItLands) {
+    struct Row {
+        const char* name;
+        void (*raise)();
+        float playerHealth, enemyHealth;
+    } rows[] = {
+        {"enemy normal hit", [] {
+             PlayerScript::getDamage = 300;
+             HealthBarScript::DamageDoneP = true;
+         }, 0, 50},
+        {"enemy special", [] {
+             HealthBarScript::isLethalForPlayer = true;
+             ShieldSpecial::result = 0;
+             HealthBarScript::damSPP = true;
+         }, 0, 50},
+        {"hit on the enemy", [] {
+             PlayerStat::DamageDoneToEnemy = 90;
+             HealthBarScript::DamageDoneE = true;
+         }, 120, 0},
+        {"player special", [] {
+             HealthBarScript::spEnemyDamage = 400;
+             HealthBarScript::damSPE = true;
+         }, 120, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        HealthBench bench;
+        bench.startBattle();
+        PlayerStat::comSpecialDamageEnemy = 201;
+        HealthBarScript::pCurrentHealth = 120;
+        HealthBarScript::eCurrentHealth = 50;
+        row.raise();
+        bench.frames(1);
+        EXPECT_FLOAT_EQ(HealthBarScript::pCurrentHealth, row.playerHealth);
+        EXPECT_FLOAT_EQ(HealthBarScript::eCurrentHealth, row.enemyHealth);
+    }
+}
+
 TEST(HealthBarScript, EnemySpecialDamageDependsOnTheBlockedStrikes) {
     struct Row {
         int blocked;

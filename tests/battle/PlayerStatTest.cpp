@@ -389,8 +389,9 @@ TEST(PlayerStat, TheLethalCheckComesBeforeTheThirdHitsBonus) {
     } rows[] = {
         {"third hit one short of lethal: survives, +15", true, 3, false, 1, "GetHitC", false, 15},
         {"third hit exactly lethal: dies, no +15", true, 3, false, 0, "Died", true, 0},
-        {"lethal with one enemy left: no death, no reaction", true, 1, true, -5, "idle", false, 0},
-        {"third hit lethal with one enemy left: no reaction, no +15", true, 3, true, 0, "idle", false, 0},
+        {"lethal with one enemy left: no death, it still flinches", true, 1, true, -5, "GetHit", false, 0},
+        {"third hit lethal with one enemy left: flinches, +15", true, 3, true, 0, "GetHitC", false, 15},
+        {"bad attack lethal with one enemy left: blocks", false, 2, true, -3, "Block", false, 0},
         {"bad attack lethal with two enemies: dies", false, 1, false, 0, "Died", true, 0},
     };
     for (const Row& row : rows) {
