@@ -144,6 +144,8 @@ public:
         combo.comboDefend = &b.get("AssistDefense");
         combo.player = &b.get("MainCharContainer");
         combo.partner = &b.get("PartnerCharContainer");
+        for (const OptionRow& o : kOptions)
+            b.get(std::string(o.name) + "Accept").getComponent<ButtonDelayer>()->partnerContainer = combo.partner;
         combo.enemy = &b.get("Enemy1CharContainer");
         combo.shieldPanel = &b.get("ShieldScreen");
         combo.SpPlayerCam = &b.get("SpCamPlayer");

@@ -5,6 +5,7 @@
 #include "TestWorld.h"
 #include "battle/PlayerScript.h"
 #include "battle/PlayerTurnScript.h"
+#include "platform/Log.h"
 #include "platform/Ui.h"
 #include "selection/SelectionCamScript.h"
 #include "staging/SpawnerB.h"
@@ -107,7 +108,8 @@ TEST_F(ButtonDelayer, CallsThePartnerBackAndOpensLater) {
     auto& button = accept.addComponent<fc::Button>();
     int clicks = 0;
     button.onClick.push_back([&] { clicks++; });
-    accept.addComponent<::ButtonDelayer>();
+    auto& container = world->createObject("PartnerCharContainer");
+    accept.addComponent<::ButtonDelayer>().partnerContainer = &container;
     world->begin();
     PlayerScript::destroyPartner = true;
     screen.setActive(true);
@@ -123,6 +125,32 @@ TEST_F(ButtonDelayer, CallsThePartnerBackAndOpensLater) {
     world->input().queueTap(button.screenCentre());
     frames(1);
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(ButtonDelayer, APartnerStillStandingStaysAndNoSecondOneJoinsIt) {
+    auto& screen = world->createObject("screen");
+    screen.setActive(false);
+    screen.addComponent<fc::Canvas>();
+    auto& accept = world->createObject("accept", &screen);
+    accept.addComponent<fc::Button>();
+    auto& container = world->createObject("PartnerCharContainer");
+    accept.addComponent<::ButtonDelayer>().partnerContainer = &container;
+    auto& standing = world->createObject("Char2", &container);
+    world->begin();
+
+    // The offer shown again before the partner of the last one left: it stays, no second one.
+    PlayerScript::destroyPartner = true;
+    SpawnerB::spawningPartner = false;
+    screen.setActive(true);
+    EXPECT_FALSE(PlayerScript::destroyPartner);
+    EXPECT_FALSE(SpawnerB::spawningPartner);
+
+    // One already leaving does not count: a new one is called.
+    screen.setActive(false);
+    standing.destroy();
+    screen.setActive(true);
+    EXPECT_TRUE(SpawnerB::spawningPartner);
+    EXPECT_EQ(fc::Log::contentFaultCount(), 0);
 }
 
 TEST_F(ButtonInteractableDelayer, HoldsTheButtonAMoment) {
