@@ -2,6 +2,7 @@
 // hand the battle on: the finishing move and the player's special bring the last enemy down and
 // the win screen up; in a two-enemy battle the first enemy's fall brings the second in; a lethal
 // enemy special ends in defeat.
+#include <algorithm>
 #include <string>
 
 #include "SpecialScriptFixture.h"
@@ -161,8 +162,9 @@ TEST_F(SpecialScript, DoubleSpecialDamagesTheEnemyOnceAtTheMainHerosHit) {
                 framesFromPartnerToHero = sincePartnerEnd;
                 heroStartHealth = HealthBarScript::eCurrentHealth;
             }
-            if (h == "Special" && heroStartHealth - HealthBarScript::eCurrentHealth ==
-                                      static_cast<float>(HealthBarScript::spEnemyDamage.get()))
+            // The whole combined damage lands, or all the health the enemy had left.
+            const float landed = std::min(static_cast<float>(HealthBarScript::spEnemyDamage.get()), heroStartHealth);
+            if (h == "Special" && heroStartHealth - HealthBarScript::eCurrentHealth == landed)
                 heroLandedCombined = true;
             ++sincePartnerEnd;
         }
