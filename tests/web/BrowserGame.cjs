@@ -1,7 +1,8 @@
 // The browser build in a real browser: headless Chromium, driven by playwright-core, loads the
-// page in a phone-sized touch screen held sideways, taps through the tutorial into the battle
-// with touch events, checks that a second finger taps nothing, attacks, checks the screenshot
-// for the fighters and the attack buttons, then saves an unlock and finds it again after a reload.
+// page in a phone-sized touch screen held sideways, taps with touch events through the menu's
+// screens and the tutorial into a battle, checks the screenshot for the fighters and the attack
+// buttons, checks that a second finger taps nothing, attacks, then saves an unlock and finds it
+// again after a reload.
 //
 //   node tests/web/BrowserGame.cjs BUILD_WEB_DIR      (scripts/web.sh --test runs it)
 //
@@ -16,7 +17,7 @@ const dir = path.resolve(process.argv[2] || 'build-web');
 const { chromium } = require(path.join(dir, 'node/node_modules/playwright-core'));
 
 const kPhone = { viewport: { width: 915, height: 412 }, hasTouch: true, isMobile: true };
-const kBattle = '?battle=1,2,3&seed=1';
+const kSeed = '?seed=1';
 const kUnlock = 7;             // a gallery character not unlocked at the start
 const kScreenshot = path.join(dir, 'browser-test.png');
 
@@ -54,6 +55,32 @@ async function waitFor(page, what, test, seconds = 20) {
 }
 
 const tappable = (s, name) => s.tappable.find((t) => t.name === name);
+const kAttackButtons = ['RedButton', 'GreenButton', 'YellowButton'];
+const inBattle = (s) => kAttackButtons.every((n) => tappable(s, n)) || tappable(s, 'SkipTutorialButton');
+
+// A person's way from the menu into a battle, the button furthest along first: stop the hero's
+// card, go on to the partner, stop and take a card, fuse when offered, go on to the missions and
+// take the first one.
+const kWayIn = ['CloseWhatsNewButton', 'FuseButton', 'Mission1-1', 'EnemySelectionButton', 'ChoosingA',
+                'PartnerStopButton', 'PartnerSelectionButton', 'MainStopButton'];
+
+async function tapIntoBattle(page) {
+  const taps = [];
+  const until = Date.now() + 90 * 1000;
+  for (;;) {
+    const s = await state(page);
+    if (inBattle(s)) return taps;
+    if (Date.now() > until) fail(`no way into a battle after tapping ${taps.join(', ')}; tappable now: ${s.tappable.map((t) => t.name)}`);
+    const next = kWayIn.map((n) => tappable(s, n)).find(Boolean);
+    if (!next) {
+      await page.waitForTimeout(100);
+      continue;
+    }
+    await page.touchscreen.tap(next.x, next.y);
+    taps.push(next.name);
+    await waitFor(page, `the ${next.name} to take the tap`, (t) => !tappable(t, next.name) || t.frame > s.frame + 45);
+  }
+}
 const waitForButton = (page, name, seconds) => waitFor(page, `the ${name}`, (s) => tappable(s, name), seconds).then((s) => tappable(s, name));
 
 async function loadGame(page, url) {
@@ -141,7 +168,7 @@ function gzippedSize(file) {
 
 async function main() {
   const server = await serve(dir);
-  const url = `http://127.0.0.1:${server.address().port}/${kBattle}`;
+  const url = `http://127.0.0.1:${server.address().port}/${kSeed}`;
   // WebGL 2 without a GPU: ANGLE on SwiftShader. Playwright itself adds --no-sandbox when it must.
   const browser = await chromium.launch({
     executablePath: process.env.FC_CHROMIUM || '/usr/bin/chromium',
@@ -156,16 +183,19 @@ async function main() {
       if (/content fault|cannot|could not/.test(m.text())) problems.push(m.text());
     });
 
-    // First load: a fresh browser, so the first battle opens with the tutorial.
+    // First load: a fresh browser. Through the menu's screens into a battle, whose first one
+    // opens with the tutorial.
     const loaded = await loadGame(page, url);
     const start = { frame: loaded.frame, at: Date.now() };
+    await waitForButton(page, 'MainStopButton', 30);
+    const wayIn = await tapIntoBattle(page);
     const skip = await waitForButton(page, 'SkipTutorialButton', 30);
     await page.touchscreen.tap(skip.x, skip.y);
     await waitFor(page, 'the tutorial to close', (s) => !tappable(s, 'SkipTutorialButton'));
 
     // The attack phase: the three buttons take taps.
-    let s = await waitFor(page, 'the attack buttons', (s) => ['RedButton', 'GreenButton', 'YellowButton'].every((n) => tappable(s, n)), 30);
-    const buttons = ['RedButton', 'GreenButton', 'YellowButton'].map((n) => tappable(s, n));
+    let s = await waitFor(page, 'the attack buttons', (s) => kAttackButtons.every((n) => tappable(s, n)), 30);
+    const buttons = kAttackButtons.map((n) => tappable(s, n));
     if (s.fighters.length < 2) fail(`expected the main hero and the enemy on stage, got ${JSON.stringify(s.fighters)}`);
     const png = await page.screenshot({ path: kScreenshot });
     checkPicture(await lookAt(page, png, buttons, s.fighters));
@@ -204,6 +234,7 @@ async function main() {
 
     const size = gzippedSize('fuseclash.wasm') + gzippedSize('fuseclash.js');
     console.log(`browser test passed (phone 915x412 touch, Chromium headless, SwiftShader WebGL 2)`);
+    console.log(`  into the battle by touch: ${wayIn.join(', ')}, SkipTutorialButton`);
     console.log(`  load to first frame: ${loaded.firstFrameMs.toFixed(0)} ms (${again.firstFrameMs.toFixed(0)} ms on the reload)`);
     console.log(`  frame work (input, logic, drawing calls): median ${s.frameMs.median} ms, p99 ${s.frameMs.p99} ms over ${s.frameMs.count} frames`);
     console.log(`  game frames per second: ${gameFramesPerSecond.toFixed(1)} (the game runs at 30); frame to frame: median ${s.intervalMs.median} ms, p99 ${s.intervalMs.p99} ms`);
