@@ -13,6 +13,7 @@
 #include <array>
 #include <string>
 
+#include "content/Missions.h"
 #include "content/CharacterStats.h"
 #include "content/SceneParts.h"
 #include "content/UiBuild.h"
@@ -146,4 +147,11 @@ private:
 MissionPart part;
 
 }  // namespace
+std::vector<MissionSummary> missionSummaries() {
+    std::vector<MissionSummary> all;
+    for (const auto& page : kMissions)
+        for (const MissionRow& m : page) all.push_back({m.enemy1, m.enemy2, m.stageName, m.bonus});
+    return all;
+}
+
 }  // namespace content

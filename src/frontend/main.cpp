@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "app/SaveManager.h"
+#include "content/Missions.h"
 #include "frontend/runner/AutoplayRunner.h"
 #include "frontend/runner/HeadlessRunner.h"
 #include "frontend/runner/InputLog.h"
@@ -17,6 +18,15 @@ int main(int argc, char** argv) {
     auto parsed = frontend::parseOptions(argc, argv);
     if (!parsed.options) return parsed.exitCode;
     frontend::Options o = *parsed.options;
+    if (o.listMissions) {
+        int n = 0;
+        for (const auto& m : content::missionSummaries()) {
+            std::printf("mission %d: %d", ++n, m.enemy1);
+            if (m.enemy2 >= 0) std::printf(",%d", m.enemy2);
+            std::printf(" %s bonus %d\n", m.stageName, m.bonus);
+        }
+        return 0;
+    }
     if (o.monkey) return frontend::runMonkey(o);   // always headless; its saves stay in memory
     if (!o.replay.empty()) {
         // A replay plays the game its log was recorded in, in the window as headless.

@@ -46,6 +46,12 @@ TEST(Options, BadValuesAreRefusedWithOneLineNamingTheFlag) {
         {{"--screenshot", "/tmp"}, "fuseclash: --screenshot /tmp: is a folder, expected a file name\n"},
         {{"--headless", "--screenshot", "shot.png"}, "fuseclash: --screenshot needs the window, not --headless\n"},
         {{"--autoplay", "--record", "/nonexistent/x.log"}, "fuseclash: --record /nonexistent/x.log: folder /nonexistent does not exist\n"},
+        {{"--autoplay", "--skill", "1.5"}, "fuseclash: --skill 1.5: expected a number 0..1\n"},
+        {{"--autoplay", "--skill", "nan"}, "fuseclash: --skill nan: expected a number 0..1\n"},
+        {{"--autoplay", "--skill", "0.5x"}, "fuseclash: --skill 0.5x: expected a number 0..1\n"},
+        {{"--skill", "0.5"}, "fuseclash: --skill works only with --autoplay\n"},
+        {{"--stats"}, "fuseclash: --stats works only with --autoplay\n"},
+        {{"--monkey", "--autoplay"}, "fuseclash: --monkey plays on its own: it takes no --autoplay, --record, --replay or --screenshot\n"},
     };
     for (const Row& row : rows) {
         std::string shown;

@@ -9,6 +9,7 @@
 #include "battle/PlayerTurnScript.h"
 #include "content/BattleStart.h"
 #include "frontend/runner/Autoplayer.h"
+#include "frontend/runner/BattleTally.h"
 #include "frontend/runner/HeadlessRunner.h"
 #include "app/OpenedCharScript.h"
 #include "app/SaveManager.h"
@@ -22,14 +23,49 @@
 
 namespace frontend {
 
+namespace {
+
+std::string nameOfPick(int pick) { return std::string(content::characterStats(pick < 0 ? 0 : pick).displayName); }
+
+// The type (1..5) of the character of this name, 0 when none has it.
+int typeOfName(const std::string& name) {
+    for (int pick = 0; pick < content::kCharacterCount; ++pick)
+        if (content::characterStats(pick).displayName == name) return content::characterStats(pick).Type;
+    return 0;
+}
+
+AutoplaySkill skillOf(const Options& options) {
+    return options.skill ? AutoplaySkill::at(*options.skill) : AutoplaySkill{};
+}
+
+// One row of the balance report (the --stats columns, in order).
+std::string statsRow(const GameSummary& s, int main, int partner, const std::string& fusion, const BattleTally& tally,
+                     const Options& options) {
+    const std::size_t plus = s.enemies.find('+');
+    const std::string enemy1 = s.enemies.substr(0, plus);
+    const std::string enemy2 = plus == std::string::npos ? "" : s.enemies.substr(plus + 1);
+    const char* result = s.end == GameEnd::Win ? "win" : s.end == GameEnd::Loss ? "loss" : "stall";
+    char numbers[64];
+    std::snprintf(numbers, sizeof numbers, "%.1f,%d", s.seconds, s.presses);
+    char skill[16] = "default";
+    if (options.skill) std::snprintf(skill, sizeof skill, "%.2f", *options.skill);
+    return "stats: " + std::to_string(s.seed) + "," + std::to_string(s.game) + "," + nameOfPick(main) + "," +
+           nameOfPick(partner) + "," + enemy1 + "," + enemy2 + "," + fusion + "," + result + "," + numbers + "," +
+           tally.csv() + "," + skill + "," + std::to_string(content::characterStats(main).Type) + "," +
+           std::to_string(typeOfName(enemy1));
+}
+
+}  // namespace
+
 GameSummary playGame(int game, std::uint64_t seed, const Options& options, const InputLog* replay, InputLog* record,
                      const AutoplayLimits& limits) {
     // A run in the window kept its save record and waited for the player to close its adverts.
     if (options.savedUnlocks) SaveManager::useStore(storeWithUnlocks(*options.savedUnlocks));
     auto world = makeGameWorld(seed, options.shuffleUpdates, adNetworkModeOf(options), options.replayOfWindow);
     content::requestBattle(options.battle);
-    Autoplayer player(seed);
+    Autoplayer player(seed, skillOf(options));
     GameWatch watch(game, seed, options.battle);
+    BattleTally tally;
 
     const std::vector<LoggedInput>* script = replay ? &replay->game(game) : nullptr;
     std::size_t next = 0;
@@ -58,6 +94,7 @@ GameSummary playGame(int game, std::uint64_t seed, const Options& options, const
             if (record) record->add(game, upcoming, *e);
         }
         world->frame(gameFrameTime(*world, options.replayOfWindow));
+        if (!watch.inCardDraw()) tally.afterFrame();
         if (watch.afterFrame(*world)) break;
 
         const std::uint64_t f = world->frameCount();
@@ -75,6 +112,7 @@ GameSummary playGame(int game, std::uint64_t seed, const Options& options, const
     }
     GameSummary s = watch.summary(*world, watch.inCardDraw() ? PlayerTurnScript::playState.get() : lastPlayState);
     if (!script) s.presses = player.presses();
+    if (options.stats) s.stats = statsRow(s, options.battle[0], options.battle[1], "", tally, options);
     world.reset();
     if (options.savedUnlocks) SaveManager::useStore(nullptr);
     return s;
@@ -82,7 +120,7 @@ GameSummary playGame(int game, std::uint64_t seed, const Options& options, const
 
 namespace {
 
-std::string nameOf(int pick) { return std::string(content::characterStats(pick < 0 ? 0 : pick).displayName); }
+std::string nameOf(int pick) { return nameOfPick(pick); }
 
 // The screen a person is looking at, for a stall report: the first of these that shows.
 std::string screenShown(fc::World& world) {
@@ -171,7 +209,7 @@ void deliver(fc::World& world, const fc::InputEvent& e) {
 int playLoop(const Options& options, const InputLog* replay, InputLog* record, const LineSink& emit,
              const AutoplayLimits& limits) {
     auto world = makeGameWorld(options.seed, options.shuffleUpdates, adNetworkModeOf(options));
-    Autoplayer player(options.seed);
+    Autoplayer player(options.seed, skillOf(options));
     player.playScreens(true);
     LoopWatch watch;
     CardDrawWatch draws;
@@ -192,6 +230,13 @@ int playLoop(const Options& options, const InputLog* replay, InputLog* record, c
         bool started = false;
         bool picking = PlayerTurnScript::playState == 0;   // a battle starts from the screens' phase 0
         bool ended = false;
+        BattleTally tally;
+        std::string fusion;   // the fusion that made this battle's main hero, if one did
+        int main = 0, partner = 0;
+        const LineSink note = [&](const std::string& line) {
+            if (line.rfind("fusion: ", 0) == 0) fusion = line.substr(8);
+            emit(line);
+        };
         while (!ended) {
             const std::uint64_t upcoming = world->frameCount() + 1;
             if (script) {
@@ -206,7 +251,8 @@ int playLoop(const Options& options, const InputLog* replay, InputLog* record, c
             }
             const bool wasOver = HealthBarScript::gameEnds;
             world->frame(kFrameTime);
-            watch.afterFrame(emit);
+            if (started) tally.afterFrame();
+            watch.afterFrame(note);
             if (auto card = draws.afterFrame(*world)) emit(*card);
 
             const std::uint64_t f = world->frameCount();
@@ -214,6 +260,9 @@ int playLoop(const Options& options, const InputLog* replay, InputLog* record, c
             if (!started && picking && PlayerTurnScript::playState != 0) {
                 // the battle is on: the team and the enemies as they stand on stage
                 started = true;
+                main = CharSpaceScript::charPickNumber;
+                partner = CharSpaceScript::partnerPickNumber;
+                tally.afterFrame();
                 emit("team: " + nameOf(CharSpaceScript::charPickNumber) + " + " + nameOf(CharSpaceScript::partnerPickNumber));
                 s.enemies = PlayerStat::enemy1Name.get();
                 if (CharSpaceScript::EnemyTotalNumber == 2) s.enemies += "+" + PlayerStat::enemy2Name.get();
@@ -232,6 +281,7 @@ int playLoop(const Options& options, const InputLog* replay, InputLog* record, c
         s.presses = presses + player.presses() - pressesBefore;
         s.seconds = static_cast<double>(world->frameCount() - start) * kFrameTime;
         emit(s.line());
+        if (options.stats) emit(statsRow(s, main, partner, fusion, tally, options));
         if (s.end == GameEnd::Stall) return 3;
     }
     return 0;
@@ -267,6 +317,7 @@ int runAutoplay(const Options& given) {
                                        options.record.empty() ? nullptr : &record);
         std::printf("%s\n", s.line().c_str());
         if (!s.card.empty()) std::printf("%s\n", s.card.c_str());
+        if (!s.stats.empty()) std::printf("%s\n", s.stats.c_str());
         std::fflush(stdout);
         if (s.end == GameEnd::Stall) status = 3;
     }

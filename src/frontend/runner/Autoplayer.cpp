@@ -14,6 +14,18 @@
 #include "selection/Roster.h"
 
 namespace frontend {
+
+AutoplaySkill AutoplaySkill::at(float skill) {
+    AutoplaySkill s;
+    auto lerp = [skill](float weak, float strong) { return weak + (strong - weak) * skill; };
+    s.shieldSuccess = lerp(0.3f, 0.95f);
+    s.cueAccuracy = lerp(0.45f, 0.99f);
+    s.reactionMin = static_cast<int>(lerp(14, 3) + 0.5f);
+    s.reactionMax = static_cast<int>(lerp(26, 7) + 0.5f);
+    s.mashMin = static_cast<int>(lerp(4, 2) + 0.5f);
+    s.mashMax = static_cast<int>(lerp(7, 3) + 0.5f);
+    return s;
+}
 namespace {
 
 template <typename T>

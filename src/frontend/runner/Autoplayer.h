@@ -42,6 +42,10 @@ struct AutoplaySkill {
     float watchVideo = 0.3f;        // chance of asking for a video when one is offered
     float acceptFusion = 0.85f;     // chance of fusing when a fusion is offered
     float turnPage = 0.3f;          // chance of looking at another mission page first
+
+    // A player of skill 0 (slow, often misses the cues and the shield) to 1 (quick and sure). The
+    // defaults above sit near 0.75; the choices between screens do not depend on skill.
+    [[nodiscard]] static AutoplaySkill at(float skill);
 };
 
 class Autoplayer {

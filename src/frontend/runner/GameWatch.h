@@ -24,6 +24,7 @@ struct GameSummary {
     std::string stallScreen;     // the whole loop: the screen on which nothing advanced
     std::string enemies;         // "NAME" or "NAME+NAME"
     std::string card;            // after a win: how the card draw ended ("card: NAME taken", "card: kept the pair")
+    std::string stats;           // the --stats row, when asked for
     [[nodiscard]] std::string line() const;
 };
 

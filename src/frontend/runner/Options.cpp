@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <unistd.h>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 
 namespace frontend {
@@ -126,6 +127,11 @@ ParseResult parseOptions(int argc, char** argv) {
     app.add_flag("--autoplay", o.autoplay, "let the autoplayer play through the UI");
     app.add_flag("--monkey", o.monkey, "tap randomly everywhere and check the game's invariants every frame (headless; "
                                        "--games runs of --frames frames each)");
+    app.add_flag("--stats", o.stats, "after each autoplayed battle a row for the balance report: \"stats: seed,game,"
+                                      "main,partner,enemy1,enemy2,fusion,result,seconds,presses,dealt,taken,specials,blocks,skill,mainType,enemyType\"");
+    std::string skill;
+    app.add_option("--skill", skill, "the autoplayer's skill, 0 (slow, misses cues and blocks) to 1 (quick and sure)");
+    app.add_flag("--missions", o.listMissions, "print the missions, one line each: pick numbers of their enemies, stage, bonus");
     app.add_option("--battle", battle, "start straight into a battle: MAIN,PARTNER,ENEMY1[,ENEMY2] pick numbers");
     app.add_option("--games", o.games, "number of games to autoplay (seeds S, S+1, ...)")->check(CLI::Range(1, 1000000));
     app.add_flag("--shuffle-updates", o.shuffleUpdates, "shuffle component update order by the seed");
@@ -164,6 +170,15 @@ ParseResult parseOptions(int argc, char** argv) {
         o.battle = *picks;
     }
     if (!o.record.empty() && !o.replay.empty()) return refuse("--record and --replay cannot be used together");
+    if (app.count("--skill") > 0) {
+        char* end = nullptr;
+        const float value = std::strtof(skill.c_str(), &end);
+        if (skill.empty() || end != skill.c_str() + skill.size() || !(value >= 0 && value <= 1))
+            return refuse("--skill " + skill + ": expected a number 0..1");
+        o.skill = value;
+    }
+    for (const char* flag : {"--stats", "--skill"})
+        if (app.count(flag) > 0 && !o.autoplay) return refuse(std::string(flag) + " works only with --autoplay");
     if (o.monkey && (o.autoplay || !o.record.empty() || !o.replay.empty() || !o.screenshot.empty()))
         return refuse("--monkey plays on its own: it takes no --autoplay, --record, --replay or --screenshot");
     if (app.count("--replay") > 0 && !o.autoplay) return refuse("--replay works only with --autoplay");

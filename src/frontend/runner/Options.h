@@ -30,6 +30,9 @@ struct Options {
         bool seed = false, battle = false, games = false, shuffleUpdates = false, ads = false;
     } given;
     std::string save;                     // the save record's SQLite file instead of the default
+    bool stats = false;                   // a "stats:" report row after each autoplayed battle
+    std::optional<float> skill;           // the autoplayer's skill 0..1; its own defaults when absent
+    bool listMissions = false;            // print the missions (the report's grid) and exit
 };
 
 struct LogGame;
