@@ -45,8 +45,14 @@ void PauseScript::pauseGame() {
         pauseMenu->setActive(false);
         isPaused = false;
     } else {
-        fc::Time::setTimeScale(0);
+        // Before the game's screens are up (the title still plays) the pause menu cannot show; a
+        // pause nobody can see or leave would freeze the title for good, so there is none.
         pauseMenu->setActive(true);
+        if (!pauseMenu->activeInHierarchy()) {
+            pauseMenu->setActive(false);
+            return;
+        }
+        fc::Time::setTimeScale(0);
         isPaused = true;
     }
 }

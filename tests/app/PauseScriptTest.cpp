@@ -63,6 +63,19 @@ TEST_F(PauseScript, BackKeyPausesAndABackPressInThePauseMenuQuits) {
     EXPECT_TRUE(fc::AppControl::quitRequested());
 }
 
+// While the title still plays the menus are not up yet: a back press then pauses nothing, so the
+// title is not frozen behind a pause menu nobody can see.
+TEST_F(PauseScript, BackKeyBeforeTheScreensAreUpPausesNothing) {
+    object("MainCanvas").setActive(false);
+    backKey();
+    EXPECT_FALSE(object("PauseMenu").activeSelf());
+    EXPECT_EQ(world->timeScale(), 1);
+    object("MainCanvas").setActive(true);
+    backKey();
+    EXPECT_TRUE(paused());
+    expectNoContentFaults();
+}
+
 TEST_F(PauseScript, OpenViewerIsClosedInsteadOfPausing) {
     // The selection hub takes the request in the same frame and closes the gallery.
     object("ViewerCam").setActive(true);
