@@ -24,8 +24,8 @@
 #include "collection/TMProSpinAgain.h"
 #include "content/CharacterStats.h"
 #include "content/SceneParts.h"
-#include "content/StageTemplates.h"
 #include "content/UiBuild.h"
+#include "content/ViewerContent.h"
 #include "platform/Log.h"
 #include "platform/Operations.h"
 #include "platform/Templates.h"
@@ -52,7 +52,6 @@ constexpr fc::Vec4 kCard{1, 1, 1, 1};
 constexpr fc::Vec2 kHeroCard{230, 310};
 constexpr fc::Vec2 kPartnerCard{210, 285};
 constexpr fc::Vec2 kChoiceCard{150, 200};
-constexpr const char* kViewerDefaultStage = "StageArena";
 constexpr fc::Vec2 kLeadOn{1110, 150};   // where the buttons that lead on to the next screen stand
 
 fc::Button& captioned(SceneBuild& b, const std::string& name, fc::GameObject* parent, fc::Vec2 at, fc::Vec2 size,

@@ -18,7 +18,8 @@
 // Templates: "ViewerRotator" (the turntable with ViewerCharSpawner), "ViewerStage" (the gallery's
 // default stage, ViewerStageScript), named by kViewerRotatorTemplate and kViewerDefaultStage.
 // Objects of other parts looked up by name: "Cameras", "MainLight", "SelectionCam.LightAim",
-// "AppFrame" (PauseScript).
+// "AppFrame" (PauseScript); "SelectionCam", whose camera draws the canvases "SelectionCanvas",
+// "SelectionCanvas2" and "MainCanvas" (switched off while the gallery is open).
 #include <string>
 
 #include "app/OpenedCharScript.h"
@@ -76,6 +77,9 @@ const Vec4 kPortraitTint{1, 1, 1, 1};
 const Vec4 kControlColour{0.25f, 0.45f, 0.85f, 1};
 const Vec4 kCloseColour{0.8f, 0.25f, 0.25f, 1};
 const Vec4 kNameColour{1.0f, 0.86f, 0.3f, 1};
+
+// The canvases of the screens the gallery opens over.
+const char* const kScreensBehindTheGallery[] = {"SelectionCanvas", "SelectionCanvas2", "MainCanvas"};
 
 fc::Quat facing(const Vec3& from, const Vec3& to) { return fc::lookRotation(to - from); }
 
@@ -139,6 +143,7 @@ public:
     }
 
     void wire(SceneBuild& b) override {
+        drawScreensThroughTheHubsCamera(b);
         light_->DirectionalLight = &b.get("MainLight");
         light_->A = &b.get("SelectionCam.LightAim");
         auto* pause = b.get("AppFrame").getComponent<PauseScript>();
@@ -153,6 +158,24 @@ private:
     SpawnerViewer* viewer_ = nullptr;
     LightChangeViewerCam* light_ = nullptr;
     fc::Button* close_ = nullptr;
+
+    // The selection screens and the main canvas are drawn through the hub's camera, which the hub
+    // switches off while the gallery is open: the gallery then has the screen to itself.
+    static void drawScreensThroughTheHubsCamera(SceneBuild& b) {
+        fc::Camera* hubCamera = b.get("SelectionCam").getComponentInChildren<fc::Camera>(true);
+        if (!hubCamera) {
+            fc::contentFault("SelectionCam has no camera; the selection screens stay up over the gallery");
+            return;
+        }
+        for (const char* name : kScreensBehindTheGallery) {
+            auto* canvas = b.get(name).getComponent<fc::Canvas>();
+            if (!canvas) {
+                fc::contentFault(std::string(name) + " is not a canvas; it stays up over the gallery");
+                continue;
+            }
+            canvas->renderCamera = hubCamera;
+        }
+    }
 
     void buildTurntable(SceneBuild& b) {
         fc::World& w = b.world;

@@ -5,6 +5,7 @@
 
 #include "platform/ClassWide.h"
 #include "platform/GameObject.h"
+#include "platform/Render.h"
 #include "platform/World.h"
 
 namespace fc {
@@ -18,7 +19,7 @@ Canvas* canvasOf(const GameObject& o) { return o.getComponentInParent<Canvas>();
 void collectDrawOrder(GameObject& o, int sortOrder, std::vector<std::pair<std::pair<int, int>, Widget*>>& out, int& index) {
     if (!o.activeInHierarchy()) return;
     if (Canvas* c = o.getComponent<Canvas>()) {
-        if (!c->isEnabled()) return;
+        if (!c->isShown()) return;
         sortOrder = c->sortOrder;
     }
     for (auto& comp : o.components())
@@ -77,10 +78,16 @@ bool Widget::isVisible() const {
     for (const Canvas* c : world().canvases()) {
         const GameObject& co = c->gameObject();
         if (&co != &self && !self.isDescendantOf(co)) continue;
-        if (!c->isEnabled()) return false;
+        if (!c->isShown()) return false;
         underCanvas = true;
     }
     return underCanvas;
+}
+
+bool Canvas::isShown() const {
+    if (!isEnabled()) return false;
+    const Camera* camera = renderCamera.get();
+    return !camera || camera->isEnabled();
 }
 
 void Button::click() {

@@ -15,9 +15,17 @@ namespace fc {
 
 class World;
 
+class Camera;
+
 class Canvas : public Component {
 public:
     int sortOrder = 0;   // higher draws on top and takes taps first
+    // Set: the canvas is drawn through that camera, so while the camera is switched off (its
+    // enabled switch) the canvas shows nothing and takes no taps. Empty: drawn over every view.
+    Ref<Camera> renderCamera;
+
+    // Enabled, and its camera (if it has one) switched on.
+    [[nodiscard]] bool isShown() const;
 };
 
 // Scales the canvas to the screen; the game only reads it.

@@ -15,6 +15,7 @@
 #include "content/CharacterStats.h"
 #include "content/ViewerContent.h"
 #include "platform/MemoryStore.h"
+#include "platform/Render.h"
 #include "platform/SqliteStore.h"
 #include "platform/Templates.h"
 #include "platform/TempFolder.h"
@@ -245,6 +246,37 @@ TEST_F(SpawnerViewer, CharacterUnlockedInOneLaunchIsOpenInTheGalleryOfTheNext) {
     EXPECT_TRUE(interactable(slot)) << "the record opened it again at start-up";
     pick(slot);
     EXPECT_EQ(shownName(), "BlackFireJack");
+}
+
+TEST_F(SpawnerViewer, BackKeyClosesTheGalleryOpenedFromTheHubAndBringsTheHubBackWithoutPausing) {
+    ASSERT_TRUE(runUntil([&] { return object("SelectionCanvas").activeInHierarchy(); }, 200)) << "the hub comes up";
+    frames(2);
+    // the main-hero screen's greeting shows the gallery button
+    object("ViewerButton").setActive(true);
+    frames(1);
+    tapAndStep("ViewerButton");
+    frames(1);
+    ASSERT_TRUE(object("ViewerCam").activeInHierarchy()) << "the hub's gallery button opens the gallery";
+    fc::Camera* hubCamera = object("SelectionCam").getComponentInChildren<fc::Camera>(true);
+    EXPECT_FALSE(hubCamera->isEnabled()) << "the hub's camera is off while the gallery is open";
+    EXPECT_FALSE(object("ViewerButton").activeSelf());
+    EXPECT_FALSE(object("MapButton").activeSelf());
+    for (const char* screen : {"SelectionCanvas", "MainCanvas"})
+        EXPECT_FALSE(object(screen).getComponent<fc::Canvas>()->isShown()) << screen << " is drawn through the hub's camera";
+    pick(26);
+    EXPECT_EQ(shownName(), nameOfSlot(26));
+
+    world->input().queueBackKey();
+    frames(3);
+    EXPECT_FALSE(object("ViewerCam").activeInHierarchy()) << "the back key closed the gallery";
+    EXPECT_FALSE(object("PauseMenu").activeSelf()) << "and did not pause";
+    EXPECT_EQ(world->timeScale(), 1);
+    EXPECT_TRUE(hubCamera->isEnabled());
+    EXPECT_TRUE(object("ViewerButton").activeInHierarchy()) << "the hub's objects are back";
+    EXPECT_TRUE(object("MapButton").activeInHierarchy());
+    EXPECT_TRUE(object("SelectionCanvas").getComponent<fc::Canvas>()->isShown());
+    EXPECT_EQ(rotatorCount(), 1) << "the character stays on the turntable for the next visit";
+    expectNoContentFaults();
 }
 
 class CheckifRotatorIsNull : public GalleryScene {};
