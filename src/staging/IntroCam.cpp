@@ -30,9 +30,10 @@ void IntroCam::becameActive() {
     SelectionCamScript::destroyDummy = true;
     HealthBAR->setActive(false);
     Buttons->setActive(false);
-    // everyone takes a bow, the waiting second enemy too when there is one
-    playerRenderer->visible = true;
-    partnerRenderer->visible = true;
+    // everyone takes a bow, the waiting second enemy too when there is one; a fighter whose spawn
+    // was asked for this same frame comes in after this and shows as spawned
+    if (playerRenderer) playerRenderer->visible = true;
+    if (partnerRenderer) partnerRenderer->visible = true;
     if (enemy1Renderer) enemy1Renderer->visible = true;
     if (enemy2Container->transform().childCount() > 0) {
         enemy2Renderer = rendererUnder(enemy2Container);

@@ -11,6 +11,7 @@
 #include "content/BattleStart.h"
 #include "staging/CameraControl.h"
 #include "staging/IntroCam.h"
+#include "staging/SpawnerB.h"
 
 namespace staging_test {
 
@@ -37,6 +38,24 @@ TEST_F(IntroCam, OpensOnTheIntroMarksWithTheBattleOnHold) {
     const fc::Vec3 mark = object("PlayerIntro").transform().position();
     EXPECT_LT(fc::distance(object("MainCharContainer").transform().position(), mark), 1e-4f);
     EXPECT_GE(fc::Audio::recorder()->countOf("intro_sting"), 1);
+}
+
+// The intro can open in the frame the partner's spawn was asked for, before the partner stands
+// in its container: it opens all the same, and the partner comes in on its intro mark.
+TEST_F(IntroCam, OpensBeforeThePartnerHasComeIn) {
+    openIntro();
+    object("IntroCam").setActive(false);
+    for (fc::GameObject* child : object("PartnerCharContainer").children()) child->destroy();
+    frames(1);
+    ASSERT_TRUE(object("PartnerCharContainer").children().empty());
+    object("IntroCam").setActive(true);
+    expectNoContentFaults();
+    SpawnerB::spawningPartner = true;
+    frames(2);
+    ASSERT_EQ(object("PartnerCharContainer").children().size(), 1u);
+    const fc::Vec3 mark = object("PartnerIntro").transform().position();
+    EXPECT_LT(fc::distance(object("PartnerCharContainer").transform().position(), mark), 1e-4f);
+    expectNoContentFaults();
 }
 
 TEST_F(IntroCam, BattleStartsOneSecondAndAFrameAfterTheKeyedEnd) {
