@@ -149,13 +149,13 @@ void CombinationAttack::releaseSpecial() {
         setVisible(enemyMeshRender, true);
         PT::partnerAnim->play("Special");
         cut(CameraControl::spPartnerCamOn);
-        if (!PT::partnerReady) HB::fillerPartner -= 18;
+        if (!PT::partnerReady) HB::setBackPartnerGauge(18);
     } else {
         HB::spEnemyDamage = specialAloneDamage(special, taps);
         PT::enemy1MeshDisabled = true;
         cut(CameraControl::attCamOn);
         PT::mainAnim->play("Special");
-        HB::fillerPartner -= 35;
+        HB::setBackPartnerGauge(35);
     }
 }
 

@@ -129,6 +129,8 @@ void HealthBarScript::setUp(bool firstTime) {
 
 void HealthBarScript::ReGatherStat() { setUp(false); }
 
+void HealthBarScript::setBackPartnerGauge(float seconds) { fillerPartner = std::max(0.0f, fillerPartner - seconds); }
+
 void HealthBarScript::afterFrameUpdate() {
     const float dt = fc::Time::deltaTime();
 

@@ -125,7 +125,7 @@ void ShieldSpecial::ExecuteSpecial() {
     screenTouchPanel->setActive(false);
     SpecialShield->setActive(false);
     if (HealthBarScript::fillerPartner < HealthBarScript::partnerFillGauge)
-        HealthBarScript::fillerPartner -= kPartnerSetBack;
+        HealthBarScript::setBackPartnerGauge(kPartnerSetBack);
 
     if (result >= kStrikes) {
         GoldShield->setActive(true);

@@ -151,6 +151,18 @@ TEST(HealthBarScript, NoHitTakesHealthBelowNothingEvenForTheFrameItLands) {
     }
 }
 
+TEST(HealthBarScript, APartnerGaugeSetBackStopsAtEmpty) {
+    struct Row {
+        float filled, setBack, left;
+    } rows[] = {{50, 35, 15}, {35, 35, 0}, {10, 35, 0}, {0, 18, 0}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.filled);
+        HealthBarScript::fillerPartner = row.filled;
+        HealthBarScript::setBackPartnerGauge(row.setBack);
+        EXPECT_FLOAT_EQ(HealthBarScript::fillerPartner, row.left);
+    }
+}
+
 TEST(HealthBarScript, EnemySpecialDamageDependsOnTheBlockedStrikes) {
     struct Row {
         int blocked;
