@@ -72,7 +72,7 @@ void PauseScript::exitToMenu() {
     HealthBarScript::DestroyPrefChar = true;
     MainSelectionScript::resetMenu = true;
     fc::Time::setTimeScale(1);
-    PlayerTurnScript::playState = 0;
+    PlayerTurnScript::playState = PlayState::kNoBattle;
     PlayerTurnScript::deActivateZoomLine = true;
     HealthBarScript::hideHealthBar = true;
     PlayerTurnScript::deActivatePlayingButton = true;

@@ -23,15 +23,9 @@ void handle(fc::ClassWide<bool>& flag, Effect&& effect) {
 
 void SoundManager::frameUpdate() {
     // the set-up check from the scene data
-    if (checksound) {
-        TestSound->play();
-        checksound = false;
-    }
+    if (fc::takeRequest(checksound)) TestSound->play();
     // every request raised since the last search, in one pass
-    if (SoundPlay) {
-        soundSearch();
-        SoundPlay = false;
-    }
+    if (fc::takeRequest(SoundPlay)) soundSearch();
     // the grunt of the fighter who was hit follows its request by timerDelay
     if (GetHit1On) {
         timerDelay -= fc::Time::deltaTime();

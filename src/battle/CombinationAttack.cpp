@@ -70,7 +70,7 @@ void CombinationAttack::frameUpdate() {
         getRenderer = false;
     }
     // 2. no option outside a battle
-    if (PT::playState == 0) {
+    if (PT::playState == PlayState::kNoBattle) {
         comboAttack->setActive(false);
         combinationSpecial->setActive(false);
         comboDefend->setActive(false);
@@ -85,7 +85,7 @@ void CombinationAttack::frameUpdate() {
         resetCharPos = false;
     }
     // 4. battle start
-    if (!PT::Gamestarted && PT::playState > 0) {
+    if (!PT::Gamestarted && PT::playState > PlayState::kNoBattle) {
         resetTimers();
         partnerMeshRender = rendererUnder(partner);
         setVisible(partnerMeshRender, false);
@@ -99,13 +99,13 @@ void CombinationAttack::frameUpdate() {
     }
     // 6. the mashing is over: only the player's special takes its result
     if (sendMashResult) {
-        if (PT::playState == 3) releaseSpecial();
+        if (PT::playState == PlayState::kPlayerSpecial) releaseSpecial();
         sendMashResult = false;
     }
     // 7.-9. the option screens close themselves after their time, as a decline
     if (isShown(comboAttack)) {
         timer -= fc::Time::deltaTime();
-        if (PT::playState == 3) Dead();
+        if (PT::playState == PlayState::kPlayerSpecial) Dead();
         if (timer <= 0 && !attackAccepted && isShown(comboAttack)) Dead();
     }
     if (isShown(combinationSpecial)) {

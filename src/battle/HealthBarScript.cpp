@@ -189,7 +189,7 @@ void HealthBarScript::afterFrameUpdate() {
             PlayerTurnScript::timeIsOn = false;
         }
         if (eCurrentHealth <= 0 && !enemyJustOne) {
-            PlayerTurnScript::playState = 5;
+            PlayerTurnScript::playState = PlayState::kEnemyTurn;
             dieReasonE = 2;
         }
     }
@@ -272,7 +272,7 @@ void HealthBarScript::afterFrameUpdate() {
         CharSpaceScript::bonusHealth = 0;
         CharSpaceScript::bonusSpecial = 0;
         CharSpaceScript::bonusSpeed = 0;
-        PlayerTurnScript::playState = 0;
+        PlayerTurnScript::playState = PlayState::kNoBattle;
         PlayerTurnScript::gameNotOver = false;
         fc::Time::setTimeScale(1);
         gameEnds = true;
@@ -302,7 +302,7 @@ void HealthBarScript::playerGaugeStep(float amount) {
     if (pCurrentHealth <= 0 && isLethalForPlayer) {
         playerHealthNot0 = false;
         dieReasonP = 1;
-        PlayerTurnScript::gameResult = 2;
+        PlayerTurnScript::gameResult = GameResult::kLost;
         PlayerTurnScript::gameNotOver = false;
         YouLosing = true;
     }

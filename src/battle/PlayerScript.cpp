@@ -104,7 +104,7 @@ void PlayerScript::frameUpdate() {
         else return;
     }
     // The waiting second enemy leaves when the battle proper begins; it returns as the replacement.
-    if (statusIs == 4 && PlayerTurnScript::playState == 1) gameObject().destroy();
+    if (statusIs == 4 && PlayerTurnScript::playState == PlayState::kPlayerAttack) gameObject().destroy();
     if (statusIs == 2 && destroyPartner) startSequence(DestroyingPartner());
 }
 
@@ -177,7 +177,7 @@ fc::Sequence PlayerScript::enemyAttackReaction() {
         PTEMP::specialPlayerHit = true;
         cameraCut(CameraControl::playerTargetCamOn);
         PlayerTurnScript::gameNotOver = false;
-        PlayerTurnScript::gameResult = 2;
+        PlayerTurnScript::gameResult = GameResult::kLost;
         HealthBarScript::YouLosing = true;
     } else if (ShieldPrepareScript::defendSucceed) {
         PlayerTurnScript::mainAnim->play("Block");
@@ -201,7 +201,7 @@ void PlayerScript::EnemyAttack3() {
             ShieldPrepareScript::waitingForReaction = false;
             ShieldPrepareScript::goShieldGo = false;
         } else {
-            PlayerTurnScript::gameResult = 2;
+            PlayerTurnScript::gameResult = GameResult::kLost;
             PlayerTurnScript::gameNotOver = false;
         }
         ShieldPrepareScript::cancelShield = true;

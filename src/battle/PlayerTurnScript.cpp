@@ -122,7 +122,7 @@ void PlayerTurnScript::frameUpdate() {
     }
 
     // a battle starts in the first frame of a phase that nobody has started yet
-    if (!Gamestarted && playState > 0) {
+    if (!Gamestarted && playState > PlayState::kNoBattle) {
         GameJustStart();
         Gamestarted = true;
     }
@@ -151,7 +151,7 @@ void PlayerTurnScript::frameUpdate() {
     show(SpeedLiningCombo, comboCount > 0);
 
     // the countdown has run out and no combo is in progress: the phase ends
-    if (timer <= 0 && !noAttackYet && playerCanAttack && playState == 1 && comboCount == 0) {
+    if (timer <= 0 && !noAttackYet && playerCanAttack && playState == PlayState::kPlayerAttack && comboCount == 0) {
         calculating = true;
         calculationDelay = kHandOverDelay;
         setButtonsInteractable(false);
@@ -162,7 +162,7 @@ void PlayerTurnScript::frameUpdate() {
     // the hand-over comes 1.4 s later
     if (calculating && calculationDelay >= 0) {
         calculationDelay -= dt;
-        if (calculationDelay <= 0.1f && playState != 0) {
+        if (calculationDelay <= 0.1f && playState != PlayState::kNoBattle) {
             NextState();
             calculationDelay = -1;
             calculating = false;
@@ -171,7 +171,7 @@ void PlayerTurnScript::frameUpdate() {
 
     // the enemy's turn starts; its animations and the shield screens carry it on
     if (prepareEnemyAttack) {
-        playState = 5;
+        playState = PlayState::kEnemyTurn;
         playerMeshDisabled = true;
         CameraControl::spECamOn = true;
         CameraControl::camChangeNow = true;
@@ -211,7 +211,7 @@ void PlayerTurnScript::frameUpdate() {
     actOnMeshRequests();
 
     // the enemy's character is gone in the middle of an attack phase: a replacement is coming
-    if (isGone(enemyAnim) && playState == 1) Purge = true;
+    if (isGone(enemyAnim) && playState == PlayState::kPlayerAttack) Purge = true;
     if (turnOnZoomEnemy) {
         show(zoomEnemy, true);
         turnOnZoomEnemy = false;
@@ -253,7 +253,7 @@ void PlayerTurnScript::GameJustStart() {
     lookUpButtons();
     playerSpecialFull = false;
     gameNotOver = true;
-    gameResult = 0;
+    gameResult = GameResult::kUndecided;
     fc::Time::setTimeScale(1);
     enemyAnim->speed = 1;
     mainAnim->speed = 1;
@@ -292,7 +292,7 @@ void PlayerTurnScript::GameJustStart() {
     show(timerTextCase, false);
     executePlayerSpecial = false;
     FinishingMove = false;
-    playState = 1;
+    playState = PlayState::kPlayerAttack;
     CameraControl::mainCamOn = true;
     CameraControl::camChangeNow = true;
 }
@@ -305,18 +305,18 @@ void PlayerTurnScript::NextState() {
         show(playing3Button, false);
         if (partnerReady) {
             CombinationAttackScreen();
-            playState = 2;
+            playState = PlayState::kPartnerOption;
         } else if (playerSpecialFull) {
             GoToPlayerSpecial();
         } else {
-            playState = 5;
+            playState = PlayState::kEnemyTurn;
             prepareEnemyAttack = true;
         }
     } else if (maxHealth > 0) {
         // a weak enemy never gets a turn
         if (partnerReady) {
             CombinationAttackScreen();
-            playState = 2;
+            playState = PlayState::kPartnerOption;
         } else {
             GoToPlayerSpecial();
         }
@@ -348,12 +348,12 @@ void PlayerTurnScript::GoToPlayerSpecial() {
     HealthBarScript::hideHealthBar = true;
     if (partnerAnim.get()) partnerAnim->play("idle");
     CombinationAttack::deActivatePartnerMesh = true;
-    playState = 3;
+    playState = PlayState::kPlayerSpecial;
 }
 
 void PlayerTurnScript::MakeShieldActive() {
     if (!ShieldScreen->activeSelf()) {
-        playState = 5;
+        playState = PlayState::kEnemyTurn;
         show(ShieldScreen, true);
         ShieldPrepareScript::PreparingShield = true;
     }
@@ -364,7 +364,7 @@ void PlayerTurnScript::Restart3ButtonPlay() {
     timeIsOn = true;
     calculating = false;
     timer = mainTimer;
-    playState = 1;
+    playState = PlayState::kPlayerAttack;
     backToPlayerAttack = false;
     show(ShieldScreen, false);
     playerCanAttack = true;

@@ -83,7 +83,7 @@ void PlayerTurnScript::pressAttackButton(Move move) {
     // intro of a battle started again shows the buttons a second before the new fighters are
     // looked up. Nor does a press that comes in the frame the phase starts, before the turn
     // controller has looked the new fighters up.
-    if (playState == 0 || !Gamestarted) return;
+    if (playState == PlayState::kNoBattle || !Gamestarted) return;
 
     const fc::Ref<fc::GameObject>* feedback[3] = {&buttonPushedRed, &buttonPushedGreen, &buttonPushedYellow};
     show(zoomPlayer, true);

@@ -118,7 +118,7 @@ void CollectionDraw::UseCurrentChar() {
     if (leaving_) return;
     leaving_ = true;
     TheAdsScript::showInterstitialAdNow = true;
-    PlayerTurnScript::playState = 0;
+    PlayerTurnScript::playState = PlayState::kNoBattle;
     CharSpaceScript::continuedGame = true;
     clearDummyBeforeSamePair();
     HealthBarScript::DestroyPrefChar = true;
@@ -158,7 +158,7 @@ fc::Sequence CollectionDraw::newHero(int value) {
     CharSpaceScript::bonusHealth = 0;
     CharSpaceScript::bonusSpecial = 0;
     CharSpaceScript::bonusSpeed = 0;
-    PlayerTurnScript::playState = 0;
+    PlayerTurnScript::playState = PlayState::kNoBattle;
     readyForNextDraw();
     ending_ = Ending::CardTaken;
     gameObject().setActive(false);

@@ -36,7 +36,6 @@ constexpr fc::Vec4 kNotice{1, 0.35f, 0.25f, 1};
 constexpr float kButtonY = 100, kCueY = 215, kComboY = 275;
 constexpr float kRedX = 880, kGreenX = 1030, kYellowX = 1180;
 constexpr fc::Vec2 kButtonSize{130, 130}, kCueSize{70, 70}, kComboSize{46, 46};
-constexpr fc::Vec2 kFullScreen{1280, 720};
 
 class BattleScreenPart : public ScenePart {
 public:

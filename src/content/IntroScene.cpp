@@ -49,7 +49,7 @@ public:
             o.transform().localRotation = fc::eulerDegrees(0, m.yaw, 0);
         }
         fc::GameObject& canvas = ui::canvas(b, "IntroCanvas", 30, true);
-        ui::image(b, "CanvasClosing", &canvas, {640, 360}, {1280, 720}, {0, 0, 0, 1}, false);
+        ui::image(b, "CanvasClosing", &canvas, ui::kScreenCentre, ui::kFullScreen, {0, 0, 0, 1}, false);
     }
 
     void wire(SceneBuild& b) override {

@@ -34,8 +34,7 @@ constexpr fc::Vec4 kAccept{0.2f, 0.75f, 0.35f, 1};
 constexpr fc::Vec4 kDecline{0.8f, 0.25f, 0.25f, 1};
 constexpr fc::Vec4 kBar{1, 0.6f, 0.1f, 1};
 constexpr fc::Vec4 kGo{1, 0.85f, 0.2f, 1};
-constexpr fc::Vec2 kFullScreen{1280, 720};
-constexpr fc::Vec2 kMiddle{640, 360};
+constexpr fc::Vec2 kMiddle = ui::kScreenCentre;
 
 struct OptionRow {
     const char* name;

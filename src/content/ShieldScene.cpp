@@ -63,7 +63,7 @@ fc::GameObject& hint(SceneBuild& b, std::string name, fc::GameObject& parent, fl
 fc::TapTarget& fullScreenTap(SceneBuild& b, std::string name, fc::GameObject& parent) {
     fc::GameObject& o = at(b, std::move(name), parent, {kCentreX, kCentreY});
     auto& tap = o.addComponent<fc::TapTarget>();
-    tap.size = fc::Vec2(1280, 720);
+    tap.size = ui::kFullScreen;
     o.setActive(false);
     return tap;
 }

@@ -1,5 +1,5 @@
 // Small builders for the screens of the authored scene: panels, images, buttons and texts laid
-// out in screen pixels (1280x720, origin bottom-left, a widget's position is its centre).
+// out in screen pixels (the reference screen, 1280x720, origin bottom-left, a widget's position is its centre).
 #pragma once
 #include <string>
 
@@ -7,6 +7,10 @@
 #include "platform/Ui.h"
 
 namespace content::ui {
+
+// The whole reference screen, and its centre, in screen pixels.
+inline constexpr fc::Vec2 kFullScreen{fc::kReferenceScreen.width, fc::kReferenceScreen.height};
+inline constexpr fc::Vec2 kScreenCentre = kFullScreen * 0.5f;
 
 inline fc::GameObject& panel(SceneBuild& b, std::string name, fc::GameObject* parent, bool active = true) {
     fc::GameObject& o = b.world.createObject(std::move(name), parent);

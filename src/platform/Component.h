@@ -18,6 +18,7 @@
 #include <typeinfo>
 
 #include "platform/Handle.h"
+#include "platform/Request.h"   // every component takes its requests with fc::takeRequest
 #include "platform/Sequence.h"
 
 namespace fc {

@@ -10,6 +10,7 @@
 #include "platform/Component.h"
 #include "platform/Input.h"
 #include "platform/Math.h"
+#include "platform/ReferenceScreen.h"
 
 namespace fc {
 
@@ -31,7 +32,7 @@ public:
 // Scales the canvas to the screen; the game only reads it.
 class CanvasScaler : public Component {
 public:
-    Vec2 referenceResolution{1280, 720};
+    Vec2 referenceResolution{kReferenceScreen.width, kReferenceScreen.height};
 };
 
 class Widget : public Component {

@@ -12,6 +12,7 @@
 
 #include "platform/GameObject.h"
 #include "platform/Input.h"
+#include "platform/ReferenceScreen.h"
 #include "platform/Sequence.h"
 
 namespace fc {
@@ -22,8 +23,8 @@ class Canvas;
 
 struct WorldSettings {
     float fixedStep = 0.02f;                      // seconds of scaled time per fixed step
-    int screenWidth = 1280;                       // pixels
-    int screenHeight = 720;                       // pixels
+    int screenWidth = kReferenceScreen.width;     // pixels
+    int screenHeight = kReferenceScreen.height;   // pixels
     std::optional<std::uint64_t> shuffleSeed;     // set: update order within a phase is shuffled
     std::uint64_t randomSeed = 1;                 // seeds the shared generator
     int maxFixedStepsPerFrame = 8;                // a long frame never runs away

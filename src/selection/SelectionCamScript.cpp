@@ -92,7 +92,7 @@ void SelectionCamScript::becameActive() {
 }
 
 void SelectionCamScript::enterStage() {
-    PlayerTurnScript::playState = 0;            // no battle runs while the hub is up
+    PlayerTurnScript::playState = PlayState::kNoBattle;            // no battle runs while the hub is up
     HealthBarScript::DestroyPrefChar = true;    // any fighters left from a battle go
     show(Background, true);
     show(enemySelectionButton, false);

@@ -52,7 +52,7 @@ void SpecialMove::landSpecialHit(int role, float& ecurH) {
             if (HB::pCurrentHealth < static_cast<float>(SpecialScript::damageInflicted.get())) {
                 HB::dieReasonP = 1;
                 PlayerTurnScript::gameNotOver = false;
-                PlayerTurnScript::gameResult = 2;
+                PlayerTurnScript::gameResult = GameResult::kLost;
             } else {
                 HB::isLethalForPlayer = false;
                 HB::dieReasonP = 0;

@@ -24,10 +24,7 @@ const fc::OperationTable<CameraControl> kOperations{
 }  // namespace
 
 void CameraControl::frameUpdate() {
-    if (camChangeNow) {
-        ChangeCameras();
-        camChangeNow = false;
-    }
+    if (fc::takeRequest(camChangeNow)) ChangeCameras();
 }
 
 void CameraControl::ChangeCameras() {

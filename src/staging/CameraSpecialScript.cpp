@@ -37,11 +37,11 @@ void CameraSpecialScript::frameUpdate() {
 // The view also shows the hero powering up while the enemy taunts for its special; the mashing
 // instruction is only for the hero's own special, where its mashing screen hides it again.
 void CameraSpecialScript::turnOnInstruction() {
-    if (PlayerTurnScript::playState == 3) InstructionText->setActive(true);
+    if (PlayerTurnScript::playState == PlayState::kPlayerSpecial) InstructionText->setActive(true);
 }
 
 void CameraSpecialScript::doPowerBuild() {
-    PlayerTurnScript::mainAnim->setBool(kOwnSpecialParameter, PlayerTurnScript::playState == 3);
+    PlayerTurnScript::mainAnim->setBool(kOwnSpecialParameter, PlayerTurnScript::playState == PlayState::kPlayerSpecial);
     PlayerTurnScript::mainAnim->play("PowerBuild");
 }
 

@@ -18,7 +18,7 @@ void IntroCam::becameActive() {
     partnerRenderer = rendererUnder(partnerContainer);
     enemy1Renderer = rendererUnder(enemy1Container);
     // no battle phase while the intro runs
-    PlayerTurnScript::playState = 0;
+    PlayerTurnScript::playState = PlayState::kNoBattle;
     bonusPick1->setActive(false);
     bonusPick2->setActive(false);
     CameraControl::introCamOn = true;
@@ -71,7 +71,7 @@ fc::Sequence IntroCam::EndWithSequence() {
     PartnerFill = PlayerStat::partnerFillingTime;
     HealthBAR->setActive(true);
     PlayerTurnScript::Gamestarted = false;
-    PlayerTurnScript::playState = 1;
+    PlayerTurnScript::playState = PlayState::kPlayerAttack;
     SoundManager::SoundPlay = true;
     SoundManager::FightMusicOn = true;
     canvasClosing->setActive(false);

@@ -7,10 +7,7 @@
 #include "staging/SpawnerD.h"
 
 void SpawnerC::frameUpdate() {
-    if (spawningEnemy) {
-        enemy1 = fc::Ref<fc::GameObject>(spawnFacingHero(spawnEnemy1));
-        spawningEnemy = false;
-    }
+    if (fc::takeRequest(spawningEnemy)) enemy1 = fc::Ref<fc::GameObject>(spawnFacingHero(spawnEnemy1));
     if (spawningEnemyAgain) {
         // The first enemy may already be on its way out by its own statistics; asking again is
         // harmless, and its replacement stands in the same container from this frame on.

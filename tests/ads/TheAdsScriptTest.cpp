@@ -301,7 +301,7 @@ TEST_F(TheAdsScript, DestroyedManagerHearsNoMoreEvents) {
 TEST_F(TheAdsScript, InTheSceneTheMenuReturnShowsTheLoadedInterstitial) {
     buildAuthoredScene();
     until([&] { return world->find("MainCanvas")->activeSelf() && ads->interstitialReady; }, 600);
-    ::PlayerTurnScript::playState = 0;
+    ::PlayerTurnScript::playState = PlayState::kNoBattle;
     tapAndStep("PauseButton");
     tapAndStep("MenuButton");
     frames(1);

@@ -15,7 +15,7 @@ class PauseScript : public SceneTest {
 protected:
     void SetUp() override {
         SceneTest::SetUp();
-        ::PlayerTurnScript::playState = 0;   // no battle runs, as when the selection hub is open
+        ::PlayerTurnScript::playState = PlayState::kNoBattle;   // no battle runs, as when the selection hub is open
         ASSERT_TRUE(runUntil([&] { return object("MainCanvas").activeSelf(); }, 200));
         frames(1);
     }
@@ -99,7 +99,7 @@ TEST_F(PauseScript, MenuButtonWhilePausedResumesAndRaisesTheReturnRequests) {
         CharSpaceScript::restartSpin = r.spinsBefore;
         CharSpaceScript::bonusHealth = 30;
         ::PlayerTurnScript::Gamestarted = true;   // a battle is running, its special move under way
-        ::PlayerTurnScript::playState = 3;
+        ::PlayerTurnScript::playState = PlayState::kPlayerSpecial;
         tapAndStep("PauseButton");
         ASSERT_TRUE(paused());
         tapAndStep("MenuButton");
@@ -108,7 +108,7 @@ TEST_F(PauseScript, MenuButtonWhilePausedResumesAndRaisesTheReturnRequests) {
         EXPECT_EQ(world->timeScale(), 1);
         EXPECT_FALSE(object("PauseMenu").activeSelf());
         EXPECT_TRUE(object("MainMenu").activeSelf());
-        EXPECT_EQ(::PlayerTurnScript::playState, 0);
+        EXPECT_EQ(::PlayerTurnScript::playState, PlayState::kNoBattle);
         EXPECT_FALSE(object("Playing3Button").activeSelf());   // the battle screen acted on its request
     }
 }

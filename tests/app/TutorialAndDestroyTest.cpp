@@ -135,7 +135,7 @@ protected:
     // Starts a battle and runs until the turn controller has it.
     void startBattle() {
         content::requestBattle({1, 2, 3});
-        ASSERT_TRUE(runUntil([] { return ::PlayerTurnScript::Gamestarted && ::PlayerTurnScript::playState == 1; }, 900));
+        ASSERT_TRUE(runUntil([] { return ::PlayerTurnScript::Gamestarted && ::PlayerTurnScript::playState == PlayState::kPlayerAttack; }, 900));
     }
 };
 
@@ -212,7 +212,7 @@ TEST_F(TutorialSceneLaterLaunch, SecondRunNeverShowsIt) {
     bool seen = false;
     ASSERT_TRUE(runUntil([&] {
         seen = seen || shown("TutorialText1") || shown("SkipTutorialButton");
-        return ::PlayerTurnScript::Gamestarted && ::PlayerTurnScript::playState == 1;
+        return ::PlayerTurnScript::Gamestarted && ::PlayerTurnScript::playState == PlayState::kPlayerAttack;
     }, 900));
     EXPECT_EQ(world->find("PlayingTutorial"), nullptr) << "removed in the frame the intro showed it";
     EXPECT_FALSE(seen);

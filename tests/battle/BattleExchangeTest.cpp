@@ -48,7 +48,7 @@ public:
     void attackThenWaitForTheShieldWindow() {
         ASSERT_TRUE(runUntil([] { return PlayerTurnScript::waitForAttack.get(); }, 100));
         tapAndStep("RedButton");
-        ASSERT_TRUE(runUntil([] { return PlayerTurnScript::playState == 5; }, 600)) << "the enemy's turn";
+        ASSERT_TRUE(runUntil([] { return PlayerTurnScript::playState == PlayState::kEnemyTurn; }, 600)) << "the enemy's turn";
         ASSERT_TRUE(runUntil([] { return ShieldPrepareScript::waitingForReaction.get(); }, 600)) << "the tap window";
     }
 
@@ -101,7 +101,7 @@ TEST(ShieldPrepareScript, TapOnTheRealTapTargetInsideTheWindowTakesTheEnemysHitD
     EXPECT_TRUE(ShieldPrepareScript::defendSucceed);
     EXPECT_TRUE(scene.object("GoldShield").activeInHierarchy());
 
-    ASSERT_TRUE(scene.runUntil([] { return PlayerTurnScript::playState == 1; }, 600)) << "back to the player";
+    ASSERT_TRUE(scene.runUntil([] { return PlayerTurnScript::playState == PlayState::kPlayerAttack; }, 600)) << "back to the player";
     EXPECT_FLOAT_EQ(HealthBarScript::pCurrentHealth, playerBefore - std::trunc(hit * 0.75f));
     EXPECT_GE(HealthBarScript::enemyGauge, std::min(100.0f, enemyGaugeBefore + 20));
     EXPECT_LT(scene.fill("blueBarPlayer"), 1.0f);
@@ -116,7 +116,7 @@ TEST(HealthBarScript, UnblockedHitTakesTheFullDamageAndTheNextExchangeFollows) {
     scene.attackThenWaitForTheShieldWindow();
     const float playerBefore = HealthBarScript::pCurrentHealth;
     const float hit = PlayerStat::comDamageEnemy;
-    ASSERT_TRUE(scene.runUntil([] { return PlayerTurnScript::playState == 1; }, 600)) << "back to the player";
+    ASSERT_TRUE(scene.runUntil([] { return PlayerTurnScript::playState == PlayState::kPlayerAttack; }, 600)) << "back to the player";
     EXPECT_FALSE(ShieldPrepareScript::defendSucceed);
     EXPECT_FLOAT_EQ(HealthBarScript::pCurrentHealth, playerBefore - std::trunc(hit));
 
@@ -124,7 +124,7 @@ TEST(HealthBarScript, UnblockedHitTakesTheFullDamageAndTheNextExchangeFollows) {
     const float secondBefore = HealthBarScript::pCurrentHealth;
     HealthBarScript::fillerPartner = 0;
     scene.attackThenWaitForTheShieldWindow();
-    ASSERT_TRUE(scene.runUntil([] { return PlayerTurnScript::playState == 1; }, 600));
+    ASSERT_TRUE(scene.runUntil([] { return PlayerTurnScript::playState == PlayState::kPlayerAttack; }, 600));
     EXPECT_LT(HealthBarScript::pCurrentHealth, secondBefore);
     scene.expectNoContentFaults();
 }
@@ -136,7 +136,7 @@ TEST(HealthBarScript, LethalHitInTheBattleSceneLosesAndShowsPlayAgainTwoSecondsL
     HealthBarScript::pCurrentHealth = 1;
     ASSERT_TRUE(scene.runUntil([] { return HealthBarScript::gameEnds.get(); }, 600)) << "the loss";
     EXPECT_FALSE(PlayerTurnScript::gameNotOver);
-    EXPECT_EQ(PlayerTurnScript::gameResult, 2);
+    EXPECT_EQ(PlayerTurnScript::gameResult, GameResult::kLost);
     EXPECT_TRUE(scene.object("YouLoseText").activeInHierarchy());
     EXPECT_FALSE(scene.object("playAgainButton").activeInHierarchy());
     scene.frames(55);

@@ -47,7 +47,7 @@ protected:
         combo->partnerStillCam = &world->createObject("stillCam");
         world->begin();
         PT::Gamestarted = true;
-        PT::playState = 2;
+        PT::playState = PlayState::kPartnerOption;
     }
 
     // Swaps the bare screens for the authored scene in a fresh world seeded `seed` (class-wide
@@ -103,7 +103,7 @@ protected:
     void attackUntilTheHandOver(bool specialFull) {
         tapAndStep("RedButton");
         if (specialFull) HB::playerGauge = HB::kGaugeMax;
-        ASSERT_TRUE(runUntil([] { return PT::playState != 1; }, 30 * kSecond)) << "the hand-over";
+        ASSERT_TRUE(runUntil([] { return PT::playState != PlayState::kPlayerAttack; }, 30 * kSecond)) << "the hand-over";
     }
     // Waits until the named accept button can be pressed (it waits for the partner) and presses it.
     void acceptWhenItLightsUp(const char* button) {

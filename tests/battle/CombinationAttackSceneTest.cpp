@@ -16,7 +16,7 @@ namespace battle_test {
 TEST_F(CombinationAttack, AttackAcceptedOnYesLandsThePartnersHitAndHandsOnToTheEnemy) {
     ASSERT_NO_FATAL_FAILURE(startBattle());
     ASSERT_NO_FATAL_FAILURE(attackUntilTheHandOver(false));
-    ASSERT_EQ(PT::playState.get(), 2);
+    ASSERT_EQ(PT::playState.get(), PlayState::kPartnerOption);
     ASSERT_TRUE(shown("AssistAttack"));
     ASSERT_NO_FATAL_FAILURE(acceptWhenItLightsUp("AssistAttackAccept"));
     ASSERT_TRUE(runUntil([] { return inState(PT::partnerAnim, "Run"); }, kSecond));
@@ -26,7 +26,7 @@ TEST_F(CombinationAttack, AttackAcceptedOnYesLandsThePartnersHitAndHandsOnToTheE
     EXPECT_FLOAT_EQ(before - HB::eCurrentHealth, std::trunc(PlayerStat::comDamagePartner.get()));
     EXPECT_FALSE(PT::partnerReady) << "the partner gauge was emptied";
     EXPECT_LT(HB::fillerPartner, 5.0f);
-    ASSERT_TRUE(runUntil([] { return PT::playState == 5; }, 5 * kSecond)) << "the enemy's turn";
+    ASSERT_TRUE(runUntil([] { return PT::playState == PlayState::kEnemyTurn; }, 5 * kSecond)) << "the enemy's turn";
     EXPECT_TRUE(runUntil([] { return inState(PT::enemyAnim, "Taunt"); }, kSecond));
     EXPECT_FALSE(shown("AssistAttack"));
     EXPECT_TRUE(runUntil([&] { return !partnerOnStage(); }, kSecond)) << "the partner leaves";
@@ -40,7 +40,7 @@ TEST_F(CombinationAttack, AttackDeclinedOnNoGoesToTheEnemysTurnWithTheGaugeStill
     ASSERT_TRUE(shown("AssistAttack"));
     const float health = HB::eCurrentHealth;
     tapAndStep("AssistAttackDecline");
-    ASSERT_TRUE(runUntil([] { return PT::playState == 5; }, 3));
+    ASSERT_TRUE(runUntil([] { return PT::playState == PlayState::kEnemyTurn; }, 3));
     EXPECT_TRUE(runUntil([&] { return !shown("AssistAttack"); }, 3)) << "the offer closes two frames later";
     EXPECT_TRUE(runUntil([] { return inState(PT::enemyAnim, "Taunt"); }, kSecond));
     EXPECT_FLOAT_EQ(HB::eCurrentHealth, health);
@@ -73,7 +73,7 @@ TEST_F(CombinationAttack, DefenceAcceptedThePartnerBlocksForHalfDeclinedTheShiel
         ASSERT_TRUE(runUntil([&] { return HB::pCurrentHealth < health; }, 20 * kSecond)) << "the enemy's hit";
         const float damage = PlayerStat::comDamageEnemy;
         EXPECT_FLOAT_EQ(health - HB::pCurrentHealth, accept ? std::trunc(damage * 0.5f) : std::trunc(damage));
-        ASSERT_TRUE(runUntil([] { return PT::playState == 1; }, 10 * kSecond)) << "the turn comes back";
+        ASSERT_TRUE(runUntil([] { return PT::playState == PlayState::kPlayerAttack; }, 10 * kSecond)) << "the turn comes back";
         EXPECT_FALSE(shown("AssistDefense"));
         EXPECT_FALSE(CA::combinationDefendActivated);
         expectNoContentFaults();
@@ -87,7 +87,7 @@ TEST_F(CombinationAttack, SpecialAloneCountsRealTapsIntoItsDamage) {
     ASSERT_NO_FATAL_FAILURE(startBattle());
     HB::fillerPartner = 0;   // the partner is not ready
     ASSERT_NO_FATAL_FAILURE(attackUntilTheHandOver(true));
-    ASSERT_EQ(PT::playState.get(), 3);
+    ASSERT_EQ(PT::playState.get(), PlayState::kPlayerSpecial);
     constexpr int kTaps = 30;
     ASSERT_NO_FATAL_FAILURE(mash("MashTapTarget", kTaps));
     const int counted = CA::mashedButtonNumber;
@@ -102,7 +102,7 @@ TEST_F(CombinationAttack, SpecialAloneCountsRealTapsIntoItsDamage) {
     const float before = HB::eCurrentHealth;
     ASSERT_TRUE(runUntil([&] { return HB::eCurrentHealth < before; }, 10 * kSecond)) << "the special's hit";
     EXPECT_FLOAT_EQ(before - HB::eCurrentHealth, static_cast<float>(HB::spEnemyDamage.get()));
-    EXPECT_TRUE(runUntil([] { return PT::playState == 5 || HB::gameEnds; }, 15 * kSecond));
+    EXPECT_TRUE(runUntil([] { return PT::playState == PlayState::kEnemyTurn || HB::gameEnds; }, 15 * kSecond));
     EXPECT_FALSE(HB::goMash);
     for (const char* part : {"MashInstructionText", "MashGo", "MashTapTarget", "MashBar", "MashInstruction2",
                              "MashDamageText1", "MashDamageText2"})
@@ -119,7 +119,7 @@ TEST_F(CombinationAttack, DoubleSpecialCountsRealTapsIntoTheCombinedDamage) {
     ASSERT_NO_FATAL_FAILURE(attackUntilTheHandOver(true));
     tapAndStep("AssistAttackDecline");   // the special comes next
     ASSERT_TRUE(runUntil([&] { return shown("AssistSpecial"); }, 10 * kSecond));
-    EXPECT_EQ(PT::playState.get(), 3);
+    EXPECT_EQ(PT::playState.get(), PlayState::kPlayerSpecial);
     ASSERT_NO_FATAL_FAILURE(acceptWhenItLightsUp("AssistSpecialAccept"));
     constexpr int kTaps = 40;
     ASSERT_NO_FATAL_FAILURE(mash("PartnerMashTapTarget", kTaps));
@@ -138,7 +138,7 @@ TEST_F(CombinationAttack, DoubleSpecialCountsRealTapsIntoTheCombinedDamage) {
     EXPECT_FLOAT_EQ(HB::eCurrentHealth, before) << "the partner's half deals nothing";
     ASSERT_TRUE(runUntil([&] { return HB::eCurrentHealth < before; }, 10 * kSecond));
     EXPECT_FLOAT_EQ(before - HB::eCurrentHealth, static_cast<float>(expected));
-    EXPECT_TRUE(runUntil([] { return PT::playState == 5 || HB::gameEnds; }, 15 * kSecond));
+    EXPECT_TRUE(runUntil([] { return PT::playState == PlayState::kEnemyTurn || HB::gameEnds; }, 15 * kSecond));
     EXPECT_FALSE(PT::partnerReady);
     EXPECT_FALSE(HB::goMash);
     for (const char* part : {"PartnerMashTapTarget", "PartnerMashBar", "PartnerMashInstruction", "PartnerMashInstruction2",

@@ -32,7 +32,7 @@ TEST_F(CombinationAttack, SpecialDamageFromCountedTaps) {
 }
 
 TEST_F(CombinationAttack, MashResultDuringTheSpecialReleasesItAlone) {
-    PT::playState = 3;
+    PT::playState = PlayState::kPlayerSpecial;
     PlayerStat::specialEnemyDamage = 1000;
     CA::mashedButtonNumber = 0;
     HB::doubleSpecial = false;

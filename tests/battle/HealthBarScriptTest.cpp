@@ -209,7 +209,7 @@ TEST(HealthBarScript, EnemySpecialJudgedSurvivableNeverLeavesThePlayerAtNothing)
         bench.frames(2);
         EXPECT_FLOAT_EQ(HealthBarScript::pCurrentHealth, row.left);
         EXPECT_EQ(HealthBarScript::gameEnds.get(), row.lost);
-        EXPECT_EQ(PlayerTurnScript::gameResult.get() == 2, row.lost);
+        EXPECT_EQ(PlayerTurnScript::gameResult.get() == GameResult::kLost, row.lost);
     }
 }
 
@@ -260,7 +260,7 @@ TEST(HealthBarScript, FirstOfTwoEnemiesFallingBringsTheSecond) {
 
     HealthBarScript::eCurrentHealth = 0;
     bench.frames(1);
-    EXPECT_EQ(PlayerTurnScript::playState, 5);
+    EXPECT_EQ(PlayerTurnScript::playState, PlayState::kEnemyTurn);
     EXPECT_EQ(HealthBarScript::dieReasonE, 2);
 
     // The end of its "Died" asks for the change.
@@ -299,11 +299,11 @@ TEST(HealthBarScript, LethalHitLosesAndShowsPlayAgainTwoSecondsLater) {
 
     EXPECT_FALSE(HealthBarScript::playerHealthNot0);
     EXPECT_EQ(HealthBarScript::dieReasonP, 1);
-    EXPECT_EQ(PlayerTurnScript::gameResult, 2);
+    EXPECT_EQ(PlayerTurnScript::gameResult, GameResult::kLost);
     EXPECT_FALSE(PlayerTurnScript::gameNotOver);
     EXPECT_TRUE(HealthBarScript::gameEnds);
     EXPECT_TRUE(bench.shown("YouLoseText"));
-    EXPECT_EQ(PlayerTurnScript::playState, 0);
+    EXPECT_EQ(PlayerTurnScript::playState, PlayState::kNoBattle);
     EXPECT_EQ(CharSpaceScript::restartSpin, 3);
     EXPECT_FLOAT_EQ(CharSpaceScript::mergeBonusAttack + CharSpaceScript::bonusHealth +
                         CharSpaceScript::bonusSpecial + CharSpaceScript::bonusSpeed,

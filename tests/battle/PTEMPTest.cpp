@@ -97,7 +97,7 @@ TEST_F(PTEMP, TheEnemysUnblockedAttackInTheAuthoredBattleShowsItsEffectOnTheHero
     content::requestBattle({1, 2, 3});
     ASSERT_TRUE(runUntil(
         [] {
-            return PlayerTurnScript::Gamestarted && PlayerTurnScript::playState == 1 &&
+            return PlayerTurnScript::Gamestarted && PlayerTurnScript::playState == PlayState::kPlayerAttack &&
                    PlayerTurnScript::enemyAnim.get() && PlayerTurnScript::waitForAttack;
         },
         1800));

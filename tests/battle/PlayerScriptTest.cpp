@@ -27,7 +27,7 @@ struct Battle {
     Fighter* partner;
     Fighter* enemy;
     explicit Battle(int enemyRole = 3) {
-        PlayerTurnScript::playState = 0;   // keeps a waiting enemy (role 4) on stage
+        PlayerTurnScript::playState = PlayState::kNoBattle;   // keeps a waiting enemy (role 4) on stage
         hero = &s.fighter(1, "hero");
         partner = &s.fighter(2, "partner");
         enemy = &s.fighter(enemyRole, "enemy");
@@ -106,7 +106,7 @@ TEST(PlayerScript, RemovalRequestsByRole) {
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
         Stage s;
-        PlayerTurnScript::playState = 0;
+        PlayerTurnScript::playState = PlayState::kNoBattle;
         Fighter& f = s.fighter(r.role);
         s.begin();
         s.settle();
@@ -269,7 +269,7 @@ TEST(PlayerScript, AnEnemyHitLeavingTheHeroAtExactlyZeroIsTheLoss) {
     EXPECT_TRUE(PTEMP::specialPlayerHit);
     EXPECT_TRUE(CameraControl::playerTargetCamOn);
     EXPECT_FALSE(PlayerTurnScript::gameNotOver);
-    EXPECT_EQ(PlayerTurnScript::gameResult, 2);
+    EXPECT_EQ(PlayerTurnScript::gameResult, GameResult::kLost);
     EXPECT_TRUE(HealthBarScript::YouLosing);
     EXPECT_FALSE(PTEMP::highPlayerHit);
 }
@@ -306,7 +306,7 @@ TEST(PlayerScript, EnemyAttack3HandsTheTurnBackOrStartsTheEnemySpecial) {
         EXPECT_EQ(CameraControl::mainCamOn.get(), r.mainCam);
         EXPECT_EQ(b.enemy->anim->currentState(), r.enemyState);
         EXPECT_EQ(PlayerTurnScript::gameNotOver.get(), !r.lost);
-        EXPECT_EQ(PlayerTurnScript::gameResult, r.lost ? 2 : 0);
+        EXPECT_EQ(PlayerTurnScript::gameResult, r.lost ? GameResult::kLost : GameResult::kUndecided);
         EXPECT_EQ(HealthBarScript::isLethalForPlayer.get(), r.lethal);
         EXPECT_EQ(ShieldPrepareScript::cancelShield.get(), !r.partnerDefends);
         // the shield halves stop unless the hero went down or the partner defended

@@ -65,7 +65,7 @@ public:
     bool ready() {
         const bool started = runUntil(
             [] {
-                return PlayerTurnScript::Gamestarted && PlayerTurnScript::playState == 1 && hero() && enemy() &&
+                return PlayerTurnScript::Gamestarted && PlayerTurnScript::playState == PlayState::kPlayerAttack && hero() && enemy() &&
                        HealthBarScript::eCurrentHealth > 0 && PlayerTurnScript::waitForAttack;
             },
             1800);
@@ -156,7 +156,7 @@ void runTheEnemysTurn(std::optional<std::uint64_t> shuffleSeed) {
     ASSERT_TRUE(s.runUntil([&] { return HealthBarScript::pCurrentHealth < before; }, 600));
     EXPECT_FLOAT_EQ(HealthBarScript::pCurrentHealth, before - PlayerScript::getDamage);
     EXPECT_FLOAT_EQ(PlayerScript::getDamage, PlayerStat::comDamageEnemy);   // no tap: no shield
-    ASSERT_TRUE(s.runUntil([] { return PlayerTurnScript::playState == 1 && PlayerTurnScript::timeIsOn; }, 300));
+    ASSERT_TRUE(s.runUntil([] { return PlayerTurnScript::playState == PlayState::kPlayerAttack && PlayerTurnScript::timeIsOn; }, 300));
     EXPECT_EQ(BattleScene::enemy()->currentState(), "idle");
     EXPECT_EQ(fc::Log::contentFaultCount(), 0);
 }

@@ -165,7 +165,7 @@ TEST(PlayerStat, EachRolePublishesItsOwnValues) {
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
         Stage s;
-        PlayerTurnScript::playState = 0;   // before the battle proper, the waiting enemy stays
+        PlayerTurnScript::playState = PlayState::kNoBattle;   // before the battle proper, the waiting enemy stays
         Fighter& f = s.fighter(r.role, "Zed");
         f.stat->punch = 10;
         f.stat->kick = 11;
@@ -241,7 +241,7 @@ TEST(PlayerStat, ClearedEnemyDamageMakesTheCurrentEnemyPublishAgain) {
 
 TEST(PlayerStat, BeatenAndWaitingEnemiesLeaveWhenAsked) {
     Stage s;
-    PlayerTurnScript::playState = 0;   // before the battle proper, the waiting enemy stays
+    PlayerTurnScript::playState = PlayState::kNoBattle;   // before the battle proper, the waiting enemy stays
     Fighter& first = s.fighter(3, "First");
     Fighter& second = s.fighter(4, "Second");
     s.begin();

@@ -51,7 +51,7 @@ protected:
             if (fc::GameObject* c = world->find(container)) addFighter(*c);
             else ADD_FAILURE() << "no container " << container << " among " << world->objectCount() << " objects";
         world->begin();
-        Turn::playState = 1;   // as the intro's end does: the selection hub left it at 0
+        Turn::playState = PlayState::kPlayerAttack;   // as the intro's end does: the selection hub left it at 0
         HealthBarScript::enemyHealth = 100;
         // the start-up sequence brings the main canvas, and with it the battle screen, up at 5 s
         ASSERT_TRUE(runUntil([&] { return world->find("MainCanvas")->activeSelf(); }, 200));
@@ -93,7 +93,7 @@ const char* kCombos[] = {"PunchCombo", "KickCombo", "EnergyCombo"};
 const char* kButtons[] = {"RedButton", "GreenButton", "YellowButton"};
 
 TEST_F(PlayerTurnScript, BattleStartsWithEveryMarkShownAndTheCountdownHidden) {
-    EXPECT_EQ(Turn::playState, 1);
+    EXPECT_EQ(Turn::playState, PlayState::kPlayerAttack);
     EXPECT_TRUE(Turn::Gamestarted);
     EXPECT_TRUE(shown("Playing3Button"));
     EXPECT_TRUE(shown("MiddleGuideUI"));
@@ -220,12 +220,12 @@ TEST_F(PlayerTurnScript, CountdownShowsWholeSecondsThenTimeUpAndHandsOver1Point4
     EXPECT_TRUE(CamChooser::PlayerTurnEnded);
     for (const char* b : kButtons) EXPECT_FALSE(world->find(b)->getComponent<fc::Button>()->interactable) << b;
     int waited = 0;
-    while (Turn::playState == 1 && waited < 100) {
+    while (Turn::playState == PlayState::kPlayerAttack && waited < 100) {
         frames(1);
         ++waited;
     }
     EXPECT_NEAR(waited, 42, 1);   // 1.4 s of 1/30 s frames
-    EXPECT_EQ(Turn::playState, 2);   // the partner combination is offered
+    EXPECT_EQ(Turn::playState, PlayState::kPartnerOption);   // the partner combination is offered
     EXPECT_TRUE(shown("AssistAttack"));
     EXPECT_FALSE(shown("Playing3Button"));
     EXPECT_FALSE(shown("CautionNotice"));
@@ -242,10 +242,10 @@ TEST_F(PlayerTurnScript, FinishingMoveDuringTheHandOverDelayKeepsTheSpecial) {
     Turn::FinishingMove = true;
     Turn::attackSpace = true;
     frames(1);
-    EXPECT_EQ(Turn::playState, 3);
+    EXPECT_EQ(Turn::playState, PlayState::kPlayerSpecial);
     EXPECT_FALSE(turn->isHandingOver());
     frames(60);
-    EXPECT_EQ(Turn::playState, 3) << "the special goes on";
+    EXPECT_EQ(Turn::playState, PlayState::kPlayerSpecial) << "the special goes on";
     EXPECT_FALSE(shown("AssistAttack"));
     EXPECT_FALSE(shown("CautionNotice"));
     expectNoContentFaults();
@@ -268,7 +268,7 @@ TEST_F(PlayerTurnScript, FirstPressLaterThanTheSilentCountdownShowsTimeUpButKeep
     frames(310);
     EXPECT_TRUE(shown("TimeUpCase"));
     EXPECT_FALSE(turn->isHandingOver());
-    EXPECT_EQ(Turn::playState, 1);
+    EXPECT_EQ(Turn::playState, PlayState::kPlayerAttack);
     press("YellowButton");
     EXPECT_FALSE(shown("TimeUpCase"));
     EXPECT_NEAR(turn->timeLeft(), Turn::mainTimer, 0.1f);
@@ -302,14 +302,14 @@ TEST_F(PlayerTurnScript, HandOverAfterThePhaseDependsOnTheEnemysMaximumHealthAnd
         HealthBarScript::partnerFillGauge = 60;
         HealthBarScript::fillerPartner = row.partnerReady ? 60.0f : 0.0f;
         HealthBarScript::playerGauge = row.specialFull ? 100.0f : 0.0f;
-        ASSERT_TRUE(runUntil([&] { return Turn::playState != 1; }, 200));
+        ASSERT_TRUE(runUntil([&] { return Turn::playState != PlayState::kPlayerAttack; }, 200));
         EXPECT_EQ(Turn::playState, row.playState);
-        if (row.playState == 5) {
+        if (row.playState == PlayState::kEnemyTurn) {
             frames(1);
             EXPECT_EQ(Turn::enemyAnim->currentState(), "Taunt");
             EXPECT_TRUE(shown("EnemyAboutToAttackText"));
         }
-        Turn::playState = 1;
+        Turn::playState = PlayState::kPlayerAttack;
     }
 }
 
@@ -337,7 +337,7 @@ TEST_F(PlayerTurnScript, HandOverWithNoEnemyHealthAtAllEndsTheBattleOrBringsTheN
         ASSERT_TRUE(runUntil([&] { return HealthBarScript::gameEnds || SpawnerC::spawningEnemyAgain; }, 200));
         EXPECT_EQ(HealthBarScript::gameEnds.get(), row.enemyJustOne);
         EXPECT_EQ(SpawnerC::spawningEnemyAgain.get(), !row.enemyJustOne);
-        EXPECT_EQ(Turn::playState, 1) << "no partner option, special or enemy turn";
+        EXPECT_EQ(Turn::playState, PlayState::kPlayerAttack) << "no partner option, special or enemy turn";
         EXPECT_FALSE(shown("AssistAttack"));
         EXPECT_FALSE(Turn::prepareEnemyAttack);
     }
@@ -346,18 +346,18 @@ TEST_F(PlayerTurnScript, HandOverWithNoEnemyHealthAtAllEndsTheBattleOrBringsTheN
 // A shield already up stays as it is; the request is used up all the same.
 TEST_F(PlayerTurnScript, ShieldRequestWhileTheShieldShowsOnlyClearsTheRequest) {
     world->find("ShieldScreen")->setActive(true);
-    Turn::playState = 2;
+    Turn::playState = PlayState::kPartnerOption;
     ShieldPrepareScript::PreparingShield = false;
     Turn::enemyNormalAttackState = true;
     frames(1);
     EXPECT_FALSE(Turn::enemyNormalAttackState);
-    EXPECT_EQ(Turn::playState, 2);
+    EXPECT_EQ(Turn::playState, PlayState::kPartnerOption);
     EXPECT_FALSE(ShieldPrepareScript::PreparingShield);
     EXPECT_TRUE(shown("ShieldScreen"));
     world->find("ShieldScreen")->setActive(false);
     Turn::enemyNormalAttackState = true;
     frames(1);
-    EXPECT_EQ(Turn::playState, 5);
+    EXPECT_EQ(Turn::playState, PlayState::kEnemyTurn);
     EXPECT_TRUE(shown("ShieldScreen"));
 }
 
@@ -378,7 +378,7 @@ TEST_F(PlayerTurnScript, EnemyFallingDuringTheAttackFreezesThePhase) {
     EXPECT_FALSE(shown("Playing3Button"));
     EXPECT_FALSE(shown("MiddleGuideUI"));
     frames(90);   // three seconds: no hand-over follows
-    EXPECT_EQ(Turn::playState, 1);
+    EXPECT_EQ(Turn::playState, PlayState::kPlayerAttack);
     EXPECT_FALSE(Turn::prepareEnemyAttack);
     EXPECT_FALSE(shown("AssistAttack"));
     EXPECT_FLOAT_EQ(turn->timeLeft(), 0);
@@ -387,11 +387,11 @@ TEST_F(PlayerTurnScript, EnemyFallingDuringTheAttackFreezesThePhase) {
 TEST_F(PlayerTurnScript, BackToPlayerAttackRestartsTheCountdownWithFullTime) {
     Turn::mainTimer = 1;
     press("RedButton");
-    ASSERT_TRUE(runUntil([&] { return Turn::playState != 1; }, 200));
+    ASSERT_TRUE(runUntil([&] { return Turn::playState != PlayState::kPlayerAttack; }, 200));
     Turn::mainTimer = 4;
     Turn::backToPlayerAttack = true;
     frames(1);
-    EXPECT_EQ(Turn::playState, 1);
+    EXPECT_EQ(Turn::playState, PlayState::kPlayerAttack);
     EXPECT_FALSE(Turn::backToPlayerAttack);
     EXPECT_TRUE(shown("TimerTextCase"));
     EXPECT_FALSE(shown("TimeUpCase"));

@@ -154,7 +154,7 @@ TEST_F(XTEMP, APunchThatLandsInTheAuthoredBattleShowsItsEffectOnTheEnemyOnly) {
     content::requestBattle({1, 2, 3});
     ASSERT_TRUE(runUntil(
         [] {
-            return PlayerTurnScript::Gamestarted && PlayerTurnScript::playState == 1 &&
+            return PlayerTurnScript::Gamestarted && PlayerTurnScript::playState == PlayState::kPlayerAttack &&
                    PlayerTurnScript::enemyAnim.get() && PlayerTurnScript::waitForAttack;
         },
         1800));
@@ -183,7 +183,7 @@ TEST_F(XTEMP, APunchThatLandsInTheAuthoredBattleShowsItsEffectOnTheEnemyOnly) {
 TEST_F(XTEMP, ASpecialHitInTheAuthoredBattleBurstsOnTheEnemyWithAShortSlowMotion) {
     authored();
     content::requestBattle({1, 2, 3});
-    ASSERT_TRUE(runUntil([] { return PlayerTurnScript::Gamestarted && PlayerTurnScript::playState == 1; }, 1800));
+    ASSERT_TRUE(runUntil([] { return PlayerTurnScript::Gamestarted && PlayerTurnScript::playState == PlayState::kPlayerAttack; }, 1800));
     fc::GameObject& enemySide = object("EnemyHitPoint");
     ASSERT_FLOAT_EQ(world->timeScale(), 1);
     ::XTEMP::specialEnemyHit = true;

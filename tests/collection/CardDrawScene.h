@@ -27,7 +27,7 @@ protected:
     bool shown(std::string_view name) { return object(name).activeInHierarchy(); }
 
     static bool battleRunning() {
-        return PlayerTurnScript::Gamestarted && PlayerTurnScript::waitForAttack && PlayerTurnScript::playState == 1;
+        return PlayerTurnScript::Gamestarted && PlayerTurnScript::waitForAttack && PlayerTurnScript::playState == PlayState::kPlayerAttack;
     }
 
     // Waits for the beaten battle to end, then goes on to the next one as a person does: on the

@@ -62,7 +62,7 @@ TEST_F(CollectionCard1, SamePairKeepsTheBonusesAndTheNextBattleHasTheSameHero) {
     ASSERT_NO_FATAL_FAILURE(stopAndSettle("Single"));
     tapAndStep("SingleSamePairButton");
     EXPECT_TRUE(CharSpaceScript::continuedGame);
-    EXPECT_EQ(PlayerTurnScript::playState, 0);
+    EXPECT_EQ(PlayerTurnScript::playState, PlayState::kNoBattle);
     // the hero's dummy is asked for 0.1 s later, the partner's 0.1 s after that (each spawner takes
     // its request in its next frame)
     int mainAsked = -1, partnerAsked = -1;

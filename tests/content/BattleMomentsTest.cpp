@@ -184,7 +184,7 @@ TEST(BattleMoments, EveryCharactersControllerCarriesTheBattleMoments) {
 TEST(BattleMoments, TheReplacementEnemysEntryGivesTheTurnBack) {
     MomentBattle b;
     HealthBarScript::pCurrentHealth = 80;
-    PlayerTurnScript::playState = 5;   // the first enemy fell during the player's turn
+    PlayerTurnScript::playState = PlayState::kEnemyTurn;   // the first enemy fell during the player's turn
     b.enemy->anim->playFromStart("newEnter");
     b.s.frames(25);
     EXPECT_FALSE(PlayerTurnScript::backToPlayerAttack);

@@ -13,7 +13,7 @@ class BattleStart : public SceneTest {};
 }  // namespace
 
 TEST_F(BattleStart, OneEnemyLeavesTheSecondSpawnerAloneAndCountsOne) {
-    PlayerTurnScript::playState = 0;
+    PlayerTurnScript::playState = PlayState::kNoBattle;
     content::requestBattle({3, 0, 12});
     EXPECT_FALSE(SpawnerD::spawningEnemy2);
     frames(1);
@@ -27,7 +27,7 @@ TEST_F(BattleStart, OneEnemyLeavesTheSecondSpawnerAloneAndCountsOne) {
 }
 
 TEST_F(BattleStart, TwoEnemiesCountTwoAndAFusedMainHeroKeepsItsTemplate) {
-    PlayerTurnScript::playState = 0;
+    PlayerTurnScript::playState = PlayState::kNoBattle;
     content::requestBattle({26, 8, 1, 2});
     frames(2);
     EXPECT_EQ(CharSpaceScript::EnemyTotalNumber, 2);
@@ -48,7 +48,7 @@ TEST_F(BattleStart, PlayAgainReturnsToANewPick) {
     frames(1);
     tapAndStep("playAgainButton");
     frames(30);
-    EXPECT_EQ(PlayerTurnScript::playState, 0);
+    EXPECT_EQ(PlayerTurnScript::playState, PlayState::kNoBattle);
     EXPECT_TRUE(object("MainMenu").activeInHierarchy()) << "the main-hero screen";
     EXPECT_TRUE(object("MainStopButton").activeInHierarchy()) << "a new draw";
     EXPECT_FALSE(oldEnemy) << "the beaten battle's enemy has left";
@@ -75,11 +75,11 @@ TEST_F(BattleStart, PressBeforeTheBattleStartedAgainIsIgnored) {
         return false;
     };
     // the old battle's Gamestarted stands until the intro's end
-    ASSERT_TRUE(runUntil([&] { return greenTakesTaps() || PlayerTurnScript::playState == 1; }, 900));
-    ASSERT_EQ(PlayerTurnScript::playState, 0) << "the buttons came up only with the battle";
+    ASSERT_TRUE(runUntil([&] { return greenTakesTaps() || PlayerTurnScript::playState == PlayState::kPlayerAttack; }, 900));
+    ASSERT_EQ(PlayerTurnScript::playState, PlayState::kNoBattle) << "the buttons came up only with the battle";
     tapAndStep("GreenButton");
     expectNoContentFaults();
-    ASSERT_TRUE(runUntil([] { return PlayerTurnScript::Gamestarted && PlayerTurnScript::playState == 1; }, 900));
+    ASSERT_TRUE(runUntil([] { return PlayerTurnScript::Gamestarted && PlayerTurnScript::playState == PlayState::kPlayerAttack; }, 900));
     ASSERT_TRUE(runUntil([&] { return PlayerTurnScript::waitForAttack && greenTakesTaps(); }, 300))
         << "the new battle awaits its first press";
     tapAndStep("GreenButton");

@@ -44,7 +44,7 @@ TEST_F(CharacterTemplates, EveryTemplateTakesTheRoleOfEveryContainerWithoutFault
     frames(160);   // past the start-up, whose main-hero screen clears the stage for a new pick
     HealthBarScript::DestroyPrefChar = false;
     SelectionCamScript::destroyDummy = false;
-    PlayerTurnScript::playState = 0;   // before the battle proper, so the waiting enemy stays
+    PlayerTurnScript::playState = PlayState::kNoBattle;   // before the battle proper, so the waiting enemy stays
     object("SelectionRoot").setActive(true);   // the dummies' stage is up with the selection screens
     for (int pick = 0; pick < content::kCharacterCount; ++pick) {
         const content::CharacterStatRow& row = content::characterStats(pick);
@@ -129,7 +129,7 @@ TEST(FighterController, HasEveryStateAndParameterTheBattlePlays) {
 }
 
 TEST_F(CharacterTemplates, TheEnemysAttackStartsOnItsParameterAndReturnsToTheStance) {
-    PlayerTurnScript::playState = 0;
+    PlayerTurnScript::playState = PlayState::kNoBattle;
     fc::GameObject* c = world->instantiate("Char3", &object("Enemy2CharContainer"));
     fc::Ref<fc::Animator> anim = c->getComponent<fc::Animator>();
     frames(1);
@@ -141,7 +141,7 @@ TEST_F(CharacterTemplates, TheEnemysAttackStartsOnItsParameterAndReturnsToTheSta
 }
 
 TEST_F(CharacterTemplates, TheLastEnemysShownFallReplaysTheDeath) {
-    PlayerTurnScript::playState = 0;
+    PlayerTurnScript::playState = PlayState::kNoBattle;
     fc::GameObject* c = world->instantiate("Char5", &object("Enemy2CharContainer"));
     fc::Ref<fc::Animator> anim = c->getComponent<fc::Animator>();
     frames(1);

@@ -118,7 +118,7 @@ TEST_F(SelectionCamScript, EveryPairFusesAsTheRecipesSay) {
 // ---- through the stage ----
 
 TEST_F(SelectionCamScript, BothDummiesSlideToTheirStandsWithTheirStatBoxes) {
-    EXPECT_EQ(PlayerTurnScript::playState, 0);
+    EXPECT_EQ(PlayerTurnScript::playState, PlayState::kNoBattle);
     EXPECT_TRUE(shown("SelectionBackground"));
     EXPECT_FALSE(shown("StatBox1"));
     placeMain(1);
@@ -318,7 +318,7 @@ TEST_F(SelectionCamScript, StoreButtonOpensOnlyAWebAddress) {
 
 TEST_F(SelectionCamScript, IdleLaunchStaysOnTheSelectionStage) {
     frames(20 * kFrames);
-    EXPECT_EQ(PlayerTurnScript::playState, 0);
+    EXPECT_EQ(PlayerTurnScript::playState, PlayState::kNoBattle);
     EXPECT_FALSE(PlayerTurnScript::Gamestarted);
     EXPECT_TRUE(shown("SelectionBackground"));
     EXPECT_TRUE(object("SelectionCam").activeSelf());

@@ -101,7 +101,7 @@ TEST_F(SpecialScript, WinEndsWithTheFinishingSpecialAndTheWinScreen) {
     frontend::Autoplayer player(7, steadyPlayer());
     BattleWatch watch;
     ASSERT_TRUE(playBattle(*world, player, watch, [] {}));
-    EXPECT_EQ(PlayerTurnScript::gameResult, 0);
+    EXPECT_EQ(PlayerTurnScript::gameResult, GameResult::kUndecided);
     EXPECT_TRUE(PlayerTurnScript::gameNotOver);
     EXPECT_TRUE(watch.finishingMove);
     EXPECT_TRUE(watch.heroSpecialFelledLast);
@@ -123,7 +123,7 @@ TEST_F(SpecialScript, TwoEnemyBattleChangesToTheSecondEnemy) {
     EXPECT_TRUE(watch.enemyChanged);
     EXPECT_NE(watch.secondEnemy, watch.firstEnemy);
     EXPECT_TRUE(watch.heroSpecialFelledLast) << "the second enemy falls to the finishing special";
-    EXPECT_EQ(PlayerTurnScript::gameResult, 0);
+    EXPECT_EQ(PlayerTurnScript::gameResult, GameResult::kUndecided);
     fc::GameObject* win = world->find("YouWin");
     ASSERT_NE(win, nullptr);
     EXPECT_TRUE(win->activeInHierarchy());
@@ -147,7 +147,7 @@ TEST_F(SpecialScript, DoubleSpecialDamagesTheEnemyOnceAtTheMainHerosHit) {
     float heroStartHealth = 0;
     int sincePartnerEnd = -1;
     ASSERT_TRUE(playBattle(*world, player, watch, [&] {
-        if (PlayerTurnScript::Gamestarted && PlayerTurnScript::playState != 0)
+        if (PlayerTurnScript::Gamestarted && PlayerTurnScript::playState != PlayState::kNoBattle)
             HealthBarScript::fillerPartner = HealthBarScript::partnerFillGauge;
         const std::string p = PlayerTurnScript::partnerAnim.get() ? PlayerTurnScript::partnerAnim->currentState() : "";
         const std::string h = PlayerTurnScript::mainAnim.get() ? PlayerTurnScript::mainAnim->currentState() : "";
@@ -176,7 +176,7 @@ TEST_F(SpecialScript, DoubleSpecialDamagesTheEnemyOnceAtTheMainHerosHit) {
     EXPECT_GE(framesFromPartnerToHero, 0);
     EXPECT_LE(framesFromPartnerToHero, 2) << "the main hero's special follows at once";
     EXPECT_TRUE(heroLandedCombined);
-    EXPECT_EQ(PlayerTurnScript::gameResult, 0);
+    EXPECT_EQ(PlayerTurnScript::gameResult, GameResult::kUndecided);
     expectNoContentFaults();
 }
 
@@ -191,7 +191,7 @@ TEST_F(SpecialScript, LethalEnemySpecialEndsInDefeat) {
     BattleWatch watch;
     bool lowered = false;
     ASSERT_TRUE(playBattle(*world, player, watch, [&] {
-        if (!PlayerTurnScript::Gamestarted || PlayerTurnScript::playState == 0) return;
+        if (!PlayerTurnScript::Gamestarted || PlayerTurnScript::playState == PlayState::kNoBattle) return;
         HealthBarScript::enemyGauge = HealthBarScript::kGaugeMax;
         if (!lowered && PlayerTurnScript::enemyAnim.get() && PlayerTurnScript::enemyAnim->isInState("SpecialTaunt")) {
             HealthBarScript::pCurrentHealth = 1;
@@ -201,11 +201,11 @@ TEST_F(SpecialScript, LethalEnemySpecialEndsInDefeat) {
     EXPECT_TRUE(lowered) << "the enemy never powered up its special";
     EXPECT_TRUE(watch.enemySpecialPlayed);
     EXPECT_TRUE(watch.lethalEnemySpecial);
-    EXPECT_EQ(PlayerTurnScript::gameResult, 2);
+    EXPECT_EQ(PlayerTurnScript::gameResult, GameResult::kLost);
     EXPECT_FALSE(PlayerTurnScript::gameNotOver);
     EXPECT_TRUE(fc::Log::hasLine("You're WASTED"));
     EXPECT_FALSE(PlayerTurnScript::backToPlayerAttack) << "the defeat never gives the turn back";
-    EXPECT_NE(PlayerTurnScript::playState, 1);
+    EXPECT_NE(PlayerTurnScript::playState, PlayState::kPlayerAttack);
     expectNoContentFaults();
 }
 

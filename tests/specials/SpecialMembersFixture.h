@@ -30,7 +30,7 @@ protected:
         WorldTest::SetUp();
         content::registerTemplates();
         world->begin();
-        PT::playState = 0;   // before the battle: the waiting enemy stays
+        PT::playState = PlayState::kNoBattle;   // before the battle: the waiting enemy stays
         // the aim points the flying effects head for
         PrefabSpaceScript::enemyPlace = &world->createObject("enemyPlace");
         PrefabSpaceScript::enemyPlace->transform().localPosition = fc::Vec3(2, 1, 0);

@@ -105,7 +105,7 @@ TEST_F(SpecialScript, EnemyHitDecidesTheFallAgainstTheDamageInflicted) {
         HB::damSPP = false;
         HB::dieReasonP = 5;
         PT::gameNotOver = true;
-        PT::gameResult = 0;
+        PT::gameResult = GameResult::kUndecided;
         PTEMP::specialPlayerHit = false;
         CameraControl::playerTargetCamOn = false;
         CameraControl::camChangeNow = false;
@@ -117,7 +117,7 @@ TEST_F(SpecialScript, EnemyHitDecidesTheFallAgainstTheDamageInflicted) {
         EXPECT_EQ(HB::dieReasonP, row.dieReason);
         EXPECT_EQ(HB::isLethalForPlayer.get(), row.stillLethal);
         EXPECT_EQ(PT::gameNotOver.get(), !row.gameOver);
-        EXPECT_EQ(PT::gameResult, row.gameOver ? 2 : 0);
+        EXPECT_EQ(PT::gameResult, row.gameOver ? GameResult::kLost : GameResult::kUndecided);
         EXPECT_TRUE(anim(1).isInState("Died"));
         EXPECT_TRUE(PTEMP::specialPlayerHit);
         EXPECT_EQ(CameraControl::playerTargetCamOn.get(), row.camera);

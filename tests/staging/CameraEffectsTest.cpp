@@ -130,7 +130,7 @@ TEST_F(CameraSpecialScript, HeroPowersUpDuringTheEnemysSpecialTauntWithoutOfferO
                                    "PartnerMashTapTarget"})
             EXPECT_FALSE(shown(screen)) << screen;
         EXPECT_FALSE(HB::goMash);
-        backToPlayer = PT::playState == 1;
+        backToPlayer = PT::playState == PlayState::kPlayerAttack;
     }
     EXPECT_TRUE(enemyTaunted);
     EXPECT_TRUE(heroPoweredUp);

@@ -31,7 +31,7 @@ protected:
 TEST_F(IntroCam, OpensOnTheIntroMarksWithTheBattleOnHold) {
     openIntro();
     frames(2);
-    EXPECT_EQ(PT::playState.get(), 0);
+    EXPECT_EQ(PT::playState.get(), PlayState::kNoBattle);
     EXPECT_EQ(CameraControl::ActiveCamNumber.get(), 12);
     EXPECT_FALSE(object("healthBAR").activeSelf());
     EXPECT_FALSE(object("Playing3Button").activeSelf());
@@ -63,12 +63,12 @@ TEST_F(IntroCam, BattleStartsOneSecondAndAFrameAfterTheKeyedEnd) {
     // the keyed end shows the cover at once
     ASSERT_TRUE(runUntil([&] { return closing().activeSelf(); }, 300));
     const auto endFrame = world->frameCount();
-    EXPECT_EQ(PT::playState.get(), 0);
+    EXPECT_EQ(PT::playState.get(), PlayState::kNoBattle);
     // the fighters go to their battle places at the end of that frame
     frames(1);
     EXPECT_LT(fc::distance(object("MainCharContainer").transform().position(),
                            object("PlayerDefault").transform().position()), 1e-4f);
-    ASSERT_TRUE(runUntil([&] { return PT::playState == 1; }, 60));
+    ASSERT_TRUE(runUntil([&] { return PT::playState == PlayState::kPlayerAttack; }, 60));
     const auto startFrame = world->frameCount();
     // one second of 1/30 s frames after the end frame's close
     EXPECT_NEAR(static_cast<double>(startFrame - endFrame), 30.0, 1.0);

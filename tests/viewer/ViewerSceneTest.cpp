@@ -39,7 +39,7 @@ class GalleryScene : public SceneTest {
 protected:
     void SetUp() override {
         SceneTest::SetUp();
-        ::PlayerTurnScript::playState = 0;   // no battle runs, as when the selection hub is open
+        ::PlayerTurnScript::playState = PlayState::kNoBattle;   // no battle runs, as when the selection hub is open
     }
     void TearDown() override {
         SceneTest::TearDown();

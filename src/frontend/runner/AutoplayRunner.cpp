@@ -7,6 +7,7 @@
 #include "battle/HealthBarScript.h"
 #include "battle/PlayerStat.h"
 #include "battle/PlayerTurnScript.h"
+#include "content/BattleOutcome.h"
 #include "content/BattleStart.h"
 #include "frontend/runner/Autoplayer.h"
 #include "frontend/runner/BattleTally.h"
@@ -15,6 +16,7 @@
 #include "app/SaveManager.h"
 #include "content/CharacterStats.h"
 #include "platform/Log.h"
+#include "platform/ReferenceScreen.h"
 #include "platform/MemoryStore.h"
 #include "platform/SqliteStore.h"
 #include "platform/Ui.h"
@@ -129,7 +131,7 @@ std::string screenShown(fc::World& world) {
         const fc::GameObject* o = world.find(name);
         if (o && o->activeInHierarchy()) return name;
     }
-    return PlayerTurnScript::playState != 0 ? "battle (playState " + std::to_string(PlayerTurnScript::playState) + ")"
+    return PlayerTurnScript::playState != PlayState::kNoBattle ? "battle (playState " + std::to_string(PlayerTurnScript::playState) + ")"
                                             : "selection stage";
 }
 
@@ -228,7 +230,7 @@ int playLoop(const Options& options, const InputLog* replay, InputLog* record, c
         const int pressesBefore = presses + player.presses();
         std::uint64_t lastProgress = start;
         bool started = false;
-        bool picking = PlayerTurnScript::playState == 0;   // a battle starts from the screens' phase 0
+        bool picking = PlayerTurnScript::playState == PlayState::kNoBattle;   // a battle starts from the screens' phase 0
         bool ended = false;
         BattleTally tally;
         std::string fusion;   // the fusion that made this battle's main hero, if one did
@@ -249,15 +251,15 @@ int playLoop(const Options& options, const InputLog* replay, InputLog* record, c
                 world->input().queueTap(e->position);
                 if (record) record->add(1, upcoming, *e);
             }
-            const bool wasOver = HealthBarScript::gameEnds;
+            const bool wasOver = content::battleOutcome() != content::BattleOutcome::Running;
             world->frame(kFrameTime);
             if (started) tally.afterFrame();
             watch.afterFrame(note);
             if (auto card = draws.afterFrame(*world)) emit(*card);
 
             const std::uint64_t f = world->frameCount();
-            if (PlayerTurnScript::playState == 0) picking = true;
-            if (!started && picking && PlayerTurnScript::playState != 0) {
+            if (PlayerTurnScript::playState == PlayState::kNoBattle) picking = true;
+            if (!started && picking && PlayerTurnScript::playState != PlayState::kNoBattle) {
                 // the battle is on: the team and the enemies as they stand on stage
                 started = true;
                 main = CharSpaceScript::charPickNumber;
@@ -267,8 +269,9 @@ int playLoop(const Options& options, const InputLog* replay, InputLog* record, c
                 s.enemies = PlayerStat::enemy1Name.get();
                 if (CharSpaceScript::EnemyTotalNumber == 2) s.enemies += "+" + PlayerStat::enemy2Name.get();
             }
-            if (started && HealthBarScript::gameEnds && !wasOver) {
-                s.end = (PlayerTurnScript::gameResult == 2 || !PlayerTurnScript::gameNotOver) ? GameEnd::Loss : GameEnd::Win;
+            const content::BattleOutcome outcome = content::battleOutcome();
+            if (started && outcome != content::BattleOutcome::Running && !wasOver) {
+                s.end = outcome == content::BattleOutcome::Lost ? GameEnd::Loss : GameEnd::Win;
                 ended = true;
             }
             if (progress.changed(*world)) lastProgress = f;
@@ -292,7 +295,7 @@ int runAutoplay(const Options& given) {
     std::optional<InputLog> replay;
     if (!options.replay.empty()) {
         std::string error;
-        replay = InputLog::readFile(options.replay, 1280, 720, error);
+        replay = InputLog::readFile(options.replay, fc::kReferenceScreen.width, fc::kReferenceScreen.height, error);
         // A recorded log plays its own game; one written by hand plays the flags' game.
         if (!replay || (replay->recordedIn() && !takeGameFromLog(options, *replay->recordedIn(), options.replay, error))) {
             std::fprintf(stderr, "fuseclash: %s\n", error.c_str());

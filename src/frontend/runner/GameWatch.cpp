@@ -41,7 +41,7 @@ bool GameWatch::afterFrame(fc::World& world) {
     switch (phase_) {
         case Phase::Battle:
             if (!HealthBarScript::gameEnds) return false;
-            s_.end = (PlayerTurnScript::gameResult == 2 || !PlayerTurnScript::gameNotOver) ? GameEnd::Loss : GameEnd::Win;
+            s_.end = (PlayerTurnScript::gameResult == GameResult::kLost || !PlayerTurnScript::gameNotOver) ? GameEnd::Loss : GameEnd::Win;
             // A win opens the card draw 3 s later; the game is over once it has ended.
             phase_ = s_.end == GameEnd::Win ? Phase::CardDraw : Phase::Over;
             return phase_ == Phase::Over;

@@ -97,7 +97,7 @@ std::optional<std::string> InvariantWatch::partners(const fc::World& world) cons
 
 std::optional<std::string> InvariantWatch::deadButFighting(double frameSeconds) {
     using H = HealthBarScript;
-    const bool battleOn = PlayerTurnScript::Gamestarted && PlayerTurnScript::playState != 0 && !H::gameEnds;
+    const bool battleOn = PlayerTurnScript::Gamestarted && PlayerTurnScript::playState != PlayState::kNoBattle && !H::gameEnds;
     playerAtZero_ = battleOn && H::playerHealth > 0 && H::pCurrentHealth <= 0 ? playerAtZero_ + frameSeconds : 0;
     enemyAtZero_ = battleOn && H::enemyHealth > 0 && H::eCurrentHealth <= 0 ? enemyAtZero_ + frameSeconds : 0;
     if (playerAtZero_ > kDeadButFightingSeconds) return "the player has stood at 0 health for 20 s and the battle goes on";

@@ -5,11 +5,13 @@
 
 #include "frontend/window/Pictures.h"
 #include "platform/GameObject.h"
+#include "platform/ReferenceScreen.h"
 
 namespace frontend {
 namespace {
 
-constexpr float kRefWidth = 1280, kRefHeight = 720;
+constexpr auto kRefWidth = static_cast<float>(fc::kReferenceScreen.width);
+constexpr auto kRefHeight = static_cast<float>(fc::kReferenceScreen.height);
 constexpr int kFloatsPerVertex = 16;
 
 const char* kUiVertex = R"(

@@ -88,7 +88,7 @@ int runWindow(const Options& options) {
     std::optional<InputLog> replay;
     if (!options.replay.empty()) {
         std::string error;
-        replay = InputLog::readFile(options.replay, 1280, 720, error);
+        replay = InputLog::readFile(options.replay, fc::kReferenceScreen.width, fc::kReferenceScreen.height, error);
         if (!replay) {
             std::fprintf(stderr, "fuseclash: %s\n", error.c_str());
             return 2;
@@ -106,7 +106,7 @@ int runWindow(const Options& options) {
     glfwWindowHint(GLFW_OPENGL_PROFILE, GLFW_OPENGL_CORE_PROFILE);
     glfwWindowHint(GLFW_OPENGL_FORWARD_COMPAT, GLFW_TRUE);
     glfwWindowHint(GLFW_RESIZABLE, GLFW_TRUE);
-    GLFWwindow* window = glfwCreateWindow(1280, 720, "Fuse Clash", nullptr, nullptr);
+    GLFWwindow* window = glfwCreateWindow(fc::kReferenceScreen.width, fc::kReferenceScreen.height, "Fuse Clash", nullptr, nullptr);
     if (!window) {
         glfwTerminate();
         std::printf("no OpenGL 3.3 window could be opened; running headless\n");
