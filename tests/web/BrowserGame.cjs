@@ -18,7 +18,7 @@ const { chromium } = require(path.join(dir, 'node/node_modules/playwright-core')
 
 const kPhone = { viewport: { width: 915, height: 412 }, hasTouch: true, isMobile: true };
 const kSeed = '?seed=1';
-const kUnlock = 7;             // a gallery character not unlocked at the start
+const kGalleryCount = 25;      // gallery numbers 1..25
 const kScreenshot = path.join(dir, 'browser-test.png');
 
 function fail(message) {
@@ -222,7 +222,9 @@ async function main() {
     const gameFramesPerSecond = (s.frame - start.frame) / elapsed;
 
     // A save (the unlock a fusion makes) is copied to the browser's storage and found again.
-    if (s.unlocked.includes(kUnlock)) fail(`character ${kUnlock} is unlocked before the save`);
+    // The way in may have fused and unlocked someone already: the save is of one still locked.
+    const kUnlock = Array.from({ length: kGalleryCount }, (_, i) => i + 1).find((n) => !s.unlocked.includes(n));
+    if (kUnlock === undefined) fail('every gallery character is unlocked before the save');
     await page.evaluate((n) => Module.ccall('fc_web_unlock', null, ['number'], [n]), kUnlock);
     await waitFor(page, 'the save to reach the browser storage', (t) => t.unlocked.includes(kUnlock));
     await page.waitForFunction(() => Module.fcSaveCopies.requested > 0 && Module.fcSaveCopies.done === Module.fcSaveCopies.requested, null, { timeout: 10000 });
