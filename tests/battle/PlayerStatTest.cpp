@@ -69,8 +69,12 @@ TEST(PlayerStat, OnlyTheMainHerosMatchUpSetsTheBonusCase) {
         Fighter& f = s.fighter(role);
         f.stat->punch = 20;
         f.stat->Type = 1;
+        // the waiting second enemy leaves the stage once an attack phase runs; with no battle
+        // phase it stays to be asked
+        PlayerTurnScript::playState = PlayState::kNoBattle;
         s.begin();
         s.settle();
+        ASSERT_TRUE(f.container->findChild("fighter")) << "the fighter must still stand";
         PlayerStat::enemyType = 2;
         PlayerStat::BonusCase = 7;
         f.stat->getReaction();
