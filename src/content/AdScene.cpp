@@ -21,14 +21,6 @@
 
 namespace content {
 
-std::optional<AdNetworkMode> adNetworkModeNamed(std::string_view name) {
-    if (name == "fill") return AdNetworkMode::Fill;
-    if (name == "nofill") return AdNetworkMode::NoFill;
-    if (name == "error") return AdNetworkMode::Error;
-    if (name == "slow") return AdNetworkMode::Slow;
-    return std::nullopt;
-}
-
 // A working network: most loads fill, an answer takes half a second, a shown advert plays for
 // five seconds (a player who can close an interstitial usually does so sooner).
 fc::AdNetworkBehaviour adNetworkBehaviour(AdNetworkMode mode, bool closedByPlayer) {
