@@ -131,32 +131,51 @@ void HealthBarScript::ReGatherStat() { setUp(false); }
 
 void HealthBarScript::setBackPartnerGauge(float seconds) { fillerPartner = std::max(0.0f, fillerPartner - seconds); }
 
+// The bars' frame runs after every frame update, so a hit reported during the frame is applied
+// in it. The order is the battle's: the death and name requests first, then what the bars show,
+// the end of the battle watched for, the hits of the frame, the result, and the display requests.
 void HealthBarScript::afterFrameUpdate() {
     const float dt = fc::Time::deltaTime();
+    takeEnemyRequests();
+    drawHealth();
+    fillPartnerGauge(dt);
+    drawGauges(dt);
+    watchForTheEnd();
+    capFullGauges();
+    // values the fighters publish late still reach the bars before the battle starts
+    if (!PlayerTurnScript::Gamestarted && StatGathered) ReGatherStat();
+    applyEnemyHit();
+    applyHitOnEnemy();
+    applySpecialOnEnemy();
+    applyEnemySpecial();
+    if (fc::takeRequest(Youwinning)) showWin();
+    if (fc::takeRequest(YouLosing)) showLoss();
+    takeDisplayRequests();
+    if (changeEnemy) ChangeEnemyProcedure();   // the second enemy replaces the first
+}
 
-    // 1. The last enemy plays its death; its end declares the win.
-    if (EnemyDieScreen) {
+// The last enemy plays its death, whose end declares the win; a replacement enemy's name.
+void HealthBarScript::takeEnemyRequests() {
+    if (fc::takeRequest(EnemyDieScreen)) {
         CameraControl::enemyTargetCamOn = true;
         CameraControl::camChangeNow = true;
         setEnemyDead(true);
         PlayerTurnScript::enemyAnim->speed = 0.5f;
         dieReasonE = 3;
-        EnemyDieScreen = false;
     }
+    if (fc::takeRequest(resetEnemyBar)) EnemyNameText->text = PlayerStat::enemy1Name;
+}
 
-    // 2. A replacement enemy came in.
-    if (resetEnemyBar) {
-        EnemyNameText->text = PlayerStat::enemy1Name;
-        resetEnemyBar = false;
-    }
-
-    // 3. Health bars; the player's health never leaves [0, maximum].
+// Health bars; the player's health never leaves [0, maximum].
+void HealthBarScript::drawHealth() {
     setFill(BlueE, fillOf(eCurrentHealth, enemyHealth));
     setFill(BlueP, fillOf(pCurrentHealth, playerHealth));
     if (pCurrentHealth < 0) pCurrentHealth = 0;
     if (pCurrentHealth > playerHealth) pCurrentHealth = playerHealth;
+}
 
-    // 4. The partner gauge fills by one unit per second of game time.
+// The partner gauge fills by one unit per second of game time.
+void HealthBarScript::fillPartnerGauge(float dt) {
     setFill(PartnerFillingProcess, fillOf(fillerPartner, partnerFillGauge));
     if (partnerFillGauge <= fillerPartner && !PlayerTurnScript::partnerReady) {
         fillerPartner = partnerFillGauge;
@@ -170,31 +189,34 @@ void HealthBarScript::afterFrameUpdate() {
         partnerFULLImage->setActive(false);
         setFill(PartnerFillingProcess, fillOf(fillerPartner, partnerFillGauge));
     }
+}
 
-    // 5. Special gauges.
+// Special gauges; the trailing bars drain down to the health they trail.
+void HealthBarScript::drawGauges(float dt) {
     setFill(gaugeP, playerGauge / kGaugeMax);
     setFill(gaugeE, enemyGauge / kGaugeMax);
-
-    // 6. The trailing bars drain down to the health they trail.
     if (RedP->fillAmount >= BlueP->fillAmount) RedP->fillAmount -= dt * kTrailingDrainPerSecond;
     if (RedE->fillAmount >= BlueE->fillAmount) RedE->fillAmount -= dt * kTrailingDrainPerSecond;
+}
 
-    // 7. The finishing move, and the fall of the first of two enemies.
-    if (PlayerTurnScript::Gamestarted) {
-        // Compared as whole shares so that exactly 3 % counts.
-        if (eCurrentHealth * 100 <= enemyHealth * kFinishingPercent && !gameEnds && enemyJustOne &&
-            !PlayerTurnScript::FinishingMove) {
-            PlayerScript::enemyFinish = true;
-            PlayerTurnScript::FinishingMove = true;
-            PlayerTurnScript::timeIsOn = false;
-        }
-        if (eCurrentHealth <= 0 && !enemyJustOne) {
-            PlayerTurnScript::playState = PlayState::kEnemyTurn;
-            dieReasonE = 2;
-        }
+// The finishing move, and the fall of the first of two enemies.
+void HealthBarScript::watchForTheEnd() {
+    if (!PlayerTurnScript::Gamestarted) return;
+    // Compared as whole shares so that exactly 3 % counts.
+    if (eCurrentHealth * 100 <= enemyHealth * kFinishingPercent && !gameEnds && enemyJustOne &&
+        !PlayerTurnScript::FinishingMove) {
+        PlayerScript::enemyFinish = true;
+        PlayerTurnScript::FinishingMove = true;
+        PlayerTurnScript::timeIsOn = false;
     }
+    if (eCurrentHealth <= 0 && !enemyJustOne) {
+        PlayerTurnScript::playState = PlayState::kEnemyTurn;
+        dieReasonE = 2;
+    }
+}
 
-    // 8. Full gauges.
+// A full gauge stops at its maximum, and the turn flow hears that it is full.
+void HealthBarScript::capFullGauges() {
     if (playerGauge < kGaugeMax) PlayerTurnScript::playerSpecialFull = false;
     if (playerGauge >= kGaugeMax) {
         playerGauge = kGaugeMax;
@@ -205,95 +227,82 @@ void HealthBarScript::afterFrameUpdate() {
         enemyGauge = kGaugeMax;
         PlayerTurnScript::enemySpecialFull = true;
     }
+}
 
-    // 9. Values the fighters publish late still reach the bars before the battle starts.
-    if (!PlayerTurnScript::Gamestarted && StatGathered) ReGatherStat();
+// The enemy's normal hit on the player.
+void HealthBarScript::applyEnemyHit() {
+    if (!fc::takeRequest(DamageDoneP)) return;
+    showDamage(PlayerScript::getDamage);
+    pCurrentHealth = lessHealth(pCurrentHealth, whole(PlayerScript::getDamage));
+    enemyGauge += kEnemyHitGauge;
+    playerGaugeStep(PlayerStat::rateOfGaugeP);
+}
 
-    // 10. The enemy's normal hit on the player.
-    if (DamageDoneP) {
-        showDamage(PlayerScript::getDamage);
-        pCurrentHealth = lessHealth(pCurrentHealth, whole(PlayerScript::getDamage));
-        DamageDoneP = false;
-        enemyGauge += kEnemyHitGauge;
-        playerGaugeStep(PlayerStat::rateOfGaugeP);
-    }
+// A hit on the enemy; a bad attack fills the enemy's gauge half as much again.
+void HealthBarScript::applyHitOnEnemy() {
+    if (!fc::takeRequest(DamageDoneE)) return;
+    showDamage(PlayerStat::DamageDoneToEnemy);
+    eCurrentHealth = lessHealth(eCurrentHealth, whole(PlayerStat::DamageDoneToEnemy));
+    playerGauge += PlayerStat::rateOfGaugeP;
+    enemyGauge += PlayerStat::damageHalven ? PlayerStat::rateOfGaugeE * kBadAttackGaugeFactor
+                                           : PlayerStat::rateOfGaugeE.get();
+}
 
-    // 11. A hit on the enemy; a bad attack fills the enemy's gauge half as much again.
-    if (DamageDoneE) {
-        showDamage(PlayerStat::DamageDoneToEnemy);
-        eCurrentHealth = lessHealth(eCurrentHealth, whole(PlayerStat::DamageDoneToEnemy));
-        playerGauge += PlayerStat::rateOfGaugeP;
-        enemyGauge += PlayerStat::damageHalven ? PlayerStat::rateOfGaugeE * kBadAttackGaugeFactor
-                                               : PlayerStat::rateOfGaugeE.get();
-        DamageDoneE = false;
-    }
+// The player's special hit on the enemy.
+void HealthBarScript::applySpecialOnEnemy() {
+    if (!fc::takeRequest(damSPE)) return;
+    showDamage(static_cast<float>(spEnemyDamage));
+    eCurrentHealth = lessHealth(eCurrentHealth, static_cast<float>(spEnemyDamage));
+    if (eCurrentHealth > 0 && enemyGauge < kGaugeMax) enemyGauge += kEnemyHitGauge;
+}
 
-    // 12. The player's special hit on the enemy.
-    if (damSPE) {
-        showDamage(static_cast<float>(spEnemyDamage));
-        eCurrentHealth = lessHealth(eCurrentHealth, static_cast<float>(spEnemyDamage));
-        if (eCurrentHealth > 0 && enemyGauge < kGaugeMax) enemyGauge += kEnemyHitGauge;
-        damSPE = false;
-    }
+// The enemy's special hit, softened by the strikes the player blocked. A hit the special judged
+// survivable leaves a standing player at least one point of health.
+void HealthBarScript::applyEnemySpecial() {
+    if (!fc::takeRequest(damSPP)) return;
+    const float before = pCurrentHealth;
+    pCurrentHealth =
+        lessHealth(pCurrentHealth, ShieldSpecial::damageAfterBlocks(PlayerStat::comSpecialDamageEnemy, ShieldSpecial::result));
+    if (!isLethalForPlayer && before > 0 && pCurrentHealth < 1) pCurrentHealth = 1;
+    enemyGauge = 0;
+    playerGaugeStep(kSpecialHitGauge);
+}
 
-    // 13. The enemy's special hit, softened by the strikes the player blocked. A hit the special
-    // judged survivable leaves a standing player at least one point of health.
-    if (damSPP) {
-        const float before = pCurrentHealth;
-        pCurrentHealth =
-            lessHealth(pCurrentHealth, ShieldSpecial::damageAfterBlocks(PlayerStat::comSpecialDamageEnemy, ShieldSpecial::result));
-        if (!isLethalForPlayer && before > 0 && pCurrentHealth < 1) pCurrentHealth = 1;
-        enemyGauge = 0;
-        playerGaugeStep(kSpecialHitGauge);
-        damSPP = false;
-    }
+void HealthBarScript::showWin() {
+    YouWin->setActive(true);
+    HealthBarFolder->setActive(false);
+    CameraControl::playerTargetCamOn = true;
+    CameraControl::camChangeNow = true;
+    setEnemyDead(false);
+    fc::Time::setTimeScale(1);
+    gameEnds = true;
+    CharSpaceScript::restartSpin += CharSpaceScript::StageBonus.get();
+    SoundManager::ResultOn = true;
+    SoundManager::SoundPlay = true;
+}
 
-    // 14. The win.
-    if (Youwinning) {
-        YouWin->setActive(true);
-        HealthBarFolder->setActive(false);
-        CameraControl::playerTargetCamOn = true;
-        CameraControl::camChangeNow = true;
-        setEnemyDead(false);
-        fc::Time::setTimeScale(1);
-        gameEnds = true;
-        CharSpaceScript::restartSpin += CharSpaceScript::StageBonus.get();
-        SoundManager::ResultOn = true;
-        SoundManager::SoundPlay = true;
-        Youwinning = false;
-    }
+// Every battle bonus is gone with a loss, and the play-again button follows.
+void HealthBarScript::showLoss() {
+    playAgainButton->setActive(false);
+    YouLoseText->setActive(true);
+    CharSpaceScript::restartSpin += 1;
+    CharSpaceScript::mergeBonusAttack = 0;
+    CharSpaceScript::bonusHealth = 0;
+    CharSpaceScript::bonusSpecial = 0;
+    CharSpaceScript::bonusSpeed = 0;
+    PlayerTurnScript::playState = PlayState::kNoBattle;
+    PlayerTurnScript::gameNotOver = false;
+    fc::Time::setTimeScale(1);
+    gameEnds = true;
+    SoundManager::ResultOn = true;
+    SoundManager::SoundPlay = true;
+    startSequence(PlayAgainButtonActive());
+}
 
-    // 15. The loss: every battle bonus is gone, and the play-again button follows.
-    if (YouLosing) {
-        playAgainButton->setActive(false);
-        YouLoseText->setActive(true);
-        CharSpaceScript::restartSpin += 1;
-        CharSpaceScript::mergeBonusAttack = 0;
-        CharSpaceScript::bonusHealth = 0;
-        CharSpaceScript::bonusSpecial = 0;
-        CharSpaceScript::bonusSpeed = 0;
-        PlayerTurnScript::playState = PlayState::kNoBattle;
-        PlayerTurnScript::gameNotOver = false;
-        fc::Time::setTimeScale(1);
-        gameEnds = true;
-        SoundManager::ResultOn = true;
-        SoundManager::SoundPlay = true;
-        startSequence(PlayAgainButtonActive());
-        YouLosing = false;
-    }
-
-    // 16. Show or hide the whole health display.
-    if (showHealthBar) {
-        HealthBarFolder->setActive(true);
-        showHealthBar = false;
-    }
-    if (hideHealthBar) {
-        HealthBarFolder->setActive(false);
-        hideHealthBar = false;
-    }
-
-    // 17. The second enemy replaces the first.
-    if (changeEnemy) ChangeEnemyProcedure();
+// Show or hide the whole health display.
+void HealthBarScript::takeDisplayRequests() {
+    if (fc::takeRequest(showHealthBar)) HealthBarFolder->setActive(true);
+    if (fc::takeRequest(hideHealthBar)) HealthBarFolder->setActive(false);
 }
 
 // Adds G to the player's gauge; a lethal hit that left the player with nothing ends the battle.

@@ -83,6 +83,21 @@ public:
     static constexpr float kTrailingDrainPerSecond = 0.05f;   // of the full bar
 
 private:
+    // the steps of the frame, in order
+    void takeEnemyRequests();
+    void drawHealth();
+    void fillPartnerGauge(float dt);
+    void drawGauges(float dt);
+    void watchForTheEnd();
+    void capFullGauges();
+    void applyEnemyHit();
+    void applyHitOnEnemy();
+    void applySpecialOnEnemy();
+    void applyEnemySpecial();
+    void showWin();
+    void showLoss();
+    void takeDisplayRequests();
+
     void setUp(bool firstTime);
     void ReGatherStat();
     void ChangeEnemyProcedure();
