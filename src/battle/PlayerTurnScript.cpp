@@ -39,13 +39,12 @@ T* firstUnder(const fc::Ref<fc::GameObject>& container) {
 }
 
 // A pending request to show or hide one fighter's mesh: the fighter's controller is looked up
-// again, its mesh shown or hidden, and the request cleared.
+// again and its mesh shown or hidden.
 void actOnMeshRequest(fc::ClassWide<bool>& requested, fc::Ref<PlayerScript>& script,
                       const fc::Ref<fc::GameObject>& container, bool visible) {
-    if (!requested) return;
+    if (!fc::takeRequest(requested)) return;
     script = firstUnder<PlayerScript>(container);
     script->Rend->visible = visible;
-    requested = false;
 }
 
 bool isGone(const fc::Ref<fc::Animator>& anim) { return anim.isEmpty(); }
@@ -80,142 +79,133 @@ void PlayerTurnScript::setDifficultyByEnemyLevel() {
     difficulties = level <= 3 ? 60 : level <= 5 ? 80 : 100;
 }
 
+// The turn flow's frame: what others asked for, the attack phase and its end, the hand-over, the
+// enemy's turn, a replacement enemy, and what the screen shows of it all.
 void PlayerTurnScript::frameUpdate() {
-    const float dt = fc::Time::deltaTime();
-
-    // notices and switches raised by others
-    if (enemySpecialAttackState) {
-        show(EnemySpecialText, true);
-        enemySpecialAttackState = false;
-    }
-    if (testMeshDisabling) {
-        playerMeshDisabled = true;
-        testMeshDisabling = false;
-    }
-    if (testMeshEnabling) {
-        playerMeshEnabled = true;
-        testMeshEnabling = false;
-    }
-    if (reloadPartner) {
-        partnerMeshRender = firstUnder<fc::MeshRenderer>(partnerChar);
-        partnerAnim = firstUnder<fc::Animator>(partnerChar);
-        reloadPartner = false;
-    }
-    if (removeCue) {
-        RemoveAllActiveCue();
-        removeCue = false;
-    }
-    if (deActivatePlayingButton) {
-        show(playing3Button, false);
-        show(middleGuideUI, false);
-        deActivatePlayingButton = false;
-    }
-    if (activatePlayingButton) {
-        show(playing3Button, true);
-        show(middleGuideUI, true);
-        activatePlayingButton = false;
-    }
-    if (deActivateZoomLine) {
-        show(zoomPlayer, false);
-        show(zoomEnemy, false);
-        deActivateZoomLine = false;
-    }
-
+    const float dt = fc::Time::deltaTime();   // read before a battle start sets the time scale
+    takeNoticeRequests();
     // a battle starts in the first frame of a phase that nobody has started yet
     if (!Gamestarted && playState > PlayState::kNoBattle) {
         GameJustStart();
         Gamestarted = true;
     }
-
-    // the attack phase: buttons, watchdog, first-press display, countdown, new cue pattern
     runAttackPhaseSteps();
-
-    // the current attack is over: a finishing move goes straight into the special
-    if (attackSpace) {
-        RemoveAllActiveCue();
-        if (FinishingMove) {
-            errDisp = false;
-            GoToPlayerSpecial();
-            attackEnded = false;
-            // the special is the hand-over: one still pending after the countdown would offer
-            // the partner over it
-            calculating = false;
-            calculationDelay = -1;
-        } else {
-            attackEnded = true;
-        }
-        attackSpace = false;
-    }
-
+    if (fc::takeRequest(attackSpace)) endCurrentAttack();
     runComboWindow();
     show(SpeedLiningCombo, comboCount > 0);
-
-    // the countdown has run out and no combo is in progress: the phase ends
-    if (timer <= 0 && !noAttackYet && playerCanAttack && playState == PlayState::kPlayerAttack && comboCount == 0) {
-        calculating = true;
-        calculationDelay = kHandOverDelay;
-        setButtonsInteractable(false);
-        playerCanAttack = false;
-        CamChooser::PlayerTurnEnded = true;
-        RemoveAllActiveCue();
-    }
-    // the hand-over comes 1.4 s later
-    if (calculating && calculationDelay >= 0) {
-        calculationDelay -= dt;
-        if (calculationDelay <= 0.1f && playState != PlayState::kNoBattle) {
-            NextState();
-            calculationDelay = -1;
-            calculating = false;
-        }
-    }
-
-    // the enemy's turn starts; its animations and the shield screens carry it on
-    if (prepareEnemyAttack) {
-        playState = PlayState::kEnemyTurn;
-        playerMeshDisabled = true;
-        CameraControl::spECamOn = true;
-        CameraControl::camChangeNow = true;
-        enemyAnim = firstUnder<fc::Animator>(enemy1Char);
-        enemyAnim->play("Taunt");
-        mainAnim->play("idle");
-        show(EnemyAboutToAttackText, true);
-        prepareEnemyAttack = false;
-    }
+    endPhaseWhenTimeIsUp();
+    countDownHandOver(dt);
+    if (fc::takeRequest(prepareEnemyAttack)) startEnemyTurn();
     show(cautionNotice, calculating);
-    if (enemyNormalAttackState) MakeShieldActive();
-    if (executePlayerSpecial) {
-        GoToPlayerSpecial();
-        executePlayerSpecial = false;
-    }
-    if (backToPlayerAttack) Restart3ButtonPlay();
-
+    takeTurnRequests();
     takeOverReplacementEnemy();
+    if (fc::takeRequest(negateAttackBecauseEnemyDied)) stopAttackOnDeadEnemy();
+    showGaugeLabels();
+    actOnMeshRequests();
+    // the enemy's character is gone in the middle of an attack phase: a replacement is coming
+    if (isGone(enemyAnim) && playState == PlayState::kPlayerAttack) Purge = true;
+    if (fc::takeRequest(turnOnZoomEnemy)) show(zoomEnemy, true);
+}
 
-    if (negateAttackBecauseEnemyDied) {
-        playerCanAttack = false;
-        timer = 0;
-        comboCount = 0;
-        mainAnim->play("idle");
-        show(middleGuideUI, false);
-        show(playing3Button, false);
-        negateAttackBecauseEnemyDied = false;
+// Notices and switches raised by others.
+void PlayerTurnScript::takeNoticeRequests() {
+    if (fc::takeRequest(enemySpecialAttackState)) show(EnemySpecialText, true);
+    if (fc::takeRequest(testMeshDisabling)) playerMeshDisabled = true;
+    if (fc::takeRequest(testMeshEnabling)) playerMeshEnabled = true;
+    if (fc::takeRequest(reloadPartner)) {
+        partnerMeshRender = firstUnder<fc::MeshRenderer>(partnerChar);
+        partnerAnim = firstUnder<fc::Animator>(partnerChar);
     }
+    if (fc::takeRequest(removeCue)) RemoveAllActiveCue();
+    if (fc::takeRequest(deActivatePlayingButton)) {
+        show(playing3Button, false);
+        show(middleGuideUI, false);
+    }
+    if (fc::takeRequest(activatePlayingButton)) {
+        show(playing3Button, true);
+        show(middleGuideUI, true);
+    }
+    if (fc::takeRequest(deActivateZoomLine)) {
+        show(zoomPlayer, false);
+        show(zoomEnemy, false);
+    }
+}
 
-    // gauge labels
+// The current attack is over: a finishing move goes straight into the special.
+void PlayerTurnScript::endCurrentAttack() {
+    RemoveAllActiveCue();
+    if (!FinishingMove) {
+        attackEnded = true;
+        return;
+    }
+    errDisp = false;
+    GoToPlayerSpecial();
+    attackEnded = false;
+    // the special is the hand-over: one still pending after the countdown would offer the
+    // partner over it
+    calculating = false;
+    calculationDelay = -1;
+}
+
+// The countdown has run out and no combo is in progress: the phase ends.
+void PlayerTurnScript::endPhaseWhenTimeIsUp() {
+    if (timer > 0 || noAttackYet || !playerCanAttack || playState != PlayState::kPlayerAttack || comboCount != 0)
+        return;
+    calculating = true;
+    calculationDelay = kHandOverDelay;
+    setButtonsInteractable(false);
+    playerCanAttack = false;
+    CamChooser::PlayerTurnEnded = true;
+    RemoveAllActiveCue();
+}
+
+// The hand-over comes 1.4 s after the phase ended.
+void PlayerTurnScript::countDownHandOver(float dt) {
+    if (!calculating || calculationDelay < 0) return;
+    calculationDelay -= dt;
+    if (calculationDelay <= 0.1f && playState != PlayState::kNoBattle) {
+        NextState();
+        calculationDelay = -1;
+        calculating = false;
+    }
+}
+
+// The enemy's turn starts; its animations and the shield screens carry it on.
+void PlayerTurnScript::startEnemyTurn() {
+    playState = PlayState::kEnemyTurn;
+    playerMeshDisabled = true;
+    CameraControl::spECamOn = true;
+    CameraControl::camChangeNow = true;
+    enemyAnim = firstUnder<fc::Animator>(enemy1Char);
+    enemyAnim->play("Taunt");
+    mainAnim->play("idle");
+    show(EnemyAboutToAttackText, true);
+}
+
+// The shield screen, the player's special and the player's turn again, as others ask.
+void PlayerTurnScript::takeTurnRequests() {
+    if (enemyNormalAttackState) MakeShieldActive();
+    if (fc::takeRequest(executePlayerSpecial)) GoToPlayerSpecial();
+    if (backToPlayerAttack) Restart3ButtonPlay();
+}
+
+// The enemy died in the middle of the attack phase: the attack stops where it is.
+void PlayerTurnScript::stopAttackOnDeadEnemy() {
+    playerCanAttack = false;
+    timer = 0;
+    comboCount = 0;
+    mainAnim->play("idle");
+    show(middleGuideUI, false);
+    show(playing3Button, false);
+}
+
+// The "special gauge full" labels.
+void PlayerTurnScript::showGaugeLabels() {
     if (!playerSpecialFull)
         show(maxedTextP, false);
     else if (!maxedTextP->activeSelf())
         show(maxedTextP, true);
     show(maxedTextE, enemySpecialFull);
-
-    actOnMeshRequests();
-
-    // the enemy's character is gone in the middle of an attack phase: a replacement is coming
-    if (isGone(enemyAnim) && playState == PlayState::kPlayerAttack) Purge = true;
-    if (turnOnZoomEnemy) {
-        show(zoomEnemy, true);
-        turnOnZoomEnemy = false;
-    }
 }
 
 void PlayerTurnScript::takeOverReplacementEnemy() {
@@ -235,10 +225,9 @@ void PlayerTurnScript::takeOverReplacementEnemy() {
 void PlayerTurnScript::actOnMeshRequests() {
     // In one frame a hide request comes after the show request of the same fighter, so it wins.
     actOnMeshRequest(playerMeshEnabled, mainCharScript, mainChar, true);
-    if (playerMeshDisabled) {
+    if (fc::takeRequest(playerMeshDisabled)) {
         mainCharScript = firstUnder<PlayerScript>(mainChar);
         playerMeshRender->visible = false;
-        playerMeshDisabled = false;
     }
     actOnMeshRequest(partnerMeshEnabled, partnerScript, partnerChar, true);
     actOnMeshRequest(partnerMeshDisabled, partnerScript, partnerChar, false);

@@ -148,6 +148,15 @@ private:
     float timerCorrective = 0;   // seconds left on the stall watchdog
     bool errDisp = false;        // the stall watchdog is armed
 
+    // the steps of the frame (PlayerTurnScript.cpp), in order
+    void takeNoticeRequests();
+    void endCurrentAttack();
+    void endPhaseWhenTimeIsUp();
+    void countDownHandOver(float dt);
+    void startEnemyTurn();
+    void takeTurnRequests();
+    void stopAttackOnDeadEnemy();
+    void showGaugeLabels();
     // turn flow (PlayerTurnScript.cpp)
     void lookUpFighters();
     void lookUpButtons();
