@@ -20,6 +20,7 @@
 #include "ui/ButtonDelayer.h"
 #include "battle/GoImageForPartner.h"
 #include "battle/GoImageScript.h"
+#include "content/PartnerOptions.h"
 #include "content/SceneParts.h"
 #include "content/UiBuild.h"
 #include "platform/Operations.h"
@@ -176,4 +177,16 @@ private:
 MashingPart part;
 
 }  // namespace
+
+std::vector<PartnerOptionScreen> partnerOptionScreens(const fc::World& world) {
+    std::vector<PartnerOptionScreen> screens;
+    for (const OptionRow& o : kOptions) {
+        fc::GameObject* screen = world.find(o.name);
+        if (!screen) return {};
+        screens.push_back({fc::Ref<fc::GameObject>(screen), fc::Ref<fc::GameObject>(world.find(std::string(o.name) + "Accept")),
+                           fc::Ref<fc::GameObject>(world.find(std::string(o.name) + "Decline"))});
+    }
+    return screens;
+}
+
 }  // namespace content

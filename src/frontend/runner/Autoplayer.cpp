@@ -7,6 +7,7 @@
 #include "battle/PlayerTurnScript.h"
 #include "battle/ShieldPrepareScript.h"
 #include "battle/ShieldSpecial.h"
+#include "content/PartnerOptions.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
 #include "selection/CharSpaceScript.h"
@@ -29,7 +30,7 @@ AutoplaySkill AutoplaySkill::at(float skill) {
 namespace {
 
 template <typename T>
-T* findComponent(fc::World& world) {
+T* findComponent(const fc::World& world) {
     for (fc::GameObject* r : world.roots())
         if (T* t = r->getComponentInChildren<T>(true)) return t;
     return nullptr;
@@ -40,14 +41,6 @@ bool shown(const fc::Ref<fc::GameObject>& o) { return o.get() && o.get()->active
 bool within(const fc::Widget& w, const fc::Ref<fc::GameObject>& o) {
     const fc::GameObject* root = o.get();
     return root && (&w.gameObject() == root || w.gameObject().isDescendantOf(*root));
-}
-
-bool nameHas(const fc::GameObject& o, std::initializer_list<const char*> words) {
-    std::string n = o.name;
-    std::transform(n.begin(), n.end(), n.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    for (const char* w : words)
-        if (n.find(w) != std::string::npos) return true;
-    return false;
 }
 
 }  // namespace
@@ -71,111 +64,133 @@ std::optional<fc::InputEvent> Autoplayer::tapOn(const fc::Widget& w) {
     return fc::InputEvent{fc::InputKind::Tap, p};
 }
 
+// The strategies in the order a person's attention goes: the shield's moment, a partner offer,
+// the mashing screen, the card draw, the attack buttons, then the screens between battles.
 std::optional<fc::InputEvent> Autoplayer::decide(fc::World& world) {
     fc::tappableWidgets(world, candidates_);
-    const std::vector<fc::TapCandidate>& candidates = candidates_;
-    std::uint64_t screen = 1469598103934665603ull;
-    for (const auto& c : candidates) screen = (screen ^ c.widget->slotIndex()) * 1099511628211ull;
-    if (screen != lastScreen_) {
-        lastScreen_ = screen;
-        wait_ = -1;
-        shieldDecision_ = -1;
-        screenDecision_ = -1;
-    }
-    if (candidates.empty()) return std::nullopt;
+    noteScreen();
+    if (candidates_.empty()) return std::nullopt;
+    lookUpScreens(world);
+    if (const Answer a = blockWithShield()) return *a;
+    if (const Answer a = answerPartnerOffer()) return *a;
+    if (const Answer a = mash()) return *a;
+    if (auto draw = decideCardDraw(world)) return draw;
+    if (const Answer a = pressAttackButton()) return *a;
+    return screens_ ? decideScreens(world) : std::nullopt;
+}
 
-    // The screens' components are looked up once; they live as long as the scene.
+// A new set of tappable widgets is a new screen: reactions and decisions start over.
+void Autoplayer::noteScreen() {
+    std::uint64_t screen = 1469598103934665603ull;
+    for (const auto& c : candidates_) screen = (screen ^ c.widget->slotIndex()) * 1099511628211ull;
+    if (screen == lastScreen_) return;
+    lastScreen_ = screen;
+    wait_ = -1;
+    shieldDecision_ = -1;
+    screenDecision_ = -1;
+}
+
+// The screens' components are looked up once; they live as long as the scene.
+void Autoplayer::lookUpScreens(const fc::World& world) {
     if (!turn_) turn_ = fc::Ref<PlayerTurnScript>(findComponent<PlayerTurnScript>(world));
     if (!shield_) shield_ = fc::Ref<ShieldPrepareScript>(findComponent<ShieldPrepareScript>(world));
     if (!special_) special_ = fc::Ref<ShieldSpecial>(findComponent<ShieldSpecial>(world));
-    PlayerTurnScript* turn = turn_.get();
+    if (offers_.empty()) offers_ = content::partnerOptionScreens(world);
+}
+
+// Shields: a person taps when the halves meet and the blue shield shows.
+Autoplayer::Answer Autoplayer::blockWithShield() {
     ShieldPrepareScript* shield = shield_.get();
     ShieldSpecial* special = special_.get();
-
-    // Shields: a person taps when the halves meet and the blue shield shows.
-    for (const auto& c : candidates) {
+    for (const auto& c : candidates_) {
         const bool normal = shield && within(*c.widget, shield->screenTouchPanel);
         const bool strike = special && within(*c.widget, special->screenTouchPanel);
         if (!normal && !strike) continue;
         const bool windowOpen = normal ? shown(shield->BlueShield) : shown(special->BlueShield);
-        if (!windowOpen) return std::nullopt;   // too early: wait for the shields to meet
-        if (shieldDecision_ < 0) shieldDecision_ = random_.value() < skill_.shieldSuccess ? 1 : 0;
-        if (shieldDecision_ == 0) return std::nullopt;
+        if (!windowOpen) return kWait;   // too early: wait for the shields to meet
+        if (shieldDecision_ < 0) shieldDecision_ = chance(skill_.shieldSuccess) ? 1 : 0;
+        if (shieldDecision_ == 0) return kWait;
         // Shields are about timing: react faster than to anything else.
         if (wait_ < 0) wait_ = random_.range(1, 4);
         if (wait_ > 0) {
             wait_--;
-            return std::nullopt;
+            return kWait;
         }
         return tapOn(*c.widget);
     }
+    return std::nullopt;
+}
 
-    // Partner options: decide once per offer; an accept button that is not pressable yet is
-    // waited for, as a person waits for it to light up.
-    if (turn) {
-        bool offerShown = false;
-        for (const fc::Ref<fc::GameObject>* screenRef : {&turn->assistAttack, &turn->assistSpecial, &turn->assistDefense}) {
-            if (!shown(*screenRef)) continue;
-            offerShown = true;
-            if (partnerDecision_ < 0) partnerDecision_ = random_.value() < skill_.acceptPartner ? 1 : 0;
-            fc::Widget* pick = nullptr;
-            for (const auto& c : candidates) {
-                if (!within(*c.widget, *screenRef)) continue;
-                const bool isDecline = nameHas(c.widget->gameObject(), {"decline"});
-                if (isDecline == (partnerDecision_ == 0)) pick = c.widget;
-            }
-            if (!pick) return std::nullopt;
-            if (!react()) return std::nullopt;
-            return tapOn(*pick);
-        }
-        if (!offerShown) partnerDecision_ = -1;
+// Partner offers: decided once per offer; an accept button that is not pressable yet is waited
+// for, as a person waits for it to light up.
+Autoplayer::Answer Autoplayer::answerPartnerOffer() {
+    if (!turn_) return std::nullopt;   // the offers belong to the battle's turn flow
+    for (const content::PartnerOptionScreen& offer : offers_) {
+        if (!shown(offer.screen)) continue;
+        if (partnerDecision_ < 0) partnerDecision_ = chance(skill_.acceptPartner) ? 1 : 0;
+        fc::Widget* pick = tappableOn(partnerDecision_ == 1 ? offer.accept : offer.decline);
+        if (!pick || !react()) return kWait;
+        return tapOn(*pick);
     }
+    partnerDecision_ = -1;   // no offer on screen: the next one is decided afresh
+    return std::nullopt;
+}
 
-    // Mashing: any other tap target on screen is tapped as fast as a person can.
-    for (const auto& c : candidates) {
+// Mashing: any other tap target on screen is tapped as fast as a person can.
+Autoplayer::Answer Autoplayer::mash() {
+    for (const auto& c : candidates_) {
         if (!dynamic_cast<fc::TapTarget*>(c.widget)) continue;
         if (mashWait_ > 0) {
             mashWait_--;
-            return std::nullopt;
+            return kWait;
         }
         mashWait_ = random_.range(skill_.mashMin, skill_.mashMax + 1);
         return tapOn(*c.widget);
     }
+    return std::nullopt;
+}
 
-    if (auto draw = decideCardDraw(world)) return draw;
-
-    // Attack buttons: combo mark on the last button first, then a cued button, else any.
-    if (turn) {
-        struct Choice {
-            fc::Ref<fc::GameObject> button, cue, combo;
-        };
-        const Choice choices[] = {{turn->Redon, turn->punchingCueImage, turn->punchingComboImage},
-                                  {turn->Greon, turn->kickingCueImage, turn->kickingComboImage},
-                                  {turn->Yellon, turn->energyCueImage, turn->energyComboImage}};
-        std::vector<fc::Button*> live, cued, combo;
-        for (const Choice& ch : choices) {
-            fc::GameObject* o = ch.button.get();
-            auto* b = o ? o->getComponent<fc::Button>() : nullptr;
-            if (!b || !b->interactable || !b->isVisible()) continue;
-            live.push_back(b);
-            if (shown(ch.cue)) cued.push_back(b);
-            if (shown(ch.combo)) combo.push_back(b);
-        }
-        if (!live.empty()) {
-            if (!react()) return std::nullopt;
-            fc::Button* pick = nullptr;
-            if (random_.value() < skill_.cueAccuracy) {
-                for (fc::Button* b : combo)
-                    if (lastAttack_.get() == b) pick = b;
-                if (!pick && !combo.empty()) pick = combo[static_cast<std::size_t>(random_.range(0, static_cast<int>(combo.size())))];
-                if (!pick && !cued.empty()) pick = cued[static_cast<std::size_t>(random_.range(0, static_cast<int>(cued.size())))];
-            }
-            if (!pick) pick = live[static_cast<std::size_t>(random_.range(0, static_cast<int>(live.size())))];
-            lastAttack_ = fc::Ref<fc::Button>(pick);
-            return tapOn(*pick);
-        }
+// Attack buttons: the combo mark on the last button first, then a cued button, else any.
+Autoplayer::Answer Autoplayer::pressAttackButton() {
+    PlayerTurnScript* turn = turn_.get();
+    if (!turn) return std::nullopt;
+    struct Choice {
+        fc::Ref<fc::GameObject> button, cue, combo;
+    };
+    const Choice choices[] = {{turn->Redon, turn->punchingCueImage, turn->punchingComboImage},
+                              {turn->Greon, turn->kickingCueImage, turn->kickingComboImage},
+                              {turn->Yellon, turn->energyCueImage, turn->energyComboImage}};
+    std::vector<fc::Button*> live, cued, combo;
+    for (const Choice& ch : choices) {
+        fc::GameObject* o = ch.button.get();
+        auto* b = o ? o->getComponent<fc::Button>() : nullptr;
+        if (!b || !b->interactable || !b->isVisible()) continue;
+        live.push_back(b);
+        if (shown(ch.cue)) cued.push_back(b);
+        if (shown(ch.combo)) combo.push_back(b);
     }
-    return screens_ ? decideScreens(world) : std::nullopt;
+    if (live.empty()) return std::nullopt;
+    if (!react()) return kWait;
+    fc::Button* pick = nullptr;
+    if (chance(skill_.cueAccuracy)) {
+        for (fc::Button* b : combo)
+            if (lastAttack_.get() == b) pick = b;
+        if (!pick && !combo.empty()) pick = anyOf(combo);
+        if (!pick && !cued.empty()) pick = anyOf(cued);
+    }
+    if (!pick) pick = anyOf(live);
+    lastAttack_ = fc::Ref<fc::Button>(pick);
+    return tapOn(*pick);
+}
+
+fc::Button* Autoplayer::anyOf(const std::vector<fc::Button*>& buttons) {
+    return buttons[static_cast<std::size_t>(random_.range(0, static_cast<int>(buttons.size())))];
+}
+
+fc::Widget* Autoplayer::tappableOn(const fc::Ref<fc::GameObject>& object) const {
+    for (const auto& c : candidates_)
+        if (&c.widget->gameObject() == object.get()) return c.widget;
+    return nullptr;
 }
 
 fc::Widget* Autoplayer::shownButton(const char* name) const {
@@ -184,82 +199,102 @@ fc::Widget* Autoplayer::shownButton(const char* name) const {
     return nullptr;
 }
 
-std::optional<fc::InputEvent> Autoplayer::decideScreens(fc::World& world) {
-    // Buttons that simply lead on, in the order a person meets them.
+// The screens between battles, in the order a person meets them.
+std::optional<fc::InputEvent> Autoplayer::decideScreens(const fc::World& world) {
+    if (const Answer a = leadOn()) return *a;
+    if (const Answer a = answerFusionOffer()) return *a;
+    if (const Answer a = chooseMainHero()) return *a;
+    if (const Answer a = choosePartner(world)) return *a;
+    if (const Answer a = chooseMission()) return *a;
+    return std::nullopt;
+}
+
+// Buttons that simply lead on.
+Autoplayer::Answer Autoplayer::leadOn() {
     for (const char* next : {"CloseWhatsNewButton", "GoFightButton", "PartnerSelectionButton", "EnemySelectionButton",
                              "playAgainButton"}) {
         if (fc::Widget* w = shownButton(next)) {
-            if (!react()) return std::nullopt;
+            if (!react()) return kWait;
             return tapOn(*w);
         }
     }
-    // A fusion on offer: mostly taken.
-    if (fc::Widget* fuse = shownButton("FuseButton")) {
-        if (screenDecision_ < 0) screenDecision_ = chance(skill_.acceptFusion) ? 1 : 0;
-        fc::Widget* skip = shownButton("SkipButton");
-        fc::Widget* pick = screenDecision_ == 1 || !skip ? fuse : skip;
-        if (!react()) return std::nullopt;
-        return tapOn(*pick);
-    }
+    return std::nullopt;
+}
 
-    // The main-hero screen: stop the draw, or now and then choose on the panel.
+// A fusion on offer: mostly taken.
+Autoplayer::Answer Autoplayer::answerFusionOffer() {
+    fc::Widget* fuse = shownButton("FuseButton");
+    if (!fuse) return std::nullopt;
+    if (screenDecision_ < 0) screenDecision_ = chance(skill_.acceptFusion) ? 1 : 0;
+    fc::Widget* skip = shownButton("SkipButton");
+    fc::Widget* pick = screenDecision_ == 1 || !skip ? fuse : skip;
+    if (!react()) return kWait;
+    return tapOn(*pick);
+}
+
+// The main-hero screen: stop the draw, or now and then choose on the panel.
+Autoplayer::Answer Autoplayer::chooseMainHero() {
     for (int k = 1; k <= 5; ++k) {
         const std::string name = "HeroChoice" + std::to_string(k);
         if (shownButton(name.c_str())) {
-            if (!react()) return std::nullopt;
+            if (!react()) return kWait;
             const std::string chosen = "HeroChoice" + std::to_string(random_.range(1, 6));
             return tapOn(*shownButton(chosen.c_str()));
         }
     }
-    if (fc::Widget* stop = shownButton("MainStopButton")) {
-        if (screenDecision_ < 0) screenDecision_ = chance(skill_.directHeroChoice) ? 1 : 0;
-        fc::Widget* panel = shownButton("HeroPanelButton");
-        if (!react()) return std::nullopt;
-        return tapOn(screenDecision_ == 1 && panel ? *panel : *stop);
-    }
+    fc::Widget* stop = shownButton("MainStopButton");
+    if (!stop) return std::nullopt;
+    if (screenDecision_ < 0) screenDecision_ = chance(skill_.directHeroChoice) ? 1 : 0;
+    fc::Widget* panel = shownButton("HeroPanelButton");
+    if (!react()) return kWait;
+    return tapOn(screenDecision_ == 1 && panel ? *panel : *stop);
+}
 
-    // The partner screen: stop, then re-spin now and then, ask for a video now and then, or take
-    // a card, preferring one that fuses with the main hero.
+// The partner screen: stop, then re-spin now and then, ask for a video now and then, or take a
+// card, preferring one that fuses with the main hero.
+Autoplayer::Answer Autoplayer::choosePartner(const fc::World& world) {
     if (fc::Widget* stop = shownButton("PartnerStopButton")) {
-        if (!react()) return std::nullopt;
+        if (!react()) return kWait;
         return tapOn(*stop);
     }
     fc::Widget* takeA = shownButton("ChoosingA");
     fc::Widget* takeB = shownButton("ChoosingB");
-    if (takeA && takeB) {
-        if (!partnerScreen_)
-            for (fc::GameObject* r : world.roots())
-                if (auto* p = r->getComponentInChildren<PartnerSelectionScript>(true)) partnerScreen_ = fc::Ref<PartnerSelectionScript>(p);
-        if (screenDecision_ < 0) {
-            fc::Widget* video = shownButton("PartnerVideoButton");
-            fc::Widget* reSpin = shownButton("RestartSpin2");
-            if (video && chance(skill_.watchVideo)) screenDecision_ = 3;
-            else if (reSpin && chance(skill_.reSpin)) screenDecision_ = 2;
-            else screenDecision_ = chance(0.5f) ? 0 : 1;
-            // a person likes a card that fuses
-            if (screenDecision_ <= 1 && partnerScreen_) {
-                const int main = CharSpaceScript::charPickNumber;
-                const bool up = CharSpaceScript::canBeUpgraded;
-                const bool fusesA = Roster::fusionResult(main, partnerScreen_->leftPartner(), up) != 0;
-                const bool fusesB = Roster::fusionResult(main, partnerScreen_->rightPartner(), up) != 0;
-                if (fusesA != fusesB && chance(skill_.takeFusingCard)) screenDecision_ = fusesA ? 0 : 1;
-            }
-        }
-        if (!react()) return std::nullopt;
-        fc::Widget* pick = screenDecision_ == 0 ? takeA : takeB;
-        if (screenDecision_ == 2) pick = shownButton("RestartSpin2");
-        if (screenDecision_ == 3) pick = shownButton("PartnerVideoButton");
-        if (!pick) pick = takeA;
-        if (screenDecision_ == 3) screenDecision_ = chance(0.5f) ? 0 : 1;   // then take a card
-        return tapOn(*pick);
-    }
+    if (!takeA || !takeB) return std::nullopt;
+    if (!partnerScreen_) partnerScreen_ = fc::Ref<PartnerSelectionScript>(findComponent<PartnerSelectionScript>(world));
+    if (screenDecision_ < 0) decidePartnerCard();
+    if (!react()) return kWait;
+    fc::Widget* pick = screenDecision_ == 0 ? takeA : takeB;
+    if (screenDecision_ == 2) pick = shownButton("RestartSpin2");
+    if (screenDecision_ == 3) pick = shownButton("PartnerVideoButton");
+    if (!pick) pick = takeA;
+    if (screenDecision_ == 3) screenDecision_ = chance(0.5f) ? 0 : 1;   // then take a card
+    return tapOn(*pick);
+}
 
-    // A mission page: look at another page now and then, then choose one of its missions.
+// On a settled pair: 0 the first card, 1 the second, 2 a re-spin, 3 the video.
+void Autoplayer::decidePartnerCard() {
+    fc::Widget* video = shownButton("PartnerVideoButton");
+    fc::Widget* reSpin = shownButton("RestartSpin2");
+    if (video && chance(skill_.watchVideo)) screenDecision_ = 3;
+    else if (reSpin && chance(skill_.reSpin)) screenDecision_ = 2;
+    else screenDecision_ = chance(0.5f) ? 0 : 1;
+    // a person likes a card that fuses
+    if (screenDecision_ <= 1 && partnerScreen_) {
+        const int main = CharSpaceScript::charPickNumber;
+        const bool up = CharSpaceScript::canBeUpgraded;
+        const bool fusesA = Roster::fusionResult(main, partnerScreen_->leftPartner(), up) != 0;
+        const bool fusesB = Roster::fusionResult(main, partnerScreen_->rightPartner(), up) != 0;
+        if (fusesA != fusesB && chance(skill_.takeFusingCard)) screenDecision_ = fusesA ? 0 : 1;
+    }
+}
+
+// A mission page: look at another page now and then, then choose one of its missions.
+Autoplayer::Answer Autoplayer::chooseMission() {
     for (int page = 1; page <= 3; ++page) {
         const std::string p = "Mission" + std::to_string(page);
         if (!shownButton((p + "-1").c_str())) continue;
         if (screenDecision_ < 0) screenDecision_ = chance(skill_.turnPage) ? 1 : 0;
-        if (!react()) return std::nullopt;
+        if (!react()) return kWait;
         if (screenDecision_ == 1) {
             fc::Widget* turn = shownButton((p + (page < 3 ? "Next" : "Prev")).c_str());
             if (turn) return tapOn(*turn);

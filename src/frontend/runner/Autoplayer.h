@@ -10,6 +10,9 @@
 #include <cstdint>
 #include <optional>
 
+#include <vector>
+
+#include "content/PartnerOptions.h"
 #include "platform/Input.h"
 #include "platform/Random.h"
 #include "platform/Ui.h"
@@ -59,6 +62,22 @@ public:
     [[nodiscard]] int presses() const { return presses_; }
 
 private:
+    // One strategy's answer: nothing when the screen is not its business (the next strategy
+    // looks), else its decision for this frame: a tap, or kWait.
+    using Answer = std::optional<std::optional<fc::InputEvent>>;
+    static constexpr Answer kWait{std::optional<fc::InputEvent>{}};
+
+    // the steps of a decision, in order
+    void noteScreen();
+    void lookUpScreens(const fc::World& world);
+    Answer blockWithShield();
+    Answer answerPartnerOffer();
+    Answer mash();
+    Answer pressAttackButton();
+
+    fc::Button* anyOf(const std::vector<fc::Button*>& buttons);   // one of them, drawn evenly
+    // The widget on the object if it can be tapped this frame.
+    [[nodiscard]] fc::Widget* tappableOn(const fc::Ref<fc::GameObject>& object) const;
     std::optional<fc::InputEvent> tapOn(const fc::Widget& w);
     bool react();   // true once the reaction delay for the current screen is over
     // The card draw of the win screen: stop it, now and then ask for the video or flip again,
@@ -66,7 +85,13 @@ private:
     std::optional<fc::InputEvent> decideCardDraw(fc::World& world);
     // The selection screens, the launch notice and the end of a battle: only the buttons a person
     // uses to pick a team and a mission and go on; never pause, gallery, map or store.
-    std::optional<fc::InputEvent> decideScreens(fc::World& world);
+    std::optional<fc::InputEvent> decideScreens(const fc::World& world);
+    Answer leadOn();
+    Answer answerFusionOffer();
+    Answer chooseMainHero();
+    Answer choosePartner(const fc::World& world);
+    void decidePartnerCard();
+    Answer chooseMission();
     [[nodiscard]] fc::Widget* shownButton(const char* name) const;
     bool chance(float p) { return random_.value() < p; }
 
@@ -83,6 +108,7 @@ private:
     fc::Ref<PlayerTurnScript> turn_;
     fc::Ref<ShieldPrepareScript> shield_;
     fc::Ref<ShieldSpecial> special_;
+    std::vector<content::PartnerOptionScreen> offers_;   // the partner's option screens
     fc::Ref<CollectionDraw> singleDraw_, doubleDraw_;
     int drawDecision_ = -1;          // on the open draw: -1 undecided, 0 keep the pair, 1 first card, 2 second
     bool drawAskedVideo_ = false;    // asked (or chose not to ask) for the video on this draw
