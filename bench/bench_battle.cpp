@@ -8,9 +8,12 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <memory>
+#include <optional>
 #include <unistd.h>
 #include <vector>
 
+#include "content/BattleOutcome.h"
 #include "content/BattleStart.h"
 #include "frontend/runner/AutoplayRunner.h"
 #include "frontend/runner/Autoplayer.h"
@@ -72,32 +75,55 @@ void BM_MemoryAfterGames(benchmark::State& state) {
 }
 BENCHMARK(BM_MemoryAfterGames)->Arg(10)->Arg(1000)->Iterations(1)->Unit(benchmark::kSecond);
 
-// One frame of a running battle, the autoplayer pressing as a person would.
+// One frame in the middle of a battle, the autoplayer pressing as a person would: only frames
+// after the intro and before the result screen are timed; a battle that ends is followed by a
+// fresh one (seeds 3, 4, ...). Allocations are counted per timed frame: the spawns the game asks
+// for allocate, a steady frame should not.
 void BM_BattleFrame(benchmark::State& state) {
     fc::Log::setSink(nullptr);
-    auto world = frontend::makeGameWorld(3, false);
-    content::requestBattle({1, 2, 3});
-    frontend::Autoplayer player(3);
-    world->frames(200, frontend::kFrameTime);   // past the intro, into the fight
+    std::unique_ptr<fc::World> world;
+    std::optional<frontend::Autoplayer> player;
+    std::uint64_t seed = 3;
+    int battles = 0;
+    auto startBattle = [&] {
+        world.reset();
+        world = frontend::makeGameWorld(seed, false);
+        player.emplace(seed);
+        seed++;
+        battles++;
+        content::requestBattle({1, 2, 3});
+        world->frames(200, frontend::kFrameTime);   // past the intro, into the fight
+    };
+    startBattle();
     std::vector<double> micros;
     micros.reserve(1 << 20);
-    const long long before = bench::gAllocations.load();
+    long long allocating = 0, allocations = 0;
     for (auto _ : state) {
-        if (auto e = player.decide(*world)) world->input().queueTap(e->position);
+        if (content::battleOutcome() != content::BattleOutcome::Running) {
+            state.PauseTiming();
+            startBattle();
+            state.ResumeTiming();
+        }
+        if (auto e = player->decide(*world)) world->input().queueTap(e->position);
+        const long long before = bench::gAllocations.load();
         const auto t0 = std::chrono::steady_clock::now();
         world->frame(frontend::kFrameTime);
         micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
+        const long long made = bench::gAllocations.load() - before;
+        allocations += made;
+        allocating += made > 0;
     }
-    // Instantiated effects and fighters allocate; a frame where nothing is spawned should not.
-    state.counters["allocations_per_frame"] =
-        static_cast<double>(bench::gAllocations.load() - before) / static_cast<double>(state.iterations());
+    const auto frames = static_cast<double>(state.iterations());
+    state.counters["allocations_per_frame"] = static_cast<double>(allocations) / frames;
+    state.counters["frames_that_allocate"] = static_cast<double>(allocating) / frames;
+    state.counters["battles"] = battles;
     std::sort(micros.begin(), micros.end());
     if (!micros.empty()) {
         state.counters["median_us"] = micros[micros.size() / 2];
         state.counters["p99_us"] = micros[micros.size() * 99 / 100];
     }
 }
-BENCHMARK(BM_BattleFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BattleFrame)->Iterations(20000)->Repetitions(3)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -1,0 +1,187 @@
+// The window's costs on this machine's software GL, in a real 1280 x 720 window (run it under a
+// virtual display: bench/window.sh does, also with 2 and 1 rasteriser threads):
+// - the game's frame in the middle of a battle (logic, drawing, swap) against an empty
+//   clear+swap frame, the two taken in turns in the same run so the machine's noise hits both;
+// - start-up: window, renderer (font atlas included), the authored scene and the first frame
+//   shown, with the font atlas cached on disk as after the first launch, and without it.
+#include <benchmark/benchmark.h>
+
+#include "frontend/window/Gl.h"
+#define GLFW_INCLUDE_NONE
+#include <GLFW/glfw3.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "content/BattleOutcome.h"
+#include "content/BattleStart.h"
+#include "frontend/runner/Autoplayer.h"
+#include "frontend/runner/HeadlessRunner.h"
+#include "frontend/window/Font.h"
+#include "frontend/window/Renderer.h"
+#include "platform/Log.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double millisSince(Clock::time_point t) { return std::chrono::duration<double, std::milli>(Clock::now() - t).count(); }
+
+template <typename F> void forgetFontCache() {
+    if constexpr (requires { F::forgetCache(); }) F::forgetCache();
+}
+
+double median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+GLFWwindow* openWindow() {
+    glfwSetErrorCallback([](int code, const char* text) { std::fprintf(stderr, "glfw error %d: %s\n", code, text); });
+    if (!glfwInit()) return nullptr;
+    glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
+    glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 3);
+    glfwWindowHint(GLFW_OPENGL_PROFILE, GLFW_OPENGL_CORE_PROFILE);
+    glfwWindowHint(GLFW_OPENGL_FORWARD_COMPAT, GLFW_TRUE);
+    glfwWindowHint(GLFW_RESIZABLE, GLFW_FALSE);
+    GLFWwindow* w = glfwCreateWindow(1280, 720, "bench", nullptr, nullptr);
+    if (!w) return nullptr;
+    glfwMakeContextCurrent(w);
+    glfwSwapInterval(0);
+    return w;
+}
+
+void closeWindow(GLFWwindow* w) {
+    glfwDestroyWindow(w);
+    glfwTerminate();
+}
+
+int rasteriserThreads() {
+    const char* n = std::getenv("LP_NUM_THREADS");
+    return n ? std::atoi(n) : -1;   // -1: the driver's own choice (one per core)
+}
+
+// A world in the middle of a battle, the autoplayer pressing as a person would.
+struct BattleInWindow {
+    std::unique_ptr<fc::World> world;
+    frontend::Autoplayer player{3};
+    std::uint64_t seed = 3;
+
+    void start(frontend::Renderer& renderer, int& width, int& height) {
+        world = frontend::makeGameWorld(seed, false);
+        player = frontend::Autoplayer(seed);
+        seed++;
+        content::requestBattle({1, 2, 3});
+        world->frames(200, frontend::kFrameTime);   // past the intro, into the fight
+        world->setRenderCallback([&renderer, &width, &height, this] { renderer.render(*world, width, height); });
+    }
+    void frame() {
+        if (auto e = player.decide(*world)) world->input().queueTap(e->position);
+        world->frame(frontend::kFrameTime);
+    }
+    [[nodiscard]] bool over() const { return content::battleOutcome() != content::BattleOutcome::Running; }
+};
+
+void BM_WindowFrameAgainstEmptyFrame(benchmark::State& state) {
+    fc::Log::setSink(nullptr);
+    GLFWwindow* window = openWindow();
+    if (!window) {
+        state.SkipWithError("no window (run under a display: bench/window.sh)");
+        return;
+    }
+    {
+        frontend::Renderer renderer;
+        if (!renderer.init()) {
+            state.SkipWithError("the renderer could not be set up");
+            closeWindow(window);
+            return;
+        }
+        int width = 1280, height = 720;
+        glfwGetFramebufferSize(window, &width, &height);
+        BattleInWindow battle;
+        battle.start(renderer, width, height);
+        std::vector<double> game, empty;
+        for (auto _ : state) {
+            if (battle.over()) {
+                state.PauseTiming();
+                battle.start(renderer, width, height);
+                state.ResumeTiming();
+            }
+            // the game's frame, as the window runner does it
+            auto t0 = Clock::now();
+            glfwPollEvents();
+            battle.frame();
+            renderer.present(width, height);
+            glfwSwapBuffers(window);
+            game.push_back(millisSince(t0));
+            // an empty frame: clear and swap
+            t0 = Clock::now();
+            glfwPollEvents();
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            glViewport(0, 0, width, height);
+            glClearColor(0.1f, 0.1f, 0.2f, 1);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            glfwSwapBuffers(window);
+            empty.push_back(millisSince(t0));
+        }
+        const double g = median(game), e = median(empty);
+        state.counters["game_frame_ms"] = g;
+        state.counters["empty_frame_ms"] = e;
+        state.counters["ratio"] = e > 0 ? g / e : 0;
+        std::sort(game.begin(), game.end());
+        if (!game.empty()) state.counters["game_p99_ms"] = game[game.size() * 99 / 100];
+        state.counters["rasteriser_threads"] = rasteriserThreads();
+        battle.world.reset();
+    }
+    closeWindow(window);
+}
+BENCHMARK(BM_WindowFrameAgainstEmptyFrame)->Iterations(300)->Repetitions(3)->Unit(benchmark::kMillisecond);
+
+// Launch to the first frame on screen, in process: the window, the renderer with its font atlas,
+// the authored scene built and begun, one frame drawn and swapped. `cached` 1: the font atlas
+// comes from the cache a previous launch wrote; 0: it is baked afresh.
+void BM_StartUpToFirstWindowFrame(benchmark::State& state) {
+    fc::Log::setSink(nullptr);
+    const bool cached = state.range(0) != 0;
+    std::vector<double> millis;
+    {
+        // a first launch writes the cache
+        frontend::Font warm;
+        warm.load();
+    }
+    for (auto _ : state) {
+        if (!cached) forgetFontCache<frontend::Font>();
+        const auto t0 = Clock::now();
+        GLFWwindow* window = openWindow();
+        if (!window) {
+            state.SkipWithError("no window (run under a display: bench/window.sh)");
+            return;
+        }
+        {
+            frontend::Renderer renderer;
+            renderer.init();
+            auto world = frontend::makeGameWorld(1, false);
+            int width = 1280, height = 720;
+            glfwGetFramebufferSize(window, &width, &height);
+            world->setRenderCallback([&] { renderer.render(*world, width, height); });
+            world->frame(frontend::kFrameTime);
+            renderer.present(width, height);
+            glfwSwapBuffers(window);
+            glFinish();
+            millis.push_back(millisSince(t0));
+        }
+        closeWindow(window);
+    }
+    state.counters["first_frame_ms"] = median(millis);
+}
+BENCHMARK(BM_StartUpToFirstWindowFrame)->Arg(1)->Arg(0)->ArgName("atlas_cached")->Iterations(7)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
