@@ -32,10 +32,6 @@ using Clock = std::chrono::steady_clock;
 
 double millisSince(Clock::time_point t) { return std::chrono::duration<double, std::milli>(Clock::now() - t).count(); }
 
-template <typename F> void forgetFontCache() {
-    if constexpr (requires { F::forgetCache(); }) F::forgetCache();
-}
-
 double median(std::vector<double> v) {
     if (v.empty()) return 0;
     std::sort(v.begin(), v.end());
@@ -149,24 +145,29 @@ BENCHMARK(BM_WindowFrameAgainstEmptyFrame)->Iterations(300)->Repetitions(3)->Uni
 void BM_StartUpToFirstWindowFrame(benchmark::State& state) {
     fc::Log::setSink(nullptr);
     const bool cached = state.range(0) != 0;
-    std::vector<double> millis;
+    std::vector<double> millis, windowMs, rendererMs, sceneMs;
     {
         // a first launch writes the cache
         frontend::Font warm;
         warm.load();
     }
     for (auto _ : state) {
-        if (!cached) forgetFontCache<frontend::Font>();
+        if (!cached) frontend::Font::forgetCache();
         const auto t0 = Clock::now();
         GLFWwindow* window = openWindow();
         if (!window) {
             state.SkipWithError("no window (run under a display: bench/window.sh)");
             return;
         }
+        windowMs.push_back(millisSince(t0));
         {
+            auto t = Clock::now();
             frontend::Renderer renderer;
             renderer.init();
+            rendererMs.push_back(millisSince(t));
+            t = Clock::now();
             auto world = frontend::makeGameWorld(1, false);
+            sceneMs.push_back(millisSince(t));
             int width = 1280, height = 720;
             glfwGetFramebufferSize(window, &width, &height);
             world->setRenderCallback([&] { renderer.render(*world, width, height); });
@@ -179,6 +180,9 @@ void BM_StartUpToFirstWindowFrame(benchmark::State& state) {
         closeWindow(window);
     }
     state.counters["first_frame_ms"] = median(millis);
+    state.counters["window_ms"] = median(windowMs);
+    state.counters["renderer_ms"] = median(rendererMs);
+    state.counters["scene_ms"] = median(sceneMs);
 }
 BENCHMARK(BM_StartUpToFirstWindowFrame)->Arg(1)->Arg(0)->ArgName("atlas_cached")->Iterations(7)->Unit(benchmark::kMillisecond);
 

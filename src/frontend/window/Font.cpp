@@ -1,8 +1,12 @@
 #include "frontend/window/Font.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <unistd.h>
 
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wunused-function"
@@ -30,6 +34,33 @@ const stbtt_fontinfo* infoOf(const std::vector<unsigned char>& storage) {
     return reinterpret_cast<const stbtt_fontinfo*>(storage.data());
 }
 
+// 64-bit FNV-1a, eight bytes a step.
+std::uint64_t hashBytes(std::uint64_t h, const void* data, std::size_t n) {
+    const auto* p = static_cast<const unsigned char*>(data);
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, p + i, 8);
+        h = (h ^ word) * 1099511628211ull;
+    }
+    for (; i < n; ++i) h = (h ^ p[i]) * 1099511628211ull;
+    return h;
+}
+
+// What the cache file holds: this header, then per face its glyph count and glyphs, then the atlas.
+// Raise the version when the baking itself changes (what Font::bake does with a glyph).
+struct CacheHeader {
+    char magic[4] = {'F', 'C', 'F', 'A'};
+    std::uint32_t version = 1;
+    std::uint64_t key = 0;
+    std::uint32_t atlasSize = 0;
+    std::uint32_t glyphCounts[2] = {0, 0};
+};
+struct CachedGlyph {
+    std::uint32_t codepoint;
+    Glyph glyph;
+};
+
 }  // namespace
 
 std::u32string decodeUtf8(std::string_view s) {
@@ -56,7 +87,7 @@ std::u32string decodeUtf8(std::string_view s) {
 }
 
 bool Font::load(const std::string& folder) {
-    atlas_.assign(static_cast<std::size_t>(kAtlasSize) * kAtlasSize, 0);
+    fromCache_ = false;
     const char* files[2] = {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf"};
     for (int i = 0; i < 2; ++i) {
         const std::string path = folder + "/" + files[i];
@@ -66,15 +97,26 @@ bool Font::load(const std::string& folder) {
             return false;
         }
         faces_[i].file.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        if (!bake(faces_[i])) {
+        if (!open(faces_[i])) {
             std::fprintf(stderr, "fuseclash: %s is not a font this build can read; text is not drawn\n", path.c_str());
             return false;
         }
     }
+    const std::string cache = cachePath();
+    const std::uint64_t key = cacheKey();
+    if (!cache.empty() && readCache(cache, key)) {
+        fromCache_ = true;
+        return true;
+    }
+    atlas_.assign(static_cast<std::size_t>(kAtlasSize) * kAtlasSize, 0);
+    penX_ = penY_ = 1;
+    rowHeight_ = 0;
+    for (Face& f : faces_) bake(f);
+    if (!cache.empty()) writeCache(cache, key);
     return true;
 }
 
-bool Font::bake(Face& f) {
+bool Font::open(Face& f) {
     f.info.assign(sizeof(stbtt_fontinfo), 0);
     stbtt_fontinfo* info = infoOf(f.info);
     if (!stbtt_InitFont(info, f.file.data(), stbtt_GetFontOffsetForIndex(f.file.data(), 0))) return false;
@@ -84,6 +126,13 @@ bool Font::bake(Face& f) {
     f.ascent = asc * f.scale;
     f.descent = desc * f.scale;
     f.lineGap = gap * f.scale;
+    f.glyphs.clear();
+    return true;
+}
+
+// A change here must raise CacheHeader::version, or old caches would keep the old glyphs.
+void Font::bake(Face& f) {
+    stbtt_fontinfo* info = infoOf(f.info);
     for (char32_t cp : bakedCodepoints()) {
         if (cp != U' ' && stbtt_FindGlyphIndex(info, static_cast<int>(cp)) == 0) continue;
         int advance = 0, lsb = 0;
@@ -121,7 +170,97 @@ bool Font::bake(Face& f) {
         }
         f.glyphs[cp] = g;
     }
+}
+
+std::string Font::cachePath() {
+#ifdef __EMSCRIPTEN__
+    return {};   // the browser's files live in memory: a cache there would only be baked again
+#else
+    std::filesystem::path base;
+    const char* xdg = std::getenv("XDG_CACHE_HOME");
+    const char* home = std::getenv("HOME");
+    if (xdg && *xdg && std::filesystem::path(xdg).is_absolute())
+        base = xdg;
+    else if (home && *home && std::filesystem::path(home).is_absolute())
+        base = std::filesystem::path(home) / ".cache";
+    else
+        return {};
+    return (base / "fuseclash" / "font-atlas.bin").string();
+#endif
+}
+
+void Font::forgetCache() {
+    std::error_code ec;
+    if (const std::string path = cachePath(); !path.empty()) std::filesystem::remove(path, ec);
+}
+
+// The font files' bytes and everything that shapes the atlas: a change to either bakes afresh.
+std::uint64_t Font::cacheKey() const {
+    std::uint64_t h = 14695981039346656037ull;
+    for (const Face& f : faces_) {
+        const std::uint64_t size = f.file.size();
+        h = hashBytes(h, &size, sizeof size);
+        h = hashBytes(h, f.file.data(), f.file.size());
+    }
+    const float bake[3] = {kBakeSize, static_cast<float>(kPadding), static_cast<float>(kAtlasSize)};
+    h = hashBytes(h, bake, sizeof bake);
+    const std::vector<char32_t> cps = bakedCodepoints();
+    return hashBytes(h, cps.data(), cps.size() * sizeof(char32_t));
+}
+
+bool Font::readCache(const std::string& path, std::uint64_t key) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    CacheHeader want, got;
+    want.key = key;
+    want.atlasSize = kAtlasSize;
+    if (!in.read(reinterpret_cast<char*>(&got), sizeof got) || std::memcmp(got.magic, want.magic, 4) != 0 ||
+        got.version != want.version || got.key != key || got.atlasSize != want.atlasSize)
+        return false;
+    std::vector<CachedGlyph> glyphs[2];
+    for (int i = 0; i < 2; ++i) {
+        if (got.glyphCounts[i] > 4096) return false;
+        glyphs[i].resize(got.glyphCounts[i]);
+        if (!in.read(reinterpret_cast<char*>(glyphs[i].data()), static_cast<std::streamsize>(glyphs[i].size() * sizeof(CachedGlyph))))
+            return false;
+    }
+    std::vector<std::uint8_t> atlas(static_cast<std::size_t>(kAtlasSize) * kAtlasSize);
+    if (!in.read(reinterpret_cast<char*>(atlas.data()), static_cast<std::streamsize>(atlas.size()))) return false;
+    atlas_ = std::move(atlas);
+    for (int i = 0; i < 2; ++i)
+        for (const CachedGlyph& g : glyphs[i]) faces_[i].glyphs[g.codepoint] = g.glyph;
     return true;
+}
+
+void Font::writeCache(const std::string& path, std::uint64_t key) const {
+    std::error_code ec;
+    const std::filesystem::path file(path);
+    std::filesystem::create_directories(file.parent_path(), ec);
+    if (ec) return;
+    CacheHeader header;
+    header.key = key;
+    header.atlasSize = kAtlasSize;
+    std::vector<CachedGlyph> glyphs[2];
+    for (int i = 0; i < 2; ++i) {
+        for (const auto& [cp, g] : faces_[i].glyphs) glyphs[i].push_back(CachedGlyph{static_cast<std::uint32_t>(cp), g});
+        header.glyphCounts[i] = static_cast<std::uint32_t>(glyphs[i].size());
+    }
+    // written beside the cache and renamed over it, so a reader never sees half a file
+    const std::filesystem::path temp = file.string() + "." + std::to_string(getpid()) + ".tmp";
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        if (!out) return;
+        out.write(reinterpret_cast<const char*>(&header), sizeof header);
+        for (const auto& g : glyphs) out.write(reinterpret_cast<const char*>(g.data()), static_cast<std::streamsize>(g.size() * sizeof(CachedGlyph)));
+        out.write(reinterpret_cast<const char*>(atlas_.data()), static_cast<std::streamsize>(atlas_.size()));
+        if (!out.flush()) {
+            out.close();
+            std::filesystem::remove(temp, ec);
+            return;
+        }
+    }
+    std::filesystem::rename(temp, file, ec);
+    if (ec) std::filesystem::remove(temp, ec);
 }
 
 const Glyph* Font::glyph(FontFace face, char32_t cp) const {

@@ -1,5 +1,7 @@
 // Text in a real font: DejaVu Sans (regular and bold) baked once into a signed-distance atlas with
-// stb_truetype, so one atlas draws every size sharply and gives outlines for free.
+// stb_truetype, so one atlas draws every size sharply and gives outlines for free. Baking takes
+// longer than the rest of start-up, so the atlas is kept in the user's cache folder and used again
+// while the font files and the baking settings are the ones it was made from.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -23,9 +25,17 @@ public:
     static constexpr int kPadding = 6;         // distance-field reach around each glyph, pixels
     static constexpr int kAtlasSize = 1024;
 
-    // Loads both faces from `folder` and bakes the atlas; false (with a message on stderr) when a
-    // font file cannot be read.
+    // Loads both faces from `folder` and bakes the atlas, or reads it from the cache when that was
+    // made from the same font files and settings; false (with a message on stderr) when a font
+    // file cannot be read. A cache that cannot be read or written only costs the baking.
     bool load(const std::string& folder = "/usr/share/fonts/truetype/dejavu");
+    // Whether the last load() took the atlas from the cache.
+    [[nodiscard]] bool fromCache() const { return fromCache_; }
+    // The cache file: fuseclash/font-atlas.bin under XDG_CACHE_HOME or ~/.cache; empty without
+    // either.
+    [[nodiscard]] static std::string cachePath();
+    // Removes the cache file (the next load bakes afresh).
+    static void forgetCache();
 
     [[nodiscard]] const Glyph* glyph(FontFace face, char32_t codepoint) const;
     [[nodiscard]] float kerning(FontFace face, char32_t a, char32_t b) const;   // at bake size
@@ -46,11 +56,16 @@ private:
         float scale = 0, ascent = 0, descent = 0, lineGap = 0;
         std::unordered_map<char32_t, Glyph> glyphs;
     };
-    bool bake(Face& f);
+    static bool open(Face& f);
+    void bake(Face& f);
+    [[nodiscard]] std::uint64_t cacheKey() const;
+    bool readCache(const std::string& path, std::uint64_t key);
+    void writeCache(const std::string& path, std::uint64_t key) const;
 
     Face faces_[2];
     std::vector<std::uint8_t> atlas_;
     int penX_ = 1, penY_ = 1, rowHeight_ = 0;
+    bool fromCache_ = false;
 };
 
 // UTF-8 to code points; bad bytes become '?'.

@@ -1,0 +1,84 @@
+#include "frontend/window/Font.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+
+namespace {
+
+// Points XDG_CACHE_HOME at a fresh folder for one test and puts it back afterwards.
+class CacheFolder {
+public:
+    CacheFolder() : path_(std::filesystem::path(::testing::TempDir()) / ("font-cache-" + std::to_string(::getpid()))) {
+        std::filesystem::remove_all(path_);
+        if (const char* old = std::getenv("XDG_CACHE_HOME")) old_ = old;
+        ::setenv("XDG_CACHE_HOME", path_.c_str(), 1);
+    }
+    ~CacheFolder() {
+        if (old_) ::setenv("XDG_CACHE_HOME", old_->c_str(), 1);
+        else ::unsetenv("XDG_CACHE_HOME");
+        std::filesystem::remove_all(path_);
+    }
+
+private:
+    std::filesystem::path path_;
+    std::optional<std::string> old_;
+};
+
+void expectSameFont(const frontend::Font& a, const frontend::Font& b) {
+    EXPECT_EQ(a.atlas(), b.atlas());
+    for (auto face : {frontend::FontFace::Regular, frontend::FontFace::Bold}) {
+        EXPECT_EQ(a.ascent(face), b.ascent(face));
+        for (char32_t cp : {U'A', U'g', U'★', U'é', U' '}) {
+            SCOPED_TRACE(static_cast<int>(cp));
+            const frontend::Glyph* ga = a.glyph(face, cp);
+            const frontend::Glyph* gb = b.glyph(face, cp);
+            ASSERT_TRUE(ga && gb);
+            EXPECT_EQ(ga->u0, gb->u0);
+            EXPECT_EQ(ga->v1, gb->v1);
+            EXPECT_EQ(ga->x1, gb->x1);
+            EXPECT_EQ(ga->advance, gb->advance);
+        }
+        EXPECT_EQ(a.kerning(face, U'A', U'V'), b.kerning(face, U'A', U'V'));
+    }
+}
+
+}  // namespace
+
+TEST(Font, AtlasBakedOnceIsReadFromTheCacheAndABrokenCacheIsBakedAgain) {
+    CacheFolder folder;
+    frontend::Font baked;
+    ASSERT_TRUE(baked.load());
+    EXPECT_FALSE(baked.fromCache());
+    ASSERT_TRUE(std::filesystem::exists(frontend::Font::cachePath()));
+
+    frontend::Font cached;
+    ASSERT_TRUE(cached.load());
+    EXPECT_TRUE(cached.fromCache());
+    expectSameFont(baked, cached);
+
+    // a cut-off file (a full disk, a crash while writing) is not used, and is written anew
+    std::filesystem::resize_file(frontend::Font::cachePath(), 5000);
+    frontend::Font again;
+    ASSERT_TRUE(again.load());
+    EXPECT_FALSE(again.fromCache());
+    expectSameFont(baked, again);
+
+    // a cache made from other font files or settings is stale: its key no longer matches
+    {
+        std::fstream f(frontend::Font::cachePath(), std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(8);   // the key, after the magic and the version
+        f.put('\x5a');
+    }
+    frontend::Font stale;
+    ASSERT_TRUE(stale.load());
+    EXPECT_FALSE(stale.fromCache());
+    expectSameFont(baked, stale);
+    frontend::Font fresh;
+    ASSERT_TRUE(fresh.load());
+    EXPECT_TRUE(fresh.fromCache());
+}
