@@ -72,16 +72,9 @@ struct SideLayout {
     fc::TextAlign nameAlign;
 };
 
-}  // namespace
-
-HealthBarScript& buildHealthBarPanel(fc::World& w) {
-    SceneBuild b{w};
-    fc::GameObject& canvasObject = ui::canvas(b, "HealthBarCanvas", 10, true);
-
-    fc::GameObject& panel = w.createObject("healthBAR", &canvasObject);
-    auto& health = panel.addComponent<HealthBarScript>();
-    fc::GameObject& folder = w.createObject("HealthBarFolder", &panel);
-
+// Each side's portrait, name, health and trailing bars and special gauge; the enemy's mirrored.
+void buildSides(SceneBuild& b, fc::GameObject& folder, HealthBarScript& health) {
+    fc::World& w = b.world;
     const SideLayout sides[] = {
         {"playerPic", "PlayerNameText", "redBarPlayer", "blueBarPlayer", "gaugePlayer", 60, 330, 290, 300,
          false, fc::TextAlign::Left},
@@ -107,8 +100,10 @@ HealthBarScript& buildHealthBarPanel(fc::World& w) {
     health.gaugeEnemy = w.find("gaugeEnemy");
     health.PlayerNameText = w.find("PlayerNameText")->getComponent<fc::TextLabel>();
     health.EnemyNameText = w.find("EnemyNameText")->getComponent<fc::TextLabel>();
+}
 
-    // The partner gauge: a ring filling around the partner's portrait under the hero's.
+// The partner gauge: a ring filling around the partner's portrait under the hero's.
+void buildPartnerGauge(SceneBuild& b, fc::GameObject& folder, HealthBarScript& health) {
     health.PartnerPic = &image(b, "PartnerPic", folder, {60, 560}, {60, 60}, fc::Vec4(1, 1, 1, 1));
     health.PartnerPic2 = &image(b, "PartnerPic2", folder, {60, 560}, {60, 60}, fc::Vec4(0.4f, 0.4f, 0.4f, 0.6f));
     fc::GameObject& ring = image(b, "partnerFillImage", folder, {60, 560}, {76, 76}, kPartnerGreen);
@@ -118,15 +113,20 @@ HealthBarScript& buildHealthBarPanel(fc::World& w) {
     fc::GameObject& full = banner(b, "partnerFULLImage", folder, {140, 560}, "READY", 22, kPartnerGreen).gameObject();
     full.setActive(false);
     health.partnerFULLImage = &full;
+}
 
-    // The waiting second enemy's portrait under the enemy's.
+// The waiting second enemy's portrait under the enemy's.
+void buildSecondEnemyPortrait(SceneBuild& b, fc::GameObject& folder, HealthBarScript& health) {
     fc::GameObject& holder = image(b, "EnemyPicContainer", folder, {1220, 560}, {66, 66}, kBarBack);
     health.EnemyPicContainer = &holder;
     fc::GameObject& second = image(b, "Enemy2Pic", holder, {1220, 560}, {60, 60}, fc::Vec4(1, 1, 1, 1));
     health.Enemy2Pic = &second;
     holder.setActive(false);
+}
 
-    // The last damage number.
+// The last damage number, and the type-advantage marker beside it.
+void buildDamageDisplay(SceneBuild& b, fc::GameObject& folder, HealthBarScript& health) {
+    fc::World& w = b.world;
     fc::GameObject& damageCase = image(b, "enemyDamageCase", folder, {640, 560}, {170, 64}, kBarBack);
     damageCase.setActive(false);
     health.enemyDamageCase = &damageCase;
@@ -140,9 +140,12 @@ HealthBarScript& buildHealthBarPanel(fc::World& w) {
     dam.damCaseUp = &banner(b, "damCaseUp", marker, {640, 610}, "ADVANTAGE", 20, fc::Vec4(0.3f, 1, 0.3f, 1)).gameObject();
     dam.damCaseDown = &banner(b, "damCaseDown", marker, {640, 610}, "DISADVANTAGE", 20, fc::Vec4(1, 0.35f, 0.3f, 1)).gameObject();
     dam.damCaseNeu = &banner(b, "damCaseNeu", marker, {640, 610}, "NEUTRAL", 20, fc::Vec4(0.85f, 0.85f, 0.85f, 1)).gameObject();
-    health.HealthBarFolder = &folder;
+}
 
-    // The results, outside the folder so that hiding the bars leaves them up.
+// The win screen with its two card draw panels, outside the folder so that hiding the bars
+// leaves it up.
+void buildWinScreen(SceneBuild& b, fc::GameObject& panel, HealthBarScript& health) {
+    fc::World& w = b.world;
     fc::GameObject& win = w.createObject("YouWin", &panel);
     auto& winScript = win.addComponent<YouWinScript>();
     banner(b, "YouWinText", win, {640, 470}, "YOU WIN", 72, kGaugeYellow);
@@ -154,7 +157,10 @@ HealthBarScript& buildHealthBarPanel(fc::World& w) {
     winScript.playerPick2 = &pick2;
     win.setActive(false);
     health.YouWin = &win;
+}
 
+// The loss notice, the play-again button and the new-enemy notice, over everything too.
+void buildLossAndNotices(SceneBuild& b, fc::GameObject& panel, HealthBarScript& health) {
     fc::GameObject& lose = banner(b, "YouLoseText", panel, {640, 470}, "YOU LOSE", 72, kTrailingRed).gameObject();
     lose.setActive(false);
     health.YouLoseText = &lose;
@@ -169,7 +175,23 @@ HealthBarScript& buildHealthBarPanel(fc::World& w) {
     fc::GameObject& notice = banner(b, "newEnemyAppearScreen", panel, {640, 470}, "NEW ENEMY", 64, kTrailingRed).gameObject();
     notice.setActive(false);
     health.newEnemyAppearScreen = &notice;
+}
 
+}  // namespace
+
+HealthBarScript& buildHealthBarPanel(fc::World& w) {
+    SceneBuild b{w};
+    fc::GameObject& canvasObject = ui::canvas(b, "HealthBarCanvas", 10, true);
+    fc::GameObject& panel = w.createObject("healthBAR", &canvasObject);
+    auto& health = panel.addComponent<HealthBarScript>();
+    fc::GameObject& folder = w.createObject("HealthBarFolder", &panel);
+    buildSides(b, folder, health);
+    buildPartnerGauge(b, folder, health);
+    buildSecondEnemyPortrait(b, folder, health);
+    buildDamageDisplay(b, folder, health);
+    health.HealthBarFolder = &folder;
+    buildWinScreen(b, panel, health);
+    buildLossAndNotices(b, panel, health);
     // The panel waits for the battle: the intro (or the battle start) shows it.
     panel.setActive(false);
     return health;
