@@ -33,7 +33,9 @@ constexpr fc::Vec4 kSpeedLines{1, 1, 1, 0.12f};
 constexpr fc::Vec4 kNotice{1, 0.35f, 0.25f, 1};
 
 // The attack buttons along the bottom right, their cue above each, the combo mark above the cue.
-constexpr float kButtonY = 100, kCueY = 215, kComboY = 275;
+// They stand clear above the advert banner, which runs along the bottom edge (80 px) all through
+// the battle.
+constexpr float kButtonY = 155, kCueY = 265, kComboY = 322;
 constexpr float kRedX = 880, kGreenX = 1030, kYellowX = 1180;
 constexpr fc::Vec2 kButtonSize{130, 130}, kCueSize{70, 70}, kComboSize{46, 46};
 

@@ -45,6 +45,10 @@ const fc::Vec3 kEnemy{2, 1.1f, 0};
 const fc::Vec3 kPartner{-3.2f, 1.1f, 1.4f};
 const fc::Vec3 kMiddle{0, 1.0f, 0};
 const fc::Vec3 kSelectionStage{0, 1.0f, 30};   // where the selection dummies stand
+// The main view looks a little below the fighters' middle, so that their feet stand clear above
+// the attack buttons along the bottom right.
+const fc::Vec3 kMainViewFrom{0, 1.7f, -6.8f};
+const fc::Vec3 kMainViewAt{0, 0.65f, 0};
 
 enum class Shake { None, Hero, Partner, Boom };
 
@@ -60,15 +64,15 @@ struct View {
 
 const std::vector<View>& viewTable() {
     static const std::vector<View> rows{
-        {"CameraOne", {0, 1.7f, -6.8f}, kMiddle, 45, 0, Shake::Hero, &CameraControl::cameraOne},
+        {"CameraOne", kMainViewFrom, kMainViewAt, 45, 0, Shake::Hero, &CameraControl::cameraOne},
         {"CameraTwo", {-0.6f, 1.5f, -4.2f}, {-1.6f, 1.0f, 0.7f}, 48, 1, Shake::Partner, &CameraControl::cameraTwo},
         {"RegAttackCam", {-0.2f, 1.3f, -2.6f}, kHero, 50, 1, Shake::Boom, &CameraControl::regAttackCam},
         {"SpCamPlayer", {-0.9f, 1.5f, -2.4f}, kHero, 42, 1, Shake::None, &CameraControl::spCamPlayer},
         {"SpCamEnemy", {0.9f, 1.5f, -2.4f}, kEnemy, 42, 1, Shake::Boom, &CameraControl::spCamEnemy},
-        {"SpPartnerCam", {-1.4f, 1.4f, -1.6f}, kPartner, 48, 1, Shake::Boom, &CameraControl::spPartner},
+        {"SpPartnerCam", {-4.4f, 1.4f, -1.8f}, kPartner, 48, 1, Shake::Boom, &CameraControl::spPartner},
         {"PartnerStillCam", {-5.2f, 2.1f, -4.0f}, {0.2f, 1.0f, 0.4f}, 50, 1, Shake::Partner, &CameraControl::partnerStill},
         {"EnemyTrackCam", {0.2f, 2.2f, -4.6f}, kEnemy, 46, 1, Shake::Boom, &CameraControl::enemyTrack},
-        {"PlayerAsTargetCam", {3.6f, 1.9f, -1.8f}, kHero, 45, 1, Shake::Hero, &CameraControl::playerAsTarget},
+        {"PlayerAsTargetCam", {0.8f, 1.8f, -3.8f}, kHero, 45, 1, Shake::Hero, &CameraControl::playerAsTarget},
         {"EnemyAsTargetCam", {-3.6f, 1.9f, -1.8f}, kEnemy, 45, 1, Shake::Hero, &CameraControl::enemyAsTarget},
         {"SelectionCam", {-5.6f, 1.7f, 30.0f}, kSelectionStage, 45, 1, Shake::None, &CameraControl::SelectionCam},
         {"IntroCam", {0, 3.0f, -9.0f}, kMiddle, 50, 1, Shake::None, &CameraControl::IntroCam},
@@ -82,11 +86,12 @@ struct ComboView {
     fc::Vec3 lookAt;
 };
 
-// The combo camera's three views of the hero's hits: low from the front, over the enemy's
-// shoulder, high and wide.
+// The combo camera's three views of the hero's hits: low from the front (the enemy just out of
+// the picture on the right), over the hero's shoulder at the enemy, high and wide. None of them
+// has a fighter in the bottom right, where the attack buttons stay up while the combo runs.
 const ComboView kComboViews[] = {
-    {"ComboView1", {-1.0f, 0.6f, -2.2f}, {0.3f, 1.3f, 0}},
-    {"ComboView2", {3.4f, 1.8f, -1.2f}, {-1.0f, 1.0f, 0}},
+    {"ComboView1", {0.0f, 0.6f, -3.2f}, {-1.6f, 1.3f, 0.2f}},
+    {"ComboView2", {-3.8f, 1.9f, -2.2f}, {1.0f, 1.0f, 0.4f}},
     {"ComboView3", {-0.5f, 4.2f, -4.0f}, kMiddle},
 };
 
@@ -197,7 +202,7 @@ std::shared_ptr<fc::AnimatorController> introController(const fc::GameObject& ro
         lensKey(0.0f, root, {5.5f, 1.4f, -2.5f}, {2.0f, 1.3f, 0}),
         lensKey(1.5f, root, {3.0f, 2.2f, -4.5f}, kMiddle),
         lensKey(3.0f, root, {-4.5f, 2.0f, -3.5f}, {-1.0f, 1.1f, 0}),
-        lensKey(4.5f, root, {0, 1.7f, -6.8f}, kMiddle),
+        lensKey(4.5f, root, kMainViewFrom, kMainViewAt),
     });
     clip.moments.push_back({4.5f, "IntroEND"});
     c->states.emplace_back("Intro", clip);
@@ -213,7 +218,7 @@ std::shared_ptr<fc::AnimatorController> specialViewController(const fc::GameObje
     fc::Clip clip = lensClip(2.0f, "SpCamPlayer.Lens", {
         lensKey(0.0f, root, {-0.4f, 2.0f, -3.6f}, kHero),
         lensKey(1.2f, root, {-0.9f, 1.5f, -2.4f}, kHero),
-        lensKey(2.0f, root, {-1.1f, 1.35f, -2.0f}, kHero),
+        lensKey(2.0f, root, {-1.0f, 1.4f, -2.3f}, kHero),
     });
     clip.moments.push_back({0.6f, "turnOnInstruction"});
     clip.moments.push_back({1.2f, "doPowerBuild"});
