@@ -81,32 +81,23 @@ void AdmobScriptNew::frameUpdate() {
         ShowBannerAD();
         setStatus("TryToLoad");
     }
-    if (loadInterstitialNow) {
-        RequestInterstitial();
-        loadInterstitialNow = false;
-    }
-    if (loadRewardAdNow) {
+    if (fc::takeRequest(loadInterstitialNow)) RequestInterstitial();
+    if (fc::takeRequest(loadRewardAdNow)) {
         if (!loadRequestActive) {
             RequestRewardBasedVideo();
             loadRequestActive = true;
         }
-        loadRewardAdNow = false;
     }
-    if (reloadBannerAdNow) {
+    if (fc::takeRequest(reloadBannerAdNow)) {
         bannerShowing = false;
         bannerIsLoaded = false;
         RequestBanner();
-        reloadBannerAdNow = false;
     }
-    if (showInterstitialAdNow) {
+    if (fc::takeRequest(showInterstitialAdNow)) {
         ShowInterstitialAd();
         interstitialShowned = true;
-        showInterstitialAdNow = false;
     }
-    if (showRewardAdNow) {
-        ShowVideoRewardAd();
-        showRewardAdNow = false;
-    }
+    if (fc::takeRequest(showRewardAdNow)) ShowVideoRewardAd();
 }
 
 void AdmobScriptNew::destroyed() {
@@ -210,10 +201,7 @@ fc::Sequence AdmobScriptNew::startupLoads() {
 
 fc::Sequence AdmobScriptNew::reloadInterstitial() {
     co_await fc::waitSeconds(kInterstitialReloadWait);
-    if (interstitialShowned) {
-        TheAdsScript::loadInterstitialNow = true;
-        interstitialShowned = false;
-    }
+    if (fc::takeRequest(interstitialShowned)) TheAdsScript::loadInterstitialNow = true;
 }
 
 fc::Sequence AdmobScriptNew::reloadRewardedVideo() {

@@ -92,32 +92,23 @@ void TheAdsScript::frameUpdate() {
         ShowBannerAD();
         setStatus("TryToLoad");
     }
-    if (loadInterstitialNow) {
-        RequestInterstitial();
-        loadInterstitialNow = false;
-    }
-    if (loadRewardAdNow) {
+    if (fc::takeRequest(loadInterstitialNow)) RequestInterstitial();
+    if (fc::takeRequest(loadRewardAdNow)) {
         if (!loadRequestActive) {
             RequestRewardBasedVideo();
             loadRequestActive = true;
         }
-        loadRewardAdNow = false;
     }
-    if (reloadBannerAdNow) {
+    if (fc::takeRequest(reloadBannerAdNow)) {
         bannerShowing = false;
         bannerIsLoaded = false;
         RequestBanner();
-        reloadBannerAdNow = false;
     }
-    if (showInterstitialAdNow) {
+    if (fc::takeRequest(showInterstitialAdNow)) {
         ShowInterstitialAd();
         interstitialShowned = true;
-        showInterstitialAdNow = false;
     }
-    if (showRewardAdNow) {
-        ShowVideoRewardAd();
-        showRewardAdNow = false;
-    }
+    if (fc::takeRequest(showRewardAdNow)) ShowVideoRewardAd();
 }
 
 void TheAdsScript::destroyed() {
@@ -278,9 +269,8 @@ fc::Sequence TheAdsScript::startupLoads() {
 // one new interstitial.
 fc::Sequence TheAdsScript::reloadInterstitial() {
     co_await fc::waitSeconds(kInterstitialReloadWait);
-    if (interstitialShowned) {
+    if (fc::takeRequest(interstitialShowned)) {
         if (reloadRetry > 0) loadInterstitialNow = true;
-        interstitialShowned = false;
     }
 }
 

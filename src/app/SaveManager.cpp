@@ -41,14 +41,8 @@ void SaveManager::created() {
 }
 
 void SaveManager::frameUpdate() {
-    if (executeSave) {
-        Save();
-        executeSave = false;
-    }
-    if (checkIfSaved) {
-        fc::log(IsCharOwned(WhatToCheck) ? "True" : "False");
-        checkIfSaved = false;
-    }
+    if (fc::takeRequest(executeSave)) Save();
+    if (fc::takeRequest(checkIfSaved)) fc::log(IsCharOwned(WhatToCheck) ? "True" : "False");
 }
 
 void SaveManager::Load() {

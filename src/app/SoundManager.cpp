@@ -11,12 +11,11 @@ void playPick(SoundManager::Source* const (&sources)[N], int pick) {
     if (pick >= 1 && pick <= static_cast<int>(N)) (*sources[pick - 1])->play();
 }
 
-// Acts on one raised request: runs `effect` and clears the flag.
+// Acts on one raised request: takes it and runs `effect`.
 template <typename Effect>
 void handle(fc::ClassWide<bool>& flag, Effect&& effect) {
-    if (!flag) return;
+    if (!fc::takeRequest(flag)) return;
     effect();
-    flag = false;
 }
 
 }  // namespace

@@ -65,10 +65,7 @@ void CombinationAttack::created() {
 
 void CombinationAttack::frameUpdate() {
     // 1.
-    if (getRenderer) {
-        lookUpRenderers();
-        getRenderer = false;
-    }
+    if (fc::takeRequest(getRenderer)) lookUpRenderers();
     // 2. no option outside a battle
     if (PT::playState == PlayState::kNoBattle) {
         comboAttack->setActive(false);
@@ -76,13 +73,12 @@ void CombinationAttack::frameUpdate() {
         comboDefend->setActive(false);
     }
     // 3. the enemy faces the hero again
-    if (resetCharPos) {
+    if (fc::takeRequest(resetCharPos)) {
         lookUpRenderers();
         enemyRot = enemy->transform().localRotation;
         setEnemyRotationY(kEnemyFacingY);
         setVisible(enemyMeshRender, true);
         setVisible(playerMeshRender, true);
-        resetCharPos = false;
     }
     // 4. battle start
     if (!PT::Gamestarted && PT::playState > PlayState::kNoBattle) {
@@ -93,14 +89,10 @@ void CombinationAttack::frameUpdate() {
         enemyMeshRender = rendererUnder(enemy);
     }
     // 5.
-    if (startCountMash) {
-        mashedButtonNumber = 0;
-        startCountMash = false;
-    }
+    if (fc::takeRequest(startCountMash)) mashedButtonNumber = 0;
     // 6. the mashing is over: only the player's special takes its result
-    if (sendMashResult) {
+    if (fc::takeRequest(sendMashResult)) {
         if (PT::playState == PlayState::kPlayerSpecial) releaseSpecial();
-        sendMashResult = false;
     }
     // 7.-9. the option screens close themselves after their time, as a decline
     if (isShown(comboAttack)) {
@@ -117,25 +109,15 @@ void CombinationAttack::frameUpdate() {
         if (timer3 <= 0 && !defendAccepted && isShown(comboDefend)) Dead3();
     }
     // 10.
-    if (deActivatePartnerMesh) {
+    if (fc::takeRequest(deActivatePartnerMesh)) {
         partnerMeshRender = rendererUnder(partner);
         setVisible(partnerMeshRender, false);
-        deActivatePartnerMesh = false;
     }
     // 11.
-    if (enablePartnerSpecialOption) {
-        combinationSpecial->setActive(true);
-        enablePartnerSpecialOption = false;
-    }
-    if (enablePartnerDefenseOption) {
-        comboDefend->setActive(true);
-        enablePartnerDefenseOption = false;
-    }
+    if (fc::takeRequest(enablePartnerSpecialOption)) combinationSpecial->setActive(true);
+    if (fc::takeRequest(enablePartnerDefenseOption)) comboDefend->setActive(true);
     // 12.
-    if (resetComboTime) {
-        resetTimers();
-        resetComboTime = false;
-    }
+    if (fc::takeRequest(resetComboTime)) resetTimers();
 }
 
 void CombinationAttack::releaseSpecial() {

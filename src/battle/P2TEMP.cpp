@@ -7,8 +7,7 @@
 #include "platform/World.h"
 
 void P2TEMP::frameUpdate() {
-    if (!partnerBlock) return;
-    partnerBlock = false;
+    if (!fc::takeRequest(partnerBlock)) return;
     if (!blockedPrefab) {
         fc::contentFault("P2TEMP on \"" + gameObject().name + "\" has no blockedPrefab");
         return;

@@ -7,18 +7,9 @@
 #include "platform/World.h"
 
 void PTEMP::frameUpdate() {
-    if (highPlayerHit) {
-        spawn(highHitPrefab, "highHitPrefab");
-        highPlayerHit = false;
-    }
-    if (playerBlock) {
-        spawn(blockedPrefab, "blockedPrefab");
-        playerBlock = false;
-    }
-    if (specialPlayerHit) {
-        spawn(specialHitPrefab, "specialHitPrefab");
-        specialPlayerHit = false;
-    }
+    if (fc::takeRequest(highPlayerHit)) spawn(highHitPrefab, "highHitPrefab");
+    if (fc::takeRequest(playerBlock)) spawn(blockedPrefab, "blockedPrefab");
+    if (fc::takeRequest(specialPlayerHit)) spawn(specialHitPrefab, "specialHitPrefab");
 }
 
 void PTEMP::spawn(fc::TemplateRef effect, const char* field) {

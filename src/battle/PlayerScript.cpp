@@ -81,10 +81,9 @@ fc::Sequence PlayerScript::GetStatusNumber() {
 }
 
 void PlayerScript::frameUpdate() {
-    if (test) {
+    if (fc::takeRequest(test)) {
         Controller->play("Special");
         Rend->visible = true;
-        test = false;
     }
     if (pausingTest && justATest) Controller->speed = 0;
     if (justATest && !pausingTest) Controller->speed = 1;

@@ -69,19 +69,17 @@ void ShieldPrepareScript::frameUpdate() {
         Instruction->setActive(false);
     }
 
-    if (foldShields) {
+    if (fc::takeRequest(foldShields)) {
         outlineGlow->setActive(false);
         outlineShield->setActive(false);
         screenTouchPanel->setActive(false);
-        foldShields = false;
     }
 
-    if (failedShields) {
+    if (fc::takeRequest(failedShields)) {
         showText(*failedText);
         screenTouchPanel->setActive(false);
         outlineGlow->setActive(false);
         outlineShield->setActive(false);
-        failedShields = false;
     }
 
     if (cancelShield) KillShield();

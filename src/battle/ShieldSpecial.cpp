@@ -52,11 +52,10 @@ void ShieldSpecial::frameUpdate() {
     }
 
     // The next cycle, while strikes are left: after the third the halves stay at the edges.
-    if (timeToInitial) {
+    if (fc::takeRequest(timeToInitial)) {
         buttonListener = false;
         curentTimer = InitialTimer;
         if (numberOfTouches < kStrikes) TransformShieldScript::backToInitial = true;
-        timeToInitial = false;
     }
 
     if (screenTouchPanel->activeSelf() != static_cast<bool>(buttonListener))

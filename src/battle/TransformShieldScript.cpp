@@ -17,7 +17,7 @@ void TransformShieldScript::fixedStep() {
     const float width = static_cast<float>(fc::Screen::width());
     checkLeftPos = leftCurPos;
 
-    if (repositionShield) {
+    if (fc::takeRequest(repositionShield)) {
         shieldTransform = false;
         leftShield->setActive(true);
         rightShield->setActive(true);
@@ -27,7 +27,6 @@ void TransformShieldScript::fixedStep() {
         placeHalves();
         centerScreen = width / 2;
         pointer->setActive(true);
-        repositionShield = false;
     }
 
     // A short pause at the edges before the halves start.
@@ -39,14 +38,13 @@ void TransformShieldScript::fixedStep() {
         resetTimer = false;
     }
 
-    if (backToInitial) {
+    if (fc::takeRequest(backToInitial)) {
         repositionShield = true;
         shieldTransform = false;
         curtime = timer;
         resetTimer = true;
         ShieldSpecial::buttonListener = true;
         button->setActive(false);
-        backToInitial = false;
     }
 
     if (shieldTransform && leftCurPos < centerScreen) {

@@ -7,28 +7,15 @@
 #include "platform/World.h"
 
 void XTEMP::frameUpdate() {
-    if (highEnemyHit) {
-        spawn(highHitPrefab, "highHitPrefab");
-        highEnemyHit = false;
-    }
-    if (enemyBlock) {
-        spawn(blockedPrefab, "blockedPrefab");
-        enemyBlock = false;
-    }
-    if (specialEnemyHit) {
-        spawn(specialHitPrefab, "specialHitPrefab");
-        specialEnemyHit = false;
-    }
-    if (SparksOn) {
-        spawn(SparksPrefab, "SparksPrefab");
-        SparksOn = false;
-    }
-    if (testAll) {
+    if (fc::takeRequest(highEnemyHit)) spawn(highHitPrefab, "highHitPrefab");
+    if (fc::takeRequest(enemyBlock)) spawn(blockedPrefab, "blockedPrefab");
+    if (fc::takeRequest(specialEnemyHit)) spawn(specialHitPrefab, "specialHitPrefab");
+    if (fc::takeRequest(SparksOn)) spawn(SparksPrefab, "SparksPrefab");
+    if (fc::takeRequest(testAll)) {
         // the burst shows next frame, one of each
         highEnemyHit = true;
         enemyBlock = true;
         SparksOn = true;
-        testAll = false;
     }
 }
 

@@ -57,10 +57,7 @@ void CollectionDraw::flipCards() {
     const float dt = fc::Time::deltaTime();
     if (!stopped) runFastPhase(dt);
     else runSlowingPhase(dt);
-    if (flippingcard) {
-        showCards();
-        flippingcard = false;
-    }
+    if (fc::takeRequest(flippingcard)) showCards();
 }
 
 void CollectionDraw::runFastPhase(float dt) {

@@ -33,10 +33,7 @@ void ImageScalingIn::frameUpdate() {
     }
 
     // Only the first picture to see the request pops in again.
-    if (restartScalingIn) {
-        reset();
-        restartScalingIn = false;
-    }
+    if (fc::takeRequest(restartScalingIn)) reset();
 }
 
 void ImageScalingIn::reset() {

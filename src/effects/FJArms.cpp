@@ -14,10 +14,9 @@ void watch(fc::Component& arm, PlayerScript* fighter, bool PlayerScript::*hand, 
         ProjectileScript::ProjectileStatusNumber = fighter->statusIs;
         fighter->*hand = false;
     }
-    if (heldRequest) {
+    if (fc::takeRequest(heldRequest)) {
         spawning::asChild(arm, held, who);
         spawning::projectileSound();
-        heldRequest = false;
     }
 }
 

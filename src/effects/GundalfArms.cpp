@@ -7,9 +7,8 @@
 void GundalfLeftArm::becameActive() { playerstat = getComponentInParent<PlayerScript>(); }
 
 void GundalfLeftArm::frameUpdate() {
-    if (!SpawnBlaster) return;
+    if (!fc::takeRequest(SpawnBlaster)) return;
     spawning::atOrigin(*this, blasterSpawn, "GundalfLeftArm");
-    SpawnBlaster = false;
 }
 
 void GundalfRightArm::becameActive() { playerstat = getComponentInParent<PlayerScript>(); }
@@ -19,12 +18,6 @@ void GundalfRightArm::frameUpdate() {
         handthrow::throwFromHand(*this, whatToSpawn, *fighter, "GundalfRightArm");
         fighter->exeRight = false;
     }
-    if (SpawnSwordPlease) {
-        spawning::atOrigin(*this, swordSpawn, "GundalfRightArm");
-        SpawnSwordPlease = false;
-    }
-    if (SpawnBlaster) {
-        spawning::atOrigin(*this, blasterSpawn, "GundalfRightArm");
-        SpawnBlaster = false;
-    }
+    if (fc::takeRequest(SpawnSwordPlease)) spawning::atOrigin(*this, swordSpawn, "GundalfRightArm");
+    if (fc::takeRequest(SpawnBlaster)) spawning::atOrigin(*this, blasterSpawn, "GundalfRightArm");
 }

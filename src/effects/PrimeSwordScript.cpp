@@ -14,8 +14,5 @@ void PrimeSwordScript::frameUpdate() {
         return;
     }
     fc::ClassWide<bool>& release = isLeft ? projectileOutL : projectileOutR;
-    if (release) {
-        ProjectileContainer->setActive(true);
-        release = false;
-    }
+    if (fc::takeRequest(release)) ProjectileContainer->setActive(true);
 }

@@ -24,10 +24,7 @@ void CharSpaceScript::becameActive() {
 }
 
 void CharSpaceScript::frameUpdate() {
-    if (updateChar) {
-        startSequence(scanSequence());
-        updateChar = false;
-    }
+    if (fc::takeRequest(updateChar)) startSequence(scanSequence());
 }
 
 fc::TemplateRef CharSpaceScript::templateOfPick(int pick) const {

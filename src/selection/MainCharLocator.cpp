@@ -4,9 +4,8 @@
 #include "platform/GameObject.h"
 
 void MainCharLocator::frameUpdate() {
-    if (!ActivateHeadSpawner) return;
+    if (!fc::takeRequest(ActivateHeadSpawner)) return;
     HS = getComponentInChildren<HeadSpawnerScript>(true);
-    ActivateHeadSpawner = false;
     // enabling it again shows a fresh heal effect
     if (HeadSpawnerScript* spawner = HS.get()) spawner->setEnabled(true);
 }

@@ -11,10 +11,7 @@ constexpr float kBurstDelay = 0.2f;   // s from the merge to the burst
 }  // namespace
 
 void MainDummySpawner::frameUpdate() {
-    if (testingWhatsWrong) {
-        spawningMainChar = true;
-        testingWhatsWrong = false;
-    }
+    if (fc::takeRequest(testingWhatsWrong)) spawningMainChar = true;
     takeSpawnRequest();
     countDown(world().deltaTime());
     takeFusion();

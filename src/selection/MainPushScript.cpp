@@ -11,9 +11,8 @@ void MainPushScript::becameActive() {
 }
 
 void MainPushScript::frameUpdate() {
-    if (!getThem) return;
+    if (!fc::takeRequest(getThem)) return;
     push();
-    getThem = false;
 }
 
 void MainPushScript::findThem() {

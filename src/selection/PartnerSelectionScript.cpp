@@ -110,10 +110,9 @@ void PartnerSelectionScript::fixedStep() {
 }
 
 void PartnerSelectionScript::takeResetRequest() {
-    if (!Resetting) return;
+    if (!fc::takeRequest(Resetting)) return;
     delayRandomy = true;
     timerX = kRedrawDelay;
-    Resetting = false;
 }
 
 void PartnerSelectionScript::waitToRedraw(float dt) {

@@ -4,7 +4,6 @@
 #include "platform/World.h"
 
 void PlusSpawner::frameUpdate() {
-    if (!addTime) return;
+    if (!fc::takeRequest(addTime)) return;
     if (whatToSpawn) world().instantiate(whatToSpawn->name, &gameObject());
-    addTime = false;
 }

@@ -268,10 +268,9 @@ void SelectionCamScript::decideFusion() {
     if (!fusionCalculation || !partnerCharPlaced) return;
     calculationTimer -= world().deltaTime();
     if (calculationTimer > 0) return;
-    if (canFuse) {
+    if (fc::takeRequest(canFuse)) {
         showFusionPage(true);
         fusionCalculation = false;
-        canFuse = false;
     } else {
         show(enemySelectionButton, true);
     }

@@ -51,10 +51,7 @@ void StatBox::frameUpdate() {
 void StatBox::findStatsOfNewCharacter() {
     if (!GetStat.isEmpty() || CharContainer->transform().childCount() != kChildrenOfALandedCharacter) return;
     GetStat = CharContainer->getComponentInChildren<PlayerStat>();
-    if (UpdatedStat) {
-        UpdatedStat = false;
-        readjustment = false;
-    }
+    if (fc::takeRequest(UpdatedStat)) readjustment = false;
 }
 
 void StatBox::fillBars() {

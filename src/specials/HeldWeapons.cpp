@@ -65,12 +65,11 @@ void BazookaScript::frameUpdate() {
         t.localScale = fc::Vec3(1);
     }
     // one rocket per request, even in the frame the bazooka starts to go
-    if (GoreSpecialScript::weaponShoot) {
+    if (fc::takeRequest(GoreSpecialScript::weaponShoot)) {
         if (whatToSpawn) world().instantiate(whatToSpawn->name, gunMouth.get());
         else fc::contentFault("BazookaScript on \"" + gameObject().name + "\" has no rocket");
         SoundManager::projectileSoundOn = true;
         SoundManager::SoundPlay = true;
-        GoreSpecialScript::weaponShoot = false;
     }
     if (!GoreSpecialScript::weaponOn) removeSoon();
 }

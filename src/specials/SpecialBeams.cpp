@@ -52,10 +52,7 @@ fc::Sequence FJBeamScript::LetGo() {
 }
 
 void FJBeamScript::frameUpdate() {
-    if (FJSpecial::letGoBeam) {
-        flytowardHit = true;
-        FJSpecial::letGoBeam = false;
-    }
+    if (fc::takeRequest(FJSpecial::letGoBeam)) flytowardHit = true;
     if (!flytowardHit || !Direction) return;
     if (homingStep(Direction->transform().position(), ProjectileSpeed, Facing::LocalIdentity)) {
         hitWithShake();

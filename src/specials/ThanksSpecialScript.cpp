@@ -16,14 +16,8 @@ void ThanksSpecialScript::beforeFirstFrame() { findControllerAndRoleHolder(); }
 
 void ThanksSpecialScript::frameUpdate() {
     // the inspector's test toggles fire once
-    if (AuraTest) {
-        AuraOn();
-        AuraTest = false;
-    }
-    if (AuraTest2) {
-        AuraOff();
-        AuraTest2 = false;
-    }
+    if (fc::takeRequest(AuraTest)) AuraOn();
+    if (fc::takeRequest(AuraTest2)) AuraOff();
     pollRole();
 }
 

@@ -24,16 +24,14 @@ void CamChooser::frameUpdate() {
         gameObject().setActive(false);
     }
     // 2. the attack phase is over
-    if (PlayerTurnEnded) {
+    if (fc::takeRequest(PlayerTurnEnded)) {
         mainCam->setActive(true);
         gameObject().setActive(false);
-        PlayerTurnEnded = false;
     }
     // 3. a combo hit keeps the combo camera longer and moves on to the next view
-    if (addCombo) {
+    if (fc::takeRequest(addCombo)) {
         curentTime += 1.2f;
         curCam += 1;
-        addCombo = false;
     }
     // 4. exactly one of the three views; past the third the shown one stays for this frame
     if (curCam <= 1)

@@ -29,12 +29,11 @@ void CameraControl::frameUpdate() {
 
 void CameraControl::ChangeCameras() {
     // the combo camera stands in for the main view only; from any other view the request is dropped
-    if (openSpeedLine) {
+    if (fc::takeRequest(openSpeedLine)) {
         if (cameraOne && cameraOne->activeInHierarchy()) {
             cameraOne->setActive(false);
             speedLineCam->setActive(true);
         }
-        openSpeedLine = false;
     }
     // every pending request in turn: the last one in this order decides the view
     if (mainCamOn) Camera1On();

@@ -16,20 +16,16 @@ const fc::OperationTable<CameraSpecialScript> kOperations{
 
 void CameraSpecialScript::frameUpdate() {
     // 1. the special-alone mashing screen opens on its "go" sign
-    if (activateScreen) {
+    if (fc::takeRequest(activateScreen)) {
         BarImage->setActive(true);
         instruction2->setActive(true);
         InstructionText->setActive(false);
         GoImage->setActive(true);
         damageText1->setActive(false);
         damageText2->setActive(false);
-        activateScreen = false;
     }
     // 2.
-    if (turnOffInstructionText) {
-        InstructionText->setActive(false);
-        turnOffInstructionText = false;
-    }
+    if (fc::takeRequest(turnOffInstructionText)) InstructionText->setActive(false);
     // 3. the five seconds of mashing
     countMashing(damageText1.get(), damageText2.get(), panelButton.get(), instruction2.get(), BarImage.get());
 }

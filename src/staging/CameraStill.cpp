@@ -4,13 +4,12 @@
 
 void CameraStill::frameUpdate() {
     // the double-special mashing screen opens on its "go" sign
-    if (activateMashingScreen) {
+    if (fc::takeRequest(activateMashingScreen)) {
         goText->setActive(true);
         BarImage->setActive(true);
         instruction2->setActive(true);
         damageText1->setActive(false);
         damageText2->setActive(false);
-        activateMashingScreen = false;
     }
     CameraSpecialScript::countMashing(damageText1.get(), damageText2.get(), panelButton.get(), instruction2.get(),
                                       BarImage.get());

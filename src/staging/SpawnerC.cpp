@@ -8,7 +8,7 @@
 
 void SpawnerC::frameUpdate() {
     if (fc::takeRequest(spawningEnemy)) enemy1 = fc::Ref<fc::GameObject>(spawnFacingHero(spawnEnemy1));
-    if (spawningEnemyAgain) {
+    if (fc::takeRequest(spawningEnemyAgain)) {
         // The first enemy may already be on its way out by its own statistics; asking again is
         // harmless, and its replacement stands in the same container from this frame on.
         if (fc::GameObject* old = enemy1.get()) old->destroy();
@@ -18,7 +18,6 @@ void SpawnerC::frameUpdate() {
         Stats = replacement ? fc::Ref<PlayerStat>(replacement->getComponentInChildren<PlayerStat>()) : fc::Ref<PlayerStat>();
         HealthBarScript::eCurrentHealth = Stats->Health;
         HealthBarScript::enemyGauge = 0;
-        spawningEnemyAgain = false;
     }
 }
 

@@ -10,12 +10,11 @@ const fc::Vec3 kStageHome{0, 0, 0};
 }  // namespace
 
 void StageSpawn::frameUpdate() {
-    if (spawningStage) {
+    if (fc::takeRequest(spawningStage)) {
         if (StagePrefab.get())
             curStage = fc::Ref<fc::GameObject>(world().instantiate(StagePrefab.get()->name, &gameObject()));
         else
             fc::contentFault("StageSpawn on " + gameObject().name + ": no stage template to spawn");
-        spawningStage = false;
     }
     if (fc::GameObject* stage = curStage.get()) stage->transform().setPosition(moveStage ? kStageMovedBack : kStageHome);
 }

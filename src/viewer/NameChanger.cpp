@@ -5,8 +5,7 @@
 void NameChanger::created() { thisTMP = getComponent<fc::TextBlock>(); }
 
 void NameChanger::frameUpdate() {
-    if (!findCharName) return;
-    findCharName = false;
+    if (!fc::takeRequest(findCharName)) return;
     startSequence(showName());
 }
 

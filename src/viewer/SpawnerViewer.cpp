@@ -61,10 +61,9 @@ void SpawnerViewer::frameUpdate() {
 }
 
 void SpawnerViewer::takeReplaceRequest() {
-    if (!spawnNewCharRotator) return;
+    if (!fc::takeRequest(spawnNewCharRotator)) return;
     turnAroundButtons->setActive(false);
     startSequence(rotatorSequence());
-    spawnNewCharRotator = false;
 }
 
 // Holding both buttons moves the value both ways in one frame, which cancels out.

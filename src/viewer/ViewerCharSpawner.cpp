@@ -46,8 +46,7 @@ fc::Sequence ViewerCharSpawner::spawnChosenCharacter() {
 }
 
 void ViewerCharSpawner::afterFrameUpdate() {
-    if (!destroyingTheViewerCharacter) return;
-    destroyingTheViewerCharacter = false;
+    if (!fc::takeRequest(destroyingTheViewerCharacter)) return;
     startSequence(removeRotator());
 }
 

@@ -3,8 +3,7 @@
 #include "platform/GameObject.h"
 
 void ViewerStageScript::frameUpdate() {
-    if (!ViewerStageDestroyer) return;
-    ViewerStageDestroyer = false;
+    if (!fc::takeRequest(ViewerStageDestroyer)) return;
     startSequence(removeStage());
 }
 

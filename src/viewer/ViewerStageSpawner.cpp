@@ -4,11 +4,7 @@
 #include "viewer/SpawnTemplate.h"
 
 void ViewerStageSpawner::frameUpdate() {
-    if (!spawningViewerStage) return;
+    if (!fc::takeRequest(spawningViewerStage)) return;
     viewer::spawnTemplate(StagePrefabX, gameObject(), "StagePrefabX");
-    spawningViewerStage = false;
-    if (testisfalse) {
-        XTEMP::testAll = true;
-        testisfalse = false;
-    }
+    if (fc::takeRequest(testisfalse)) XTEMP::testAll = true;
 }
