@@ -6,14 +6,12 @@
 #include <memory>
 #include <optional>
 
-#include "platform/AppControl.h"
 #include "platform/Audio.h"
-#include "platform/Clock.h"
 #include "platform/Log.h"
 #include "platform/World.h"
 
 // What a test world runs under, from construction to destruction: the log captured and content
-// faults counted, sounds recorded instead of played. Fixtures that are not gtest fixtures derive
+// faults counted. Fixtures that are not gtest fixtures derive
 // from it, so that it comes before their world and goes after it.
 class CapturedRun {
 public:
@@ -22,7 +20,6 @@ public:
         fc::Log::clearCaptured();
         fc::Log::startCapture();
         fc::Log::resetContentFaults();
-        fc::Audio::useRecorder();
     }
     ~CapturedRun() {
         fc::Log::stopCapture();
@@ -32,19 +29,25 @@ public:
     CapturedRun& operator=(const CapturedRun&) = delete;
 };
 
+// The services of a launch on a device whose save store holds what `store` holds.
+inline fc::Services withStore(std::shared_ptr<fc::KeyValueStore> store) {
+    fc::Services services;
+    services.store = std::move(store);
+    return services;
+}
+
 class WorldTest : public ::testing::Test {
 protected:
     void SetUp() override {
         captured_.emplace();
-        fc::Clock::useSystem();
-        fc::AppControl::reset();
-        world = std::make_unique<fc::World>(settings());
+        world = std::make_unique<fc::World>(settings(), services());
     }
     void TearDown() override {
         world.reset();
         captured_.reset();
     }
     virtual fc::WorldSettings settings() { return {}; }
+    virtual fc::Services services() { return {}; }
     void frames(int n) { world->frames(n, 1.0f / 30.0f); }
     void expectNoContentFaults() {
         EXPECT_EQ(fc::Log::contentFaultCount(), 0) << "content faults in the log";

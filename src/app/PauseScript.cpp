@@ -5,7 +5,6 @@
 #include "battle/PlayerTurnScript.h"
 #include "battle/ShieldPrepareScript.h"
 #include "battle/ShieldSpecial.h"
-#include "platform/AppControl.h"
 #include "platform/Operations.h"
 #include "platform/World.h"
 #include "selection/CharSpaceScript.h"
@@ -89,7 +88,7 @@ void PauseScript::exitToMenu() {
     pauseMenu->setActive(false);
 }
 
-void PauseScript::exitApplication() { fc::AppControl::quit(); }
+void PauseScript::exitApplication() { world().app().quit(); }
 
 // A player's bug report: the run so far, as an input log the headless runner replays.
 void PauseScript::saveReplay() { replayAsked = true; }

@@ -2,9 +2,9 @@
 
 #include "app/Helper.h"
 #include "app/OpenedCharScript.h"
-#include "platform/MemoryStore.h"
 #include "platform/Log.h"
 #include "platform/Operations.h"
+#include "platform/World.h"
 
 namespace {
 
@@ -19,15 +19,6 @@ constexpr int kMostKeptAside = 1000;   // "save.unreadable" to "save.unreadable.
 std::string quotedKey(std::string_view key) { return "\"" + std::string(key) + "\""; }
 
 }  // namespace
-
-void SaveManager::useStore(std::shared_ptr<fc::KeyValueStore> store) { installed_ = std::move(store); }
-
-fc::KeyValueStore& SaveManager::store() {
-    if (installed_) return *installed_;
-    std::shared_ptr<fc::KeyValueStore>& own = worldStore_.get();
-    if (!own) own = std::make_shared<fc::MemoryStore>();
-    return *own;
-}
 
 int SaveManager::bitMask(int index) {
     // The low five bits of the index, for negative indices too; bit 31 is the sign bit.
@@ -46,7 +37,7 @@ void SaveManager::frameUpdate() {
 }
 
 void SaveManager::Load() {
-    fc::KeyValueStore::Read stored = store().read(kSaveKey);
+    fc::KeyValueStore::Read stored = world().store().read(kSaveKey);
     if (stored.failed()) {
         // The store could not say what it holds (the file busy or broken): whatever it holds is
         // left exactly as it is.
@@ -90,7 +81,7 @@ void SaveManager::startFresh() {
 }
 
 std::optional<std::string> SaveManager::keepUnreadableAside() {
-    fc::KeyValueStore& kv = store();
+    fc::KeyValueStore& kv = world().store();
     for (int n = 1; n <= kMostKeptAside; ++n) {
         std::string key(kUnreadableKey);
         if (n > 1) key += "." + std::to_string(n);
@@ -121,7 +112,7 @@ void SaveManager::Save() {
         }
         fc::log("Unreadable save record kept under " + quotedKey(*key) + "; writing the fresh record");
     }
-    if (!store().setString(kSaveKey, Helper::Serialize(state)))
+    if (!world().store().setString(kSaveKey, Helper::Serialize(state)))
         fc::log("Save record not written (the store refused it); the stored record is unchanged and this run's "
                 "unlocks are kept in memory");
 }
@@ -131,5 +122,5 @@ bool SaveManager::IsCharOwned(int index) const { return (state.charOpen & bitMas
 void SaveManager::UnlockChar(int index) { state.charOpen |= bitMask(index); }
 
 void SaveManager::ResetSave() {
-    if (!store().deleteKey(kSaveKey)) fc::log("Save record could not be deleted; the store still holds it");
+    if (!world().store().deleteKey(kSaveKey)) fc::log("Save record could not be deleted; the store still holds it");
 }

@@ -2,8 +2,8 @@
 // It reads the record from the store's key "save" when its object is created; an unlock request
 // (charToOpen, then executeSave) is written on its next frame.
 //
-// The store it uses is the one a runner installed with useStore (the game's SQLite file), or else
-// a fresh in-memory store for each world, so tests and soak runs never touch the player's save.
+// The store it uses is its world's (World::store()): the game's SQLite file when a runner gave the
+// world one, or else a fresh in-memory store, so tests and soak runs never touch the player's save.
 #pragma once
 #include <memory>
 #include <optional>
@@ -34,11 +34,6 @@ public:
     static constexpr float kOpenCharsAfter = 1.0f;   // seconds of scaled time
     static constexpr int kGalleryCount = 25;
 
-    // The store every save manager uses from now on; nullptr goes back to a fresh in-memory store
-    // for each world. Installed stores outlive worlds.
-    static void useStore(std::shared_ptr<fc::KeyValueStore> store);
-    [[nodiscard]] static fc::KeyValueStore& store();
-
     void created() override;
     void frameUpdate() override;
 
@@ -62,7 +57,4 @@ private:
     // leave the key "save" alone, so nothing on the device is lost.
     std::optional<std::string> unreadable_;
     bool storedUnreachable_ = false;
-
-    static inline std::shared_ptr<fc::KeyValueStore> installed_;
-    static inline fc::ClassWide<std::shared_ptr<fc::KeyValueStore>> worldStore_{};
 };

@@ -46,8 +46,8 @@ int main(int argc, char** argv) {
     if (!o.headless && !hasDisplay) std::printf("no display found; running headless\n");
     // Soak runs keep their saves in memory unless --save names a file; a person's game uses the
     // player's own save file.
-    if (!o.save.empty()) SaveManager::useStore(std::make_shared<fc::SqliteStore>(o.save));
+    if (!o.save.empty()) o.saveStore = std::make_shared<fc::SqliteStore>(o.save);
     if (o.autoplay) return frontend::runAutoplay(o);
-    if (o.save.empty()) SaveManager::useStore(fc::SqliteStore::openDefault());
+    if (o.save.empty()) o.saveStore = fc::SqliteStore::openDefault();
     return frontend::runHeadless(o);
 }

@@ -14,16 +14,6 @@ extern char** environ;
 namespace fc {
 namespace {
 
-struct AppState {
-    bool quitRequested = false;
-    std::string lastOpened;
-    AppControl::Opener opener;
-};
-AppState& state() {   // main thread only
-    static AppState s;
-    return s;
-}
-
 bool startsWithNoCase(std::string_view text, std::string_view prefix) {
     if (text.size() < prefix.size()) return false;
     for (std::size_t i = 0; i < prefix.size(); ++i)
@@ -45,10 +35,6 @@ std::string printable(std::string_view address) {
 
 }  // namespace
 
-void AppControl::quit() { state().quitRequested = true; }
-bool AppControl::quitRequested() { return state().quitRequested; }
-void AppControl::resetQuit() { state().quitRequested = false; }
-
 bool AppControl::isWebAddress(std::string_view address) {
     if (address.empty() || address.size() > kMaxAddressLength) return false;
     std::string_view rest;
@@ -69,18 +55,13 @@ bool AppControl::openAddress(std::string_view address) {
         log("open address refused: '" + printable(address) + "' is not an http or https address");
         return false;
     }
-    AppState& s = state();
-    s.lastOpened.assign(address);
-    if (s.opener && !s.opener({kBrowserProgram, s.lastOpened})) {
-        log("open address: could not start " + std::string(kBrowserProgram) + " for " + s.lastOpened);
+    lastOpened_.assign(address);
+    if (opener_ && !opener_({kBrowserProgram, lastOpened_})) {
+        log("open address: could not start " + std::string(kBrowserProgram) + " for " + lastOpened_);
         return false;
     }
     return true;
 }
-
-const std::string& AppControl::lastOpenedAddress() { return state().lastOpened; }
-
-void AppControl::setOpener(Opener opener) { state().opener = std::move(opener); }
 
 bool AppControl::launchProgram(const std::vector<std::string>& arguments) {
     if (arguments.empty()) return false;
@@ -96,7 +77,5 @@ bool AppControl::launchProgram(const std::vector<std::string>& arguments) {
     }).detach();
     return true;
 }
-
-void AppControl::reset() { state() = AppState{}; }
 
 }  // namespace fc

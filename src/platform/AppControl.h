@@ -1,6 +1,7 @@
 // What the game may ask of the application around it: to quit, and to open a web address (the
-// maker's store page). The runner reads the quit request after each frame; the window runner
-// plugs in a real opener, the headless runner only records the address.
+// maker's store page). Each world has its own (`World::app()`): the runner reads its quit request
+// after each frame; the window runner plugs in a real opener, the headless runner only records the
+// address.
 #pragma once
 #include <functional>
 #include <string>
@@ -17,23 +18,25 @@ public:
     static constexpr std::size_t kMaxAddressLength = 2048;
 
     // quit: the runner stops after the current frame.
-    static void quit();
-    [[nodiscard]] static bool quitRequested();
-    static void resetQuit();
+    void quit() { quitRequested_ = true; }
+    [[nodiscard]] bool quitRequested() const { return quitRequested_; }
+    void resetQuit() { quitRequested_ = false; }
 
     // Opens an http:// or https:// address. Anything else is refused with a log line and
     // false. An accepted address is remembered and handed to the opener, if one is set, as
     // arguments of the browser program (never through a shell).
-    static bool openAddress(std::string_view address);
-    [[nodiscard]] static const std::string& lastOpenedAddress();
+    bool openAddress(std::string_view address);
+    [[nodiscard]] const std::string& lastOpenedAddress() const { return lastOpened_; }
     [[nodiscard]] static bool isWebAddress(std::string_view address);
 
-    static void setOpener(Opener opener);   // empty: record only
+    void setOpener(Opener opener) { opener_ = std::move(opener); }   // empty: record only
     // Starts a program without a shell and reaps it when it ends. The window runner's opener.
     static bool launchProgram(const std::vector<std::string>& arguments);
 
-    // Quit flag, last address and opener back to their start (a new game world, a new test).
-    static void reset();
+private:
+    bool quitRequested_ = false;
+    std::string lastOpened_;
+    Opener opener_;
 };
 
 }  // namespace fc

@@ -4,15 +4,8 @@
 #include "platform/World.h"
 
 namespace fc {
-namespace {
-std::shared_ptr<AudioBackend>& current() {
-    static std::shared_ptr<AudioBackend> b = std::make_shared<RecordingAudioBackend>();
-    return b;
-}
-}  // namespace
-
 void RecordingAudioBackend::started(AudioSource& source) {
-    played_.push_back(PlayedSound{World::exists() ? World::current().frameCount() : 0, source.clip, source.gameObject().name});
+    played_.push_back(PlayedSound{source.world().frameCount(), source.clip, source.gameObject().name});
 }
 
 int RecordingAudioBackend::countOf(const std::string& clip) const {
@@ -22,10 +15,6 @@ int RecordingAudioBackend::countOf(const std::string& clip) const {
     return n;
 }
 
-AudioBackend& Audio::backend() { return *current(); }
-void Audio::setBackend(std::shared_ptr<AudioBackend> backend) { current() = std::move(backend); }
-RecordingAudioBackend* Audio::recorder() { return dynamic_cast<RecordingAudioBackend*>(current().get()); }
-void Audio::useRecorder() { current() = std::make_shared<RecordingAudioBackend>(); }
 
 void AudioSource::becameActive() {
     if (playOnActivate) play();
@@ -38,13 +27,13 @@ void AudioSource::becameInactive() {
 void AudioSource::play() {
     playing_ = true;
     plays_++;
-    Audio::backend().started(*this);
+    world().audio().started(*this);
 }
 
 void AudioSource::stop() {
     if (!playing_) return;
     playing_ = false;
-    Audio::backend().stopped(*this);
+    world().audio().stopped(*this);
 }
 
 }  // namespace fc

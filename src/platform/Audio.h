@@ -1,6 +1,7 @@
-// Audio sources play a named clip from its start and stop. What actually makes sound is a
-// backend: the headless one records what played in which frame (tests read it); the window runner
-// installs one that plays synthesised sounds.
+// Audio sources play a named clip from its start and stop. What actually makes sound is the
+// world's backend (World::audio()): the headless one records what played in which frame (tests
+// read it through World::audioRecorder()); the window runner installs one that plays synthesised
+// sounds.
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -26,8 +27,7 @@ struct PlayedSound {
     std::string object;
 };
 
-// Records every start in the running world (a new world starts a new recording); the default
-// backend.
+// Records every start in its world; the default backend, one per world.
 class RecordingAudioBackend : public AudioBackend {
 public:
     void started(AudioSource& source) override;
@@ -38,16 +38,6 @@ public:
 
 private:
     std::vector<PlayedSound> played_;
-};
-
-class Audio {
-public:
-    // The backend in use; a recording one unless a runner installs another.
-    static AudioBackend& backend();
-    static void setBackend(std::shared_ptr<AudioBackend> backend);
-    // The recording backend, or null when another is installed.
-    static RecordingAudioBackend* recorder();
-    static void useRecorder();   // a fresh recording backend
 };
 
 class AudioSource : public Component {

@@ -1,23 +1,16 @@
 #include "platform/Clock.h"
 
 #include <ctime>
-#include <optional>
 
 namespace fc {
 namespace {
-
-// Main thread only, like the rest of the game.
-std::optional<Date>& fixedDate() {
-    static std::optional<Date> date;
-    return date;
-}
 
 bool isLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
 
 }  // namespace
 
-Date Clock::today() {
-    if (fixedDate()) return *fixedDate();
+Date Clock::today() const {
+    if (fixed_) return *fixed_;
     return localDateAt(static_cast<long long>(std::time(nullptr)));
 }
 
@@ -30,13 +23,9 @@ Date Clock::localDateAt(long long secondsSince1970) {
 
 bool Clock::setFixedDate(Date date) {
     if (!isValidDate(date)) return false;
-    fixedDate() = date;
+    fixed_ = date;
     return true;
 }
-
-void Clock::useSystem() { fixedDate().reset(); }
-
-bool Clock::isFixed() { return fixedDate().has_value(); }
 
 bool Clock::isValidDate(Date date) {
     static constexpr int kDaysIn[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};

@@ -1,6 +1,8 @@
 // The device's local calendar date. The update notice compares it with a target month and year;
-// tests pin the date so that rule can be checked on any day of the year.
+// tests pin the date so that rule can be checked on any day of the year. Each world has its own
+// clock (`World::clock()`), on the device's calendar until something pins it.
 #pragma once
+#include <optional>
 
 namespace fc {
 
@@ -14,18 +16,21 @@ struct Date {
 class Clock {
 public:
     // Today's local date, or the pinned one.
-    [[nodiscard]] static Date today();
+    [[nodiscard]] Date today() const;
 
     // Pins the date. A date that is not on the calendar (31 April, month 13) is refused: false,
     // and the clock stays as it was.
-    static bool setFixedDate(Date date);
+    bool setFixedDate(Date date);
     // Back to the device's own calendar.
-    static void useSystem();
-    [[nodiscard]] static bool isFixed();
+    void useSystem() { fixed_.reset(); }
+    [[nodiscard]] bool isFixed() const { return fixed_.has_value(); }
 
     [[nodiscard]] static bool isValidDate(Date date);
     // The local date at a moment given in seconds since 1970 (what today() uses).
     [[nodiscard]] static Date localDateAt(long long secondsSince1970);
+
+private:
+    std::optional<Date> fixed_;
 };
 
 }  // namespace fc

@@ -5,9 +5,13 @@
 #pragma once
 #include <vector>
 
+#include "platform/Handle.h"
 #include "platform/Math.h"
 
 namespace fc {
+
+class Button;
+class TapTarget;
 
 enum class InputKind { PointerDown, PointerUp, Tap, BackKey };
 
@@ -26,6 +30,10 @@ public:
     [[nodiscard]] bool backKeyWentDown() const { return backDown_; }
     [[nodiscard]] int tapsThisFrame() const { return taps_; }
     [[nodiscard]] const std::vector<InputEvent>& deliveredThisFrame() const { return delivered_; }
+
+    // The button or tap target a pointer went down on, until it comes up (held buttons).
+    Ref<Button> pressedButton;
+    Ref<TapTarget> pressedTarget;
 
 private:
     friend class World;

@@ -3,17 +3,12 @@
 #include <algorithm>
 #include <array>
 
-#include "platform/ClassWide.h"
 #include "platform/GameObject.h"
 #include "platform/Render.h"
 #include "platform/World.h"
 
 namespace fc {
 namespace {
-// The button a pointer went down on, until it comes up.
-ClassWide<Ref<Button>> gPressedButton;
-ClassWide<Ref<TapTarget>> gPressedTarget;
-
 Canvas* canvasOf(const GameObject& o) { return o.getComponentInParent<Canvas>(); }
 
 void collectDrawOrder(GameObject& o, int sortOrder, std::vector<std::pair<std::pair<int, int>, Widget*>>& out, int& index) {
@@ -102,13 +97,14 @@ void TapTarget::press() {
 
 void deliverPointerEvent(World& world, const InputEvent& e) {
     if (e.kind == InputKind::PointerUp) {
-        if (Button* b = gPressedButton.get().get()) {
+        Input& input = world.input();
+        if (Button* b = input.pressedButton.get()) {
             runAll(b->onPointerUp);
             if (b->interactable && b->isVisible() && b->containsPoint(e.position)) runAll(b->onClick);
         }
-        if (TapTarget* t = gPressedTarget.get().get()) runAll(t->onRelease);
-        gPressedButton = Ref<Button>();
-        gPressedTarget = Ref<TapTarget>();
+        if (TapTarget* t = input.pressedTarget.get()) runAll(t->onRelease);
+        input.pressedButton.reset();
+        input.pressedTarget.reset();
         return;
     }
     Widget* top = topmostAt(world, e.position);
@@ -119,12 +115,12 @@ void deliverPointerEvent(World& world, const InputEvent& e) {
             runAll(b->onPointerUp);
             if (b->interactable && b->isVisible()) runAll(b->onClick);
         } else {
-            gPressedButton = Ref<Button>(b);
+            world.input().pressedButton = Ref<Button>(b);
         }
     } else if (auto* t = dynamic_cast<TapTarget*>(top)) {
         runAll(t->onPress);
         if (e.kind == InputKind::Tap) runAll(t->onRelease);
-        else gPressedTarget = Ref<TapTarget>(t);
+        else world.input().pressedTarget = Ref<TapTarget>(t);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "platform/Audio.h"
 #include "platform/ClassWide.h"
 #include "platform/Log.h"
+#include "platform/MemoryStore.h"
 #include "platform/Random.h"
 #include "platform/Templates.h"
 #include "platform/Ui.h"
@@ -45,11 +46,12 @@ double sequenceClock() { return gCurrent ? gCurrent->time() : 0.0; }
 std::uint64_t sequenceFrame() { return gCurrent ? gCurrent->frameCount() : 0; }
 }  // namespace detail
 
-World::World(WorldSettings settings) : settings_(settings) {
+World::World(WorldSettings settings, Services services)
+    : settings_(settings),
+      store_(services.store ? std::move(services.store) : std::make_shared<MemoryStore>()),
+      audio_(services.audio ? std::move(services.audio) : std::make_shared<RecordingAudioBackend>()) {
     ClassWideRegistry::resetAll();
-    // What played is told by this world's frames: a recording of earlier worlds is dropped, so a
-    // run of many games keeps no more than one game's sounds.
-    if (RecordingAudioBackend* recorder = Audio::recorder()) recorder->clear();
+    app_.setOpener(std::move(services.opener));
     Random::seed(settings_.randomSeed);
     if (settings_.shuffleSeed) shuffleState_ = *settings_.shuffleSeed * 2654435761ull + 0x9E3779B97F4A7C15ull;
     if (shuffleState_ == 0) shuffleState_ = 0x2545F4914F6CDD1Dull;
@@ -74,6 +76,8 @@ World::~World() {
 }
 
 World& World::current() { return *gCurrent; }
+
+RecordingAudioBackend* World::audioRecorder() const { return dynamic_cast<RecordingAudioBackend*>(audio_.get()); }
 bool World::exists() { return gCurrent != nullptr; }
 
 // ---- One frame --------------------------------------------------------------------------------

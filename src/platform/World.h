@@ -10,16 +10,19 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/Clock.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
 #include "platform/ReferenceScreen.h"
 #include "platform/Sequence.h"
+#include "platform/Services.h"
 
 namespace fc {
 
 class Animator;
 class Widget;
 class Canvas;
+class RecordingAudioBackend;
 
 struct WorldSettings {
     float fixedStep = 0.02f;                      // seconds of scaled time per fixed step
@@ -38,7 +41,7 @@ struct FrameProfile {
 
 class World {
 public:
-    explicit World(WorldSettings settings = {});
+    explicit World(WorldSettings settings = {}, Services services = {});
     ~World();
     World(const World&) = delete;
     World& operator=(const World&) = delete;
@@ -87,6 +90,16 @@ public:
 
     [[nodiscard]] Input& input() { return input_; }
     [[nodiscard]] const WorldSettings& settings() const { return settings_; }
+
+    // services, installed when the world is made (see Services)
+    [[nodiscard]] KeyValueStore& store() const { return *store_; }
+    [[nodiscard]] AudioBackend& audio() const { return *audio_; }
+    // The recording backend, or null when the world plays its sounds elsewhere.
+    [[nodiscard]] RecordingAudioBackend* audioRecorder() const;
+    [[nodiscard]] Clock& clock() { return clock_; }
+    [[nodiscard]] const Clock& clock() const { return clock_; }
+    [[nodiscard]] AppControl& app() { return app_; }
+    [[nodiscard]] const AppControl& app() const { return app_; }
 
     // hooks for the runners and the ad SDK
     void addFrameStartHook(std::function<void()> hook) { frameStartHooks_.push_back(std::move(hook)); }
@@ -170,6 +183,10 @@ private:
     std::vector<std::function<void()>> frameStartHooks_;
     std::function<void()> render_;
     Input input_;
+    std::shared_ptr<KeyValueStore> store_;
+    std::shared_ptr<AudioBackend> audio_;
+    Clock clock_;
+    AppControl app_;
     FrameProfile profile_;
     std::uint64_t shuffleState_ = 0;
     std::uint64_t nextComponentOrder_ = 0;

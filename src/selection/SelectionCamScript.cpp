@@ -17,7 +17,6 @@
 #include "battle/HealthBarScript.h"
 #include "battle/PlayerScript.h"
 #include "battle/PlayerTurnScript.h"
-#include "platform/AppControl.h"
 #include "platform/Operations.h"
 #include "platform/World.h"
 #include "selection/CharSpaceScript.h"
@@ -391,7 +390,7 @@ void SelectionCamScript::closeMapButton() {
 
 void SelectionCamScript::updateButton() {
     // Refused (with a log line) unless it is an http or https address.
-    fc::AppControl::openAddress(storePageAddress);
+    world().app().openAddress(storePageAddress);
 }
 
 void SelectionCamScript::WhatNewUpdateButton() {

@@ -18,7 +18,7 @@ TEST_F(DATE, UpdateButtonShowsFromTheTargetMonthAndInEveryLaterYear) {
     for (const Row& r : rows) {
         SCOPED_TRACE(testing::Message() << r.date.day << "." << r.date.month << "." << r.date.year);
         world = std::make_unique<fc::World>();
-        ASSERT_TRUE(fc::Clock::setFixedDate(r.date));
+        ASSERT_TRUE(world->clock().setFixedDate(r.date));
         fc::GameObject& text = world->createObject("Text");
         text.addComponent<fc::TextLabel>();
         fc::GameObject& button = world->createObject("UpdateButton");
@@ -29,7 +29,6 @@ TEST_F(DATE, UpdateButtonShowsFromTheTargetMonthAndInEveryLaterYear) {
         world->begin();
         EXPECT_EQ(button.activeSelf(), r.shown);
     }
-    fc::Clock::useSystem();
     expectNoContentFaults();
 }
 

@@ -17,10 +17,6 @@ using OC = ::OpenedCharScript;
 
 class OpenedCharScript : public WorldTest {
 protected:
-    void TearDown() override {
-        ::SaveManager::useStore(nullptr);
-        WorldTest::TearDown();
-    }
     // The gallery panel, built inactive, with its 25 buttons non-interactable.
     void buildPanel() {
         panel = &world->createObject("Gallery");
@@ -47,7 +43,7 @@ TEST_F(OpenedCharScript, StoredElevenOpensButtonsOneAndThreeWhenThePanelIsNextSh
     SaveState s;
     s.charOpen = 11;
     store->setString(::SaveManager::kSaveKey, Helper::Serialize(s));
-    ::SaveManager::useStore(store);
+    world = std::make_unique<fc::World>(fc::WorldSettings{}, withStore(store));
     world->createObject("SaveManager").addComponent<::SaveManager>();
     buildPanel();
     world->begin();

@@ -43,24 +43,24 @@ TEST_F(PauseScript, BackKeyPausesAndABackPressInThePauseMenuQuits) {
     } rows[] = {{"a running battle", true}, {"the selection screens", false}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        fc::AppControl::reset();
+        world->app().resetQuit();
         ::PlayerTurnScript::Gamestarted = row.battle;
         ::PlayerTurnScript::playState = row.battle ? 1 : 0;
         backKey();
         EXPECT_TRUE(paused());
-        EXPECT_FALSE(fc::AppControl::quitRequested());
+        EXPECT_FALSE(world->app().quitRequested());
         frames(5);
-        EXPECT_FALSE(fc::AppControl::quitRequested());
+        EXPECT_FALSE(world->app().quitRequested());
         backKey();
-        EXPECT_TRUE(fc::AppControl::quitRequested());
+        EXPECT_TRUE(world->app().quitRequested());
         tapAndStep("ResumeButton");   // (the runner would have ended here)
         EXPECT_FALSE(paused());
     }
     // Paused by the pause button, the back key quits as well.
-    fc::AppControl::reset();
+    world->app().resetQuit();
     tapAndStep("PauseButton");
     backKey();
-    EXPECT_TRUE(fc::AppControl::quitRequested());
+    EXPECT_TRUE(world->app().quitRequested());
 }
 
 // While the title still plays the menus are not up yet: a back press then pauses nothing, so the

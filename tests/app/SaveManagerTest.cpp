@@ -72,15 +72,14 @@ int openFlags() {
 
 class SaveManager : public WorldTest {
 protected:
-    void TearDown() override {
-        SM::useStore(nullptr);
-        WorldTest::TearDown();
-    }
+    // The store the worlds of later launches are given, as a device keeps its file between runs;
+    // none: each world has a fresh one in memory.
+    void useStore(std::shared_ptr<fc::KeyValueStore> store) { store_ = std::move(store); }
     // A launch of the application: a fresh world (class-wide fields at their start values) with
     // the save manager created in it.
     SM& launch() {
         world.reset();
-        world = std::make_unique<fc::World>();
+        world = std::make_unique<fc::World>(fc::WorldSettings{}, withStore(store_));
         fc::GameObject& o = world->createObject("SaveManager");
         SM& m = o.addComponent<SM>();
         world->begin();
@@ -93,29 +92,32 @@ protected:
         world->frame(kFrame);
     }
     void seconds(float s) { world->frames(static_cast<int>(s * kFramesPerSecond), kFrame); }
+
+private:
+    std::shared_ptr<fc::KeyValueStore> store_;
 };
 
 TEST_F(SaveManager, FirstLaunchSecondLaunchAndUnlocksSurviveClosingAndReopeningTheSaveFile) {
     fc::test::TempFolder folder;
     const auto file = folder.path() / "data" / "save.db";
-    SM::useStore(std::make_shared<fc::SqliteStore>(file));
+    useStore(std::make_shared<fc::SqliteStore>(file));
 
     SM& first = launch();
     EXPECT_EQ(SM::Instance.get().get(), &first);
     EXPECT_FALSE(SM::notFirstGame) << "no record yet: a first run";
-    EXPECT_EQ(storedCharOpen(SM::store()), 1) << "the first save sets bit 0";
+    EXPECT_EQ(storedCharOpen(world->store()), 1) << "the first save sets bit 0";
     seconds(2);
     EXPECT_EQ(openFlags(), 0);
 
     requestUnlock(3);
     requestUnlock(25);
     EXPECT_FALSE(SM::executeSave) << "the request is cleared once saved";
-    EXPECT_EQ(storedCharOpen(SM::store()), 1 + 8 + (1 << 25));
+    EXPECT_EQ(storedCharOpen(world->store()), 1 + 8 + (1 << 25));
 
     // the application ends: the world and the database connection go
     world.reset();
-    SM::useStore(nullptr);
-    SM::useStore(std::make_shared<fc::SqliteStore>(file));
+    useStore(nullptr);
+    useStore(std::make_shared<fc::SqliteStore>(file));
 
     SM& second = launch();
     EXPECT_TRUE(SM::notFirstGame);
@@ -128,10 +130,10 @@ TEST_F(SaveManager, FirstLaunchSecondLaunchAndUnlocksSurviveClosingAndReopeningT
 
 TEST_F(SaveManager, SecondLaunchAfterTheFirstOpensNoGalleryEntryForBitZero) {
     auto store = std::make_shared<fc::MemoryStore>();
-    SM::useStore(store);
+    useStore(store);
     launch();
     SM& again = launch();
-    EXPECT_TRUE(SM::notFirstGame) << "an installed store outlives the world";
+    EXPECT_TRUE(SM::notFirstGame) << "the store outlives the world";
     EXPECT_EQ(again.state.charOpen, 1);
     seconds(2);
     EXPECT_EQ(openFlags(), 0);
@@ -140,10 +142,10 @@ TEST_F(SaveManager, SecondLaunchAfterTheFirstOpensNoGalleryEntryForBitZero) {
 TEST_F(SaveManager, WithoutAnInstalledStoreEveryWorldStartsAsAFirstRun) {
     launch();
     requestUnlock(4);
-    EXPECT_EQ(storedCharOpen(SM::store()), 1 + 16);
+    EXPECT_EQ(storedCharOpen(world->store()), 1 + 16);
     launch();
     EXPECT_FALSE(SM::notFirstGame) << "nothing carried over from the last world";
-    EXPECT_EQ(storedCharOpen(SM::store()), 1);
+    EXPECT_EQ(storedCharOpen(world->store()), 1);
 }
 
 TEST_F(SaveManager, BitNumberIsTheIndexsLowFiveBits) {
@@ -165,12 +167,12 @@ TEST_F(SaveManager, BitNumberIsTheIndexsLowFiveBits) {
         EXPECT_TRUE(m.IsCharOwned(row.index));
         EXPECT_FALSE(m.IsCharOwned(static_cast<int>(static_cast<unsigned>(row.index) + 1u)));   // the next bit, wrapping
     }
-    EXPECT_EQ(storedCharOpen(SM::store()), 1) << "UnlockChar writes nothing";
+    EXPECT_EQ(storedCharOpen(world->store()), 1) << "UnlockChar writes nothing";
 }
 
 TEST_F(SaveManager, BitThirtyOneIsStoredAsANegativeNumberAndReadBack) {
     auto store = std::make_shared<fc::MemoryStore>();
-    SM::useStore(store);
+    useStore(store);
     launch();
     requestUnlock(31);
     EXPECT_NE(store->getString(SM::kSaveKey)->find("<charOpen>-2147483647</charOpen>"), std::string::npos)
@@ -191,7 +193,7 @@ TEST_F(SaveManager, StoredRecordWithDeclarationAndNamespacesIsRead) {
                      "<SaveState xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
                      "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\">\r\n"
                      "  <charOpen>11</charOpen>\r\n</SaveState>");
-    SM::useStore(store);
+    useStore(store);
     SM& m = launch();
     EXPECT_TRUE(SM::notFirstGame);
     EXPECT_EQ(m.state.charOpen, 11);
@@ -225,7 +227,7 @@ TEST_F(SaveManager, UnreadableRecordIsKeptAsideAndTheGameStartsFresh) {
         SCOPED_TRACE(row.what);
         auto store = std::make_shared<fc::MemoryStore>();
         store->setString(SM::kSaveKey, row.text);
-        SM::useStore(store);
+        useStore(store);
         fc::Log::clearCaptured();
         SM& m = launch();
         EXPECT_EQ(store->getString(SM::kUnreadableKey), row.text);
@@ -247,7 +249,7 @@ TEST_F(SaveManager, AnEarlierKeptAsideRecordIsNeverOverwritten) {
     store->setString(SM::kUnreadableKey, "older");
     store->setString("save.unreadable.2", "old");
     store->setString(SM::kSaveKey, "garbage");
-    SM::useStore(store);
+    useStore(store);
     launch();
     EXPECT_EQ(store->getString(SM::kUnreadableKey), "older");
     EXPECT_EQ(store->getString("save.unreadable.2"), "old");
@@ -260,7 +262,7 @@ TEST_F(SaveManager, UnreadableRecordThatCannotBeKeptAsideStaysUntilItCanBe) {
     auto store = std::make_shared<fc::MemoryStore>();
     store->setString(SM::kSaveKey, "<SaveState><charOpen>x</charOpen></SaveState>");
     store->setFailWrites(true);
-    SM::useStore(store);
+    useStore(store);
     SM& m = launch();
     EXPECT_FALSE(SM::notFirstGame);
     requestUnlock(2);
@@ -280,7 +282,7 @@ TEST_F(SaveManager, FailedReadLeavesTheStoredRecordUntouchedForTheWholeRun) {
     auto store = std::make_shared<fc::MemoryStore>();
     store->setString(SM::kSaveKey, recordText(1 + 8 + 16));
     store->setFailReads(true);
-    SM::useStore(store);
+    useStore(store);
     fc::Log::clearCaptured();
     SM& m = launch();
     store->setFailReads(false);   // the file is free again later in the run
@@ -308,7 +310,7 @@ TEST_F(SaveManager, SaveFileHeldLockedAtStartIsNotTakenForAFirstRun) {
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
-    SM::useStore(store);
+    useStore(store);
     fc::Log::clearCaptured();
     launch();
     EXPECT_FALSE(SM::notFirstGame);
@@ -325,7 +327,7 @@ TEST_F(SaveManager, SaveFileHeldLockedAtStartIsNotTakenForAFirstRun) {
 TEST_F(SaveManager, FailedWriteKeepsTheStoredRecordAndTheNextSaveCatchesUp) {
     auto store = std::make_shared<fc::MemoryStore>();
     store->setString(SM::kSaveKey, recordText(11));
-    SM::useStore(store);
+    useStore(store);
     SM& m = launch();
     store->setFailWrites(true);
     fc::Log::clearCaptured();
@@ -342,7 +344,7 @@ TEST_F(SaveManager, FailedWriteKeepsTheStoredRecordAndTheNextSaveCatchesUp) {
 }
 
 TEST_F(SaveManager, UnavailableStoreRunsFromMemory) {
-    SM::useStore(std::make_shared<fc::SqliteStore>(std::filesystem::path()));
+    useStore(std::make_shared<fc::SqliteStore>(std::filesystem::path()));
     SM& m = launch();
     EXPECT_FALSE(SM::notFirstGame);
     requestUnlock(7);
@@ -352,7 +354,7 @@ TEST_F(SaveManager, UnavailableStoreRunsFromMemory) {
 TEST_F(SaveManager, ResetSaveDeletesOnlyTheStoredRecord) {
     auto store = std::make_shared<fc::MemoryStore>();
     store->setString(SM::kSaveKey, recordText(11));
-    SM::useStore(store);
+    useStore(store);
     SM& m = launch();
     m.UnlockChar(4);
     m.ResetSave();
@@ -370,7 +372,7 @@ TEST_F(SaveManager, ResetSaveDeletesOnlyTheStoredRecord) {
 TEST_F(SaveManager, CheckIfSavedLogsTheBitOnceAsTrueOrFalse) {
     auto store = std::make_shared<fc::MemoryStore>();
     store->setString(SM::kSaveKey, recordText(11));
-    SM::useStore(store);
+    useStore(store);
     SM& m = launch();
     fc::Log::clearCaptured();
     m.WhatToCheck = 3;
@@ -384,7 +386,7 @@ TEST_F(SaveManager, CheckIfSavedLogsTheBitOnceAsTrueOrFalse) {
 
 TEST_F(SaveManager, RequestRaisedTwiceInAFrameSavesOnlyTheLaterBit) {
     auto store = std::make_shared<fc::MemoryStore>();
-    SM::useStore(store);
+    useStore(store);
     launch();
     SM::charToOpen = 3;
     OC::OpenChar3 = true;
@@ -404,13 +406,13 @@ TEST_F(SaveManager, AuthoredSceneReadsAtStartAndSavesTheScansFireJackUnlock) {
     ASSERT_NE(world->find("SaveManager"), nullptr);
     ASSERT_TRUE(SM::Instance.get());
     EXPECT_FALSE(SM::notFirstGame);
-    EXPECT_EQ(storedCharOpen(SM::store()), 1);
+    EXPECT_EQ(storedCharOpen(world->store()), 1);
 
     ::CharSpaceScript::charPickNumber = 10;
     ::CharSpaceScript::updateChar = true;
     world->frames(3, kFrame);
     EXPECT_TRUE(fc::Log::hasLine("SavingCommited10"));
-    EXPECT_EQ(storedCharOpen(SM::store()), 1 + 2);
+    EXPECT_EQ(storedCharOpen(world->store()), 1 + 2);
     expectNoContentFaults();
 }
 
@@ -418,8 +420,7 @@ TEST_F(SaveManager, AuthoredSceneReadsAtStartAndSavesTheScansFireJackUnlock) {
 // numbers 1 to 25 over and over, and reports each number on the pipe once its save has returned
 // (0 for the launch's first-run record).
 [[noreturn]] void runSavingWriter(const std::filesystem::path& file, int reportFd) {
-    SM::useStore(std::make_shared<fc::SqliteStore>(file));
-    fc::World world;
+    fc::World world(fc::WorldSettings{}, withStore(std::make_shared<fc::SqliteStore>(file)));
     world.createObject("SaveManager").addComponent<SM>();
     world.begin();
     const char firstRunSaved = 0;   // the launch has written its first-run record: bit 0
@@ -469,12 +470,12 @@ TEST_F(SaveManager, EveryUnlockReportedSavedSurvivesAKillAtAnyMoment) {
         if ((reported & ~1) != 0) ++killsAfterAnUnlock;
 
         // the next launch reads what the killed one left, through the same path the game takes
-        SM::useStore(std::make_shared<fc::SqliteStore>(file));
+        useStore(std::make_shared<fc::SqliteStore>(file));
         const SM& next = launch();
-        EXPECT_FALSE(SM::store().hasKey(SM::kUnreadableKey)) << "no record may be found unreadable";
+        EXPECT_FALSE(world->store().hasKey(SM::kUnreadableKey)) << "no record may be found unreadable";
         EXPECT_EQ(next.state.charOpen & reported, reported) << "reported saved: " << reported;
         world.reset();
-        SM::useStore(nullptr);
+        useStore(nullptr);
         fc::Log::clearCaptured();
     }
     EXPECT_GT(killsAfterAnUnlock, 100) << "most kills must land after the writer has saved an unlock";

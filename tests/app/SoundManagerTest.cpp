@@ -60,8 +60,8 @@ protected:
     // Clips started since the last call, in order.
     std::vector<std::string> playedNow() {
         std::vector<std::string> out;
-        for (auto& p : fc::Audio::recorder()->played()) out.push_back(p.clip);
-        fc::Audio::recorder()->clear();
+        for (auto& p : world->audioRecorder()->played()) out.push_back(p.clip);
+        world->audioRecorder()->clear();
         return out;
     }
     SM* manager = nullptr;
@@ -256,14 +256,14 @@ TEST_F(SoundFX, PlaysEachTimeItsObjectIsShown) {
     o.setActive(false);
     world->begin();
     frames(2);
-    EXPECT_EQ(fc::Audio::recorder()->countOf("pop"), 0);
+    EXPECT_EQ(world->audioRecorder()->countOf("pop"), 0);
     o.setActive(true);
     frames(1);
     o.setActive(false);
     frames(1);
     o.setActive(true);
     frames(1);
-    EXPECT_EQ(fc::Audio::recorder()->countOf("pop"), 2);
+    EXPECT_EQ(world->audioRecorder()->countOf("pop"), 2);
     EXPECT_EQ(fx.ThisAudio.get(), o.getComponent<fc::AudioSource>());
 }
 

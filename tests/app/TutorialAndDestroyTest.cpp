@@ -194,15 +194,10 @@ TEST_F(TutorialScene, AttackButtonsStillTakeTapsWhileItShows) {
 // A later launch: the store already holds a record when the scene comes up.
 class TutorialSceneLaterLaunch : public TutorialScene {
 protected:
-    void SetUp() override {
+    fc::Services services() override {
         auto store = std::make_shared<fc::MemoryStore>();
         store->setString(::SaveManager::kSaveKey, ::Helper::Serialize(::SaveState{}));
-        ::SaveManager::useStore(store);
-        TutorialScene::SetUp();
-    }
-    void TearDown() override {
-        TutorialScene::TearDown();
-        ::SaveManager::useStore(nullptr);
+        return withStore(store);
     }
 };
 

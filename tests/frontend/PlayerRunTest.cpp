@@ -17,16 +17,14 @@ protected:
         fc::Log::setSink(nullptr);
         fc::Log::resetContentFaults();
     }
-    void TearDown() override {
-        SaveManager::useStore(nullptr);
-        fc::Log::useStdout();
-    }
+    void TearDown() override { fc::Log::useStdout(); }
 };
 
 // Plays a game as the window does (adverts wait for the player to close them), a person's
 // presses standing in as the autoplayer's; returns the summary lines and the saved log.
 std::pair<std::string, std::string> playInTheWindow(const frontend::Options& o) {
-    auto world = frontend::makeGameWorld(o.seed, o.shuffleUpdates, frontend::adNetworkModeOf(o), true);
+    auto world = frontend::makeGameWorld(o.seed, o.shuffleUpdates, frontend::adNetworkModeOf(o), true,
+                                          frontend::servicesOf(o));
     content::requestBattle(o.battle);
     frontend::PlayerRun run(o, *world);
     frontend::Autoplayer person(o.seed);
@@ -62,9 +60,8 @@ TEST_F(PlayerRun, SavedRunReplaysHeadlessToTheSameSummary) {
         o.battle = row.battle;
         o.seed = row.seed;
         o.ads = row.ads;
-        if (row.saved) SaveManager::useStore(frontend::storeWithUnlocks(*row.saved));
+        if (row.saved) o.saveStore = frontend::storeWithUnlocks(*row.saved);
         const auto [played, logText] = playInTheWindow(o);
-        SaveManager::useStore(nullptr);
         ASSERT_EQ(played.rfind("game 1: ", 0), 0u) << played;
         ASSERT_EQ(played.find("stall"), std::string::npos) << played;
         if (*row.ads) EXPECT_NE(logText.find(" close\n"), std::string::npos) << "the player closed an advert";

@@ -8,12 +8,10 @@ namespace fc {
 namespace {
 struct Fresh {
     Fresh() {
-        AppControl::reset();
         Log::clearCaptured();
         Log::startCapture();
     }
     ~Fresh() {
-        AppControl::reset();
         Log::stopCapture();
         Log::clearCaptured();
     }
@@ -22,18 +20,20 @@ struct Fresh {
 
 TEST(AppControl, QuitSetsTheFlagUntilReset) {
     Fresh fresh;
-    EXPECT_FALSE(AppControl::quitRequested());
-    AppControl::quit();
-    AppControl::quit();
-    EXPECT_TRUE(AppControl::quitRequested());
-    AppControl::resetQuit();
-    EXPECT_FALSE(AppControl::quitRequested());
+    AppControl app;
+    EXPECT_FALSE(app.quitRequested());
+    app.quit();
+    app.quit();
+    EXPECT_TRUE(app.quitRequested());
+    app.resetQuit();
+    EXPECT_FALSE(app.quitRequested());
 }
 
 TEST(AppControl, WebAddressesAreOpenedAsOneArgument) {
     Fresh fresh;
+    AppControl app;
     std::vector<std::vector<std::string>> launched;
-    AppControl::setOpener([&](const std::vector<std::string>& args) {
+    app.setOpener([&](const std::vector<std::string>& args) {
         launched.push_back(args);
         return true;
     });
@@ -44,8 +44,8 @@ TEST(AppControl, WebAddressesAreOpenedAsOneArgument) {
     };
     for (const char* address : accepted) {
         SCOPED_TRACE(address);
-        EXPECT_TRUE(AppControl::openAddress(address));
-        EXPECT_EQ(AppControl::lastOpenedAddress(), address);
+        EXPECT_TRUE(app.openAddress(address));
+        EXPECT_EQ(app.lastOpenedAddress(), address);
         ASSERT_FALSE(launched.empty());
         EXPECT_EQ(launched.back(), (std::vector<std::string>{"xdg-open", address}));
     }
@@ -55,9 +55,10 @@ TEST(AppControl, WebAddressesAreOpenedAsOneArgument) {
 
 TEST(AppControl, OtherAddressesAreRefusedWithALogLine) {
     Fresh fresh;
+    AppControl app;
     int launches = 0;
-    AppControl::setOpener([&](const std::vector<std::string>&) { return ++launches > 0; });
-    ASSERT_TRUE(AppControl::openAddress("https://example.com/kept"));
+    app.setOpener([&](const std::vector<std::string>&) { return ++launches > 0; });
+    ASSERT_TRUE(app.openAddress("https://example.com/kept"));
     struct Row {
         const char* name;
         std::string address;
@@ -79,25 +80,27 @@ TEST(AppControl, OtherAddressesAreRefusedWithALogLine) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         Log::clearCaptured();
-        EXPECT_FALSE(AppControl::openAddress(row.address));
+        EXPECT_FALSE(app.openAddress(row.address));
         ASSERT_EQ(Log::captured().size(), 1u);
         EXPECT_EQ(Log::captured()[0].rfind("open address refused: '", 0), 0u) << Log::captured()[0];
         EXPECT_EQ(Log::captured()[0].find('\n'), std::string::npos);
-        EXPECT_EQ(AppControl::lastOpenedAddress(), "https://example.com/kept");
+        EXPECT_EQ(app.lastOpenedAddress(), "https://example.com/kept");
     }
     EXPECT_EQ(launches, 1);
 }
 
 TEST(AppControl, WithoutAnOpenerTheAddressIsOnlyRecorded) {
     Fresh fresh;
-    EXPECT_TRUE(AppControl::openAddress("https://example.com/page"));
-    EXPECT_EQ(AppControl::lastOpenedAddress(), "https://example.com/page");
+    AppControl app;
+    EXPECT_TRUE(app.openAddress("https://example.com/page"));
+    EXPECT_EQ(app.lastOpenedAddress(), "https://example.com/page");
 }
 
 TEST(AppControl, OpenerFailureIsReported) {
     Fresh fresh;
-    AppControl::setOpener([](const std::vector<std::string>&) { return false; });
-    EXPECT_FALSE(AppControl::openAddress("https://example.com/page"));
+    AppControl app;
+    app.setOpener([](const std::vector<std::string>&) { return false; });
+    EXPECT_FALSE(app.openAddress("https://example.com/page"));
     EXPECT_TRUE(Log::hasLine("open address: could not start xdg-open for https://example.com/page"));
 }
 

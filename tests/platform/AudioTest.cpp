@@ -1,4 +1,4 @@
-// The recording audio backend: what played, in which frame, for the world that is running.
+// The recording audio backend: what played, in which frame, in its world.
 #include <gtest/gtest.h>
 
 #include "TestWorld.h"
@@ -8,11 +8,10 @@
 // A soak plays game after game, each in a new world: the recording must not keep the sounds of
 // the worlds before (their frame numbers mean nothing to the next one).
 TEST(RecordingAudioBackend, EachWorldStartsARecordingOfItsOwn) {
-    fc::Audio::useRecorder();
     for (int game = 1; game <= 3; ++game) {
         SCOPED_TRACE(game);
         fc::World world;
-        EXPECT_TRUE(fc::Audio::recorder()->played().empty());
+        EXPECT_TRUE(world.audioRecorder()->played().empty());
         auto& source = world.createObject("speaker").addComponent<fc::AudioSource>();
         source.clip = "pop";
         world.begin();
@@ -20,7 +19,7 @@ TEST(RecordingAudioBackend, EachWorldStartsARecordingOfItsOwn) {
             source.play();
             world.frame(1.0f / 30.0f);
         }
-        EXPECT_EQ(fc::Audio::recorder()->countOf("pop"), 5);
-        EXPECT_EQ(fc::Audio::recorder()->played().back().frame, 4u);
+        EXPECT_EQ(world.audioRecorder()->countOf("pop"), 5);
+        EXPECT_EQ(world.audioRecorder()->played().back().frame, 4u);
     }
 }

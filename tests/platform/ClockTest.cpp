@@ -3,21 +3,16 @@
 #include <gtest/gtest.h>
 
 namespace fc {
-namespace {
-struct SystemClockAfterTest {
-    ~SystemClockAfterTest() { Clock::useSystem(); }
-};
-}  // namespace
 
 TEST(Clock, FixedDateIsReportedUntilTheSystemCalendarIsBack) {
-    SystemClockAfterTest restore;
-    ASSERT_TRUE(Clock::setFixedDate({31, 1, 2022}));
-    EXPECT_TRUE(Clock::isFixed());
-    EXPECT_EQ(Clock::today(), (Date{31, 1, 2022}));
-    ASSERT_TRUE(Clock::setFixedDate({1, 2, 2022}));
-    EXPECT_EQ(Clock::today(), (Date{1, 2, 2022}));
-    Clock::useSystem();
-    EXPECT_FALSE(Clock::isFixed());
+    Clock clock;
+    ASSERT_TRUE(clock.setFixedDate({31, 1, 2022}));
+    EXPECT_TRUE(clock.isFixed());
+    EXPECT_EQ(clock.today(), (Date{31, 1, 2022}));
+    ASSERT_TRUE(clock.setFixedDate({1, 2, 2022}));
+    EXPECT_EQ(clock.today(), (Date{1, 2, 2022}));
+    clock.useSystem();
+    EXPECT_FALSE(clock.isFixed());
 }
 
 TEST(Clock, LocalDateCountsMonthsAndYearsFromOne) {
@@ -29,8 +24,8 @@ TEST(Clock, LocalDateCountsMonthsAndYearsFromOne) {
 }
 
 TEST(Clock, DatesOffTheCalendarAreRefusedAndChangeNothing) {
-    SystemClockAfterTest restore;
-    ASSERT_TRUE(Clock::setFixedDate({15, 1, 2023}));
+    Clock clock;
+    ASSERT_TRUE(clock.setFixedDate({15, 1, 2023}));
     struct Row {
         const char* name;
         Date date;
@@ -47,8 +42,8 @@ TEST(Clock, DatesOffTheCalendarAreRefusedAndChangeNothing) {
         SCOPED_TRACE(row.name);
         EXPECT_EQ(Clock::isValidDate(row.date), row.valid);
         if (!row.valid) {
-            EXPECT_FALSE(Clock::setFixedDate(row.date));
-            EXPECT_EQ(Clock::today(), (Date{15, 1, 2023}));
+            EXPECT_FALSE(clock.setFixedDate(row.date));
+            EXPECT_EQ(clock.today(), (Date{15, 1, 2023}));
         }
     }
 }

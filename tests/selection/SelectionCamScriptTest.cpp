@@ -305,11 +305,11 @@ TEST_F(SelectionCamScript, GalleryOpensOverTheHubAndClosesBackToIt) {
 TEST_F(SelectionCamScript, StoreButtonOpensOnlyAWebAddress) {
     ASSERT_TRUE(shown("UpdateButton")) << "the date shows it";
     tapAndStep("UpdateButton");
-    EXPECT_EQ(fc::AppControl::lastOpenedAddress(), hub->storePageAddress);
-    fc::AppControl::reset();
+    const std::string storePage = hub->storePageAddress;
+    EXPECT_EQ(world->app().lastOpenedAddress(), storePage);
     hub->storePageAddress = "file:///etc/passwd";
     tapAndStep("UpdateButton");
-    EXPECT_EQ(fc::AppControl::lastOpenedAddress(), "");
+    EXPECT_EQ(world->app().lastOpenedAddress(), storePage) << "the file address is not opened";
     tapAndStep("NewsButton");
     EXPECT_TRUE(shown("NewUpdateImageContainer"));
     tapAndStep("NewsCloseButton");
@@ -333,8 +333,7 @@ TEST_F(SelectionCamScript, FusionUnlockedInOneLaunchIsStillUnlockedInTheNext) {
     const auto file = folder.path() / "save.db";
     const auto launch = [&] {
         world.reset();
-        SaveManager::useStore(std::make_shared<fc::SqliteStore>(file));
-        world = std::make_unique<fc::World>();
+        world = std::make_unique<fc::World>(fc::WorldSettings{}, withStore(std::make_shared<fc::SqliteStore>(file)));
         content::buildScene(*world);
         world->begin();
         ASSERT_TRUE(runUntil([&] { return object("SelectionCanvas").activeSelf(); }, 6 * kFrames));
@@ -351,8 +350,6 @@ TEST_F(SelectionCamScript, FusionUnlockedInOneLaunchIsStillUnlockedInTheNext) {
     EXPECT_TRUE(SaveManager::notFirstGame);
     EXPECT_TRUE(OpenedCharScript::OpenChar13) << "silverThanksPlus, gallery number 13, opened a second after start-up";
     EXPECT_TRUE(recordHas(13));
-    world.reset();
-    SaveManager::useStore(nullptr);
 }
 
 }  // namespace hubtest

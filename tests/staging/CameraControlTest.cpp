@@ -304,12 +304,12 @@ TEST_F(CameraControl, GoodAttackPressInTheSceneSoundsAndSwapsInTheComboCamera) {
     ASSERT_TRUE(mainView.activeSelf()) << "the battle opens on the main view";
     ASSERT_FALSE(combo.activeSelf()) << "the combo camera armed itself and went";
     ASSERT_TRUE(world->find("PunchCue")->activeSelf());
-    fc::Audio::recorder()->clear();
+    world->audioRecorder()->clear();
 
     tapWidget(*world, "RedButton");
     frames(2);
-    EXPECT_EQ(fc::Audio::recorder()->countOf("button_correct"), 1);
-    EXPECT_EQ(fc::Audio::recorder()->countOf("button_wrong"), 0);
+    EXPECT_EQ(world->audioRecorder()->countOf("button_correct"), 1);
+    EXPECT_EQ(world->audioRecorder()->countOf("button_wrong"), 0);
     EXPECT_TRUE(combo.activeSelf());
     EXPECT_FALSE(mainView.activeSelf());
     // it stays its 2 s, not just the frame it was shown in
@@ -325,12 +325,12 @@ TEST_F(CameraControl, BadAttackPressInTheSceneSoundsWrong) {
     // the pattern shows no mark on the punch button: pressing it is a bad attack
     world->find("PunchCue")->setActive(false);
     world->find("PunchCombo")->setActive(false);
-    fc::Audio::recorder()->clear();
+    world->audioRecorder()->clear();
 
     tapWidget(*world, "RedButton");
     frames(2);
-    EXPECT_EQ(fc::Audio::recorder()->countOf("button_wrong"), 1);
-    EXPECT_EQ(fc::Audio::recorder()->countOf("button_correct"), 0);
+    EXPECT_EQ(world->audioRecorder()->countOf("button_wrong"), 1);
+    EXPECT_EQ(world->audioRecorder()->countOf("button_correct"), 0);
 }
 
 }  // namespace staging_test

@@ -37,7 +37,7 @@ TEST_F(IntroCam, OpensOnTheIntroMarksWithTheBattleOnHold) {
     EXPECT_FALSE(object("Playing3Button").activeSelf());
     const fc::Vec3 mark = object("PlayerIntro").transform().position();
     EXPECT_LT(fc::distance(object("MainCharContainer").transform().position(), mark), 1e-4f);
-    EXPECT_GE(fc::Audio::recorder()->countOf("intro_sting"), 1);
+    EXPECT_GE(world->audioRecorder()->countOf("intro_sting"), 1);
 }
 
 // The intro can open in the frame the partner's spawn was asked for, before the partner stands

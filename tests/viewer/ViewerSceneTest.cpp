@@ -41,10 +41,6 @@ protected:
         SceneTest::SetUp();
         ::PlayerTurnScript::playState = PlayState::kNoBattle;   // no battle runs, as when the selection hub is open
     }
-    void TearDown() override {
-        SceneTest::TearDown();
-        ::SaveManager::useStore(nullptr);
-    }
     ::SpawnerViewer& viewer() { return *object("ViewerTurntable").getComponent<::SpawnerViewer>(); }
     // The gallery opens as the hub's gallery button opens it: its camera object comes on.
     void openGallery() {
@@ -194,8 +190,7 @@ TEST_F(SpawnerViewer, LockedButtonsFollowTheStoredSaveRecordAndDoNothing) {
     SaveState record;
     record.charOpen = 1 + 2 + 8;
     store->setString(::SaveManager::kSaveKey, Helper::Serialize(record));
-    ::SaveManager::useStore(store);
-    world = std::make_unique<fc::World>();
+    world = std::make_unique<fc::World>(fc::WorldSettings{}, withStore(store));
     content::buildScene(*world);
     world->begin();
     frames(40);   // the record opens its characters a second after start-up
@@ -222,9 +217,7 @@ TEST_F(SpawnerViewer, CharacterUnlockedInOneLaunchIsOpenInTheGalleryOfTheNext) {
     const auto file = folder.path() / "save.db";
     auto launch = [&] {
         world.reset();
-        ::SaveManager::useStore(nullptr);
-        ::SaveManager::useStore(std::make_shared<fc::SqliteStore>(file));
-        world = std::make_unique<fc::World>();
+        world = std::make_unique<fc::World>(fc::WorldSettings{}, withStore(std::make_shared<fc::SqliteStore>(file)));
         content::buildScene(*world);
         world->begin();
         frames(40);

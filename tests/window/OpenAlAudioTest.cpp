@@ -9,7 +9,9 @@ TEST_F(OpenAlAudio, WithoutADeviceTheGameCarriesOnSilentlyAfterOneLogLine) {
     auto audio = std::make_shared<frontend::OpenAlAudio>();
     if (audio->open()) GTEST_SKIP() << "this machine has an audio device";
     EXPECT_EQ(fc::Log::captured().size(), 1u);
-    fc::Audio::setBackend(audio);
+    fc::Services services;
+    services.audio = audio;
+    world = std::make_unique<fc::World>(fc::WorldSettings{}, services);
     fc::GameObject& o = world->createObject("Speaker");
     auto& source = o.addComponent<fc::AudioSource>();
     source.clip = "BattleTheme";
@@ -20,5 +22,4 @@ TEST_F(OpenAlAudio, WithoutADeviceTheGameCarriesOnSilentlyAfterOneLogLine) {
     audio->update();
     source.stop();
     EXPECT_EQ(fc::Log::captured().size(), 1u);
-    fc::Audio::useRecorder();
 }

@@ -62,8 +62,8 @@ std::string statsRow(const GameSummary& s, int main, int partner, const std::str
 GameSummary playGame(int game, std::uint64_t seed, const Options& options, const InputLog* replay, InputLog* record,
                      const AutoplayLimits& limits) {
     // A run in the window kept its save record and waited for the player to close its adverts.
-    if (options.savedUnlocks) SaveManager::useStore(storeWithUnlocks(*options.savedUnlocks));
-    auto world = makeGameWorld(seed, options.shuffleUpdates, adNetworkModeOf(options), options.replayOfWindow);
+    auto world = makeGameWorld(seed, options.shuffleUpdates, adNetworkModeOf(options), options.replayOfWindow,
+                               servicesOf(options));
     content::requestBattle(options.battle);
     Autoplayer player(seed, skillOf(options));
     GameWatch watch(game, seed, options.battle);
@@ -116,7 +116,6 @@ GameSummary playGame(int game, std::uint64_t seed, const Options& options, const
     if (!script) s.presses = player.presses();
     if (options.stats) s.stats = statsRow(s, options.battle[0], options.battle[1], "", tally, options);
     world.reset();
-    if (options.savedUnlocks) SaveManager::useStore(nullptr);
     return s;
 }
 
@@ -210,7 +209,7 @@ void deliver(fc::World& world, const fc::InputEvent& e) {
 
 int playLoop(const Options& options, const InputLog* replay, InputLog* record, const LineSink& emit,
              const AutoplayLimits& limits) {
-    auto world = makeGameWorld(options.seed, options.shuffleUpdates, adNetworkModeOf(options));
+    auto world = makeGameWorld(options.seed, options.shuffleUpdates, adNetworkModeOf(options), false, servicesOf(options));
     Autoplayer player(options.seed, skillOf(options));
     player.playScreens(true);
     LoopWatch watch;

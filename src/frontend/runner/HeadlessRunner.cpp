@@ -11,21 +11,17 @@
 #include "app/SaveManager.h"
 #include "content/BattleStart.h"
 #include "content/Scene.h"
-#if __has_include("platform/AppControl.h")
-#include "platform/AppControl.h"
-#define FC_HAS_APP_CONTROL 1
-#endif
 #include "platform/Log.h"
 #include "platform/MemoryStore.h"
 
 namespace frontend {
 
 std::unique_ptr<fc::World> makeGameWorld(std::uint64_t seed, bool shuffleUpdates, content::AdNetworkMode ads,
-                                         bool adsClosedByPlayer) {
+                                         bool adsClosedByPlayer, fc::Services services) {
     fc::WorldSettings s;
     s.randomSeed = seed;
     if (shuffleUpdates) s.shuffleSeed = seed;
-    auto world = std::make_unique<fc::World>(s);
+    auto world = std::make_unique<fc::World>(s, std::move(services));
     content::buildScene(*world);
     content::useAdNetwork(*world, ads, adsClosedByPlayer);
     world->begin();
@@ -54,6 +50,12 @@ std::shared_ptr<fc::KeyValueStore> storeWithUnlocks(int charOpen) {
     state.charOpen = charOpen;
     store->setString(SaveManager::kSaveKey, Helper::Serialize(state));
     return store;
+}
+
+fc::Services servicesOf(const Options& options) {
+    fc::Services services;
+    services.store = options.savedUnlocks ? storeWithUnlocks(*options.savedUnlocks) : options.saveStore;
+    return services;
 }
 
 content::AdNetworkMode adNetworkModeOf(const Options& options) {
@@ -105,16 +107,14 @@ private:
 }  // namespace
 
 int runHeadless(const Options& options) {
-    auto world = makeGameWorld(options.seed, options.shuffleUpdates, adNetworkModeOf(options));
+    auto world = makeGameWorld(options.seed, options.shuffleUpdates, adNetworkModeOf(options), false, servicesOf(options));
     ScreenWatch watch(*world);
     if (!options.battle.empty()) content::requestBattle(options.battle);
     const int frames = options.frames.value_or(300);
     for (int i = 0; i < frames; ++i) {
         world->frame(kFrameTime);
         watch.afterFrame(*world);
-#ifdef FC_HAS_APP_CONTROL
-        if (fc::AppControl::quitRequested()) break;
-#endif
+        if (world->app().quitRequested()) break;
     }
     std::fflush(stdout);
     return 0;

@@ -14,10 +14,10 @@ namespace frontend {
 constexpr float kFrameTime = 1.0f / 30.0f;
 
 // A world with the authored scene built and begun, its ad network answering as `ads` says
-// (closed by the player in the window, by themselves elsewhere).
+// (closed by the player in the window, by themselves elsewhere), using the services given.
 std::unique_ptr<fc::World> makeGameWorld(std::uint64_t seed, bool shuffleUpdates,
                                          content::AdNetworkMode ads = content::AdNetworkMode::Mixed,
-                                         bool adsClosedByPlayer = false);
+                                         bool adsClosedByPlayer = false, fc::Services services = {});
 
 // The game's built-in ad network behind the scene's ad manager; null when the world has none.
 [[nodiscard]] fc::SimulatedAdNetwork* builtInAdNetwork(fc::World& world);
@@ -28,6 +28,9 @@ std::unique_ptr<fc::World> makeGameWorld(std::uint64_t seed, bool shuffleUpdates
 void closeShownAdvert(fc::World& world);
 // A store holding a save record with these unlocks, as a player's device held it.
 [[nodiscard]] std::shared_ptr<fc::KeyValueStore> storeWithUnlocks(int charOpen);
+// The services a world of this run uses: the save store the options name (a replayed window run's
+// save record as it was), everything else the headless stand-ins.
+[[nodiscard]] fc::Services servicesOf(const Options& options);
 
 // The ad network mode `--ads` names (a seeded mix when none is given).
 [[nodiscard]] content::AdNetworkMode adNetworkModeOf(const Options& options);

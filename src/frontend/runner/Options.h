@@ -1,9 +1,14 @@
 // Command-line options of the fuseclash binary, checked once where they enter.
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+namespace fc {
+class KeyValueStore;
+}
 
 namespace frontend {
 
@@ -30,6 +35,9 @@ struct Options {
         bool seed = false, battle = false, games = false, shuffleUpdates = false, ads = false;
     } given;
     std::string save;                     // the save record's SQLite file instead of the default
+    // Where the game's saves go, opened by main() from --save or the player's own file; none: a
+    // fresh in-memory store for each world (soak runs, tests).
+    std::shared_ptr<fc::KeyValueStore> saveStore;
     bool stats = false;                   // a "stats:" report row after each autoplayed battle
     std::optional<float> skill;           // the autoplayer's skill 0..1; its own defaults when absent
     bool listMissions = false;            // print the missions (the report's grid) and exit

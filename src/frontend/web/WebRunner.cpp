@@ -148,7 +148,7 @@ void onAnimationFrame() {
     if (game->owedMs < kFramePeriodMs - 2) return;   // within 2 ms: the display's own rhythm
     game->owedMs = std::min(game->owedMs - kFramePeriodMs, kFramePeriodMs);
     runGameFrame();
-    if (fc::AppControl::quitRequested()) stopOnQuit();
+    if (game->world->app().quitRequested()) stopOnQuit();
 }
 
 bool openInBrowser(const std::vector<std::string>& arguments) {
@@ -279,12 +279,14 @@ void startWebGame(const Options& options) {
     }
     fitCanvasToPage();
 
-    SaveManager::useStore(std::make_shared<BrowserStore>());   // the player's save, kept by the browser
     game->audio = std::make_shared<OpenAlAudio>();
     game->audio->open();
-    fc::Audio::setBackend(game->audio);
-    fc::AppControl::setOpener(openInBrowser);
-    game->world = makeGameWorld(options.seed, options.shuffleUpdates);
+    fc::Services services;
+    services.store = std::make_shared<BrowserStore>();   // the player's save, kept by the browser
+    services.audio = game->audio;
+    services.opener = openInBrowser;
+    game->world = makeGameWorld(options.seed, options.shuffleUpdates, content::AdNetworkMode::Mixed, false,
+                                std::move(services));
     if (!options.battle.empty()) content::requestBattle(options.battle);
     game->audio->prepare(*game->world);
     game->world->setRenderCallback([] { game->renderer.render(*game->world, game->canvasWidth, game->canvasHeight); });

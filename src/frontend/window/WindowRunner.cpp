@@ -95,11 +95,14 @@ int runWindow(const Options& options) {
         }
     }
     // the player's own save file, or the one --save names
-    if (options.save.empty()) SaveManager::useStore(fc::SqliteStore::openDefault());
-    else SaveManager::useStore(std::make_shared<fc::SqliteStore>(options.save));
+    fc::Services services;
+    services.store = options.save.empty() ? fc::SqliteStore::openDefault() : std::make_shared<fc::SqliteStore>(options.save);
+    services.opener = &fc::AppControl::launchProgram;
+    Options headless = options;   // without a window the game runs headless on the same save
+    headless.saveStore = services.store;
     if (!glfwInit()) {
         std::printf("no window could be opened; running headless\n");
-        return runHeadless(options);
+        return runHeadless(headless);
     }
     glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
     glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 3);
@@ -110,7 +113,7 @@ int runWindow(const Options& options) {
     if (!window) {
         glfwTerminate();
         std::printf("no OpenGL 3.3 window could be opened; running headless\n");
-        return runHeadless(options);
+        return runHeadless(headless);
     }
     glfwMakeContextCurrent(window);
     glfwSwapInterval(0);   // the loop paces itself to the game's 30 frames a second
@@ -123,12 +126,12 @@ int runWindow(const Options& options) {
         } else {
             auto audio = std::make_shared<OpenAlAudio>();
             audio->open();
-            fc::Audio::setBackend(audio);
-            fc::AppControl::setOpener(&fc::AppControl::launchProgram);
+            services.audio = audio;
             // A log recorded by the autoplayer closes no adverts: they close themselves, as they did
             // when it was recorded. One saved in the window closes them where the player did.
             const bool adsClosedByPlayer = !replay || options.replayOfWindow;
-            auto world = makeGameWorld(options.seed, options.shuffleUpdates, adNetworkModeOf(options), adsClosedByPlayer);
+            auto world = makeGameWorld(options.seed, options.shuffleUpdates, adNetworkModeOf(options), adsClosedByPlayer,
+                                       std::move(services));
             if (!options.battle.empty()) content::requestBattle(options.battle);
             audio->prepare(*world);
             PlayerRun run(options, *world);
@@ -156,7 +159,7 @@ int runWindow(const Options& options) {
             auto next = std::chrono::steady_clock::now();
             int frame = 0;
             std::size_t replayed = 0;
-            while (!glfwWindowShouldClose(window) && !fc::AppControl::quitRequested()) {
+            while (!glfwWindowShouldClose(window) && !world->app().quitRequested()) {
                 if (options.frames && frame >= *options.frames) break;
                 const auto start = std::chrono::steady_clock::now();
                 glfwPollEvents();
@@ -202,7 +205,6 @@ int runWindow(const Options& options) {
             if (!options.record.empty() && !saveRun(options.record)) status = 2;
             if (options.frames) std::printf("%s\n", times.summary().c_str());
             world.reset();
-            fc::Audio::useRecorder();
         }
     }
     glfwDestroyWindow(window);
