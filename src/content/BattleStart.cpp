@@ -1,3 +1,4 @@
+#include "content/CharacterPictures.h"
 #include "content/BattleStart.h"
 
 #include "ads/TheAdsScript.h"
@@ -59,11 +60,10 @@ void requestBattle(const std::vector<int>& picks) {
     PlayerTurnScript::Gamestarted = false;
     TheAdsScript::showInterstitialAdNow = true;   // the mission choice asks for an interstitial
     // The portraits the selection screens would have published.
-    auto portrait = [](int pick) { return "portrait:" + std::string(characterStats(pick).displayName); };
-    CharSpaceScript::char1Icon = portrait(mainPick);
-    CharSpaceScript::char2Icon = portrait(partnerPick);
-    CharSpaceScript::char3Icon = portrait(enemyPick);
-    CharSpaceScript::char4Icon = twoEnemies ? portrait(picks[3]) : std::string();
+    CharSpaceScript::char1Icon = iconPicture(mainPick);
+    CharSpaceScript::char2Icon = iconPicture(partnerPick);
+    CharSpaceScript::char3Icon = iconPicture(enemyPick);
+    CharSpaceScript::char4Icon = twoEnemies ? iconPicture(picks[3]) : std::string();
 
     // The person has left the menu and its launch notice behind on the way to the fight.
     if (fc::World::exists()) {

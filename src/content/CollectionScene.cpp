@@ -20,6 +20,7 @@
 #include "collection/CollectionCard.h"
 #include "collection/CollectionCard1.h"
 #include "collection/TMProSpinAgain.h"
+#include "content/CharacterPictures.h"
 #include "content/CharacterStats.h"
 #include "content/SceneParts.h"
 #include "content/UiBuild.h"
@@ -38,12 +39,10 @@ constexpr float kButtonY = 160;
 // The heroes behind drawn values 1..12, in card order.
 constexpr int kCardHeroes[] = {1, 2, 3, 4, 5, 6, 7, 10, 11, 12, 13, 14};
 
-std::string cardPictureOf(int pick) { return "card:" + std::string(characterStats(pick).displayName); }
-
 void setCards(CollectionDraw& draw) {
     std::string* cards[] = {&draw.card1, &draw.card2, &draw.card3,  &draw.card4,  &draw.card5,  &draw.card6,
                             &draw.card7, &draw.card8, &draw.card9, &draw.card10, &draw.card11, &draw.card12};
-    for (int i = 0; i < CollectionDraw::kCardCount; ++i) *cards[i] = cardPictureOf(kCardHeroes[i]);
+    for (int i = 0; i < CollectionDraw::kCardCount; ++i) *cards[i] = cardPicture(kCardHeroes[i]);
 }
 
 fc::Button& textButton(SceneBuild& b, const std::string& name, fc::GameObject* parent, fc::Vec2 at, fc::Vec2 size,
@@ -57,7 +56,7 @@ fc::Button& textButton(SceneBuild& b, const std::string& name, fc::GameObject* p
 // A card window: the picture, and a button over it that takes the card once it has settled.
 fc::GameObject& cardWindow(SceneBuild& b, const std::string& name, fc::GameObject& parent, float x,
                            std::function<void()> take) {
-    fc::Image& window = ui::image(b, name, &parent, {x, kCardY}, kCardSize, fc::Vec4(1), true, cardPictureOf(1));
+    fc::Image& window = ui::image(b, name, &parent, {x, kCardY}, kCardSize, fc::Vec4(1), true, cardPicture(1));
     auto& button = window.gameObject().addComponent<fc::Button>();
     button.size = kCardSize;
     button.onClick.push_back(std::move(take));

@@ -102,14 +102,17 @@ void buildSides(SceneBuild& b, fc::GameObject& folder, HealthBarScript& health) 
     health.EnemyNameText = w.find("EnemyNameText")->getComponent<fc::TextLabel>();
 }
 
-// The partner gauge: a ring filling around the partner's portrait under the hero's.
+// The partner gauge: a ring filling clockwise around the partner's portrait under the hero's,
+// over a dark ring that shows how far it has to go; the portrait stays dimmed until it is full.
 void buildPartnerGauge(SceneBuild& b, fc::GameObject& folder, HealthBarScript& health) {
+    ui::image(b, "partnerFillTrack", &folder, {60, 560}, {78, 78}, kBarBack, true, "PartnerGaugeRing");
     health.PartnerPic = &image(b, "PartnerPic", folder, {60, 560}, {60, 60}, fc::Vec4(1, 1, 1, 1));
-    health.PartnerPic2 = &image(b, "PartnerPic2", folder, {60, 560}, {60, 60}, fc::Vec4(0.4f, 0.4f, 0.4f, 0.6f));
-    fc::GameObject& ring = image(b, "partnerFillImage", folder, {60, 560}, {76, 76}, kPartnerGreen);
-    ring.getComponent<fc::Image>()->filled = true;
-    ring.getComponent<fc::Image>()->fillMethod = fc::FillMethod::Radial;
-    health.partnerFillImage = &ring;
+    health.PartnerPic2 = &ui::image(b, "PartnerPic2", &folder, {60, 560}, {60, 60}, fc::Vec4(0.05f, 0.05f, 0.08f, 0.6f)).gameObject();
+    fc::Image& ring = ui::image(b, "partnerFillImage", &folder, {60, 560}, {78, 78}, kPartnerGreen, true, "PartnerGaugeRing");
+    ring.filled = true;
+    ring.fillMethod = fc::FillMethod::Radial;
+    health.partnerFillImage = &ring.gameObject();
+    label(b, "partnerGaugeLabel", folder, {60, 512}, "PARTNER", 13);
     fc::GameObject& full = banner(b, "partnerFULLImage", folder, {140, 560}, "READY", 22, kPartnerGreen).gameObject();
     full.setActive(false);
     health.partnerFULLImage = &full;
@@ -124,22 +127,23 @@ void buildSecondEnemyPortrait(SceneBuild& b, fc::GameObject& folder, HealthBarSc
     holder.setActive(false);
 }
 
-// The last damage number, and the type-advantage marker beside it.
+// The last damage number under its caption, and the type-advantage marker beside it.
 void buildDamageDisplay(SceneBuild& b, fc::GameObject& folder, HealthBarScript& health) {
     fc::World& w = b.world;
-    fc::GameObject& damageCase = image(b, "enemyDamageCase", folder, {640, 560}, {170, 64}, kBarBack);
+    fc::GameObject& damageCase = image(b, "enemyDamageCase", folder, {640, 560}, {170, 72}, kBarBack);
+    label(b, "enemyDamageCaption", damageCase, {640, 584}, "DAMAGE", 14).color = fc::Vec4(1, 0.8f, 0.4f, 1);
     damageCase.setActive(false);
     health.enemyDamageCase = &damageCase;
-    fc::GameObject& damageText = label(b, "enemyDamageText", folder, {640, 560}, "", 40).gameObject();
+    fc::GameObject& damageText = label(b, "enemyDamageText", folder, {640, 552}, "", 36).gameObject();
     damageText.setActive(false);
     health.enemyDamageText = &damageText;
 
     // The type-advantage marker beside the damage number.
     fc::GameObject& marker = w.createObject("DamCase", &folder);
     auto& dam = marker.addComponent<DamCaseScript>();
-    dam.damCaseUp = &banner(b, "damCaseUp", marker, {640, 610}, "ADVANTAGE", 20, fc::Vec4(0.3f, 1, 0.3f, 1)).gameObject();
-    dam.damCaseDown = &banner(b, "damCaseDown", marker, {640, 610}, "DISADVANTAGE", 20, fc::Vec4(1, 0.35f, 0.3f, 1)).gameObject();
-    dam.damCaseNeu = &banner(b, "damCaseNeu", marker, {640, 610}, "NEUTRAL", 20, fc::Vec4(0.85f, 0.85f, 0.85f, 1)).gameObject();
+    dam.damCaseUp = &banner(b, "damCaseUp", marker, {640, 610}, "TYPE ADVANTAGE ▲", 20, fc::Vec4(0.3f, 1, 0.3f, 1)).gameObject();
+    dam.damCaseDown = &banner(b, "damCaseDown", marker, {640, 610}, "TYPE DISADVANTAGE ▼", 20, fc::Vec4(1, 0.35f, 0.3f, 1)).gameObject();
+    dam.damCaseNeu = &banner(b, "damCaseNeu", marker, {640, 610}, "TYPES EVEN", 20, fc::Vec4(0.85f, 0.85f, 0.85f, 1)).gameObject();
 }
 
 // The win screen with its two card draw panels, outside the folder so that hiding the bars

@@ -13,6 +13,7 @@
 #include <array>
 #include <string>
 
+#include "content/CharacterPictures.h"
 #include "content/Missions.h"
 #include "content/CharacterStats.h"
 #include "content/SceneParts.h"
@@ -53,8 +54,6 @@ constexpr fc::Vec4 kBackdrop{0.02f, 0.03f, 0.08f, 0.55f};
 constexpr fc::Vec4 kArrow{0.9f, 0.9f, 0.95f, 1};
 constexpr fc::Vec2 kMissionCard{300, 400};
 constexpr int kMissionCanvasOrder = 16;   // over the stage's stat boxes (15), under the battle's screens (20)
-
-std::string portrait(int pick) { return "portrait:" + std::string(characterStats(pick).displayName); }
 
 class MissionPart : public ScenePart {
 public:
@@ -123,11 +122,11 @@ private:
             label(b, name + "Name", &card, at + fc::Vec2(0, 165), {280, 40}, "MISSION " + std::to_string(number), 30);
             const bool two = row.enemy2 >= 0;
             const float dx = two ? 70.0f : 0.0f;
-            image(b, name + "Enemy1", &card, at + fc::Vec2(-dx, 60), {120, 120}, {1, 1, 1, 1}, true, portrait(row.enemy1));
+            image(b, name + "Enemy1", &card, at + fc::Vec2(-dx, 60), {120, 120}, {1, 1, 1, 1}, true, iconPicture(row.enemy1));
             label(b, name + "Enemy1Name", &card, at + fc::Vec2(-dx, -15), {150, 28},
                   std::string(characterStats(row.enemy1).displayName), two ? 18 : 22);
             if (two) {
-                image(b, name + "Enemy2", &card, at + fc::Vec2(dx, 60), {120, 120}, {1, 1, 1, 1}, true, portrait(row.enemy2));
+                image(b, name + "Enemy2", &card, at + fc::Vec2(dx, 60), {120, 120}, {1, 1, 1, 1}, true, iconPicture(row.enemy2));
                 label(b, name + "Enemy2Name", &card, at + fc::Vec2(dx, -15), {150, 28},
                       std::string(characterStats(row.enemy2).displayName), 18);
             }

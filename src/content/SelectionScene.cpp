@@ -37,6 +37,7 @@
 
 #include "app/CloseWhatsNewButton.h"
 #include "battle/CharStatusScript.h"
+#include "content/CharacterPictures.h"
 #include "content/BattleLayout.h"
 #include "content/CharacterStats.h"
 #include "content/SceneParts.h"
@@ -363,7 +364,7 @@ private:
             const Vec2 at{136 + 252.0f * static_cast<float>(col), 580 - 112.0f * static_cast<float>(row)};
             const std::string id = "MapRecipe" + std::to_string(g);
             fc::GameObject& cell = image(b, id, &map, at, {240, 100}, kCell).gameObject();
-            image(b, id + ".Portrait", &cell, {at.x - 88, at.y + 14}, {50, 50}, kWhite, true, "portrait:" + rosterName(pick));
+            image(b, id + ".Portrait", &cell, {at.x - 88, at.y + 14}, {50, 50}, kWhite, true, iconPicture(pick));
             fc::TextLabel& name = label(b, id + ".Name", &cell, {at.x + 28, at.y + 28}, {170, 26},
                                         std::to_string(pick) + " " + rosterName(pick), 17);
             name.color = kGold;
@@ -410,7 +411,7 @@ private:
         for (int pick = 10; pick <= Roster::kLastPick; ++pick) {
             const Slot& s = slots[static_cast<std::size_t>(pick - 10)];
             hub.*s.templ = characterTemplate(pick);
-            hub.*s.picture = "portrait:" + std::string(characterStats(pick).displayName);
+            hub.*s.picture = iconPicture(pick);
         }
     }
 

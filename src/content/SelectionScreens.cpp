@@ -22,6 +22,7 @@
 #include <string>
 
 #include "collection/TMProSpinAgain.h"
+#include "content/CharacterPictures.h"
 #include "content/CharacterStats.h"
 #include "content/SceneParts.h"
 #include "content/UiBuild.h"
@@ -38,9 +39,6 @@
 
 namespace content {
 namespace {
-
-// The card picture of a character, by pick: its name on a colour of its own.
-std::string cardPicture(int pick) { return "card:" + std::string(characterStats(pick).displayName); }
 
 constexpr fc::Vec4 kTitle{1.0f, 0.82f, 0.3f, 1};
 constexpr fc::Vec4 kStop{0.9f, 0.25f, 0.2f, 1};

@@ -30,10 +30,10 @@ namespace {
 
 constexpr float kCentreX = 640, kCentreY = 360;
 constexpr fc::Vec4 kHalfSteel{0.55f, 0.62f, 0.72f, 1};
-constexpr fc::Vec4 kBlue{0.2f, 0.55f, 1.0f, 0.9f};
+constexpr fc::Vec4 kBlue{0.25f, 0.65f, 1.0f, 1};
 constexpr fc::Vec4 kGold{1.0f, 0.8f, 0.2f, 1};
-constexpr fc::Vec4 kGlow{0.5f, 0.85f, 1.0f, 0.35f};
-constexpr fc::Vec4 kOutline{1, 1, 1, 0.5f};
+constexpr fc::Vec4 kGlow{0.5f, 0.85f, 1.0f, 0.45f};
+constexpr fc::Vec4 kOutline{1, 1, 1, 0.85f};
 constexpr fc::Vec4 kSuccess{0.35f, 1.0f, 0.45f, 1};
 constexpr fc::Vec4 kFailed{1.0f, 0.3f, 0.25f, 1};
 
@@ -42,8 +42,8 @@ fc::GameObject& at(SceneBuild& b, std::string name, fc::GameObject& parent, fc::
 }
 
 fc::GameObject& picture(SceneBuild& b, std::string name, fc::GameObject& parent, fc::Vec2 centre, fc::Vec2 size,
-                        fc::Vec4 color, bool shown) {
-    return ui::image(b, std::move(name), &parent, centre, size, color, shown).gameObject();
+                        fc::Vec4 color, bool shown, std::string look) {
+    return ui::image(b, std::move(name), &parent, centre, size, color, shown, std::move(look)).gameObject();
 }
 
 // A result text that pops in and hides itself after a while.
@@ -75,17 +75,19 @@ struct ShieldPieces {
 
 ShieldPieces buildPieces(SceneBuild& b, fc::GameObject& panel, const std::string& prefix, const char* instruction) {
     ShieldPieces p{};
-    p.glow = &picture(b, prefix + "outlineGlow", panel, {kCentreX, kCentreY}, {420, 470}, kGlow, false);
-    p.outline = &picture(b, prefix + "outlineShield", panel, {kCentreX, kCentreY}, {380, 430}, kOutline, false);
-    p.left = &picture(b, prefix + "LeftShield", panel, {0, kCentreY}, {190, 400}, kHalfSteel, false);
-    p.right = &picture(b, prefix + "RightShield", panel, {1280, kCentreY}, {190, 400}, kHalfSteel, false);
-    p.blue = &picture(b, prefix + "BlueShield", panel, {kCentreX, kCentreY}, {380, 420}, kBlue, false);
-    p.gold = &picture(b, prefix + "GoldShield", panel, {kCentreX, kCentreY}, {380, 420}, kGold, false);
+    // Each half is drawn as its half of the whole shield, so the two form it where they meet;
+    // the outline marks that place from the start, and the met shield lights up "TAP!".
+    p.glow = &picture(b, prefix + "outlineGlow", panel, {kCentreX, kCentreY}, {440, 490}, kGlow, false, "ShieldGlow");
+    p.outline = &picture(b, prefix + "outlineShield", panel, {kCentreX, kCentreY}, {380, 420}, kOutline, false, "ShieldOutline");
+    p.left = &picture(b, prefix + "LeftShield", panel, {0, kCentreY}, {380, 420}, kHalfSteel, false, "ShieldHalfLeft");
+    p.right = &picture(b, prefix + "RightShield", panel, {1280, kCentreY}, {380, 420}, kHalfSteel, false, "ShieldHalfRight");
+    p.blue = &picture(b, prefix + "BlueShield", panel, {kCentreX, kCentreY}, {380, 420}, kBlue, false, "ShieldTap");
+    p.gold = &picture(b, prefix + "GoldShield", panel, {kCentreX, kCentreY}, {380, 420}, kGold, false, "ShieldGold");
     p.success = &popText(b, prefix + "successText", panel, 600, "BLOCKED!", kSuccess);
     p.failed = &popText(b, prefix + "failedText", panel, 600, "MISSED!", kFailed);
     p.instruction = &hint(b, prefix + "Instruction", panel, 110, instruction);
     p.instruction->setActive(false);
-    p.pointer = &picture(b, prefix + "pointer", panel, {kCentreX, 200}, {48, 48}, fc::Vec4(1, 1, 1, 0.9f), false);
+    p.pointer = &picture(b, prefix + "pointer", panel, {kCentreX, 200}, {56, 56}, fc::Vec4(1, 1, 1, 0.9f), false, "TapMark");
     return p;
 }
 

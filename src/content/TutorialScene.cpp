@@ -22,12 +22,15 @@ constexpr fc::Vec4 kSkip{0.35f, 0.35f, 0.42f, 1};
 constexpr fc::Vec4 kFight{0.95f, 0.45f, 0.1f, 1};
 constexpr fc::Vec4 kTextColour{1, 1, 1, 1};
 
-// bottom left, left of the attack buttons (which start at x 815) and under the fighters
-constexpr fc::Vec2 kPanelCentre{400, 105}, kPanelSize{700, 140};
-constexpr fc::Vec2 kTextCentre{325, 105}, kTextSize{530, 124};
-constexpr fc::Vec2 kSkipCentre{680, 105}, kSkipSize{120, 60};
-constexpr fc::Vec2 kFightCentre{400, 105}, kFightSize{280, 84};
-constexpr float kTextFont = 23;
+// bottom left, left of the attack buttons (which start at x 815) and under the fighters, just
+// above the advert banner along the bottom edge (80 pixels high, drawn over everything); the
+// buttons stay clear of the middles of the card draw's buttons (y 160), which may open while the
+// tutorial is still up
+constexpr fc::Vec2 kPanelCentre{400, 130}, kPanelSize{700, 96};
+constexpr fc::Vec2 kTextCentre{325, 130}, kTextSize{530, 90};
+constexpr fc::Vec2 kSkipCentre{680, 128}, kSkipSize{110, 54};
+constexpr fc::Vec2 kFightCentre{400, 124}, kFightSize{240, 60};
+constexpr float kTextFont = 20;
 
 struct TextRow {
     const char* name;
@@ -68,7 +71,7 @@ public:
         fc::Button& skip = button(b, "SkipTutorialButton", &tutorial, kSkipCentre, kSkipSize, kSkip, false);
         label(b, "SkipTutorialText", &skip.gameObject(), kSkipCentre, kSkipSize, "SKIP", 26);
         fc::Button& fight = button(b, "GoFightButton", &tutorial, kFightCentre, kFightSize, kFight, false);
-        label(b, "GoFightText", &fight.gameObject(), kFightCentre, kFightSize, "FIGHT!", 40);
+        label(b, "GoFightText", &fight.gameObject(), kFightCentre, kFightSize, "FIGHT!", 34);
         for (fc::Button* btn : {&skip, &fight}) btn->onClick.push_back(fc::bindCall(tutor, &TutorialAndDestroy::EndTutorButton));
         tutor.skipTutorial = &skip.gameObject();
         tutor.goFight = &fight.gameObject();

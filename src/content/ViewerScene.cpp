@@ -24,6 +24,7 @@
 
 #include "app/OpenedCharScript.h"
 #include "app/PauseScript.h"
+#include "content/CharacterPictures.h"
 #include "content/CharacterStats.h"
 #include "content/SceneParts.h"
 #include "content/UiBuild.h"
@@ -266,7 +267,7 @@ private:
         const int pick = Roster::pickOfViewerSlot(slot);
         const std::string name = characterStats(pick).displayName;
         fc::Button& button = ui::button(b, "GalleryButton" + std::to_string(slot), &page, centre, kPortraitSize, kPortraitTint);
-        button.gameObject().getComponent<fc::Image>()->picture = "portrait:" + name;
+        button.gameObject().getComponent<fc::Image>()->picture = iconPicture(pick);
         button.onClick.push_back(fc::bindCall(*viewer_, SpawnerViewer::spawnCharOperation(slot)));
         label(b, "GalleryButton" + std::to_string(slot) + ".Name", &page, centre - Vec2(0, 70), {128, 24}, name, 15);
         if (const int galleryNumber = Roster::galleryNumberOfPick(pick)) {

@@ -1,6 +1,12 @@
 #include "frontend/window/OpenAlAudio.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#ifndef __EMSCRIPTEN__
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 #include "frontend/window/SoundSynth.h"
 #include "platform/GameObject.h"
@@ -9,7 +15,44 @@
 namespace frontend {
 namespace {
 constexpr int kVoices = 24;   // sounds at once; the oldest one-shot gives way to a new sound
+
+// The sound library and the system's sound layer below it write their own error lines to the
+// terminal when no device answers. The game says it once in its own words, so while the device
+// is opened their output goes nowhere.
+class QuietStderr {
+public:
+    QuietStderr() {
+#ifndef __EMSCRIPTEN__
+        std::fflush(stderr);
+        saved_ = dup(STDERR_FILENO);
+        const int null = ::open("/dev/null", O_WRONLY);
+        if (saved_ >= 0 && null >= 0) dup2(null, STDERR_FILENO);
+        if (null >= 0) close(null);
+#endif
+    }
+    ~QuietStderr() {
+#ifndef __EMSCRIPTEN__
+        std::fflush(stderr);
+        if (saved_ >= 0) {
+            dup2(saved_, STDERR_FILENO);
+            close(saved_);
+        }
+#endif
+    }
+    QuietStderr(const QuietStderr&) = delete;
+    QuietStderr& operator=(const QuietStderr&) = delete;
+
+private:
+    int saved_ = -1;
+};
+
+ALCdevice* openDeviceQuietly() {
+    setenv("ALSOFT_LOGLEVEL", "0", 0);   // a level the player set stays
+    QuietStderr quiet;
+    return alcOpenDevice(nullptr);
 }
+
+}  // namespace
 
 OpenAlAudio::~OpenAlAudio() {
     if (!context_) return;
@@ -24,7 +67,7 @@ OpenAlAudio::~OpenAlAudio() {
 }
 
 bool OpenAlAudio::open() {
-    device_ = alcOpenDevice(nullptr);
+    device_ = openDeviceQuietly();
     if (device_) {
         context_ = alcCreateContext(device_, nullptr);
         if (context_ && alcMakeContextCurrent(context_)) {

@@ -12,10 +12,25 @@ struct Rule {
     fc::Vec4 color;
     const char* glyph;
     float radius;
+    PictureShape shape = PictureShape::Rect;
+    float hollow = 0;
+    float softEdge = 0;
 };
+
+constexpr fc::Vec4 kSteel{0.78f, 0.84f, 0.92f, 1};
 
 // First matching word wins; the words are looked for in the lower-cased name.
 const Rule kRules[] = {
+    // the shield screens: halves that meet into one shield, its outline where they meet, a glow
+    {"shieldhalfleft", kSteel, "", 0, PictureShape::ShieldLeft},
+    {"shieldhalfright", kSteel, "", 0, PictureShape::ShieldRight},
+    {"shieldoutline", {1, 1, 1, 1}, "", 0, PictureShape::Shield, 0.035f},
+    {"shieldglow", {1, 1, 1, 1}, "", 0, PictureShape::Shield, 0, 0.12f},
+    {"shieldgold", {1, 1, 1, 1}, "★", 0, PictureShape::Shield},
+    {"shieldtap", {1, 1, 1, 1}, "TAP!", 0, PictureShape::Shield},
+    {"speedlines", {1, 1, 1, 1}, "", 0, PictureShape::SpeedLines},
+    {"gaugering", {1, 1, 1, 1}, "", 0.5f, PictureShape::Ring, 0.14f},
+    {"tapmark", {1, 1, 1, 1}, "", 0.5f, PictureShape::Ring, 0.2f},
     {"punch", {0.93f, 0.22f, 0.20f, 1}, "", 0.22f},
     {"kick", {0.22f, 0.78f, 0.30f, 1}, "", 0.22f},
     {"energy", {1.00f, 0.85f, 0.18f, 1}, "", 0.22f},
@@ -47,52 +62,41 @@ std::uint32_t hashName(std::string_view s) {
     return h;
 }
 
-// A colour of the character's own, the same on its portrait and its card.
-fc::Vec4 characterColour(std::string_view name) {
-    const std::uint32_t h = hashName(name);
-    return fc::Vec4(0.25f + (h & 0xff) / 400.0f, 0.25f + ((h >> 8) & 0xff) / 400.0f, 0.25f + ((h >> 16) & 0xff) / 400.0f, 1);
-}
-
-std::string initialsOf(std::string_view name) {
-    std::string initials;
-    bool wordStart = true;
-    for (char c : name) {
-        if (c == ' ') {
-            wordStart = true;
-        } else if (wordStart && initials.size() < 2 && std::isalpha(static_cast<unsigned char>(c))) {
-            initials += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-            wordStart = false;
-        } else {
-            wordStart = false;
-        }
-    }
-    return initials;
-}
-
 }  // namespace
 
+PictureLook plainLook(fc::Vec4 color, float cornerRadius, std::string glyph) {
+    PictureLook look;
+    look.color = color;
+    look.glyph = std::move(glyph);
+    look.cornerRadius = cornerRadius;
+    return look;
+}
+
 PictureLook lookOfPicture(std::string_view picture) {
-    // "portrait:NAME": a character's portrait, its initials on a colour of its own.
-    constexpr std::string_view kPortrait = "portrait:";
-    if (picture.substr(0, kPortrait.size()) == kPortrait) {
-        const std::string_view name = picture.substr(kPortrait.size());
-        return PictureLook{characterColour(name), initialsOf(name), 0.2f};
-    }
-    // "card:NAME": a character's card, its whole name on the same colour.
-    constexpr std::string_view kCard = "card:";
-    if (picture.substr(0, kCard.size()) == kCard) {
-        const std::string_view name = picture.substr(kCard.size());
-        return PictureLook{characterColour(name), std::string(name), 0.1f};
+    if (content::namesCharacterPicture(picture)) {
+        PictureLook look = plainLook(fc::Vec4(1), 0.12f);
+        look.character = content::characterPictureOf(picture);
+        look.placeholder = !look.character;   // a name no character has
+        if (look.character && look.character->kind == content::CharacterPictureKind::Card) look.cornerRadius = 0.08f;
+        return look;
     }
     std::string lower(picture);
     std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     for (const Rule& r : kRules)
-        if (lower.find(r.word) != std::string::npos) return PictureLook{r.color, r.glyph, r.radius};
+        if (lower.find(r.word) != std::string::npos) {
+            PictureLook look = plainLook(r.color, r.radius, r.glyph);
+            look.shape = r.shape;
+            look.hollow = r.hollow;
+            look.softEdge = r.softEdge;
+            return look;
+        }
     // any other name: a light tint of its own, so the image's colour still reads true
     const std::uint32_t h = hashName(lower);
     const fc::Vec3 hue((h & 0xff) / 255.0f, ((h >> 8) & 0xff) / 255.0f, ((h >> 16) & 0xff) / 255.0f);
     const fc::Vec3 c = glm::mix(hue, fc::Vec3(1), 0.7f);
-    return PictureLook{fc::Vec4(c, 1), "", 0.15f};
+    PictureLook look = plainLook(fc::Vec4(c, 1), 0.15f);
+    look.placeholder = true;
+    return look;
 }
 
 }  // namespace frontend

@@ -20,7 +20,7 @@ Renderer::~Renderer() {
 
 bool Renderer::init() {
     fontLoaded_ = font_.load();
-    if (!scene_.init() || !ui_.init(fontLoaded_ ? &font_ : nullptr)) return false;
+    if (!scene_.init() || !pictures_.init() || !ui_.init(fontLoaded_ ? &font_ : nullptr, &pictures_)) return false;
     glGenFramebuffers(1, &fbo_);
     glGenRenderbuffers(1, &color_);
     glGenRenderbuffers(1, &depth_);

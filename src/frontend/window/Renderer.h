@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "frontend/window/CharacterPictures.h"
 #include "frontend/window/Font.h"
 #include "frontend/window/Gl.h"
 #include "frontend/window/SceneRenderer.h"
@@ -49,6 +50,7 @@ private:
     Font font_;
     bool fontLoaded_ = false;
     SceneRenderer scene_;
+    CharacterPictures pictures_;   // made as the UI first shows each
     UiRenderer ui_;
     UiView view_;
     GLuint fbo_ = 0, color_ = 0, depth_ = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/CharacterStats.h"
 #include "frontend/window/Pictures.h"
 #include "platform/GameObject.h"
 #include "platform/ReferenceScreen.h"
@@ -34,28 +35,69 @@ void main() {
 }
 )";
 
-// params.x is the kind: 2 the post-processing vignette (local = -1..1 over the screen), 0 a rounded rectangle (local = pixels from its centre; params.yz half
-// size, params.w corner radius; extra = border, bevel, radial fill), 1 text (local = atlas
-// coordinates; params.y edge softness, params.z outline width; extra = outline colour).
+// params.x is the kind:
+//   0 a rounded rectangle and 4 a heater shield (local = pixels from its centre; params.yz half
+//     size, params.w corner radius; extra = border, bevel, radial fill, and a rim: > 0 only a
+//     rim that many pixels thick, < 0 an edge fading over that many pixels);
+//   1 text (local = atlas coordinates; params.y edge softness, params.z outline width; extra =
+//     outline colour);
+//   2 the post-processing vignette (local = -1..1 over the screen);
+//   3 a character's picture (local = picture atlas coordinates; extra.xy = pixels from the
+//     centre, cut to the rounded rectangle of params.yzw);
+//   5 speed lines: streaks rushing out from the middle of the rectangle, clear around it.
 const char* kUiFragment = R"(
 precision mediump float;
 uniform sampler2D uAtlas;
+uniform sampler2D uPictures;
 uniform float uPixel;
 in vec2 vLocal;
 in vec4 vColor;
 in vec4 vExtra;
 in vec4 vParams;
 out vec4 fragColor;
+float roundedRect(vec2 p, vec2 halfSize, float r) {
+    vec2 q = abs(p) - (halfSize - vec2(r));
+    return length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
+}
+// Below zero inside: straight sides down to a little below the middle, then curving in to a
+// point at the bottom. Not a true distance, so its edge is smoothed by its own slope.
+float shield(vec2 p, vec2 halfSize) {
+    vec2 q = p / halfSize;
+    float t = clamp((-0.1 - q.y) / 0.9, 0.0, 1.0);
+    float w = 1.0 - pow(t, 1.8);
+    float f = max(abs(q.x) - w, max(q.y - 1.0, -1.0 - q.y));
+    return f * min(halfSize.x, halfSize.y);
+}
 void main() {
-    if (vParams.x > 1.5) {
+    float kind = vParams.x;
+    if (kind > 1.5 && kind < 2.5) {
         float edge = smoothstep(0.55, 1.45, length(vLocal));
         fragColor = vec4(vColor.rgb, vColor.a * edge);
-    } else if (vParams.x < 0.5) {
-        vec2 halfSize = vParams.yz;
-        float r = vParams.w;
-        vec2 q = abs(vLocal) - (halfSize - vec2(r));
-        float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
+    } else if (kind > 4.5) {
+        vec2 q = vLocal / vParams.yz;
+        float ray = floor((atan(q.y, q.x) + 3.1415927) * 38.0);
+        float streak = step(0.55, fract(sin(ray * 12.9898) * 43758.5453));
+        float alpha = streak * smoothstep(0.3, 1.1, length(q));
+        fragColor = vec4(vColor.rgb, min(1.0, vColor.a * 4.0) * alpha);
+    } else if (kind > 2.5 && kind < 3.5) {
+        float d = roundedRect(vExtra.xy, vParams.yz, vParams.w);
         float alpha = clamp(0.5 - d / uPixel, 0.0, 1.0);
+        vec4 t = texture(uPictures, vLocal);
+        vec3 c = t.a > 0.0 ? t.rgb / t.a : vec3(0.0);
+        fragColor = vec4(c * vColor.rgb, t.a * vColor.a * alpha);
+    } else if (kind < 0.5 || kind > 3.5) {
+        vec2 halfSize = vParams.yz;
+        float d;
+        float px = uPixel;
+        if (kind < 0.5) {
+            d = roundedRect(vLocal, halfSize, vParams.w);
+        } else {
+            d = shield(vLocal, halfSize);
+            px = max(fwidth(d), uPixel * 0.5);
+        }
+        float alpha = clamp(0.5 - d / px, 0.0, 1.0);
+        if (vExtra.w > 0.0) alpha *= clamp(0.5 + (d + vExtra.w) / px, 0.0, 1.0);
+        if (vExtra.w < 0.0) alpha = clamp(-d / -vExtra.w, 0.0, 1.0);
         vec3 c = vColor.rgb;
         float bevel = vExtra.y;
         if (bevel > 0.0) {
@@ -65,7 +107,7 @@ void main() {
         }
         float border = vExtra.x;
         if (border > 0.0) {
-            float inside = clamp((-d - border) / uPixel + 0.5, 0.0, 1.0);
+            float inside = clamp((-d - border) / px + 0.5, 0.0, 1.0);
             c = mix(c * 0.45, c, inside);
         }
         if (vExtra.z < 1.0) {
@@ -131,13 +173,15 @@ UiRenderer::~UiRenderer() {
     if (atlas_) glDeleteTextures(1, &atlas_);
 }
 
-bool UiRenderer::init(const Font* font) {
+bool UiRenderer::init(const Font* font, CharacterPictures* pictures) {
     font_ = font;
+    pictures_ = pictures;
     program_ = buildProgram("ui", kUiVertex, kUiFragment);
     if (!program_) return false;
     xformLoc_ = glGetUniformLocation(program_, "uXform");
     pixelLoc_ = glGetUniformLocation(program_, "uPixel");
     atlasLoc_ = glGetUniformLocation(program_, "uAtlas");
+    picturesLoc_ = glGetUniformLocation(program_, "uPictures");
     glGenVertexArrays(1, &vao_);
     glBindVertexArray(vao_);
     glGenBuffers(1, &vbo_);
@@ -184,8 +228,8 @@ void UiRenderer::addRect(fc::Vec2 centre, fc::Vec2 size, fc::Vec4 color, const R
     const float radius = std::min(s.cornerRadius, std::min(half.x, half.y));
     // half a pixel of margin so the anti-aliased edge is not clipped
     const fc::Vec2 pad(from.x <= 0 ? 1.0f : 0.0f, from.y <= 0 ? 1.0f : 0.0f), pad1(to.x >= 1 ? 1.0f : 0.0f, to.y >= 1 ? 1.0f : 0.0f);
-    quad(centre + l0 - pad, centre + l1 + pad1, l0 - pad, l1 + pad1, color, fc::Vec4(s.border, s.bevel, s.radialFill, 0),
-         fc::Vec4(0, half.x, half.y, radius));
+    quad(centre + l0 - pad, centre + l1 + pad1, l0 - pad, l1 + pad1, color, fc::Vec4(s.border, s.bevel, s.radialFill, s.rim),
+         fc::Vec4(s.shape == RectStyle::Shape::Shield ? 4 : (s.shape == RectStyle::Shape::SpeedLines ? 5 : 0), half.x, half.y, radius));
 }
 
 void UiRenderer::addVignette() {
@@ -249,17 +293,37 @@ void UiRenderer::addText(std::string_view text, fc::Vec2 centre, fc::Vec2 box, c
 
 void UiRenderer::addImage(const fc::Image& image) {
     const fc::Vec2 c = image.screenCentre(), size = image.screenSize();
-    PictureLook look = image.picture.empty() ? PictureLook{fc::Vec4(1), "", 0} : lookOfPicture(image.picture);
+    PictureLook look = image.picture.empty() ? plainLook(fc::Vec4(1), 0) : lookOfPicture(image.picture);
     fc::Vec4 color = tinted(look.color, image.color);
     const fc::Button* button = image.gameObject().getComponent<fc::Button>();
+    const float shorter = std::min(size.x, size.y);
+    if (look.character) {
+        addCharacterPicture(*look.character, c, size, image.transform().lossyScale().x < 0, color.a, look.cornerRadius * shorter);
+        // a character's button that cannot be used yet is greyed over
+        if (button && !button->interactable)
+            addRect(c, size, fc::Vec4(0.12f, 0.12f, 0.14f, 0.62f * color.a), RectStyle{look.cornerRadius * shorter, 0, 0, 1});
+        return;
+    }
     RectStyle style;
-    style.cornerRadius = look.cornerRadius * std::min(size.x, size.y);
-    if (!image.picture.empty()) style.border = std::clamp(std::min(size.x, size.y) * 0.04f, 1.0f, 3.0f);
+    style.cornerRadius = look.cornerRadius * shorter;
+    if (!image.picture.empty() && look.shape == PictureShape::Rect && look.hollow <= 0)
+        style.border = std::clamp(shorter * 0.04f, 1.0f, 3.0f);
+    const bool shield = look.shape == PictureShape::Shield || look.shape == PictureShape::ShieldLeft || look.shape == PictureShape::ShieldRight;
+    if (shield) style.shape = RectStyle::Shape::Shield;
+    if (look.shape == PictureShape::SpeedLines) style.shape = RectStyle::Shape::SpeedLines;
+    if (shield && look.softEdge <= 0 && look.hollow <= 0) {
+        style.border = std::clamp(shorter * 0.035f, 2.0f, 8.0f);
+        style.bevel = 1;
+    }
+    if (look.hollow > 0) style.rim = look.hollow * shorter;
+    if (look.softEdge > 0) style.rim = -look.softEdge * shorter;
     if (button) {
         addButtonFace(*button, &image);
         return;
     }
     fc::Vec2 from(0, 0), to(1, 1);
+    if (look.shape == PictureShape::ShieldLeft) to.x = 0.5f;
+    if (look.shape == PictureShape::ShieldRight) from.x = 0.5f;
     if (image.filled) {
         const float f = std::clamp(image.fillAmount, 0.0f, 1.0f);
         if (image.fillMethod == fc::FillMethod::Horizontal) to.x = f;
@@ -277,10 +341,54 @@ void UiRenderer::addImage(const fc::Image& image) {
     }
 }
 
+void UiRenderer::pictureQuad(fc::Vec2 centre, fc::Vec2 size, fc::Vec2 uv0, fc::Vec2 uv1, const fc::Vec4& color, float radius) {
+    const fc::Vec2 half = size * 0.5f;
+    const float corners[6][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 0}, {1, 1}, {0, 1}};
+    const fc::Vec4 params(3, half.x, half.y, std::min(radius, std::min(half.x, half.y)));
+    for (auto& t : corners) {
+        const fc::Vec2 local(t[0] ? half.x : -half.x, t[1] ? half.y : -half.y);
+        const fc::Vec2 p = centre + local;
+        const float u = t[0] ? uv1.x : uv0.x, v = t[1] ? uv1.y : uv0.y;
+        vertices_.insert(vertices_.end(), {p.x, p.y, u, v, color.r, color.g, color.b, color.a, local.x, local.y, 0, 0,
+                                           params.x, params.y, params.z, params.w});
+    }
+}
+
+void UiRenderer::addCharacterPicture(const content::CharacterPicture& picture, fc::Vec2 c, fc::Vec2 size, bool mirrored,
+                                     float alpha, float radius) {
+    if (alpha <= 0.001f || size.x <= 0 || size.y <= 0) return;
+    const CharacterPictures::Cell cell = pictures_ ? pictures_->cellOf(picture) : CharacterPictures::Cell{};
+    // the family's colour, lighter at the top, behind the figure
+    const fc::Vec4 back(fc::Vec3(cell.backdrop), alpha);
+    addRect(c, size, back, RectStyle{radius, 0, 1, 1});
+    if (pictures_) {
+        // the figure keeps its proportions: as large as fits, standing on the bottom edge
+        const float aspect = CharacterPictures::aspectOf(picture.kind);
+        fc::Vec2 figure = size.x / size.y > aspect ? fc::Vec2(size.y * aspect, size.y) : fc::Vec2(size.x, size.x / aspect);
+        const fc::Vec2 at(c.x, c.y - (size.y - figure.y) * 0.5f);
+        fc::Vec2 uv0 = cell.uv0, uv1 = cell.uv1;
+        if (mirrored) std::swap(uv0.x, uv1.x);
+        pictureQuad(at, figure, uv0, uv1, fc::Vec4(1, 1, 1, alpha), radius);
+    }
+    RectStyle frame{radius, 0, 0, 1, std::clamp(std::min(size.x, size.y) * 0.035f, 1.5f, 4.0f)};
+    addRect(c, size, fc::Vec4(0.95f, 0.92f, 0.8f, 0.9f * alpha), frame);
+    if (picture.kind == content::CharacterPictureKind::Card && size.y >= 60) {
+        const std::string name = content::characterStats(picture.pick).displayName;
+        const float strip = std::max(18.0f, size.y * 0.14f);
+        const fc::Vec2 stripCentre(c.x, c.y - size.y * 0.5f + strip * 0.5f + 3);
+        addRect(stripCentre, fc::Vec2(size.x - 6, strip), fc::Vec4(0.04f, 0.04f, 0.08f, 0.78f * alpha), RectStyle{4, 0, 0, 1});
+        TextStyle ts;
+        ts.face = FontFace::Bold;
+        ts.size = std::min(strip * 0.62f, glyphTextSize(name, fc::Vec2(size.x, strip), 0.62f));
+        ts.color = fc::Vec4(1, 0.95f, 0.8f, alpha);
+        addText(name, stripCentre, fc::Vec2(size.x * 0.94f, 0), ts);
+    }
+}
+
 void UiRenderer::addButtonFace(const fc::Button& button, const fc::Image* image) {
     const fc::Vec2 c = button.screenCentre(), size = button.screenSize();
-    PictureLook look = !image ? PictureLook{fc::Vec4(0.82f, 0.84f, 0.88f, 1), "", 0.2f}
-                       : image->picture.empty() ? PictureLook{fc::Vec4(1), "", 0.2f}
+    PictureLook look = !image ? plainLook(fc::Vec4(0.82f, 0.84f, 0.88f, 1), 0.2f)
+                       : image->picture.empty() ? plainLook(fc::Vec4(1), 0.2f)
                                                 : lookOfPicture(image->picture);
     fc::Vec4 color = image ? tinted(look.color, image->color) : look.color;
     if (!button.interactable) color = tinted(color, button.disabledTint);
@@ -320,6 +428,12 @@ void UiRenderer::addWidgets(fc::World& world) {
             ts.face = onButton ? FontFace::Bold : FontFace::Regular;
             ts.size = label->fontSize * std::fabs(label->transform().lossyScale().y);
             ts.color = label->color;
+            // a dark edge keeps a label readable over the stage, whatever stands behind it; on a
+            // button's face it is not needed
+            if (!onButton) {
+                ts.outline = fc::Vec4(0.02f, 0.02f, 0.06f, 0.8f * label->color.a);
+                ts.outlineWidth = std::max(1.2f, ts.size * 0.08f);
+            }
             ts.align = label->align;
             addText(label->text, label->screenCentre(), label->screenSize(), ts);
         } else if (auto* block = dynamic_cast<fc::TextBlock*>(w)) {
@@ -342,6 +456,9 @@ void UiRenderer::flush() {
     glUniform4f(xformLoc_, sx, sy, 2 * view_.offset.x / view_.width - 1, 2 * view_.offset.y / view_.height - 1);
     glUniform1f(pixelLoc_, 1.0f / view_.scale);
     glUniform1i(atlasLoc_, 0);
+    glUniform1i(picturesLoc_, 1);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, pictures_ ? pictures_->texture() : 0);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, atlas_);
     glBindVertexArray(vao_);

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "frontend/window/CharacterPictures.h"
 #include "frontend/window/Font.h"
 #include "frontend/window/Gl.h"
 #include "platform/Math.h"
@@ -31,6 +32,8 @@ struct RectStyle {
     float border = 0;           // darker rim, reference pixels
     float bevel = 0;            // 0..1: lighter top, darker bottom
     float radialFill = 1;       // < 1: only this fraction of a clockwise sweep from the top
+    float rim = 0;              // > 0: only a rim this many pixels thick; < 0: the edge fades over that many
+    enum class Shape { Rect, Shield, SpeedLines } shape = Shape::Rect;   // shield, speed lines: fill the rectangle instead
 };
 
 struct TextStyle {
@@ -49,8 +52,9 @@ public:
     UiRenderer(const UiRenderer&) = delete;
     UiRenderer& operator=(const UiRenderer&) = delete;
 
-    // Needs a current GL context. A null font (it failed to load) draws no text.
-    bool init(const Font* font);
+    // Needs a current GL context. A null font (it failed to load) draws no text; without
+    // `pictures` the characters' pictures are only their backdrops.
+    bool init(const Font* font, CharacterPictures* pictures = nullptr);
 
     void begin(const UiView& view);
     // Every visible widget of `world`, in drawing order.
@@ -67,13 +71,19 @@ public:
 private:
     void addImage(const fc::Image& image);
     void addButtonFace(const fc::Button& button, const fc::Image* image);
+    // A character's picture in the rectangle: its family's backdrop, the figure, a frame; a card
+    // also carries the name.
+    void addCharacterPicture(const content::CharacterPicture& picture, fc::Vec2 centre, fc::Vec2 size, bool mirrored,
+                             float alpha, float cornerRadius);
+    void pictureQuad(fc::Vec2 centre, fc::Vec2 size, fc::Vec2 uv0, fc::Vec2 uv1, const fc::Vec4& color, float cornerRadius);
     void quad(fc::Vec2 p0, fc::Vec2 p1, fc::Vec2 l0, fc::Vec2 l1, const fc::Vec4& color, const fc::Vec4& extra,
               const fc::Vec4& params);
 
     const Font* font_ = nullptr;
+    CharacterPictures* pictures_ = nullptr;
     UiView view_;
     GLuint program_ = 0, vao_ = 0, vbo_ = 0, atlas_ = 0;
-    GLint xformLoc_ = -1, pixelLoc_ = -1, atlasLoc_ = -1;
+    GLint xformLoc_ = -1, pixelLoc_ = -1, atlasLoc_ = -1, picturesLoc_ = -1;
     std::vector<float> vertices_;
     std::vector<std::u32string> lines_;
 };
