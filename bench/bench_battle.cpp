@@ -91,7 +91,7 @@ void BM_BattleFrame(benchmark::State& state) {
         player.emplace(seed);
         seed++;
         battles++;
-        content::requestBattle({1, 2, 3});
+        content::requestBattle(*world, {1, 2, 3});
         world->frames(200, frontend::kFrameTime);   // past the intro, into the fight
     };
     startBattle();

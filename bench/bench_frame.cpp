@@ -16,7 +16,7 @@ namespace {
 class Spinner : public fc::Component {
 public:
     void frameUpdate() override {
-        angle += fc::Time::deltaTime() * 90.0f;
+        angle += world().deltaTime() * 90.0f;
         if (angle > 360.0f) angle -= 360.0f;
     }
     float angle = 0;

@@ -73,7 +73,7 @@ struct BattleInWindow {
         world = frontend::makeGameWorld(seed, false);
         player = frontend::Autoplayer(seed);
         seed++;
-        content::requestBattle({1, 2, 3});
+        content::requestBattle(*world, {1, 2, 3});
         world->frames(200, frontend::kFrameTime);   // past the intro, into the fight
         world->setRenderCallback([&renderer, &width, &height, this] { renderer.render(*world, width, height); });
     }

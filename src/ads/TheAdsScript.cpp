@@ -125,9 +125,9 @@ void TheAdsScript::RequestBanner() {
         adSdk->destroyBannerView(bannerView);   // its listeners go with it
         bannerView = {};
     }
-    const int width = fc::Screen::width();
+    const int width = world().screenWidth();
     const auto orientation =
-        width >= fc::Screen::height() ? fc::AdOrientation::Landscape : fc::AdOrientation::Portrait;
+        width >= world().screenHeight() ? fc::AdOrientation::Landscape : fc::AdOrientation::Portrait;
     const fc::AdSize size = adSdk->adaptiveBannerSize(width, orientation);
     bannerView = adSdk->createBannerView(Banner_AD_ID, size, fc::AdPosition::Bottom);
 

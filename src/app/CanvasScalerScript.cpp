@@ -5,13 +5,13 @@
 void CanvasScalerScript::beforeFirstFrame() {
     thisCanvas = getComponent<fc::CanvasScaler>();
     // a first guess in whole numbers; the true quotient follows shortly
-    ratio = static_cast<float>(fc::Screen::width() / fc::Screen::height());
+    ratio = static_cast<float>(world().screenWidth() / world().screenHeight());
     startSequence(measureScreen());
 }
 
 fc::Sequence CanvasScalerScript::measureScreen() {
     co_await fc::waitSeconds(kMeasureAfter);
-    width = static_cast<float>(fc::Screen::width());
-    height = static_cast<float>(fc::Screen::height());
+    width = static_cast<float>(world().screenWidth());
+    height = static_cast<float>(world().screenHeight());
     ratio = width / height;
 }

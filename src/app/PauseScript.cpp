@@ -40,7 +40,7 @@ void PauseScript::pauseGame() {
         return;
     }
     if (isPaused) {
-        fc::Time::setTimeScale(1);
+        world().setTimeScale(1);
         pauseMenu->setActive(false);
         isPaused = false;
     } else {
@@ -51,7 +51,7 @@ void PauseScript::pauseGame() {
             pauseMenu->setActive(false);
             return;
         }
-        fc::Time::setTimeScale(0);
+        world().setTimeScale(0);
         isPaused = true;
     }
 }
@@ -70,7 +70,7 @@ void PauseScript::exitToMenu() {
     SelectionCamScript::restartPlayerPicking = true;
     HealthBarScript::DestroyPrefChar = true;
     MainSelectionScript::resetMenu = true;
-    fc::Time::setTimeScale(1);
+    world().setTimeScale(1);
     PlayerTurnScript::playState = PlayState::kNoBattle;
     PlayerTurnScript::deActivateZoomLine = true;
     HealthBarScript::hideHealthBar = true;

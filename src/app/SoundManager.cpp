@@ -27,7 +27,7 @@ void SoundManager::frameUpdate() {
     if (fc::takeRequest(SoundPlay)) soundSearch();
     // the grunt of the fighter who was hit follows its request by timerDelay
     if (GetHit1On) {
-        timerDelay -= fc::Time::deltaTime();
+        timerDelay -= world().deltaTime();
         if (timerDelay <= 0) playHitReaction();
     }
 }

@@ -5,7 +5,7 @@
 #include "platform/World.h"
 
 void TimedInstruction::frameUpdate() {
-    InstructTime -= fc::Time::deltaTime();
+    InstructTime -= world().deltaTime();
     if (InstructTime <= 0) {
         // The instruction has been read: the special shield starts its first cycle.
         TransformShieldScript::backToInitial = true;

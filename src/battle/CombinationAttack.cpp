@@ -96,16 +96,16 @@ void CombinationAttack::frameUpdate() {
     }
     // 7.-9. the option screens close themselves after their time, as a decline
     if (isShown(comboAttack)) {
-        timer -= fc::Time::deltaTime();
+        timer -= world().deltaTime();
         if (PT::playState == PlayState::kPlayerSpecial) Dead();
         if (timer <= 0 && !attackAccepted && isShown(comboAttack)) Dead();
     }
     if (isShown(combinationSpecial)) {
-        timer2 -= fc::Time::deltaTime();
+        timer2 -= world().deltaTime();
         if (timer2 <= 0 && !specialAccepted && isShown(combinationSpecial)) Dead2();
     }
     if (isShown(comboDefend)) {
-        timer3 -= fc::Time::deltaTime();
+        timer3 -= world().deltaTime();
         if (timer3 <= 0 && !defendAccepted && isShown(comboDefend)) Dead3();
     }
     // 10.
@@ -316,7 +316,7 @@ fc::Sequence CombinationAttack::SingleDefend() {
     resetComboTime = true;
     co_await fc::endOfFrame();
     // the normal shield, in slow motion
-    fc::Time::setTimeScale(0.6f);
+    world().setTimeScale(0.6f);
     PT::enemyAnim->speed = 0.1f;
     PT::mainAnim->speed = 0.1f;
     shieldPanel->setActive(true);

@@ -13,7 +13,7 @@ void GoImageForPartner::created() {
 }
 
 void GoImageForPartner::frameUpdate() {
-    timer -= fc::Time::deltaTime();
+    timer -= world().deltaTime();
     instuction->setActive(false);
     if (timer > 0 || HealthBarScript::goMash) return;
     // go: the tap target opens and the five seconds of mashing start

@@ -13,7 +13,7 @@ void GoImageScript::created() {
 }
 
 void GoImageScript::frameUpdate() {
-    timer -= fc::Time::deltaTime();
+    timer -= world().deltaTime();
     damageText1->setActive(false);
     damageText2->setActive(false);
     if (timer > 0 || HealthBarScript::goMash) return;

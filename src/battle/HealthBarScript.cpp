@@ -135,7 +135,7 @@ void HealthBarScript::setBackPartnerGauge(float seconds) { fillerPartner = std::
 // in it. The order is the battle's: the death and name requests first, then what the bars show,
 // the end of the battle watched for, the hits of the frame, the result, and the display requests.
 void HealthBarScript::afterFrameUpdate() {
-    const float dt = fc::Time::deltaTime();
+    const float dt = world().deltaTime();
     takeEnemyRequests();
     drawHealth();
     fillPartnerGauge(dt);
@@ -274,7 +274,7 @@ void HealthBarScript::showWin() {
     CameraControl::playerTargetCamOn = true;
     CameraControl::camChangeNow = true;
     setEnemyDead(false);
-    fc::Time::setTimeScale(1);
+    world().setTimeScale(1);
     gameEnds = true;
     CharSpaceScript::restartSpin += CharSpaceScript::StageBonus.get();
     SoundManager::ResultOn = true;
@@ -292,7 +292,7 @@ void HealthBarScript::showLoss() {
     CharSpaceScript::bonusSpeed = 0;
     PlayerTurnScript::playState = PlayState::kNoBattle;
     PlayerTurnScript::gameNotOver = false;
-    fc::Time::setTimeScale(1);
+    world().setTimeScale(1);
     gameEnds = true;
     SoundManager::ResultOn = true;
     SoundManager::SoundPlay = true;

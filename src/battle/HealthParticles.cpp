@@ -12,6 +12,6 @@ void HealthParticles::frameUpdate() {
         t.localScale = fc::Vec3(1, 1, 1);
         t.localPosition = fc::Vec3(0, 0, 0);
     }
-    timeLeft -= fc::Time::deltaTime();
+    timeLeft -= world().deltaTime();
     if (timeLeft <= 0) gameObject().destroy();
 }

@@ -140,7 +140,7 @@ void PlayerScript::EnemyAttack1() {
     ShieldPrepareScript::goShieldGo = true;
     setFighterSpeed(0.1f);
     ShieldPrepareScript::waitingForReaction = false;
-    fc::Time::setTimeScale(1);
+    world().setTimeScale(1);
     if (HealthBarScript::pCurrentHealth <= 0) HealthBarScript::isLethalForPlayer = true;
 }
 
@@ -214,7 +214,7 @@ void PlayerScript::EnemyAttack3() {
     }
     CombinationAttack::resetCharPos = true;
     setFighterSpeed(1);
-    fc::Time::setTimeScale(1);
+    world().setTimeScale(1);
     destroyPartner = true;
     CombinationAttack::combinationDefendActivated = false;
 }

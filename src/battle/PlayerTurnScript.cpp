@@ -82,7 +82,7 @@ void PlayerTurnScript::setDifficultyByEnemyLevel() {
 // The turn flow's frame: what others asked for, the attack phase and its end, the hand-over, the
 // enemy's turn, a replacement enemy, and what the screen shows of it all.
 void PlayerTurnScript::frameUpdate() {
-    const float dt = fc::Time::deltaTime();   // read before a battle start sets the time scale
+    const float dt = world().deltaTime();   // read before a battle start sets the time scale
     takeNoticeRequests();
     // a battle starts in the first frame of a phase that nobody has started yet
     if (!Gamestarted && playState > PlayState::kNoBattle) {
@@ -243,7 +243,7 @@ void PlayerTurnScript::GameJustStart() {
     playerSpecialFull = false;
     gameNotOver = true;
     gameResult = GameResult::kUndecided;
-    fc::Time::setTimeScale(1);
+    world().setTimeScale(1);
     enemyAnim->speed = 1;
     mainAnim->speed = 1;
     show(healthBAR, true);
@@ -365,7 +365,7 @@ void PlayerTurnScript::Restart3ButtonPlay() {
     enemySpecialAttackState = false;
     enemyAnim->speed = 1;
     mainAnim->speed = 1;
-    fc::Time::setTimeScale(1);
+    world().setTimeScale(1);
     show(timeUpCase, false);
     show(timerTextCase, true);
     mainAnim->play("idle");

@@ -215,7 +215,7 @@ bool PlayerTurnScript::anyCueShown() const {
 }
 
 void PlayerTurnScript::runAttackPhaseSteps() {
-    const float dt = fc::Time::deltaTime();
+    const float dt = world().deltaTime();
 
     // the buttons take presses only while one is awaited
     if (playerCanAttack) setButtonsInteractable(waitForAttack);
@@ -276,7 +276,7 @@ void PlayerTurnScript::runComboWindow() {
             comboImage(other)->setActive(other == m);
         }
     }
-    combotimer -= fc::Time::deltaTime();
+    combotimer -= world().deltaTime();
     if (combotimer <= 0) {
         // the combo was not continued in time
         comboCount = 0;

@@ -8,7 +8,7 @@ void PusheButtonVisual::created() {
 }
 
 void PusheButtonVisual::frameUpdate() {
-    const float dt = fc::Time::deltaTime();
+    const float dt = world().deltaTime();
     fc::Transform& bar = hinterTrans->transform();
     if (bar.localScale.x > 0) {
         x -= dt * Speed;

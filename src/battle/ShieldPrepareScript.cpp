@@ -45,7 +45,7 @@ void ShieldPrepareScript::frameUpdate() {
     if (PreparingShield) prepare();
 
     if (waitingForReaction) BlueShield->setActive(true);
-    if (waitingForReaction && InitialTimer >= 0) InitialTimer -= fc::Time::deltaTime();
+    if (waitingForReaction && InitialTimer >= 0) InitialTimer -= world().deltaTime();
 
     // No tap in the window: the hit lands in full.
     if (InitialTimer <= 0 && waitingForReaction) {
@@ -58,7 +58,7 @@ void ShieldPrepareScript::frameUpdate() {
         BlueShield->setActive(false);
         screenTouchPanel->setActive(false);
         HealthBarScript::isLethalForPlayer = true;
-        fc::Time::setTimeScale(1);
+        world().setTimeScale(1);
         setAnimSpeeds(1);
         goShieldGo = false;
     }
@@ -95,7 +95,7 @@ void ShieldPrepareScript::prepare() {
     const fc::Vec3 here = transform().position();
     LeftShield->transform().setPosition(fc::Vec3(0, here.y, here.z));
     RightShield->setActive(true);
-    RightShield->transform().setPosition(fc::Vec3(static_cast<float>(fc::Screen::width()), here.y, here.z));
+    RightShield->transform().setPosition(fc::Vec3(static_cast<float>(world().screenWidth()), here.y, here.z));
     Instruction->setActive(true);
     BlueShield->setActive(false);
     GoldShield->setActive(false);
@@ -108,7 +108,7 @@ void ShieldPrepareScript::prepare() {
     PlayerTurnScript::mainAnim->play("idle");
     CameraControl::mainCamOn = true;
     CameraControl::camChangeNow = true;
-    fc::Time::setTimeScale(0.6f);
+    world().setTimeScale(0.6f);
     setAnimSpeeds(0.1f);
     pointer->setActive(true);
     PreparingShield = false;
@@ -132,7 +132,7 @@ void ShieldPrepareScript::DefendScreenActiv() {
     BlueShield->setActive(false);
     waitingForReaction = false;
     HealthBarScript::isLethalForPlayer = true;
-    fc::Time::setTimeScale(1);
+    world().setTimeScale(1);
     setAnimSpeeds(1);
     screenTouchPanel->setActive(false);
     goShieldGo = false;

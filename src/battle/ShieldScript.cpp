@@ -13,8 +13,8 @@ void ShieldScript::becameActive() {
 }
 
 void ShieldScript::fixedStep() {
-    const float width = static_cast<float>(fc::Screen::width());
-    const float height = static_cast<float>(fc::Screen::height());
+    const float width = static_cast<float>(world().screenWidth());
+    const float height = static_cast<float>(world().screenHeight());
     const bool leftHalf = minusValue && xTransform;
 
     // Until the enemy's clip sends the shields in, each half waits at its edge.
@@ -27,7 +27,7 @@ void ShieldScript::fixedStep() {
 
     if (ShieldPrepareScript::goShieldGo) {
         if (toZeroValue != centerScreen) place(toZeroValue);
-        const float step = fc::Time::fixedDeltaTime() * transformTime;
+        const float step = world().fixedDeltaTime() * transformTime;
         if (leftHalf) {
             if (toZeroValue <= centerScreen) toZeroValue += step;
             if (toZeroValue >= centerScreen) arrive();

@@ -35,7 +35,7 @@ void ShieldSpecial::frameUpdate() {
 
     // The blue shield of a cycle is the tap window; when it runs out untapped the strike is missed.
     if (BlueShield->activeSelf()) {
-        curentTimer -= fc::Time::deltaTime();
+        curentTimer -= world().deltaTime();
         if (curentTimer <= 0) {
             if (buttonListener) {
                 showText(*failedText);
@@ -76,7 +76,7 @@ void ShieldSpecial::ResettingSpecialShield() {
     LeftShield->transform().setPosition(left);
     RightShield->setActive(true);
     fc::Vec3 right = RightShield->transform().position();
-    right.x = static_cast<float>(fc::Screen::width());
+    right.x = static_cast<float>(world().screenWidth());
     RightShield->transform().setPosition(right);
     Instruction->setActive(true);
     BlueShield->setActive(false);

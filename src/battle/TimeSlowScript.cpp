@@ -12,14 +12,14 @@ void TimeSlowScript::becameActive() { startSequence(Slowing()); }
 void TimeSlowScript::becameInactive() {
     // Hidden in the middle of the moment: its sequence ends here, so the game would otherwise
     // stay slowed for good.
-    if (slowing_) fc::Time::setTimeScale(kFullScale);
+    if (slowing_) world().setTimeScale(kFullScale);
     slowing_ = false;
 }
 
 fc::Sequence TimeSlowScript::Slowing() {
     slowing_ = true;
-    fc::Time::setTimeScale(kSlowScale);
+    world().setTimeScale(kSlowScale);
     co_await fc::waitSeconds(waitTime);
-    fc::Time::setTimeScale(kFullScale);
+    world().setTimeScale(kFullScale);
     slowing_ = false;
 }

@@ -14,7 +14,7 @@ void setX(fc::GameObject& o, float x) {
 }  // namespace
 
 void TransformShieldScript::fixedStep() {
-    const float width = static_cast<float>(fc::Screen::width());
+    const float width = static_cast<float>(world().screenWidth());
     checkLeftPos = leftCurPos;
 
     if (fc::takeRequest(repositionShield)) {
@@ -30,7 +30,7 @@ void TransformShieldScript::fixedStep() {
     }
 
     // A short pause at the edges before the halves start.
-    if (resetTimer && curtime >= 0) curtime -= fc::Time::fixedDeltaTime();
+    if (resetTimer && curtime >= 0) curtime -= world().fixedDeltaTime();
     if (curtime <= 0 && resetTimer) {
         shieldTransform = true;
         button->setActive(true);
@@ -48,7 +48,7 @@ void TransformShieldScript::fixedStep() {
     }
 
     if (shieldTransform && leftCurPos < centerScreen) {
-        const float step = fc::Time::fixedDeltaTime() * transformTime;
+        const float step = world().fixedDeltaTime() * transformTime;
         leftCurPos += step;
         rightCurPos -= step;
         placeHalves();

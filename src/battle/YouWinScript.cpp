@@ -5,7 +5,7 @@
 
 void YouWinScript::frameUpdate() {
     if (timedSeq) return;
-    timerToOptions -= fc::Time::deltaTime();
+    timerToOptions -= world().deltaTime();
     if (timerToOptions <= 0) {
         // A watched rewarded video earns the two-card draw.
         const int watched = CharSpaceScript::commercialWatched;

@@ -54,7 +54,7 @@ void CollectionDraw::becameActive() {
 }
 
 void CollectionDraw::flipCards() {
-    const float dt = fc::Time::deltaTime();
+    const float dt = world().deltaTime();
     if (!stopped) runFastPhase(dt);
     else runSlowingPhase(dt);
     if (fc::takeRequest(flippingcard)) showCards();

@@ -10,7 +10,7 @@ void ImageScalingIn::beforeFirstFrame() {
 }
 
 void ImageScalingIn::frameUpdate() {
-    const float dt = fc::Time::deltaTime();
+    const float dt = world().deltaTime();
     thisImage->localScale = fc::Vec3(SizeX, SizeY, 1);
 
     // Grow past the peak, then settle back to just below full size.

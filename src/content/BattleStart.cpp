@@ -23,7 +23,7 @@
 
 namespace content {
 
-void requestBattle(const std::vector<int>& picks) {
+void requestBattle(fc::World& world, const std::vector<int>& picks) {
     if (picks.size() < 3) {
         fc::contentFault("a direct battle needs a main hero, a partner and an enemy; nothing was requested");
         return;
@@ -66,21 +66,17 @@ void requestBattle(const std::vector<int>& picks) {
     CharSpaceScript::char4Icon = twoEnemies ? iconPicture(picks[3]) : std::string();
 
     // The person has left the menu and its launch notice behind on the way to the fight.
-    if (fc::World::exists()) {
-        for (const char* screen : {"WhatsNewPanel", "MainMenu"})
-            if (fc::GameObject* o = fc::World::current().find(screen)) o->setActive(false);
-    }
+    for (const char* screen : {"WhatsNewPanel", "MainMenu"})
+        if (fc::GameObject* o = world.find(screen)) o->setActive(false);
 
     // The intro is asked for a moment later, as a person taps a mission after the partner: the
     // intro looks the fighters up when it starts, so they must be on stage by then.
-    if (fc::World::exists()) {
-        auto& mission = fc::World::current().createObject("MissionChoice").addComponent<DelayedAction>();
-        mission.delay = 0.2f;
-        mission.action = [] {
-            CameraControl::introCamOn = true;
-            CameraControl::camChangeNow = true;
-        };
-    }
+    auto& mission = world.createObject("MissionChoice").addComponent<DelayedAction>();
+    mission.delay = 0.2f;
+    mission.action = [] {
+        CameraControl::introCamOn = true;
+        CameraControl::camChangeNow = true;
+    };
 }
 
 }  // namespace content

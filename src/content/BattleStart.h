@@ -4,9 +4,14 @@
 #pragma once
 #include <vector>
 
+namespace fc {
+class World;
+}
+
 namespace content {
 
-// picks: MAIN, PARTNER, ENEMY1[, ENEMY2] pick numbers (0..34), already checked.
-void requestBattle(const std::vector<int>& picks);
+// picks: MAIN, PARTNER, ENEMY1[, ENEMY2] pick numbers (0..34), already checked; the world is the
+// one the authored scene was built in.
+void requestBattle(fc::World& world, const std::vector<int>& picks);
 
 }  // namespace content

@@ -34,7 +34,7 @@ void ProjectilScript::frameUpdate() {
     }
     if (!projectileReleased) return;
     const fc::Vec3 target = Direction->transform().position();
-    fc::flight::approach(transform(), target, ProjectileSpeed, fc::Time::deltaTime());
+    fc::flight::approach(transform(), target, ProjectileSpeed, world().deltaTime());
     transform().localRotation = fc::Quat(1, 0, 0, 0);
     // it comes from the hero's side, the greater depth: anything at or past the target has arrived
     const float depth = fc::flight::depthOf(transform().position(), depthAxis);

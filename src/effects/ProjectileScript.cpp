@@ -29,7 +29,7 @@ void ProjectileScript::frameUpdate() {
     if (gameObject().parent()) gameObject().setParent(nullptr, true);
     transform().localScale = fc::Vec3(1);
     const fc::Vec3 target = Direction->transform().position();
-    if (fc::flight::flyTowards(transform(), target, speedProjectile, fc::Time::deltaTime(), depthAxis)) {
+    if (fc::flight::flyTowards(transform(), target, speedProjectile, world().deltaTime(), depthAxis)) {
         // sparks are asked for every frame until the projectile is gone
         XTEMP::SparksOn = true;
         if (!removing) startSequence(removal());

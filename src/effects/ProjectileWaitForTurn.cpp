@@ -40,7 +40,7 @@ fc::Sequence ProjectileWaitForTurn::showSequence() {
 void ProjectileWaitForTurn::frameUpdate() {
     if (!projectileReleased) return;
     const fc::Vec3 target = Direction->transform().position();
-    if (fc::flight::flyTowards(transform(), target, ProjectileSpeed, fc::Time::deltaTime(), depthAxis)) {
+    if (fc::flight::flyTowards(transform(), target, ProjectileSpeed, world().deltaTime(), depthAxis)) {
         // sparks are asked for every frame until the projectile is gone
         XTEMP::SparksOn = true;
         if (!removing) startSequence(removal());

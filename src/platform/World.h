@@ -208,17 +208,4 @@ private:
     bool startsPossible_ = true;   // something was activated or enabled since the last first-frame pass
 };
 
-// Short reads of the current world, for components.
-namespace Time {
-inline float deltaTime() { return World::current().deltaTime(); }
-inline float fixedDeltaTime() { return World::current().fixedDeltaTime(); }
-inline double time() { return World::current().time(); }
-inline float timeScale() { return World::current().timeScale(); }
-inline void setTimeScale(float s) { World::current().setTimeScale(s); }
-}  // namespace Time
-namespace Screen {
-inline int width() { return World::current().screenWidth(); }
-inline int height() { return World::current().screenHeight(); }
-}  // namespace Screen
-
 }  // namespace fc

@@ -18,7 +18,7 @@ void CamChooser::becameInactive() {
 void CamChooser::frameUpdate() {
     // 1. time up: back to the main view, unless the special's own views have taken over
     if (curentTime > 0) {
-        curentTime -= fc::Time::deltaTime();
+        curentTime -= world().deltaTime();
     } else {
         if (!(PlayerSpecialCam->activeInHierarchy() && enemyTrackingCam->activeInHierarchy())) mainCam->setActive(true);
         gameObject().setActive(false);

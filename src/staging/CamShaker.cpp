@@ -21,7 +21,7 @@ void CamShaker::frameUpdate() {
     // a request during a shake only keeps it going: the time left is not renewed
     if (duration > 0) {
         cameraActive->transform().localPosition = startPos + fc::Random::insideUnitSphere() * powerShake;
-        duration -= fc::Time::deltaTime() * slowDownAmount;
+        duration -= world().deltaTime() * slowDownAmount;
     } else {
         shakeOn = false;
         duration = initialDuration;

@@ -27,7 +27,7 @@ void CameraSpecialScript::frameUpdate() {
     // 2.
     if (fc::takeRequest(turnOffInstructionText)) InstructionText->setActive(false);
     // 3. the five seconds of mashing
-    countMashing(damageText1.get(), damageText2.get(), panelButton.get(), instruction2.get(), BarImage.get());
+    countMashing(world().deltaTime(), damageText1.get(), damageText2.get(), panelButton.get(), instruction2.get(), BarImage.get());
 }
 
 // The view also shows the hero powering up while the enemy taunts for its special; the mashing
@@ -41,11 +41,11 @@ void CameraSpecialScript::doPowerBuild() {
     PlayerTurnScript::mainAnim->play("PowerBuild");
 }
 
-void CameraSpecialScript::countMashing(fc::GameObject* damageText1, fc::GameObject* damageText2,
+void CameraSpecialScript::countMashing(float deltaTime, fc::GameObject* damageText1, fc::GameObject* damageText2,
                                        fc::GameObject* panelButton, fc::GameObject* instruction2,
                                        fc::GameObject* barImage) {
     if (!HealthBarScript::goMash || HealthBarScript::mashingTime < 0) return;
-    HealthBarScript::mashingTime -= fc::Time::deltaTime();
+    HealthBarScript::mashingTime -= deltaTime;
     // it closes a hair before 0, so a late frame never lets a tap through after the bar is gone
     if (HealthBarScript::mashingTime > 0.01f) return;
     fc::GameObject* parts[] = {damageText1, damageText2, panelButton, instruction2, barImage};

@@ -1,6 +1,7 @@
 #include "staging/CameraStill.h"
 
 #include "staging/CameraSpecialScript.h"
+#include "platform/World.h"
 
 void CameraStill::frameUpdate() {
     // the double-special mashing screen opens on its "go" sign
@@ -11,6 +12,6 @@ void CameraStill::frameUpdate() {
         damageText1->setActive(false);
         damageText2->setActive(false);
     }
-    CameraSpecialScript::countMashing(damageText1.get(), damageText2.get(), panelButton.get(), instruction2.get(),
+    CameraSpecialScript::countMashing(world().deltaTime(), damageText1.get(), damageText2.get(), panelButton.get(), instruction2.get(),
                                       BarImage.get());
 }

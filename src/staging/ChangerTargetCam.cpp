@@ -13,5 +13,5 @@ void ChangerTargetCam::fixedStep() {
     // close in on the fighter, keep its hips in the middle of the picture, and be drawn back home
     self.setPosition(fc::lerpClamped(self.position(), target->transform().position() + offset, SmoothSpeed));
     if (hipBonePosition) self.lookAt(hipBonePosition->transform().position());
-    self.setPosition(fc::lerpClamped(self.position(), parent->transform().position(), 2 * fc::Time::deltaTime()));
+    self.setPosition(fc::lerpClamped(self.position(), parent->transform().position(), 2 * world().deltaTime()));
 }

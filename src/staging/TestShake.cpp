@@ -24,7 +24,7 @@ void TestShake::frameUpdate() {
     if (!posAcquired) return;
     if (duration > 0) {
         cameraActive->transform().localPosition = startPos + fc::Random::insideUnitSphere() * powerShake;
-        duration -= fc::Time::deltaTime() * slowDownAmount;
+        duration -= world().deltaTime() * slowDownAmount;
     } else {
         posAcquired = false;
         duration = initialDuration;

@@ -3,8 +3,8 @@
 #include "platform/World.h"
 
 void ZoomingScript::frameUpdate() {
-    blinkRate -= fc::Time::deltaTime();
-    blinkRate2 -= fc::Time::deltaTime();
+    blinkRate -= world().deltaTime();
+    blinkRate2 -= world().deltaTime();
     if (firstUI) {
         picture1->setActive(true);
         picture2->setActive(false);

@@ -5,7 +5,7 @@
 void Blink4Image::becameActive() { startCycle(); }
 
 void Blink4Image::frameUpdate() {
-    timer -= fc::Time::deltaTime();
+    timer -= world().deltaTime();
     const float step = blinkrateControl;
     if (timer <= totalTime - step) top->setActive(false);
     if (timer <= totalTime - 2 * step) below->setActive(false);

@@ -11,7 +11,7 @@ void BlinkingAlphaScript::beforeFirstFrame() {
 }
 
 void BlinkingAlphaScript::frameUpdate() {
-    const float change = fc::Time::deltaTime() * alphaRate;
+    const float change = world().deltaTime() * alphaRate;
     theImage->color = fc::Vec4(r, g, b, tempAlphavalue);
     if (!upward)
         tempAlphavalue += change;

@@ -18,7 +18,7 @@ void GrowTextScript::frameUpdate() {
     // what shows is last frame's value: the scale on screen lags by a frame
     ThisObject->localScale = changeToThis;
     changeToThis = fc::Vec3(xValue, 1, 1);
-    const float change = fc::Time::deltaTime() * zoomSpeed;
+    const float change = world().deltaTime() * zoomSpeed;
     xValue += upward ? change : -change;
     if (xValue >= kWidest || xValue <= kNarrowest) upward = xValue <= kNarrowest;
 }

@@ -13,7 +13,7 @@ void ShadowText::beforeFirstFrame() {
 }
 
 void ShadowText::frameUpdate() {
-    const float dt = fc::Time::deltaTime();
+    const float dt = world().deltaTime();
     shadowChild->setActive(true);
     curtimer -= dt;
     destinedTransform += dt * alphaRate;

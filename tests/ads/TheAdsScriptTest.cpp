@@ -315,7 +315,7 @@ TEST_F(TheAdsScript, InTheSceneABattleStartCountsTheBattleAndLoadsAFreshBanner) 
     buildAuthoredScene();
     until([&] { return ads->bannerIsLoaded && ::TheAdsScript::bannerShowing && ads->interstitialReady; }, 600);
     const int loads = stats().bannerLoads;
-    content::requestBattle({4, 5, 6, 7});
+    content::requestBattle(*world, {4, 5, 6, 7});
     frames(1);
     EXPECT_EQ(stats().interstitialShows, 1) << "the mission choice asks for an interstitial";
     until([&] { return ::TheAdsScript::playingNumber == 1; }, 900);

@@ -134,7 +134,7 @@ protected:
     }
     // Starts a battle and runs until the turn controller has it.
     void startBattle() {
-        content::requestBattle({1, 2, 3});
+        content::requestBattle(*world, {1, 2, 3});
         ASSERT_TRUE(runUntil([] { return ::PlayerTurnScript::Gamestarted && ::PlayerTurnScript::playState == PlayState::kPlayerAttack; }, 900));
     }
 };
@@ -203,7 +203,7 @@ protected:
 
 TEST_F(TutorialSceneLaterLaunch, SecondRunNeverShowsIt) {
     ASSERT_TRUE(::SaveManager::notFirstGame);
-    content::requestBattle({1, 2, 3});
+    content::requestBattle(*world, {1, 2, 3});
     bool seen = false;
     ASSERT_TRUE(runUntil([&] {
         seen = seen || shown("TutorialText1") || shown("SkipTutorialButton");

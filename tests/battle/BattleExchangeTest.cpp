@@ -35,7 +35,7 @@ public:
     // unfilled, so the end of the attack phase goes to the enemy.
     void startBattle() {
         IntroCam::PartnerFill = 60;   // as the end of the intro hands it over
-        content::requestBattle({1, 2, 3});
+        content::requestBattle(*world, {1, 2, 3});
         ASSERT_TRUE(runUntil([] { return PlayerTurnScript::Gamestarted && PlayerTurnScript::waitForAttack; }, 400));
         if (fc::GameObject* close = world->find("CloseWhatsNewButton"))
             if (auto* b = close->getComponent<fc::Button>(); b && b->isVisible()) tapAndStep("CloseWhatsNewButton");

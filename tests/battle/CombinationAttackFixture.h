@@ -93,7 +93,7 @@ protected:
     // A battle of picks 1, 2 and 3 up to the first press of the player's attack phase.
     void startBattle() {
         useAuthoredScene(5);
-        content::requestBattle({1, 2, 3});
+        content::requestBattle(*world, {1, 2, 3});
         ASSERT_TRUE(runUntil([] { return PT::Gamestarted && PT::waitForAttack; }, 20 * kSecond));
         if (fc::GameObject* close = world->find("CloseWhatsNewButton"))
             if (auto* b = close->getComponent<fc::Button>(); b && b->isVisible()) tapAndStep("CloseWhatsNewButton");

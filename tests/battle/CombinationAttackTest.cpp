@@ -118,7 +118,7 @@ TEST_F(CombinationAttack, DefenceScreenLeftAloneClosesIntoTheNormalShieldAndTheP
     EXPECT_TRUE(ShieldPrepareScript::PreparingShield);
     EXPECT_TRUE(HB::isLethalForPlayer);
     EXPECT_FALSE(CA::combinationDefendActivated);
-    EXPECT_FLOAT_EQ(fc::Time::timeScale(), 0.6f);
+    EXPECT_FLOAT_EQ(world->timeScale(), 0.6f);
 }
 
 TEST_F(CombinationAttack, MashingTapCountsThreeOrFour) {

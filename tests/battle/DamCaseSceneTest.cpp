@@ -42,7 +42,7 @@ TEST(DamCaseScript, ShowsTheMainHerosMatchUpAgainstTheEnemyInTheBattle) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         BattleScene scene;
-        content::requestBattle(row.picks);
+        content::requestBattle(*scene.world, row.picks);
         for (int i = 0; i < 600 && !(PlayerTurnScript::Gamestarted && PlayerTurnScript::waitForAttack); ++i)
             scene.world->frame(1.0f / 30.0f);
         ASSERT_TRUE(PlayerTurnScript::Gamestarted && PlayerTurnScript::waitForAttack);

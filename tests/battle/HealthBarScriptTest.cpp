@@ -343,7 +343,7 @@ TEST(HealthBarScript, WinShowsTheWinScreenAndGrantsTheStageBonus) {
     CharSpaceScript::restartSpin = 1;
     CharSpaceScript::StageBonus = 2;
     bench.enemyAnim->setBool("isDead", true);
-    fc::Time::setTimeScale(0.5f);
+    bench.world->setTimeScale(0.5f);
     HealthBarScript::Youwinning = true;
     bench.frames(1);
     EXPECT_TRUE(bench.shown("YouWin"));
@@ -351,7 +351,7 @@ TEST(HealthBarScript, WinShowsTheWinScreenAndGrantsTheStageBonus) {
     EXPECT_TRUE(HealthBarScript::gameEnds);
     EXPECT_EQ(CharSpaceScript::restartSpin, 3);
     EXPECT_FALSE(bench.enemyAnim->getBool("isDead"));
-    EXPECT_FLOAT_EQ(fc::Time::timeScale(), 1);
+    EXPECT_FLOAT_EQ(bench.world->timeScale(), 1);
     EXPECT_TRUE(CameraControl::playerTargetCamOn);
     EXPECT_TRUE(CameraControl::camChangeNow);
     EXPECT_TRUE(SoundManager::ResultOn);

@@ -94,7 +94,7 @@ TEST_F(PTEMP, AllThreeRequestsInOneFrameSpawnThreeAndARepeatedOneSpawnsOnce) {
 TEST_F(PTEMP, TheEnemysUnblockedAttackInTheAuthoredBattleShowsItsEffectOnTheHero) {
     content::buildScene(*world);
     world->begin();
-    content::requestBattle({1, 2, 3});
+    content::requestBattle(*world, {1, 2, 3});
     ASSERT_TRUE(runUntil(
         [] {
             return PlayerTurnScript::Gamestarted && PlayerTurnScript::playState == PlayState::kPlayerAttack &&

@@ -35,7 +35,7 @@ public:
         content::buildScene(*world);
         world->begin();
         // the fighters are spawned, the intro stages them and starts the battle at its end
-        content::requestBattle({1, 2, 3});
+        content::requestBattle(*world, {1, 2, 3});
     }
     ~BattleScene() {
         world.reset();

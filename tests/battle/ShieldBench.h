@@ -67,7 +67,7 @@ public:
         frames(3);   // the enemy's clip winds up in slow motion
         ShieldPrepareScript::goShieldGo = true;
         ShieldPrepareScript::waitingForReaction = false;
-        fc::Time::setTimeScale(1);
+        world->setTimeScale(1);
     }
 
     void frames(int n) { world->frames(n, 1.0f / 30.0f); }

@@ -29,7 +29,7 @@ TEST(ShieldPrepareScript, SetUpPutsTheHalvesAtTheEdgesAndSlowsTheAttack) {
     EXPECT_TRUE(bench.shown("pointer"));
     EXPECT_FALSE(bench.shown("screenTouchPanel"));
     EXPECT_TRUE(bench.enemy->getBool("EnemyNormalAttack"));
-    EXPECT_FLOAT_EQ(fc::Time::timeScale(), 0.6f);
+    EXPECT_FLOAT_EQ(bench.world->timeScale(), 0.6f);
     EXPECT_FLOAT_EQ(bench.enemy->speed, 0.1f);
     EXPECT_FLOAT_EQ(bench.hero->speed, 0.1f);
     EXPECT_EQ(bench.contentFaults(), 0);
@@ -45,9 +45,9 @@ TEST(ShieldPrepareScript, HalvesMeetInTheMiddleAtTheLevelsSpeed) {
         ShieldBench bench(row.level);
         bench.openNormalShield();
         bench.sendHalvesIn();
-        const double start = fc::Time::time();
+        const double start = bench.world->time();
         ASSERT_TRUE(bench.runUntil([] { return ShieldPrepareScript::waitingForReaction.get(); }, 60));
-        const double took = fc::Time::time() - start;
+        const double took = bench.world->time() - start;
         // 640 pixels from each edge; a frame of slack either side.
         EXPECT_NEAR(took, 640.0 / row.speed, 1.0 / 30 + 0.02);
         EXPECT_FALSE(bench.shown("LeftShield"));
@@ -73,7 +73,7 @@ TEST(ShieldPrepareScript, TapInsideTheWindowBlocks) {
     EXPECT_FALSE(bench.shown("screenTouchPanel"));
     EXPECT_FALSE(ShieldPrepareScript::waitingForReaction);
     EXPECT_TRUE(HealthBarScript::isLethalForPlayer);
-    EXPECT_FLOAT_EQ(fc::Time::timeScale(), 1);
+    EXPECT_FLOAT_EQ(bench.world->timeScale(), 1);
     EXPECT_FLOAT_EQ(bench.enemy->speed, 1);
 
     // The window does not run out on a used tap.
@@ -112,9 +112,9 @@ TEST(ShieldPrepareScript, NoTapClosesTheWindowAfterTheLevelsTapWindow) {
         bench.openNormalShield();
         bench.sendHalvesIn();
         ASSERT_TRUE(bench.runUntil([] { return ShieldPrepareScript::waitingForReaction.get(); }, 60));
-        const double opened = fc::Time::time();
+        const double opened = bench.world->time();
         ASSERT_TRUE(bench.runUntil([] { return !ShieldPrepareScript::waitingForReaction.get(); }, 90));
-        EXPECT_NEAR(fc::Time::time() - opened, row.window, 2.0 / 30);
+        EXPECT_NEAR(bench.world->time() - opened, row.window, 2.0 / 30);
         EXPECT_FALSE(ShieldPrepareScript::defendSucceed);
         EXPECT_TRUE(bench.shown("failedText"));
         EXPECT_FALSE(bench.shown("BlueShield"));

@@ -192,10 +192,10 @@ TEST(TransformShieldScript, EachCyclePausesThenSlidesTheHalvesToTheBlueShield) {
     openSpecialShield(bench);
     bench.frames(122);      // the instruction has gone; the first cycle starts
     ASSERT_TRUE(ShieldSpecial::buttonListener);
-    const double start = fc::Time::time();
+    const double start = bench.world->time();
     ASSERT_TRUE(untilBlue(bench));
     // A 0.9 s pause at the edges, then 640 pixels at 2400 per second.
-    EXPECT_NEAR(fc::Time::time() - start, 0.9 + 640.0 / 2400, 0.1);
+    EXPECT_NEAR(bench.world->time() - start, 0.9 + 640.0 / 2400, 0.1);
     EXPECT_FALSE(bench.object("SpecialLeftShield").activeSelf());
     EXPECT_FLOAT_EQ(bench.object("SpecialLeftShield").transform().position().x, 0);
     EXPECT_FLOAT_EQ(bench.object("SpecialRightShield").transform().position().x, 1280);

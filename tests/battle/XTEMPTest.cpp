@@ -151,7 +151,7 @@ TEST_F(XTEMP, HitsReadWarmBlocksReadBlueAndSpecialHitsAreBigger) {
 
 TEST_F(XTEMP, APunchThatLandsInTheAuthoredBattleShowsItsEffectOnTheEnemyOnly) {
     authored();
-    content::requestBattle({1, 2, 3});
+    content::requestBattle(*world, {1, 2, 3});
     ASSERT_TRUE(runUntil(
         [] {
             return PlayerTurnScript::Gamestarted && PlayerTurnScript::playState == PlayState::kPlayerAttack &&
@@ -182,7 +182,7 @@ TEST_F(XTEMP, APunchThatLandsInTheAuthoredBattleShowsItsEffectOnTheEnemyOnly) {
 
 TEST_F(XTEMP, ASpecialHitInTheAuthoredBattleBurstsOnTheEnemyWithAShortSlowMotion) {
     authored();
-    content::requestBattle({1, 2, 3});
+    content::requestBattle(*world, {1, 2, 3});
     ASSERT_TRUE(runUntil([] { return PlayerTurnScript::Gamestarted && PlayerTurnScript::playState == PlayState::kPlayerAttack; }, 1800));
     fc::GameObject& enemySide = object("EnemyHitPoint");
     ASSERT_FLOAT_EQ(world->timeScale(), 1);

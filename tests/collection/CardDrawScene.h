@@ -62,7 +62,7 @@ protected:
 
     // Starts `picks`, wins it, and waits for the draw the win screen opens.
     void winABattle(const std::vector<int>& picks = {1, 2, 3}) {
-        content::requestBattle(picks);
+        content::requestBattle(*world, picks);
         ASSERT_TRUE(runUntil(battleRunning, 20 * kSecond)) << "the battle starts";
         HealthBarScript::Youwinning = true;
         PlayerTurnScript::deActivatePlayingButton = true;   // as the finishing special leaves them

@@ -13,7 +13,7 @@ namespace collection_test {
 // does nothing, the settled card is taken, the bonuses of the old hero go, and the next battle
 // starts with the card's hero.
 TEST_F(CollectionCard1, OpensThreeSecondsAfterAWinAndItsSettledCardLeadsTheNextBattle) {
-    content::requestBattle({1, 2, 3});
+    content::requestBattle(*world, {1, 2, 3});
     ASSERT_TRUE(runUntil(battleRunning, 20 * kSecond));
     HealthBarScript::Youwinning = true;
     PlayerTurnScript::deActivatePlayingButton = true;   // as the finishing special leaves them

@@ -14,7 +14,7 @@ class BattleStart : public SceneTest {};
 
 TEST_F(BattleStart, OneEnemyLeavesTheSecondSpawnerAloneAndCountsOne) {
     PlayerTurnScript::playState = PlayState::kNoBattle;
-    content::requestBattle({3, 0, 12});
+    content::requestBattle(*world, {3, 0, 12});
     EXPECT_FALSE(SpawnerD::spawningEnemy2);
     frames(1);
     EXPECT_EQ(CharSpaceScript::EnemyTotalNumber, 1);
@@ -28,7 +28,7 @@ TEST_F(BattleStart, OneEnemyLeavesTheSecondSpawnerAloneAndCountsOne) {
 
 TEST_F(BattleStart, TwoEnemiesCountTwoAndAFusedMainHeroKeepsItsTemplate) {
     PlayerTurnScript::playState = PlayState::kNoBattle;
-    content::requestBattle({26, 8, 1, 2});
+    content::requestBattle(*world, {26, 8, 1, 2});
     frames(2);
     EXPECT_EQ(CharSpaceScript::EnemyTotalNumber, 2);
     ASSERT_EQ(object("MainCharContainer").children().size(), 1u);
@@ -40,7 +40,7 @@ TEST_F(BattleStart, TwoEnemiesCountTwoAndAFusedMainHeroKeepsItsTemplate) {
 // After a loss the play-again button returns to the menu, the main-hero screen: the fighters
 // leave and a new pick starts.
 TEST_F(BattleStart, PlayAgainReturnsToANewPick) {
-    content::requestBattle({1, 2, 3});
+    content::requestBattle(*world, {1, 2, 3});
     ASSERT_TRUE(runUntil([] { return PlayerTurnScript::Gamestarted && PlayerTurnScript::waitForAttack; }, 600));
     fc::Ref<fc::GameObject> oldEnemy(object("Enemy1CharContainer").children().at(0));
     HealthBarScript::YouLosing = true;
@@ -59,7 +59,7 @@ TEST_F(BattleStart, PlayAgainReturnsToANewPick) {
 // starts: a press then belongs to no attack phase (the last battle's fighters are gone), and the
 // new battle's first press is still awaited.
 TEST_F(BattleStart, PressBeforeTheBattleStartedAgainIsIgnored) {
-    content::requestBattle({1, 2, 3});
+    content::requestBattle(*world, {1, 2, 3});
     ASSERT_TRUE(runUntil([] { return PlayerTurnScript::Gamestarted && PlayerTurnScript::waitForAttack; }, 600));
     frames(1);
     tapAndStep("RedButton");   // the countdown runs
@@ -68,7 +68,7 @@ TEST_F(BattleStart, PressBeforeTheBattleStartedAgainIsIgnored) {
     tapAndStep("PauseButton");
     tapAndStep("MenuButton");
     frames(30);
-    content::requestBattle({1, 2, 3});   // straight into the next battle
+    content::requestBattle(*world, {1, 2, 3});   // straight into the next battle
     auto greenTakesTaps = [&] {
         for (const fc::TapCandidate& c : fc::tappableWidgets(*world))
             if (c.widget->gameObject().name == "GreenButton") return true;

@@ -158,7 +158,7 @@ TEST_F(CharacterTemplates, EveryTemplateSpawnsIntoTheBattleContainersOnRequest) 
     for (int pick = 0; pick < content::kCharacterCount; ++pick) {
         SCOPED_TRACE(pick);
         const int other = (pick + 7) % content::kCharacterCount;
-        content::requestBattle({pick, pick, pick, other});
+        content::requestBattle(*world, {pick, pick, pick, other});
         frames(1);
         const std::string name = content::characterStats(pick).templateName;
         for (const char* container : {"MainCharContainer", "PartnerCharContainer", "Enemy1CharContainer"}) {

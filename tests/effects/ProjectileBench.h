@@ -55,7 +55,7 @@ protected:
     SceneThrow throwInScene(std::string_view templateName, int maxFrames, Pred battleReady) {
         content::buildScene(*world);   // its aim points replace the bench's target
         world->begin();
-        content::requestBattle({1, 2, 3});
+        content::requestBattle(*world, {1, 2, 3});
         frameTime = 1.0f / 30.0f;
         SceneThrow out;
         for (int i = 0; i < 900 && !battleReady(); ++i) step();

@@ -74,7 +74,7 @@ TEST_F(ProjectileScript, EnergyPressInTheSceneThrowsABallThatReachesTheEnemy) {
         return done();
     };
     auto tap = [&](const char* name) { world->input().queueTap(world->find(name)->getComponent<fc::Widget>()->screenCentre()); };
-    content::requestBattle({5, 2, 3});   // the jet hero throws the plain energy ball
+    content::requestBattle(*world, {5, 2, 3});   // the jet hero throws the plain energy ball
     ASSERT_TRUE(runUntil([] { return PT::Gamestarted && PT::waitForAttack; }, 600));
     if (fc::GameObject* close = world->find("CloseWhatsNewButton"))
         if (auto* b = close->getComponent<fc::Button>(); b && b->isVisible()) {

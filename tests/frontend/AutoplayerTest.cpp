@@ -19,7 +19,7 @@ protected:
     // Plays a battle until the autoplayer taps on an open offer; the name of what it tapped.
     std::string firstAnswer(float acceptPartner) {
         PlayerTurnScript::playState = PlayState::kNoBattle;
-        content::requestBattle({1, 2, 3});
+        content::requestBattle(*world, {1, 2, 3});
         frontend::AutoplaySkill skill;
         skill.acceptPartner = acceptPartner;
         frontend::Autoplayer player(5, skill);

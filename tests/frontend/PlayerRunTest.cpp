@@ -25,7 +25,7 @@ protected:
 std::pair<std::string, std::string> playInTheWindow(const frontend::Options& o) {
     auto world = frontend::makeGameWorld(o.seed, o.shuffleUpdates, frontend::adNetworkModeOf(o), true,
                                           frontend::servicesOf(o));
-    content::requestBattle(o.battle);
+    content::requestBattle(*world, o.battle);
     frontend::PlayerRun run(o, *world);
     frontend::Autoplayer person(o.seed);
     std::optional<std::string> lines;

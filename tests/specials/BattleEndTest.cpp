@@ -97,7 +97,7 @@ frontend::AutoplaySkill steadyPlayer() {
 // brings the last enemy down; its fall is shown and the win screen comes up.
 TEST_F(SpecialScript, WinEndsWithTheFinishingSpecialAndTheWinScreen) {
     useAuthoredScene(11);
-    content::requestBattle({24, 25, 0});
+    content::requestBattle(*world, {24, 25, 0});
     frontend::Autoplayer player(7, steadyPlayer());
     BattleWatch watch;
     ASSERT_TRUE(playBattle(*world, player, watch, [] {}));
@@ -116,7 +116,7 @@ TEST_F(SpecialScript, WinEndsWithTheFinishingSpecialAndTheWinScreen) {
 // goes on against it to an end.
 TEST_F(SpecialScript, TwoEnemyBattleChangesToTheSecondEnemy) {
     useAuthoredScene(12);
-    content::requestBattle({24, 25, 0, 1});
+    content::requestBattle(*world, {24, 25, 0, 1});
     frontend::Autoplayer player(7, steadyPlayer());
     BattleWatch watch;
     ASSERT_TRUE(playBattle(*world, player, watch, [] {}));
@@ -135,7 +135,7 @@ TEST_F(SpecialScript, TwoEnemyBattleChangesToTheSecondEnemy) {
 // after it and lands the combined damage once, and the partner leaves the stage.
 TEST_F(SpecialScript, DoubleSpecialDamagesTheEnemyOnceAtTheMainHerosHit) {
     useAuthoredScene(21);
-    content::requestBattle({24, 25, 0});
+    content::requestBattle(*world, {24, 25, 0});
     frontend::AutoplaySkill skill = steadyPlayer();
     skill.acceptPartner = 1;
     frontend::Autoplayer player(21, skill);
@@ -184,7 +184,7 @@ TEST_F(SpecialScript, DoubleSpecialDamagesTheEnemyOnceAtTheMainHerosHit) {
 // powers up its special: the special is lethal, and its end is the defeat.
 TEST_F(SpecialScript, LethalEnemySpecialEndsInDefeat) {
     useAuthoredScene(13);
-    content::requestBattle({0, 1, 0});   // the plain special writes the lost battle's line
+    content::requestBattle(*world, {0, 1, 0});   // the plain special writes the lost battle's line
     frontend::AutoplaySkill skill = steadyPlayer();
     skill.shieldSuccess = 0;   // every strike of the special shield is missed
     frontend::Autoplayer player(7, skill);

@@ -68,7 +68,7 @@ TEST_F(SpecialMove, EveryTemplatesSpecialHandsBackInEveryRole) {
             const int hero = role == Role::MainHero ? pick : 1;
             const int partner = role == Role::Partner ? pick : 0;
             const int enemy = role == Role::Enemy ? pick : 0;
-            content::requestBattle({hero, partner, enemy});
+            content::requestBattle(*world, {hero, partner, enemy});
             int f = 0;
             for (; f < kSettleFrames && !(PT::Gamestarted && PT::mainAnim.get().get() && PT::partnerAnim.get().get() && PT::enemyAnim.get().get()); ++f)
                 world->frame(1.0f / 30.0f);

@@ -297,7 +297,7 @@ bool waitForPress(fc::World& world) {
 TEST_F(CameraControl, GoodAttackPressInTheSceneSoundsAndSwapsInTheComboCamera) {
     content::buildScene(*world);
     world->begin();
-    content::requestBattle({1, 2, 3});
+    content::requestBattle(*world, {1, 2, 3});
     ASSERT_TRUE(waitForPress(*world));
     fc::GameObject& mainView = *world->find("CameraOne");
     fc::GameObject& combo = *world->find("SpeedLineCam");
@@ -320,7 +320,7 @@ TEST_F(CameraControl, GoodAttackPressInTheSceneSoundsAndSwapsInTheComboCamera) {
 TEST_F(CameraControl, BadAttackPressInTheSceneSoundsWrong) {
     content::buildScene(*world);
     world->begin();
-    content::requestBattle({1, 2, 3});
+    content::requestBattle(*world, {1, 2, 3});
     ASSERT_TRUE(waitForPress(*world));
     // the pattern shows no mark on the punch button: pressing it is a bad attack
     world->find("PunchCue")->setActive(false);
@@ -347,7 +347,7 @@ std::vector<std::string> activeLenses(fc::World& world) {
 TEST_F(CameraControl, AuthoredSceneShowsOneViewAtATimeOnceTheBattleOpens) {
     content::buildScene(*world);
     world->begin();
-    content::requestBattle({1, 2, 3});
+    content::requestBattle(*world, {1, 2, 3});
     ASSERT_TRUE(waitForPress(*world));
     EXPECT_EQ(activeLenses(*world), std::vector<std::string>{"CameraOne.Lens"});
     for (auto* request : {&CC::spECamOn, &CC::enemyTargetCamOn, &CC::introCamOn, &CC::mainCamOn}) {

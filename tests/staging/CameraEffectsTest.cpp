@@ -107,7 +107,7 @@ TEST_F(CameraSpecialScript, HeroPowersUpDuringTheEnemysSpecialTauntWithoutOfferO
         world->input().queueTap(world->find(name)->getComponent<fc::Widget>()->screenCentre());
         frames(1);
     };
-    content::requestBattle({1, 2, 3});
+    content::requestBattle(*world, {1, 2, 3});
     for (int i = 0; i < 600 && !(PT::Gamestarted && PT::waitForAttack); ++i) frames(1);
     ASSERT_TRUE(PT::waitForAttack);
     if (fc::GameObject* close = world->find("CloseWhatsNewButton"))

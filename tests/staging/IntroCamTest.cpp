@@ -22,7 +22,7 @@ protected:
     // Starts a battle as the mission screen does and runs until the intro view is up.
     void openIntro() {
         frames(2);
-        content::requestBattle({0, 1, 2});
+        content::requestBattle(*world, {0, 1, 2});
         ASSERT_TRUE(runUntil([&] { return object("IntroCam").activeSelf(); }, 10));
     }
     fc::GameObject& closing() { return object("CanvasClosing"); }

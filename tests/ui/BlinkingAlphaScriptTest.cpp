@@ -83,7 +83,7 @@ TEST_F(BlinkingAlphaScript, TheBattlesCueMarksBreatheInTheirOwnColours) {
     world = std::make_unique<fc::World>(settings());
     content::buildScene(*world);
     world->begin();
-    content::requestBattle({1, 2, 3});
+    content::requestBattle(*world, {1, 2, 3});
     fc::GameObject& guide = *world->find("MiddleGuideUI");
     for (int f = 0; f < 900 && !guide.activeInHierarchy(); ++f) frames(1);
     ASSERT_TRUE(guide.activeInHierarchy()) << "the battle's attack phase never came";

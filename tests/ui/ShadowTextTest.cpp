@@ -101,7 +101,7 @@ TEST_F(ShadowText, SpecialMaxLabelGlowsAgainEachTimeTheTurnControllerBringsItBac
     world = std::make_unique<fc::World>(settings());
     content::buildScene(*world);
     world->begin();
-    content::requestBattle({1, 2, 3});
+    content::requestBattle(*world, {1, 2, 3});
     fc::GameObject& label = *world->find("MaxedTextP");
     fc::GameObject& glow = *world->find("MaxedTextP.Shadow");
     ASSERT_NE(label.getComponent<::ShadowText>(), nullptr);

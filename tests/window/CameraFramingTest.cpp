@@ -277,7 +277,7 @@ TEST_F(CameraControl, EveryBattleViewFramesItsSubjectClearOfTheLensAndTheButtons
         world = std::make_unique<fc::World>(settings());
         content::buildScene(*world);
         world->begin();
-        content::requestBattle(team);
+        content::requestBattle(*world, team);
         // The intro: every fighter on its intro mark, the waiting second enemy among them; the
         // sweep ends on all of them. Then the battle starts on the main view.
         Framing framing(*world);
@@ -334,7 +334,7 @@ TEST_F(CameraControl, AutoplayedGamesKeepEveryDrawnFighterClearOfTheLensAndTheBu
     for (std::uint64_t seed : {3u, 8u}) {
         world.reset();
         world = frontend::makeGameWorld(seed, true);
-        content::requestBattle({4, 5, 6, 7});
+        content::requestBattle(*world, {4, 5, 6, 7});
         frontend::Autoplayer player(seed);
         player.playScreens(true);
         Framing framing(*world);

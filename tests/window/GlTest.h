@@ -93,7 +93,7 @@ protected:
     void drawAuthoredBattle() {
         content::buildScene(*world);
         world->begin();
-        content::requestBattle({1, 2, 3});
+        content::requestBattle(*world, {1, 2, 3});
         frames(200);
         // a person first closes the notice that opens over everything at launch
         if (fc::GameObject* close = world->find("CloseWhatsNewButton"))

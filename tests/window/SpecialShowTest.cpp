@@ -18,7 +18,7 @@ protected:
     void playSpecial(const std::vector<int>& picks, int role, int framesIn) {
         content::buildScene(*world);
         world->begin();
-        content::requestBattle(picks);
+        content::requestBattle(*world, picks);
         for (int f = 0; f < 30 * 12 && !(PT::Gamestarted && PT::mainAnim.get() && PT::partnerAnim.get() && PT::enemyAnim.get()); ++f)
             frames(1);
         if (fc::GameObject* close = world->find("CloseWhatsNewButton"))

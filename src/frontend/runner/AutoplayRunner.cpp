@@ -64,7 +64,7 @@ GameSummary playGame(int game, std::uint64_t seed, const Options& options, const
     // A run in the window kept its save record and waited for the player to close its adverts.
     auto world = makeGameWorld(seed, options.shuffleUpdates, adNetworkModeOf(options), options.replayOfWindow,
                                servicesOf(options));
-    content::requestBattle(options.battle);
+    content::requestBattle(*world, options.battle);
     Autoplayer player(seed, skillOf(options));
     GameWatch watch(game, seed, options.battle);
     BattleTally tally;

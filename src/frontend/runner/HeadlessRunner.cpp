@@ -109,7 +109,7 @@ private:
 int runHeadless(const Options& options) {
     auto world = makeGameWorld(options.seed, options.shuffleUpdates, adNetworkModeOf(options), false, servicesOf(options));
     ScreenWatch watch(*world);
-    if (!options.battle.empty()) content::requestBattle(options.battle);
+    if (!options.battle.empty()) content::requestBattle(*world, options.battle);
     const int frames = options.frames.value_or(300);
     for (int i = 0; i < frames; ++i) {
         world->frame(kFrameTime);

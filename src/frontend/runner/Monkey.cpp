@@ -135,7 +135,7 @@ struct MonkeyRun {
 MonkeyRun playMonkey(std::uint64_t seed, const Options& options) {
     fc::Log::resetContentFaults();   // each run answers for its own
     auto world = makeGameWorld(seed, options.shuffleUpdates, adNetworkModeOf(options));
-    if (!options.battle.empty()) content::requestBattle(options.battle);
+    if (!options.battle.empty()) content::requestBattle(*world, options.battle);
     Monkey monkey(seed);
     InvariantWatch watch;
     MonkeyRun run;

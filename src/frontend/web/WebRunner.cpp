@@ -287,7 +287,7 @@ void startWebGame(const Options& options) {
     services.opener = openInBrowser;
     game->world = makeGameWorld(options.seed, options.shuffleUpdates, content::AdNetworkMode::Mixed, false,
                                 std::move(services));
-    if (!options.battle.empty()) content::requestBattle(options.battle);
+    if (!options.battle.empty()) content::requestBattle(*game->world, options.battle);
     game->audio->prepare(*game->world);
     game->world->setRenderCallback([] { game->renderer.render(*game->world, game->canvasWidth, game->canvasHeight); });
     listenForInput();

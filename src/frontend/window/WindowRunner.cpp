@@ -132,7 +132,7 @@ int runWindow(const Options& options) {
             const bool adsClosedByPlayer = !replay || options.replayOfWindow;
             auto world = makeGameWorld(options.seed, options.shuffleUpdates, adNetworkModeOf(options), adsClosedByPlayer,
                                        std::move(services));
-            if (!options.battle.empty()) content::requestBattle(options.battle);
+            if (!options.battle.empty()) content::requestBattle(*world, options.battle);
             audio->prepare(*world);
             PlayerRun run(options, *world);
             Autoplayer player(options.seed);   // with --autoplay it plays in the window
