@@ -23,6 +23,7 @@ class Animator;
 class Widget;
 class Canvas;
 class RecordingAudioBackend;
+struct TapCandidate;
 
 struct WorldSettings {
     float fixedStep = 0.02f;                      // seconds of scaled time per fixed step
@@ -107,21 +108,29 @@ public:
     void setProfiling(bool on) { profiling_ = on; }
     [[nodiscard]] const FrameProfile& lastProfile() const { return profile_; }
 
-    // used by the engine's own parts
     // Every widget in the world, in creation order (the UI's tap search starts from it).
     [[nodiscard]] const std::vector<Widget*>& widgets() const { return widgets_; }
     [[nodiscard]] const std::vector<Canvas*>& canvases() const { return canvases_; }
+    // Whether a component gets frame calls now (enabled, created, its object live and active); one
+    // byte per component, kept up to date by every activation, enabling and destruction.
+    [[nodiscard]] bool isRunnable(const Component& c) const {
+        return c.listIndex_ < runnable_.size() && components_[c.listIndex_] == &c && runnable_[c.listIndex_];
+    }
+
+private:
+    // The engine's own calls: objects, components, animators and the tap search reach the world's
+    // lists through these; game code goes through GameObject and Component.
+    friend class GameObject;
+    friend class Component;
+    friend class Animator;
+    friend void tappableWidgets(World& world, std::vector<TapCandidate>& out);
+
     // The widgets among the components, by place in the component list (those attached since the
     // frame began wait for the next one), and that list's runnable bytes: the tap search walks
     // them without touching inactive widgets.
     [[nodiscard]] const std::vector<std::uint32_t>& widgetPlaces() const { return widgetOrder_; }
     [[nodiscard]] bool isRunnableAt(std::uint32_t place) const { return runnable_[place] && components_[place]; }
     [[nodiscard]] Component* componentAt(std::uint32_t place) const { return components_[place]; }
-    // Whether a component gets frame calls now (enabled, created, its object live and active); one
-    // byte per component, kept up to date by every activation, enabling and destruction.
-    [[nodiscard]] bool isRunnable(const Component& c) const {
-        return c.listIndex_ < runnable_.size() && components_[c.listIndex_] == &c && runnable_[c.listIndex_];
-    }
     void registerAnimator(Animator* a);
     void unregisterAnimator(Animator* a);
     void requestDestroy(GameObject& obj);
@@ -134,7 +143,6 @@ public:
     void attachComponent(GameObject& obj, std::unique_ptr<Component> c);
     void noteHooksChanged() { hooksChanged_ = true; }
 
-private:
     struct SequenceEntry {
         Sequence::Handle handle;
         Component* owner;
