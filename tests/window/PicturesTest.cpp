@@ -67,7 +67,7 @@ TEST_F(Pictures, EveryPictureTheSceneAndTheTemplatesNameIsARealOne) {
 }
 
 TEST_F(Pictures, TheBattleShowsEveryFightersOwnPictures) {
-    content::requestBattle({4, 5, 6, 7});
+    content::requestBattle(*world, {4, 5, 6, 7});
     frames(240);
     using CS = CharSpaceScript;
     const struct {
