@@ -1,9 +1,7 @@
 #include "ads/AdmobScriptNew.h"
 
-#include <charconv>
-
+#include "ads/AdManagerSteps.h"
 #include "ads/TheAdsScript.h"
-#include "platform/DeploymentSettings.h"
 #include "platform/Log.h"
 #include "platform/Operations.h"
 #include "platform/World.h"
@@ -25,114 +23,31 @@ constexpr float kFirstRewardedLoad = 0.5f;
 constexpr float kInterstitialReloadWait = 0.5f;
 constexpr float kRewardedReloadWait = 1.0f;
 
-std::string numberText(double value) {
-    char buffer[64];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return ec == std::errc{} ? std::string(buffer, end) : std::string("?");
-}
-
 }  // namespace
 
-AdmobScriptNew::AdmobScriptNew() {
-    const fc::DeploymentSettings defaults;
-    FakeApp_ID = App_ID = defaults.testAppId;
-    FakeBanner_AD_ID = Banner_AD_ID = defaults.testBannerId;
-    FakeInterstitial_AD_ID = Interstitial_AD_ID = defaults.testInterstitialId;
-    FakeVideo_AD_ID = Video_AD_ID = defaults.testRewardedVideoId;
-}
+AdmobScriptNew::AdmobScriptNew() { AdManagerSteps<AdmobScriptNew>::useTestIdentifiers(*this); }
 
-void AdmobScriptNew::becameActive() {
-    App_ID = commercialStatus ? adMobAppID : FakeApp_ID;
-    Banner_AD_ID = commercialStatus ? adMobBannerID : FakeBanner_AD_ID;
-    Interstitial_AD_ID = commercialStatus ? adMobInterID : FakeInterstitial_AD_ID;
-    Video_AD_ID = commercialStatus ? adMobVidID : FakeVideo_AD_ID;
-}
+void AdmobScriptNew::becameActive() { AdManagerSteps<AdmobScriptNew>::chooseIdentifiers(*this); }
 
-void AdmobScriptNew::beforeFirstFrame() {
-    if (!adSdk) {
-        fc::contentFault("AdmobScriptNew has no ad SDK");
-        return;
-    }
-    sdkReady_ = true;
-    world().addFrameStartHook([sdk = adSdk] { sdk->deliverPendingEvents(); });
+void AdmobScriptNew::beforeFirstFrame() { AdManagerSteps<AdmobScriptNew>::startSdk(*this, "AdmobScriptNew"); }
 
-    setStatus("Phase 1");
-    adSdk->initialize([] {});
-    setStatus("Phase 2");
-    RequestBanner();
-    bannerShowing = false;
-    startSequence(startupLoads());
+void AdmobScriptNew::frameUpdate() { AdManagerSteps<AdmobScriptNew>::takeRequests(*this); }
 
-    rewardBasedVideo = adSdk.get();
-    fc::RewardedVideoEvents events;
-    events.loaded = [this] { HandleRewardBasedVideoLoaded(); };
-    events.failedToLoad = [this](const std::string& m) { HandleRewardBasedVideoFailedToLoad(m); };
-    events.opened = [this] { HandleRewardBasedVideoOpened(); };
-    events.started = [this] { HandleRewardBasedVideoStarted(); };
-    events.rewarded = [this](const fc::AdReward& r) { HandleRewardBasedVideoRewarded(r); };
-    events.closed = [this] { HandleRewardBasedVideoClosed(); };
-    events.leftApplication = [this] { HandleRewardBasedVideoLeftApplication(); };
-    listeners_.push_back(rewardBasedVideo->addRewardedVideoListener(std::move(events)));
-}
-
-void AdmobScriptNew::frameUpdate() {
-    if (!sdkReady_) return;
-    if (bannerIsLoaded && !bannerShowing) {
-        ShowBannerAD();
-        setStatus("TryToLoad");
-    }
-    if (fc::takeRequest(loadInterstitialNow)) RequestInterstitial();
-    if (fc::takeRequest(loadRewardAdNow)) {
-        if (!loadRequestActive) {
-            RequestRewardBasedVideo();
-            loadRequestActive = true;
-        }
-    }
-    if (fc::takeRequest(reloadBannerAdNow)) {
-        bannerShowing = false;
-        bannerIsLoaded = false;
-        RequestBanner();
-    }
-    if (fc::takeRequest(showInterstitialAdNow)) {
-        ShowInterstitialAd();
-        interstitialShowned = true;
-    }
-    if (fc::takeRequest(showRewardAdNow)) ShowVideoRewardAd();
-}
-
-void AdmobScriptNew::destroyed() {
-    if (!adSdk) return;
-    for (fc::AdListenerId id : listeners_) adSdk->removeListener(id);
-    listeners_.clear();
-}
+void AdmobScriptNew::destroyed() { AdManagerSteps<AdmobScriptNew>::stopListening(*this); }
 
 void AdmobScriptNew::setStatus(const char* text) { adStatus->text = text; }
-
-fc::AdEvents AdmobScriptNew::bannerEvents() {
-    fc::AdEvents events;
-    events.loaded = [this] { HandleOnAdLoaded(); };
-    events.failedToLoad = [this](const std::string& m) { HandleOnAdFailedToLoad(m); };
-    events.opened = [this] { HandleOnAdOpened(); };
-    events.closed = [this] { HandleOnAdClosed(); };
-    events.leftApplication = [this] { HandleOnAdLeavingApplication(); };
-    return events;
-}
 
 // The old view is kept; the new one loads nothing until the display step asks it to.
 void AdmobScriptNew::RequestBanner() {
     bannerView = adSdk->createBannerView(Banner_AD_ID, kStandardBanner, fc::AdPosition::Bottom);
-    listeners_.push_back(adSdk->addBannerListener(bannerView, bannerEvents()));
+    listeners_.push_back(adSdk->addBannerListener(bannerView, AdManagerSteps<AdmobScriptNew>::bannerEvents(*this)));
 }
 
-void AdmobScriptNew::ShowBannerAD() {
-    setStatus("Phase 3");
-    adSdk->loadBanner(bannerView, fc::AdRequest{});
-    bannerShowing = true;
-}
+void AdmobScriptNew::ShowBannerAD() { AdManagerSteps<AdmobScriptNew>::showBanner(*this); }
 
 void AdmobScriptNew::RequestInterstitial() {
     interstitial = adSdk->createInterstitial(Interstitial_AD_ID);
-    listeners_.push_back(adSdk->addInterstitialListener(interstitial, bannerEvents()));
+    listeners_.push_back(adSdk->addInterstitialListener(interstitial, AdManagerSteps<AdmobScriptNew>::bannerEvents(*this)));
     adSdk->loadInterstitial(interstitial, fc::AdRequest{});
 }
 
@@ -178,7 +93,7 @@ void AdmobScriptNew::HandleRewardBasedVideoOpened() { fc::log("HandleRewardBased
 void AdmobScriptNew::HandleRewardBasedVideoStarted() { fc::log("HandleRewardBasedVideoStarted event received"); }
 
 void AdmobScriptNew::HandleRewardBasedVideoRewarded(const fc::AdReward& reward) {
-    fc::log("HandleRewardBasedVideoRewarded event received for " + numberText(reward.amount) + " " + reward.type);
+    fc::log("HandleRewardBasedVideoRewarded event received for " + adNumberText(reward.amount) + " " + reward.type);
     CharSpaceScript::commercialWatched += 1;
     CharSpaceScript::rewardedAdStatus = 0;
     CharSpaceScript::restartSpin += 8;

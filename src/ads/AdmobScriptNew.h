@@ -14,6 +14,9 @@
 #include "platform/Sequence.h"
 #include "platform/Ui.h"
 
+template <typename Manager>
+struct AdManagerSteps;
+
 class AdmobScriptNew : public fc::Component {
 public:
     fc::Ref<fc::TextLabel> adStatus;   // status line for the short progress words (scene data)
@@ -78,8 +81,8 @@ public:
     void HandleRewardBasedVideoLeftApplication();
 
 private:
+    friend struct AdManagerSteps<AdmobScriptNew>;   // what both ad managers do alike
     void RequestBanner();
-    [[nodiscard]] fc::AdEvents bannerEvents();
     void setStatus(const char* text);
     fc::Sequence startupLoads();
     fc::Sequence reloadInterstitial();

@@ -1,8 +1,6 @@
 #include "ads/TheAdsScript.h"
 
-#include <charconv>
-
-#include "platform/DeploymentSettings.h"
+#include "ads/AdManagerSteps.h"
 #include "platform/Log.h"
 #include "platform/Operations.h"
 #include "platform/World.h"
@@ -24,99 +22,20 @@ constexpr float kFirstRewardedLoad = 0.5f;       // seconds after the interstiti
 constexpr float kInterstitialReloadWait = 0.5f;
 constexpr float kRewardedReloadWait = 1.0f;
 
-// A number as the platform writes it by default: the shortest text that reads back the same
-// ("10", "2.5").
-template <typename T>
-std::string numberText(T value) {
-    char buffer[64];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return ec == std::errc{} ? std::string(buffer, end) : std::string("?");
-}
-
 }  // namespace
 
-TheAdsScript::TheAdsScript() {
-    const fc::DeploymentSettings defaults;
-    FakeApp_ID = App_ID = defaults.testAppId;
-    FakeBanner_AD_ID = Banner_AD_ID = defaults.testBannerId;
-    FakeInterstitial_AD_ID = Interstitial_AD_ID = defaults.testInterstitialId;
-    FakeVideo_AD_ID = Video_AD_ID = defaults.testRewardedVideoId;
-}
+TheAdsScript::TheAdsScript() { AdManagerSteps<TheAdsScript>::useTestIdentifiers(*this); }
 
 void TheAdsScript::becameActive() {
-    if (commercialStatus) {
-        App_ID = adMobAppID;
-        Banner_AD_ID = adMobBannerID;
-        Interstitial_AD_ID = adMobInterID;
-        Video_AD_ID = adMobVidID;
-    } else {
-        App_ID = FakeApp_ID;
-        Banner_AD_ID = FakeBanner_AD_ID;
-        Interstitial_AD_ID = FakeInterstitial_AD_ID;
-        Video_AD_ID = FakeVideo_AD_ID;
-    }
+    AdManagerSteps<TheAdsScript>::chooseIdentifiers(*this);
     numberOfAds = 0;
 }
 
-void TheAdsScript::beforeFirstFrame() {
-    if (!adSdk) {
-        fc::contentFault("TheAdsScript has no ad SDK");
-        return;
-    }
-    sdkReady_ = true;
-    // The SDK's events are run at the start of every frame, on this thread.
-    world().addFrameStartHook([sdk = adSdk] { sdk->deliverPendingEvents(); });
+void TheAdsScript::beforeFirstFrame() { AdManagerSteps<TheAdsScript>::startSdk(*this, "TheAdsScript"); }
 
-    setStatus("Phase 1");
-    adSdk->initialize([] {});
-    setStatus("Phase 2");
-    RequestBanner();
-    bannerShowing = false;
-    startSequence(startupLoads());
+void TheAdsScript::frameUpdate() { AdManagerSteps<TheAdsScript>::takeRequests(*this); }
 
-    rewardBasedVideo = adSdk.get();
-    fc::RewardedVideoEvents events;
-    events.loaded = [this] { HandleRewardBasedVideoLoaded(); };
-    events.failedToLoad = [this](const std::string& m) { HandleRewardBasedVideoFailedToLoad(m); };
-    events.opened = [this] { HandleRewardBasedVideoOpened(); };
-    events.started = [this] { HandleRewardBasedVideoStarted(); };
-    events.rewarded = [this](const fc::AdReward& r) { HandleRewardBasedVideoRewarded(r); };
-    events.closed = [this] { HandleRewardBasedVideoClosed(); };
-    events.leftApplication = [this] { HandleRewardBasedVideoLeftApplication(); };
-    listeners_.push_back(rewardBasedVideo->addRewardedVideoListener(std::move(events)));
-}
-
-void TheAdsScript::frameUpdate() {
-    if (!sdkReady_) return;
-    if (bannerIsLoaded && !bannerShowing) {
-        ShowBannerAD();
-        setStatus("TryToLoad");
-    }
-    if (fc::takeRequest(loadInterstitialNow)) RequestInterstitial();
-    if (fc::takeRequest(loadRewardAdNow)) {
-        if (!loadRequestActive) {
-            RequestRewardBasedVideo();
-            loadRequestActive = true;
-        }
-    }
-    if (fc::takeRequest(reloadBannerAdNow)) {
-        bannerShowing = false;
-        bannerIsLoaded = false;
-        RequestBanner();
-    }
-    if (fc::takeRequest(showInterstitialAdNow)) {
-        ShowInterstitialAd();
-        interstitialShowned = true;
-    }
-    if (fc::takeRequest(showRewardAdNow)) ShowVideoRewardAd();
-}
-
-void TheAdsScript::destroyed() {
-    // The SDK outlives this manager: it must not call into it any more.
-    if (!adSdk) return;
-    for (fc::AdListenerId id : listeners_) adSdk->removeListener(id);
-    listeners_.clear();
-}
+void TheAdsScript::destroyed() { AdManagerSteps<TheAdsScript>::stopListening(*this); }
 
 void TheAdsScript::setStatus(const char* text) { adStatus->text = text; }
 
@@ -131,22 +50,12 @@ void TheAdsScript::RequestBanner() {
     const fc::AdSize size = adSdk->adaptiveBannerSize(width, orientation);
     bannerView = adSdk->createBannerView(Banner_AD_ID, size, fc::AdPosition::Bottom);
 
-    fc::AdEvents events;
-    events.loaded = [this] { HandleOnAdLoaded(); };
-    events.failedToLoad = [this](const std::string& m) { HandleOnAdFailedToLoad(m); };
-    events.opened = [this] { HandleOnAdOpened(); };
-    events.closed = [this] { HandleOnAdClosed(); };
-    events.leftApplication = [this] { HandleOnAdLeavingApplication(); };
-    listeners_.push_back(adSdk->addBannerListener(bannerView, std::move(events)));
+    listeners_.push_back(adSdk->addBannerListener(bannerView, AdManagerSteps<TheAdsScript>::bannerEvents(*this)));
 
     adSdk->loadBanner(bannerView, fc::AdRequest{kTestDevice});
 }
 
-void TheAdsScript::ShowBannerAD() {
-    setStatus("Phase 3");
-    adSdk->loadBanner(bannerView, fc::AdRequest{});
-    bannerShowing = true;
-}
+void TheAdsScript::ShowBannerAD() { AdManagerSteps<TheAdsScript>::showBanner(*this); }
 
 void TheAdsScript::RequestInterstitial() {
     // The previous interstitial is dropped, not destroyed.
@@ -179,8 +88,8 @@ void TheAdsScript::HandleOnAdLoaded() {
     bannerIsLoaded = true;
     setStatus("AdLoaded");
     fc::log("HandleAdLoaded event received");
-    fc::log("Ad Height: " + numberText(adSdk->bannerHeightInPixels(bannerView)) +
-            ", width: " + numberText(adSdk->bannerWidthInPixels(bannerView)));
+    fc::log("Ad Height: " + adNumberText(adSdk->bannerHeightInPixels(bannerView)) +
+            ", width: " + adNumberText(adSdk->bannerWidthInPixels(bannerView)));
 }
 
 void TheAdsScript::HandleOnAdFailedToLoad(const std::string& /*message*/) {
@@ -241,7 +150,7 @@ void TheAdsScript::HandleRewardBasedVideoRewarded(const fc::AdReward& reward) {
         return;
     }
     rewardOwed_ = false;
-    fc::log("HandleRewardBasedVideoRewarded event received for " + numberText(reward.amount) + " " + reward.type);
+    fc::log("HandleRewardBasedVideoRewarded event received for " + adNumberText(reward.amount) + " " + reward.type);
     CharSpaceScript::commercialWatched += 1;
     numberOfAds = 0;
     CharSpaceScript::rewardedAdStatus = 0;

@@ -18,6 +18,9 @@
 #include "platform/Sequence.h"
 #include "platform/Ui.h"
 
+template <typename Manager>
+struct AdManagerSteps;
+
 class TheAdsScript : public fc::Component {
 public:
     fc::Ref<fc::TextLabel> adStatus;   // status line for the short progress words (scene data)
@@ -90,6 +93,7 @@ public:
     void HandleRewardBasedVideoLeftApplication();
 
 private:
+    friend struct AdManagerSteps<TheAdsScript>;   // what both ad managers do alike
     void RequestBanner();
     void setStatus(const char* text);
     fc::Sequence startupLoads();
