@@ -40,13 +40,4 @@ protected:
         tap(name);
         frames(1);
     }
-    // Runs frames until `done` holds or `maxFrames` pass; true when it held.
-    template <typename Pred>
-    bool runUntil(Pred done, int maxFrames) {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (done()) return true;
-            frames(1);
-        }
-        return done();
-    }
 };

@@ -36,6 +36,17 @@ inline fc::Services withStore(std::shared_ptr<fc::KeyValueStore> store) {
     return services;
 }
 
+// Runs frames of 1/30 s until `done` holds or `maxFrames` have run; true when it held. Every
+// fixture steps its world this way, through its own runUntil.
+template <typename Pred>
+bool runFramesUntil(fc::World& world, Pred&& done, int maxFrames) {
+    for (int i = 0; i < maxFrames; ++i) {
+        if (done()) return true;
+        world.frames(1, 1.0f / 30.0f);
+    }
+    return done();
+}
+
 class WorldTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -49,6 +60,11 @@ protected:
     virtual fc::WorldSettings settings() { return {}; }
     virtual fc::Services services() { return {}; }
     void frames(int n) { world->frames(n, 1.0f / 30.0f); }
+    // Runs frames until `done` holds or `maxFrames` pass; true when it held.
+    template <typename Pred>
+    bool runUntil(Pred done, int maxFrames) {
+        return runFramesUntil(*world, done, maxFrames);
+    }
     void expectNoContentFaults() {
         EXPECT_EQ(fc::Log::contentFaultCount(), 0) << "content faults in the log";
         if (fc::Log::contentFaultCount() > 0)

@@ -55,11 +55,7 @@ public:
     void frames(int n) { world->frames(n, 1.0f / 30.0f); }
     template <typename Pred>
     bool runUntil(Pred done, int maxFrames) {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (done()) return true;
-            frames(1);
-        }
-        return done();
+        return runFramesUntil(*world, done, maxFrames);
     }
     void tapAndStep(const char* name) {
         world->input().queueTap(object(name).getComponent<fc::Widget>()->screenCentre());

@@ -80,14 +80,6 @@ protected:
         world->input().queueTap(w->screenCentre());
         frames(1);
     }
-    template <typename Pred>
-    bool runUntil(Pred done, int maxFrames) {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (done()) return true;
-            frames(1);
-        }
-        return done();
-    }
 
     // ---- through the authored scene ----
     // A battle of picks 1, 2 and 3 up to the first press of the player's attack phase.

@@ -45,11 +45,6 @@ protected:
         world->begin();
         frames(1);
     }
-    template <typename Pred>
-    bool runUntil(Pred done, int maxFrames) {
-        for (int i = 0; i < maxFrames && !done(); ++i) frames(1);
-        return done();
-    }
     fc::GameObject* point = nullptr;
 };
 

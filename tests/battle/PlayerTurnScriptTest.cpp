@@ -65,14 +65,6 @@ protected:
         f.addComponent<fc::MeshRenderer>();
         return f;
     }
-    template <typename Pred>
-    bool runUntil(Pred done, int maxFrames) {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (done()) return true;
-            frames(1);
-        }
-        return done();
-    }
     bool shown(const char* name) { return world->find(name)->activeSelf(); }
     void press(const char* buttonName) {
         auto* w = world->find(buttonName)->getComponent<fc::Widget>();

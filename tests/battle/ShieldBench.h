@@ -73,11 +73,7 @@ public:
     void frames(int n) { world->frames(n, 1.0f / 30.0f); }
     template <typename Pred>
     bool runUntil(Pred done, int maxFrames) {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (done()) return true;
-            frames(1);
-        }
-        return done();
+        return runFramesUntil(*world, done, maxFrames);
     }
     // A tap on the named widget, delivered by the next frame.
     void tapAndStep(const std::string& name) {

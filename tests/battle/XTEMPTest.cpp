@@ -59,11 +59,6 @@ protected:
         }
         return *o;
     }
-    template <typename Pred>
-    bool runUntil(Pred done, int maxFrames) {
-        for (int i = 0; i < maxFrames && !done(); ++i) frames(1);
-        return done();
-    }
     fc::GameObject* point = nullptr;
     ::XTEMP* relay = nullptr;
 };
