@@ -63,38 +63,53 @@ void CombinationAttack::created() {
     enemyRot = enemy->transform().localRotation;
 }
 
+// The manager's frame: the requests of the fighters and screens, the battle's start, and the
+// option screens' own time.
 void CombinationAttack::frameUpdate() {
-    // 1.
     if (fc::takeRequest(getRenderer)) lookUpRenderers();
-    // 2. no option outside a battle
-    if (PT::playState == PlayState::kNoBattle) {
-        comboAttack->setActive(false);
-        combinationSpecial->setActive(false);
-        comboDefend->setActive(false);
-    }
-    // 3. the enemy faces the hero again
-    if (fc::takeRequest(resetCharPos)) {
-        lookUpRenderers();
-        enemyRot = enemy->transform().localRotation;
-        setEnemyRotationY(kEnemyFacingY);
-        setVisible(enemyMeshRender, true);
-        setVisible(playerMeshRender, true);
-    }
-    // 4. battle start
-    if (!PT::Gamestarted && PT::playState > PlayState::kNoBattle) {
-        resetTimers();
+    if (PT::playState == PlayState::kNoBattle) closeOptionScreens();   // no option outside a battle
+    if (fc::takeRequest(resetCharPos)) faceEnemyToHero();
+    if (!PT::Gamestarted && PT::playState > PlayState::kNoBattle) prepareForBattle();
+    if (fc::takeRequest(startCountMash)) mashedButtonNumber = 0;
+    // the mashing is over: only the player's special takes its result
+    if (fc::takeRequest(sendMashResult) && PT::playState == PlayState::kPlayerSpecial) releaseSpecial();
+    closeTimedOutScreens();
+    if (fc::takeRequest(deActivatePartnerMesh)) {
         partnerMeshRender = rendererUnder(partner);
         setVisible(partnerMeshRender, false);
-        playerMeshRender = rendererUnder(player);
-        enemyMeshRender = rendererUnder(enemy);
     }
-    // 5.
-    if (fc::takeRequest(startCountMash)) mashedButtonNumber = 0;
-    // 6. the mashing is over: only the player's special takes its result
-    if (fc::takeRequest(sendMashResult)) {
-        if (PT::playState == PlayState::kPlayerSpecial) releaseSpecial();
-    }
-    // 7.-9. the option screens close themselves after their time, as a decline
+    if (fc::takeRequest(enablePartnerSpecialOption)) combinationSpecial->setActive(true);
+    if (fc::takeRequest(enablePartnerDefenseOption)) comboDefend->setActive(true);
+    if (fc::takeRequest(resetComboTime)) resetTimers();
+}
+
+void CombinationAttack::closeOptionScreens() {
+    comboAttack->setActive(false);
+    combinationSpecial->setActive(false);
+    comboDefend->setActive(false);
+}
+
+// The enemy faces the hero again, both of them shown.
+void CombinationAttack::faceEnemyToHero() {
+    lookUpRenderers();
+    enemyRot = enemy->transform().localRotation;
+    setEnemyRotationY(kEnemyFacingY);
+    setVisible(enemyMeshRender, true);
+    setVisible(playerMeshRender, true);
+}
+
+// A battle starts: fresh timers, the fighters' renderers looked up, the partner off stage.
+void CombinationAttack::prepareForBattle() {
+    resetTimers();
+    partnerMeshRender = rendererUnder(partner);
+    setVisible(partnerMeshRender, false);
+    playerMeshRender = rendererUnder(player);
+    enemyMeshRender = rendererUnder(enemy);
+}
+
+// The option screens close themselves after their time, as a decline; the attack option also
+// closes once the player's special has begun.
+void CombinationAttack::closeTimedOutScreens() {
     if (isShown(comboAttack)) {
         timer -= world().deltaTime();
         if (PT::playState == PlayState::kPlayerSpecial) Dead();
@@ -108,16 +123,6 @@ void CombinationAttack::frameUpdate() {
         timer3 -= world().deltaTime();
         if (timer3 <= 0 && !defendAccepted && isShown(comboDefend)) Dead3();
     }
-    // 10.
-    if (fc::takeRequest(deActivatePartnerMesh)) {
-        partnerMeshRender = rendererUnder(partner);
-        setVisible(partnerMeshRender, false);
-    }
-    // 11.
-    if (fc::takeRequest(enablePartnerSpecialOption)) combinationSpecial->setActive(true);
-    if (fc::takeRequest(enablePartnerDefenseOption)) comboDefend->setActive(true);
-    // 12.
-    if (fc::takeRequest(resetComboTime)) resetTimers();
 }
 
 void CombinationAttack::releaseSpecial() {

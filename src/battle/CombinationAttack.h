@@ -88,7 +88,13 @@ private:
     fc::Sequence nextScreenSequence();
     fc::Sequence SingleDefend();
 
+    // the steps of the frame
+    void closeOptionScreens();
+    void faceEnemyToHero();
+    void prepareForBattle();
+    void closeTimedOutScreens();
     void releaseSpecial();
+
     void lookUpRenderers();
     void resetTimers();
     static fc::MeshRenderer* rendererUnder(Obj& container);

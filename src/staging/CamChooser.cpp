@@ -16,31 +16,31 @@ void CamChooser::becameInactive() {
 }
 
 void CamChooser::frameUpdate() {
-    // 1. time up: back to the main view, unless the special's own views have taken over
+    // time up: back to the main view, unless the special's own views have taken over
     if (curentTime > 0) {
         curentTime -= world().deltaTime();
     } else {
         if (!(PlayerSpecialCam->activeInHierarchy() && enemyTrackingCam->activeInHierarchy())) mainCam->setActive(true);
         gameObject().setActive(false);
     }
-    // 2. the attack phase is over
+    // the attack phase is over
     if (fc::takeRequest(PlayerTurnEnded)) {
         mainCam->setActive(true);
         gameObject().setActive(false);
     }
-    // 3. a combo hit keeps the combo camera longer and moves on to the next view
+    // a combo hit keeps the combo camera longer and moves on to the next view
     if (fc::takeRequest(addCombo)) {
         curentTime += 1.2f;
         curCam += 1;
     }
-    // 4. exactly one of the three views; past the third the shown one stays for this frame
+    // exactly one of the three views; past the third the shown one stays for this frame
     if (curCam <= 1)
         showView(1);
     else if (curCam == 2)
         showView(2);
     else if (curCam == 3)
         showView(3);
-    // 5. wrap; the view follows next frame
+    // wrap; the view follows next frame
     if (curCam > 3) curCam = 1;
 }
 

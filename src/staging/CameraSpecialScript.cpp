@@ -15,7 +15,7 @@ const fc::OperationTable<CameraSpecialScript> kOperations{
 }  // namespace
 
 void CameraSpecialScript::frameUpdate() {
-    // 1. the special-alone mashing screen opens on its "go" sign
+    // the special-alone mashing screen opens on its "go" sign
     if (fc::takeRequest(activateScreen)) {
         BarImage->setActive(true);
         instruction2->setActive(true);
@@ -24,9 +24,8 @@ void CameraSpecialScript::frameUpdate() {
         damageText1->setActive(false);
         damageText2->setActive(false);
     }
-    // 2.
     if (fc::takeRequest(turnOffInstructionText)) InstructionText->setActive(false);
-    // 3. the five seconds of mashing
+    // the five seconds of mashing
     countMashing(world().deltaTime(), damageText1.get(), damageText2.get(), panelButton.get(), instruction2.get(), BarImage.get());
 }
 
