@@ -1,12 +1,17 @@
 // The monkey through the real authored scene: runs that once broke an invariant (a second partner
 // beside the first at a repeated offer, a pause under the title freezing it) now run clean, from
-// start-up and from a battle; and the watch itself sees a second partner.
+// start-up and from a battle; and the watch itself: a second partner, a second enemy's own
+// health, a paused battle.
 #include <gtest/gtest.h>
 
 #include "TestWorld.h"
+#include "battle/HealthBarScript.h"
+#include "battle/PlayerStat.h"
+#include "battle/PlayerTurnScript.h"
 #include "frontend/runner/Monkey.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/Ui.h"
 #include "platform/World.h"
 
 namespace {
@@ -40,6 +45,41 @@ TEST(Monkey, RunsThatOnceBrokeAnInvariantRunClean) {
     }
 }
 
+// A screen whose only way on is a small button in a corner, as the gallery's close button: a thumb
+// landing anywhere finds it about once in 190 presses; the monkey's aimed presses find it within a
+// minute, and a battle run's thumb never lands on the pause menu's return to the main menu.
+TEST(Monkey, FindsASmallButtonAndABattleRunLeavesTheMenuButtonAlone) {
+    CapturedRun captured;
+    fc::World world;
+    auto& canvas = world.createObject("Canvas");
+    canvas.addComponent<fc::Canvas>();
+    auto& close = world.createObject("Close", &canvas).addComponent<fc::Button>();
+    close.size = {70, 70};
+    close.transform().localPosition = {1220, 660, 0};
+    auto& menu = world.createObject("MenuButton", &canvas).addComponent<fc::Button>();
+    menu.size = {320, 66};
+    menu.transform().localPosition = {640, 375, 0};
+    world.begin();
+    world.frame(1.0f / 30);
+    ASSERT_EQ(fc::tappableWidgets(world).size(), 2u);
+    for (bool battleRun : {false, true}) {
+        SCOPED_TRACE(battleRun ? "a battle run" : "a run from start-up");
+        frontend::Monkey monkey(7, battleRun);
+        int onClose = 0, onMenu = 0, presses = 0;
+        for (int f = 0; f < 60 * 30; ++f) {
+            const auto e = monkey.decide(world);
+            if (!e || e->kind == fc::InputKind::BackKey || e->kind == fc::InputKind::PointerUp) continue;
+            ++presses;
+            onClose += close.containsPoint(e->position);
+            onMenu += menu.containsPoint(e->position);
+        }
+        EXPECT_GT(presses, 60);
+        EXPECT_GT(onClose, presses / 20);   // an eighth of the presses are aimed at it
+        if (battleRun) EXPECT_EQ(onMenu, 0);
+        else EXPECT_GT(onMenu, presses / 20);
+    }
+}
+
 class InvariantWatch : public WorldTest {};
 
 TEST_F(InvariantWatch, ASecondPartnerStandingIsBrokenOneLeavingIsNot) {
@@ -51,4 +91,39 @@ TEST_F(InvariantWatch, ASecondPartnerStandingIsBrokenOneLeavingIsNot) {
     EXPECT_EQ(watch.check(*world, 1.0 / 30).value_or(""), "2 partners stand in the partner container");
     second.destroy();
     EXPECT_FALSE(watch.check(*world, 1.0 / 30).has_value());
+}
+
+// The second of two enemies comes in with its own template's health, which may be more than the
+// first enemy's maximum its bar is measured against: that is within its range. More than its own
+// is not.
+TEST_F(InvariantWatch, TheSecondEnemysOwnHealthIsItsMaximum) {
+    auto& container = world->createObject("Enemy1CharContainer");
+    world->createObject("SecondEnemy", &container).addComponent<PlayerStat>().Health = 1300;
+    world->begin();
+    HealthBarScript::enemyHealth = 1000;   // the first enemy's
+    HealthBarScript::eCurrentHealth = 1300;
+    frontend::InvariantWatch watch;
+    EXPECT_FALSE(watch.check(*world, 1.0 / 30).has_value());
+    HealthBarScript::eCurrentHealth = 1350;
+    EXPECT_EQ(watch.check(*world, 1.0 / 30).value_or(""), "enemy health 1350.000000 outside 0..1300.000000");
+}
+
+// A fighter at 0 health in a paused battle: the battle does not go on while the pause menu shows,
+// so only game time counts toward the 20 s.
+TEST_F(InvariantWatch, APausedBattleDoesNotGoOn) {
+    world->begin();
+    PlayerTurnScript::Gamestarted = true;
+    PlayerTurnScript::playState = PlayState::kEnemyTurn;
+    HealthBarScript::enemyHealth = 1000;
+    HealthBarScript::eCurrentHealth = 0;
+    frontend::InvariantWatch watch;
+    const auto after = [&](double seconds) {
+        std::optional<std::string> broken;
+        for (int f = 0; f < static_cast<int>(seconds * 30) && !broken; ++f) broken = watch.check(*world, 1.0 / 30);
+        return broken.value_or("");
+    };
+    world->setTimeScale(0);
+    EXPECT_EQ(after(25), "");
+    world->setTimeScale(1);
+    EXPECT_EQ(after(21), "the enemy has stood at 0 health for 20 s and the battle goes on");
 }

@@ -1,9 +1,11 @@
 #include "frontend/runner/Monkey.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
 #include "battle/HealthBarScript.h"
+#include "battle/PlayerStat.h"
 #include "battle/PlayerTurnScript.h"
 #include "content/BattleStart.h"
 #include "frontend/runner/HeadlessRunner.h"
@@ -19,6 +21,12 @@ namespace {
 constexpr float kScreenWidth = 1280, kScreenHeight = 720;
 constexpr float kGaugeMax = 100;
 constexpr int kDefaultFrames = 10 * 60 * 30;   // ten minutes at 30 frames a second
+// One press in four is aimed at something that takes taps; the rest land anywhere. A thumb that
+// only lands anywhere hits a 70 x 70 close button once in about 190 presses, so a gallery or a
+// pause menu would stand for a minute now and then with its way out in plain sight.
+constexpr int kAimOneIn = 4;
+constexpr int kTriesElsewhere = 20;
+constexpr const char* kMenuButton = "MenuButton";   // the pause menu's return to the main menu
 // Health and gauges are floats holding whole numbers; a hair of rounding is not a fault.
 constexpr float kSlack = 0.5f;
 
@@ -28,9 +36,33 @@ std::uint64_t mix(std::uint64_t h, std::uint64_t v) { return (h ^ v) * 0x1000000
 
 }  // namespace
 
-Monkey::Monkey(std::uint64_t seed) : random_(seed * 2654435761ull + 17) {}
+Monkey::Monkey(std::uint64_t seed, bool keepToTheBattle)
+    : random_(seed * 2654435761ull + 17), keepToTheBattle_(keepToTheBattle) {}
 
-std::optional<fc::InputEvent> Monkey::decide(fc::World&) {
+fc::Vec2 Monkey::randomPoint() {
+    return {random_.rangeFloat(0, kScreenWidth - 1), random_.rangeFloat(0, kScreenHeight - 1)};
+}
+
+// Somewhere on a widget that takes taps now, as a thumb aiming at a button lands; the topmost
+// widget there takes it, so a button under something stays out of reach.
+fc::Vec2 Monkey::aimedPoint(fc::World& world) {
+    fc::tappableWidgets(world, tappable_);
+    if (tappable_.empty()) return randomPoint();
+    const fc::Widget& w = *tappable_[static_cast<std::size_t>(random_.range(0, static_cast<int>(tappable_.size())))].widget;
+    const fc::Vec2 c = w.screenCentre(), half = w.screenSize() * 0.4f;
+    return {random_.rangeFloat(c.x - half.x, c.x + half.x), random_.rangeFloat(c.y - half.y, c.y + half.y)};
+}
+
+// Whether a press there lands on the pause menu's way back to the main menu.
+bool Monkey::leavesTheBattle(fc::World& world, fc::Vec2 at) {
+    fc::tappableWidgets(world, tappable_);
+    const fc::Widget* top = nullptr;   // the candidates come in drawing order: the last one there is on top
+    for (const fc::TapCandidate& c : tappable_)
+        if (c.widget->containsPoint(at)) top = c.widget;
+    return top && top->gameObject().name == kMenuButton;
+}
+
+std::optional<fc::InputEvent> Monkey::decide(fc::World& world) {
     if (framesToWait_ > 0) {
         --framesToWait_;
         return std::nullopt;
@@ -41,8 +73,12 @@ std::optional<fc::InputEvent> Monkey::decide(fc::World&) {
         holding_ = false;
         return fc::InputEvent{fc::InputKind::PointerUp, heldAt_};
     }
-    const fc::Vec2 at{random_.rangeFloat(0, kScreenWidth - 1), random_.rangeFloat(0, kScreenHeight - 1)};
     const int what = random_.range(0, 100);
+    fc::Vec2 at = random_.range(0, kAimOneIn) == 0 ? aimedPoint(world) : randomPoint();
+    for (int tries = 0; keepToTheBattle_ && leavesTheBattle(world, at); ++tries) {
+        if (tries == kTriesElsewhere) return std::nullopt;   // the button fills the screen: no press now
+        at = randomPoint();
+    }
     if (what < 3) return fc::InputEvent{fc::InputKind::BackKey, {}};
     ++presses_;
     if (what < 15) {
@@ -55,21 +91,34 @@ std::optional<fc::InputEvent> Monkey::decide(fc::World&) {
 
 std::optional<std::string> InvariantWatch::check(fc::World& world, double frameSeconds) {
     if (fc::Log::contentFaultCount() > 0) return "a content fault was logged";
-    if (auto broken = ranges()) return broken;
+    if (auto broken = ranges(world)) return broken;
     if (auto broken = partners(world)) return broken;
-    if (auto broken = deadButFighting(frameSeconds)) return broken;
+    // A paused battle does not go on: a fighter's 20 s at 0 health are counted in game time.
+    if (auto broken = deadButFighting(frameSeconds * world.timeScale())) return broken;
     return stuck(world, frameSeconds);
 }
 
-std::optional<std::string> InvariantWatch::ranges() {
+// The current enemy's maximum health: the bar's measure (a lone enemy's doubled health, or the
+// first of two enemies' own), or the health the second of two came in with, which is its own
+// template's and may be more than the first enemy's (its bar is still measured against the first).
+float InvariantWatch::enemyMaximum(const fc::World& world) const {
+    float most = HealthBarScript::enemyHealth;
+    if (const fc::GameObject* container = world.find("Enemy1CharContainer"))
+        for (const fc::GameObject* fighter : container->children())
+            if (const PlayerStat* stat = fighter->getComponentInChildren<PlayerStat>()) most = std::max(most, stat->Health);
+    return most;
+}
+
+std::optional<std::string> InvariantWatch::ranges(const fc::World& world) {
     using H = HealthBarScript;
     const int state = PlayerTurnScript::playState;
     if (state != 0 && state != 1 && state != 2 && state != 3 && state != 5)
         return "playState is " + std::to_string(state) + ", expected 0, 1, 2, 3 or 5";
     if (H::playerHealth > 0 && !within(H::pCurrentHealth, 0, H::playerHealth))
         return "player health " + std::to_string(H::pCurrentHealth.get()) + " outside 0.." + std::to_string(H::playerHealth.get());
-    if (H::enemyHealth > 0 && !within(H::eCurrentHealth, 0, H::enemyHealth))
-        return "enemy health " + std::to_string(H::eCurrentHealth.get()) + " outside 0.." + std::to_string(H::enemyHealth.get());
+    const float enemyMax = enemyMaximum(world);
+    if (enemyMax > 0 && !within(H::eCurrentHealth, 0, enemyMax))
+        return "enemy health " + std::to_string(H::eCurrentHealth.get()) + " outside 0.." + std::to_string(enemyMax);
     // A hit can fill a special gauge past 100 late in a frame; the health bars cap it in their
     // next update, so one frame over the top is how it works, two are a fault.
     const bool playerOver = H::playerGauge > kGaugeMax + kSlack, enemyOver = H::enemyGauge > kGaugeMax + kSlack;
@@ -130,25 +179,48 @@ struct MonkeyRun {
     double seconds = 0;
     int presses = 0;
     int battlesEnded = 0;
+    int battlesBegun = 0;
 };
 
+// A battle run's battle is behind it once the selection screens are back: the menu after a
+// loss or a return to it, the partner screen after a win.
+bool backOnTheSelectionScreens(const fc::World& world) {
+    for (const char* screen : {"MainMenu", "PartnerSelection"})
+        if (const fc::GameObject* o = world.find(screen); o && o->activeInHierarchy()) return true;
+    return false;
+}
+
+// A run from start-up plays one launch for all its frames. A run with --battle fights: once a
+// battle is behind it and the selection screens are back, the game is launched afresh into the
+// same battle, so its frames go to fighting and the screens between battles, not to the selection.
 MonkeyRun playMonkey(std::uint64_t seed, const Options& options) {
     fc::Log::resetContentFaults();   // each run answers for its own
-    auto world = makeGameWorld(seed, options.shuffleUpdates, adNetworkModeOf(options));
-    if (!options.battle.empty()) content::requestBattle(*world, options.battle);
-    Monkey monkey(seed);
-    InvariantWatch watch;
+    const bool battleRun = !options.battle.empty();
+    Monkey monkey(seed, battleRun);
     MonkeyRun run;
-    bool ended = false;
     const int frames = options.frames.value_or(kDefaultFrames);
-    for (int f = 0; f < frames && !run.broken; ++f) {
-        if (auto e = monkey.decide(*world)) queueLogged(*world, *e);
-        world->frame(kFrameTime);
-        run.broken = watch.check(*world, kFrameTime);
-        if (HealthBarScript::gameEnds && !ended) ++run.battlesEnded;
-        ended = HealthBarScript::gameEnds;
+    int f = 0;
+    for (std::uint64_t launch = 0; f < frames && !run.broken; ++launch) {
+        auto world = makeGameWorld(seed + launch * 1000003, options.shuffleUpdates, adNetworkModeOf(options));
+        if (battleRun) content::requestBattle(*world, options.battle);
+        InvariantWatch watch;
+        bool ended = false, fought = false;
+        for (; f < frames && !run.broken; ++f) {
+            if (auto e = monkey.decide(*world)) queueLogged(*world, *e);
+            world->frame(kFrameTime);
+            run.broken = watch.check(*world, kFrameTime);
+            if (HealthBarScript::gameEnds && !ended) ++run.battlesEnded;
+            ended = HealthBarScript::gameEnds;
+            const bool fighting = PlayerTurnScript::Gamestarted && PlayerTurnScript::playState != PlayState::kNoBattle;
+            if (fighting && !fought) ++run.battlesBegun;
+            fought = fought || fighting;
+            if (battleRun && fought && backOnTheSelectionScreens(*world)) {
+                ++f;
+                break;
+            }
+        }
     }
-    run.seconds = static_cast<double>(world->frameCount()) * kFrameTime;
+    run.seconds = static_cast<double>(f) * kFrameTime;
     run.presses = monkey.presses();
     return run;
 }
@@ -169,8 +241,8 @@ int runMonkey(const Options& options) {
                         static_cast<unsigned long long>(seed));
             status = 4;
         } else {
-            std::printf("monkey %d: ok, %.1f s, %d presses, %d battles ended, seed %llu\n", k, run.seconds, run.presses,
-                        run.battlesEnded, static_cast<unsigned long long>(seed));
+            std::printf("monkey %d: ok, %.1f s, %d presses, %d battles begun, %d ended, seed %llu\n", k, run.seconds,
+                        run.presses, run.battlesBegun, run.battlesEnded, static_cast<unsigned long long>(seed));
         }
         std::fflush(stdout);
     }

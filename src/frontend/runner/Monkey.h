@@ -1,5 +1,5 @@
 // The monkey: a careless thumb for soak runs. It taps random points anywhere on the screen at
-// random moments, sometimes holds a press or lets go of it, sometimes presses the back key, and
+// random moments (one press in four aimed at something that takes taps), sometimes holds a press or lets go of it, sometimes presses the back key, and
 // after every frame checks what must hold in any game, on any screen:
 //   - health within 0..its maximum, the gauges within their ranges, playState one of its values;
 //   - at most one partner standing in the partner container;
@@ -25,14 +25,22 @@ namespace frontend {
 
 class Monkey {
 public:
-    explicit Monkey(std::uint64_t seed);
+    // keepToTheBattle: the thumb leaves the pause menu's return to the main menu alone, so a
+    // battle is fought to its end rather than left a few pauses in.
+    explicit Monkey(std::uint64_t seed, bool keepToTheBattle = false);
 
     // This frame's input, if the thumb comes down now.
     std::optional<fc::InputEvent> decide(fc::World& world);
     [[nodiscard]] int presses() const { return presses_; }
 
 private:
+    fc::Vec2 randomPoint();
+    fc::Vec2 aimedPoint(fc::World& world);
+    bool leavesTheBattle(fc::World& world, fc::Vec2 at);
+
     fc::RandomStream random_;
+    bool keepToTheBattle_;
+    std::vector<fc::TapCandidate> tappable_;
     int framesToWait_ = 0;
     bool holding_ = false;
     fc::Vec2 heldAt_{};
@@ -43,13 +51,14 @@ private:
 class InvariantWatch {
 public:
     static constexpr double kStuckSeconds = 60;        // nothing changes: no way forward
-    static constexpr double kDeadButFightingSeconds = 20;   // a fighter at 0 health, battle on
+    static constexpr double kDeadButFightingSeconds = 20;   // of game time: a fighter at 0 health, battle on
 
     // Call after every frame; the first broken invariant, described in one line, or nothing.
     std::optional<std::string> check(fc::World& world, double frameSeconds);
 
 private:
-    std::optional<std::string> ranges();
+    std::optional<std::string> ranges(const fc::World& world);
+    float enemyMaximum(const fc::World& world) const;
     std::optional<std::string> partners(const fc::World& world) const;
     std::optional<std::string> deadButFighting(double frameSeconds);
     std::optional<std::string> stuck(fc::World& world, double frameSeconds);
@@ -63,8 +72,9 @@ private:
 };
 
 // `--monkey`: options.games runs (seeds S, S+1, ...) of options.frames frames each (10 minutes of
-// frames by default) from start-up, or from a battle when --battle is given. One line per run;
-// exit status 4 when an invariant broke.
+// frames by default) from start-up, or from a battle when --battle is given: then each time the
+// selection screens come back after the battle, the game starts afresh into that battle again.
+// One line per run; exit status 4 when an invariant broke.
 int runMonkey(const Options& options);
 
 }  // namespace frontend
