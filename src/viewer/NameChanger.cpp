@@ -9,8 +9,10 @@ void NameChanger::frameUpdate() {
     startSequence(showName());
 }
 
+// A pick made meanwhile removes the character looked up (or leaves none to find): then the name
+// stays as it is, and the next character's rotator asks for its own once it stands.
 fc::Sequence NameChanger::showName() {
     ThePlayerName = container->getComponentInChildren<PlayerStat>();
     co_await fc::endOfFrame();
-    thisTMP->text = ThePlayerName->Name;
+    if (const PlayerStat* shown = ThePlayerName.get()) thisTMP->text = shown->Name;
 }

@@ -399,4 +399,21 @@ TEST_F(NameChanger, QuickSecondPickEndsShowingTheSecondCharactersName) {
     expectNoContentFaults();
 }
 
+// A second pick at any moment of the first one's build, the frame its name is looked up included:
+// the name that stays is the second character's, and no lookup reaches for a character gone.
+TEST_F(NameChanger, ASecondPickAtAnyMomentEndsShowingTheSecondCharactersName) {
+    openGallery();
+    showPageOf(26);
+    for (int wait = 0; wait <= 6; ++wait) {
+        SCOPED_TRACE("second pick " + std::to_string(wait) + " frames after the first");
+        tapAndStep("GalleryButton26");
+        frames(wait);
+        tapAndStep("GalleryButton27");
+        frames(8);
+        EXPECT_EQ(rotatorCount(), 1);
+        EXPECT_EQ(nameText(), nameOfSlot(27));
+    }
+    expectNoContentFaults();
+}
+
 }  // namespace viewertest
