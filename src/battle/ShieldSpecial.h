@@ -28,6 +28,9 @@ public:
 
     void frameUpdate() override;
 
+    // Strikes met so far in this special, by tap or by timeout (0..3).
+    [[nodiscard]] int strikesMet() const { return numberOfTouches; }
+
     // buttons
     void SpecialEnemyButton();   // the tap on screenTouchPanel
 

@@ -10,6 +10,7 @@
 //   "SpecialShieldManager"  carries ShieldSpecial and TransformShieldScript (always active)
 //   "SpecialShield"       the special shield's panel
 //   "SpecialTouchPanel"   the special shield's full-screen tap target
+//   "SpecialStrikeMarks"  the three strikes' marks (ShieldStrikeMarks), "SpecialStrikeMark1".."3"
 #include <string>
 
 #include "app/TimedInstruction.h"
@@ -17,6 +18,7 @@
 #include "battle/ShieldPrepareScript.h"
 #include "battle/ShieldScript.h"
 #include "battle/ShieldSpecial.h"
+#include "battle/ShieldStrikeMarks.h"
 #include "battle/TransformShieldScript.h"
 #include "collection/ImageScalingIn.h"
 #include "content/BattleScreens.h"
@@ -29,6 +31,7 @@ namespace content {
 namespace {
 
 constexpr float kCentreX = 640, kCentreY = 360;
+constexpr float kStrikeMarksX = 920;   // right of the shield (its halves meet 190 pixels either side of the middle)
 constexpr fc::Vec4 kHalfSteel{0.55f, 0.62f, 0.72f, 1};
 constexpr fc::Vec4 kBlue{0.25f, 0.65f, 1.0f, 1};
 constexpr fc::Vec4 kGold{1.0f, 0.8f, 0.2f, 1};
@@ -159,6 +162,16 @@ ShieldSpecial& buildSpecialShield(fc::World& w, fc::GameObject& canvasObject) {
     fc::GameObject& tapNow = hint(b, "SpecialButton", panel, 180, "TAP!");
     tapNow.setActive(false);
     cycles.button = &tapNow;
+
+    // the three strikes, top to bottom, right of the shield
+    fc::GameObject& marksObject = at(b, "SpecialStrikeMarks", panel, {kStrikeMarksX, kCentreY});
+    auto& strikeMarks = marksObject.addComponent<ShieldStrikeMarks>();
+    strikeMarks.shield = &special;
+    ui::label(b, "SpecialStrikeMarksTitle", &marksObject, {kStrikeMarksX, kCentreY + 175}, {160, 30}, "STRIKES", 22);
+    for (int i = 0; i < ShieldSpecial::kStrikes; ++i)
+        strikeMarks.marks[static_cast<std::size_t>(i)] =
+            &ui::image(b, "SpecialStrikeMark" + std::to_string(i + 1), &marksObject, {kStrikeMarksX, kCentreY + 105 - 105.0f * i},
+                       {70, 78}, strikeMarks.pendingColour, true, strikeMarks.pendingPicture);
 
     fc::TapTarget& tap = fullScreenTap(b, "SpecialTouchPanel", panel);
     tap.onPress.push_back(fc::bindCall(special, &ShieldSpecial::SpecialEnemyButton));
