@@ -197,51 +197,53 @@ void addFamilyFeatures(RigBuilder& r, const Rig& g, int line, float k) {
     case 0:   // sparring drone: one short antenna
         r.mesh("Antenna", g.head, Primitive::Cylinder, {0, 0.5f, 0}, Vec3(0.06f, 0.3f, 0.06f), kAccent);
         break;
-    case 1:   // fire: a crest of flames swept back
+    case 1:   // fire: a tall crest of flames standing up from the head
         for (int i = 0; i < 3; ++i) {
             const float side = static_cast<float>(i - 1);
             r.mesh(i == 0 ? "FlameL" : (i == 1 ? "Flame" : "FlameR"), g.head, Primitive::Cone,
-                   {0.2f * side, 0.42f, -0.12f}, Vec3(0.22f, 0.5f * k, 0.22f), kAccent, {-35, 0, -25 * side});
+                   {0.2f * side, 0.5f, -0.05f}, Vec3(0.36f, (side == 0 ? 1.3f : 0.9f) * k, 0.36f), kAccent, {-10, 0, -20 * side});
         }
         break;
-    case 2:   // machine: a box head with an antenna, a broad chest plate
-        r.mesh("ChestPlate", g.body, Primitive::Cube, {0, 0.2f, 0.08f}, Vec3(1.2f + 0.1f * k, 0.6f, 1.0f), kLimbs);
+    case 2:   // machine: a box head with a tall antenna, a broad chest plate
+        r.mesh("ChestPlate", g.body, Primitive::Cube, {0, 0.22f, 0.08f}, Vec3(1.55f + 0.1f * k, 0.7f, 1.1f), kLimbs);
         r.part(g.headMesh).shape = Primitive::Cube;
-        r.part(g.headMesh).scale = Vec3(0.78f, 0.7f, 0.74f);
-        r.mesh("Antenna", g.head, Primitive::Cylinder, {0.22f, 0.55f + 0.15f * k, 0}, Vec3(0.07f, 0.4f * k, 0.07f), kLimbs);
-        r.mesh("AntennaTip", g.head, Primitive::Sphere, {0.22f, 0.6f + 0.45f * k, 0}, Vec3(0.16f), kAccent);
+        r.part(g.headMesh).scale = Vec3(0.9f, 0.8f, 0.84f);
+        r.mesh("Antenna", g.head, Primitive::Cylinder, {0.26f, 0.6f + 0.35f * k, 0}, Vec3(0.08f, 0.7f * k, 0.08f), kLimbs);
+        r.mesh("AntennaTip", g.head, Primitive::Sphere, {0.26f, 0.6f + 1.05f * k, 0}, Vec3(0.2f), kAccent);
         break;
-    case 3:   // gunner: a cannon on the right arm and a helmet brim
-        r.mesh("ArmCannon", g.armR, Primitive::Cylinder, {0, -1.25f, 0.1f}, Vec3(0.32f, 0.55f * k, 0.32f), kAccent, {-90, 0, 0});
-        r.mesh("Brim", g.head, Primitive::Cylinder, {0, 0.2f, 0}, Vec3(0.95f + 0.1f * k, 0.06f, 0.95f + 0.1f * k), kLimbs);
+    case 3:   // gunner: a big cannon on the right arm and a wide-brimmed helmet
+        r.mesh("ArmCannon", g.armR, Primitive::Cylinder, {0, -1.3f, 0.25f}, Vec3(0.5f, 0.75f * k, 0.5f), kAccent, {-90, 0, 0});
+        r.mesh("Brim", g.head, Primitive::Cylinder, {0, 0.18f, 0}, Vec3(1.5f + 0.15f * k, 0.07f, 1.5f + 0.15f * k), kLimbs);
         break;
-    case 4:   // runner: two long ears swept back
+    case 4:   // runner: two long ears swept back, a scarf streaming out behind
         for (float side : {-1.0f, 1.0f})
-            r.mesh(side < 0 ? "EarL" : "EarR", g.head, Primitive::Cone, {0.22f * side, 0.4f, -0.15f},
-                   Vec3(0.16f, 0.6f * k, 0.16f), kAccent, {-40, 0, -15 * side});
+            r.mesh(side < 0 ? "EarL" : "EarR", g.head, Primitive::Cone, {0.2f * side, 0.3f, -0.2f},
+                   Vec3(0.3f, 1.3f * k, 0.24f), kAccent, {-38, 0, -14 * side});
+        r.mesh("Scarf", g.body, Primitive::Cube, {0.35f, 0.8f, -0.75f}, Vec3(0.28f, 0.1f, 1.6f * k), kAccent, {-15, 35, 0});
         break;
-    case 5:   // jet: wings on the back and a fin on the helmet
+    case 5:   // jet: broad wings on the back and a fin on the helmet
         for (float side : {-1.0f, 1.0f})
-            r.mesh(side < 0 ? "WingL" : "WingR", g.body, Primitive::Cube, {0.55f * side, 0.25f, -0.55f},
-                   Vec3(0.9f * k, 0.5f, 0.08f), kLimbs, {0, 20 * side, 28 * side});
-        r.mesh("Fin", g.head, Primitive::Cube, {0, 0.38f, -0.05f}, Vec3(0.08f, 0.3f * k, 0.5f), kAccent);
+            r.mesh(side < 0 ? "WingL" : "WingR", g.body, Primitive::Cube, {0.95f * side, 0.35f, -0.55f},
+                   Vec3(1.5f * k, 0.6f, 0.08f), kLimbs, {0, 12 * side, 30 * side});
+        r.mesh("Fin", g.head, Primitive::Cube, {0, 0.42f, -0.05f}, Vec3(0.1f, 0.45f * k, 0.7f), kAccent);
         break;
-    case 6:   // hell: horns curling out of the head
+    case 6:   // hell: wide horns standing out of the head's sides, and a tail
         for (float side : {-1.0f, 1.0f})
-            r.mesh(side < 0 ? "HornL" : "HornR", g.head, Primitive::Cone, {0.32f * side, 0.32f, 0.05f},
-                   Vec3(0.18f, 0.55f * k, 0.18f), kAccent, {0, 0, -48 * side});
+            r.mesh(side < 0 ? "HornL" : "HornR", g.head, Primitive::Cone, {0.5f * side, 0.2f, 0.05f},
+                   Vec3(0.32f, 0.95f * k, 0.32f), kAccent, {0, 0, -82 * side});
+        r.mesh("Tail", g.body, Primitive::Cone, {0, -0.55f, -0.9f}, Vec3(0.25f, 1.3f * k, 0.25f), kLimbs, {-120, 0, 0});
         break;
-    case 7:   // silver: a cape and a round shield on the left arm
-        r.mesh("Cape", g.body, Primitive::Cube, {0, -0.2f, -0.52f}, Vec3(1.1f + 0.15f * k, 1.6f + 0.2f * k, 0.06f), kAccent, {8, 0, 0});
-        r.mesh("Buckler", g.armL, Primitive::Cylinder, {-0.22f, -0.9f, 0}, Vec3(0.62f * k, 0.08f, 0.62f * k), kLimbs, {0, 0, 90});
+    case 7:   // silver: a long cape and a round shield on the left arm
+        r.mesh("Cape", g.body, Primitive::Cube, {0, -0.55f, -0.55f}, Vec3(1.7f + 0.2f * k, 2.5f + 0.2f * k, 0.06f), kAccent, {10, 0, 0});
+        r.mesh("Buckler", g.armL, Primitive::Cylinder, {-0.25f, -0.95f, 0}, Vec3(0.95f * k, 0.08f, 0.95f * k), kLimbs, {0, 0, 90});
         break;
-    case 8:   // fusion partner: two bunches of hair
+    case 8:   // fusion partner: two big bunches of hair
         for (float side : {-1.0f, 1.0f})
-            r.mesh(side < 0 ? "BunL" : "BunR", g.head, Primitive::Sphere, {0.42f * side, 0.3f, -0.1f}, Vec3(0.36f), kAccent);
+            r.mesh(side < 0 ? "BunL" : "BunR", g.head, Primitive::Sphere, {0.46f * side, 0.32f, -0.1f}, Vec3(0.46f), kAccent);
         break;
     case 9:   // wizard: a tall hat and a long beard
-        r.mesh("Hat", g.head, Primitive::Cone, {0, 0.62f, -0.05f}, Vec3(0.8f, 0.95f, 0.8f), kLimbs, {-10, 0, 0});
-        r.mesh("Beard", g.head, Primitive::Cone, {0, -0.42f, 0.3f}, Vec3(0.45f, 0.6f, 0.3f), kAccent, {180, 0, 0});
+        r.mesh("Hat", g.head, Primitive::Cone, {0, 0.62f, -0.05f}, Vec3(0.9f, 1.1f, 0.9f), kLimbs, {-10, 0, 0});
+        r.mesh("Beard", g.head, Primitive::Cone, {0, -0.45f, 0.3f}, Vec3(0.5f, 0.7f, 0.3f), kAccent, {180, 0, 0});
         break;
     default: break;
     }

@@ -45,20 +45,24 @@ void main() {
 }
 )";
 
-// What of the figure each kind shows, in the model's own units (the rig stands on y = 0, its
-// head near y = 3.45): the middle and half the height of the view.
+// What of the figure each kind shows, in a base hero's units (the rig stands on y = 0, its head
+// near y = 3.45): the middle and half the height of the view.
 struct Framing {
     float middle, halfHeight;
 };
 
-Framing framingOf(content::CharacterPictureKind kind) {
+// A card keeps one framing for all, so a fused form stands taller on its card than its base
+// (`grown` = the model's scale against a base hero's); an icon and a portrait follow the head.
+Framing framingOf(content::CharacterPictureKind kind, float grown) {
     switch (kind) {
-    case content::CharacterPictureKind::Card: return {2.3f, 2.45f};
-    case content::CharacterPictureKind::Icon: return {3.45f, 1.12f};
-    case content::CharacterPictureKind::Portrait: return {3.1f, 1.6f};
+    case content::CharacterPictureKind::Card: return {2.65f, 2.8f};
+    case content::CharacterPictureKind::Icon: return {3.45f * grown, 1.15f * grown};
+    case content::CharacterPictureKind::Portrait: return {3.1f * grown, 1.6f * grown};
     }
-    return {2.3f, 2.45f};
+    return {2.65f, 2.8f};
 }
+
+constexpr float kBaseHeroScale = 0.5f;
 
 // The model's parts in place: the stance (the first keys of its "idle" clip) on the rig.
 std::vector<glm::mat4> posedParts(const content::CharacterModel& model, int pick) {
@@ -172,7 +176,9 @@ void CharacterPictures::render(const content::CharacterPicture& picture, int ind
 
     // Facing the camera (the rig faces the template's -x), turned a quarter of a right angle and
     // seen from a little above.
-    const Framing f = framingOf(picture.kind);
+    const content::CharacterModel& model = content::characterModel(picture.pick);
+    const float grown = model.scale / kBaseHeroScale;
+    const Framing f = framingOf(picture.kind, grown);
     const fc::Vec3 target(0, f.middle, 0);
     const fc::Vec3 toEye = glm::normalize(fc::Vec3(-1.0f, 0.18f, 0.42f));
     const glm::mat4 view = glm::lookAt(target + toEye * 20.0f, target, fc::Vec3(0, 1, 0));
@@ -180,8 +186,8 @@ void CharacterPictures::render(const content::CharacterPicture& picture, int ind
     const glm::mat4 projection = glm::ortho(-halfWidth, halfWidth, -f.halfHeight, f.halfHeight, 1.0f, 40.0f);
     const glm::mat4 viewProj = projection * view;
 
-    const content::CharacterModel& model = content::characterModel(picture.pick);
-    const std::vector<glm::mat4> world = posedParts(model, picture.pick);
+    std::vector<glm::mat4> world = posedParts(model, picture.pick);
+    for (glm::mat4& m : world) m = glm::scale(glm::mat4(1), fc::Vec3(grown)) * m;
     glUseProgram(program_);
     glUniformMatrix4fv(viewProjLoc_, 1, GL_FALSE, glm::value_ptr(viewProj));
     glEnable(GL_DEPTH_TEST);
