@@ -208,11 +208,14 @@ void addFamilyFeatures(RigBuilder& r, const Rig& g, int line, float k) {
         r.mesh("ChestPlate", g.body, Primitive::Cube, {0, 0.22f, 0.08f}, Vec3(1.55f + 0.1f * k, 0.7f, 1.1f), kLimbs);
         r.part(g.headMesh).shape = Primitive::Cube;
         r.part(g.headMesh).scale = Vec3(0.9f, 0.8f, 0.84f);
-        r.mesh("Antenna", g.head, Primitive::Cylinder, {0.26f, 0.6f + 0.35f * k, 0}, Vec3(0.08f, 0.7f * k, 0.08f), kLimbs);
-        r.mesh("AntennaTip", g.head, Primitive::Sphere, {0.26f, 0.6f + 1.05f * k, 0}, Vec3(0.2f), kAccent);
+        {   // a cylinder is two units tall: the antenna stands on the head's top
+            const float half = 0.35f + 0.1f * k;
+            r.mesh("Antenna", g.head, Primitive::Cylinder, {0.26f, 0.4f + half, 0}, Vec3(0.08f, half, 0.08f), kLimbs);
+            r.mesh("AntennaTip", g.head, Primitive::Sphere, {0.26f, 0.4f + 2 * half, 0}, Vec3(0.22f), kAccent);
+        }
         break;
     case 3:   // gunner: a big cannon on the right arm and a wide-brimmed helmet
-        r.mesh("ArmCannon", g.armR, Primitive::Cylinder, {0, -1.3f, 0.25f}, Vec3(0.5f, 0.75f * k, 0.5f), kAccent, {-90, 0, 0});
+        r.mesh("ArmCannon", g.armR, Primitive::Cylinder, {0, -1.3f, 0.25f}, Vec3(0.5f, 0.45f + 0.12f * k, 0.5f), kAccent, {-90, 0, 0});
         r.mesh("Brim", g.head, Primitive::Cylinder, {0, 0.18f, 0}, Vec3(1.5f + 0.15f * k, 0.07f, 1.5f + 0.15f * k), kLimbs);
         break;
     case 4:   // runner: two long ears swept back, a scarf streaming out behind
