@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
-# -O1 with line tables only: a third quicker to build than -O2 -g, and reports still name file and line
+# -O1 with line tables only builds much quicker than -O2 -g, and reports still name file and line
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFC_SANITIZE=ON \
   "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG" "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG" \
   -DFC_BUILD_WINDOW=OFF -DFC_BUILD_BENCH=OFF >/dev/null
