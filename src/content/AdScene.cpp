@@ -63,8 +63,6 @@ namespace {
 
 class AdPart : public ScenePart {
 public:
-    AdPart() : ScenePart(95) {}
-
     void build(SceneBuild& b) override {
         fc::GameObject& canvas = ui::canvas(b, "AdCanvas", 5, true);
         fc::TextLabel& status = ui::label(b, "AdStatus", &canvas, {110, 705}, {200, 20}, "", 14);
@@ -95,7 +93,11 @@ public:
     }
 };
 
-AdPart part;
-
 }  // namespace
+
+ScenePart& adPart() {
+    static AdPart part;
+    return part;
+}
+
 }  // namespace content

@@ -15,7 +15,6 @@ namespace {
 
 class BattleRestartPart : public ScenePart {
 public:
-    BattleRestartPart() : ScenePart(90) {}
     void build(SceneBuild&) override {}
     void wire(SceneBuild& b) override {
         auto* pause = b.get("AppFrame").getComponent<PauseScript>();
@@ -42,7 +41,11 @@ public:
         text.size = fc::Vec2(500, 52);
     }
 };
-BattleRestartPart part;
-
 }  // namespace
+
+ScenePart& battleRestartPart() {
+    static BattleRestartPart part;
+    return part;
+}
+
 }  // namespace content

@@ -41,8 +41,6 @@ constexpr fc::Vec2 kButtonSize{130, 130}, kCueSize{70, 70}, kComboSize{46, 46};
 
 class BattleScreenPart : public ScenePart {
 public:
-    BattleScreenPart() : ScenePart(40) {}
-
     void build(SceneBuild& b) override {
         using namespace ui;
         // built on its own and put on the main canvas in wire(), whichever part builds first
@@ -129,7 +127,11 @@ private:
     fc::Button *red_ = nullptr, *green_ = nullptr, *yellow_ = nullptr;
 };
 
-BattleScreenPart part;
-
 }  // namespace
+
+ScenePart& battleScreenPart() {
+    static BattleScreenPart part;
+    return part;
+}
+
 }  // namespace content

@@ -70,8 +70,6 @@ Vec3 chest(Vec3 spot) { return spot + Vec3(0, kChestHeight, 0); }
 
 class BattleStagePart : public ScenePart {
 public:
-    BattleStagePart() : ScenePart(25) {}
-
     void build(SceneBuild& b) override {
         buildSelectionState(b);
 
@@ -144,7 +142,11 @@ private:
     }
 };
 
-BattleStagePart part;
-
 }  // namespace
+
+ScenePart& battleStagePart() {
+    static BattleStagePart part;
+    return part;
+}
+
 }  // namespace content

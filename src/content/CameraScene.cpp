@@ -238,8 +238,6 @@ void addShaker(fc::GameObject& lens, Shake shake) {
 
 class CameraPart : public ScenePart {
 public:
-    CameraPart() : ScenePart(30) {}
-
     void build(SceneBuild& b) override {
         fc::World& w = b.world;
         auto& director = w.createObject("CameraDirector").addComponent<CameraControl>();
@@ -304,7 +302,11 @@ public:
     }
 };
 
-CameraPart part;
-
 }  // namespace
+
+ScenePart& cameraPart() {
+    static CameraPart part;
+    return part;
+}
+
 }  // namespace content

@@ -90,8 +90,6 @@ void commonParts(SceneBuild& b, CollectionDraw& draw, fc::GameObject& panel, con
 
 class CollectionPart : public ScenePart {
 public:
-    CollectionPart() : ScenePart(45) {}
-
     void build(SceneBuild& b) override {
         buildSingleDraw(b, b.get("BonusPick1"));
         buildDoubleDraw(b, b.get("BonusPick2"));
@@ -144,7 +142,11 @@ private:
     CollectionCard* double_ = nullptr;
 };
 
-CollectionPart part;
-
 }  // namespace
+
+ScenePart& collectionPart() {
+    static CollectionPart part;
+    return part;
+}
+
 }  // namespace content

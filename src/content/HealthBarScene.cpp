@@ -205,8 +205,6 @@ namespace {
 
 class HealthBarPart : public ScenePart {
 public:
-    HealthBarPart() : ScenePart(40) {}
-
     void build(SceneBuild& b) override { buildHealthBarPanel(b.world); }
 
     void wire(SceneBuild& b) override {
@@ -218,7 +216,11 @@ public:
     }
 };
 
-HealthBarPart part;
-
 }  // namespace
+
+ScenePart& healthBarPart() {
+    static HealthBarPart part;
+    return part;
+}
+
 }  // namespace content

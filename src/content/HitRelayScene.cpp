@@ -35,8 +35,6 @@ constexpr fc::Vec4 kHintRingColor{1, 1, 1, 0.35f};
 
 class HitRelayPart : public ScenePart {
 public:
-    HitRelayPart() : ScenePart(50) {}
-
     void build(SceneBuild& b) override {
         auto& enemy = point(b, "EnemyHitPoint").addComponent<XTEMP>();
         enemy.highHitPrefab = fc::Templates::find("HitSpark");
@@ -76,7 +74,11 @@ private:
     }
 };
 
-HitRelayPart part;
-
 }  // namespace
+
+ScenePart& hitRelayPart() {
+    static HitRelayPart part;
+    return part;
+}
+
 }  // namespace content

@@ -39,8 +39,6 @@ const MarkRow kMarks[] = {
 
 class IntroPart : public ScenePart {
 public:
-    IntroPart() : ScenePart(40) {}
-
     void build(SceneBuild& b) override {
         fc::GameObject& marks = b.world.createObject("IntroMarks");
         for (const MarkRow& m : kMarks) {
@@ -70,7 +68,11 @@ public:
     }
 };
 
-IntroPart part;
-
 }  // namespace
+
+ScenePart& introPart() {
+    static IntroPart part;
+    return part;
+}
+
 }  // namespace content

@@ -81,8 +81,6 @@ MashScreen buildMashScreen(SceneBuild& b, fc::GameObject& canvas, const std::str
 
 class MashingPart : public ScenePart {
 public:
-    MashingPart() : ScenePart(45) {}
-
     void build(SceneBuild& b) override {
         using namespace ui;
         fc::GameObject& canvas = ui::canvas(b, "PartnerCanvas", 20, true);
@@ -174,9 +172,12 @@ private:
     MashScreen alone_{}, together_{};
 };
 
-MashingPart part;
-
 }  // namespace
+
+ScenePart& mashingPart() {
+    static MashingPart part;
+    return part;
+}
 
 std::vector<PartnerOptionScreen> partnerOptionScreens(const fc::World& world) {
     std::vector<PartnerOptionScreen> screens;

@@ -57,8 +57,6 @@ constexpr int kMissionCanvasOrder = 16;   // over the stage's stat boxes (15), u
 
 class MissionPart : public ScenePart {
 public:
-    MissionPart() : ScenePart(61) {}
-
     void build(SceneBuild& b) override {
         // over the stage's stat boxes, under the adverts
         fc::GameObject& canvas = ui::canvas(b, "MissionCanvas", kMissionCanvasOrder, true);
@@ -143,9 +141,12 @@ private:
     }
 };
 
-MissionPart part;
-
 }  // namespace
+
+ScenePart& missionPart() {
+    static MissionPart part;
+    return part;
+}
 std::vector<MissionSummary> missionSummaries() {
     std::vector<MissionSummary> all;
     for (const auto& page : kMissions)

@@ -11,8 +11,6 @@ namespace {
 
 class SavePart : public ScenePart {
 public:
-    SavePart() : ScenePart(0) {}
-
     void build(SceneBuild& b) override {
         fc::GameObject& o = b.world.createObject("SaveManager");
         auto& manager = o.addComponent<SaveManager>();
@@ -21,7 +19,11 @@ public:
     }
 };
 
-SavePart part;
-
 }  // namespace
+
+ScenePart& savePart() {
+    static SavePart part;
+    return part;
+}
+
 }  // namespace content

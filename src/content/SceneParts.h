@@ -1,7 +1,9 @@
 // The scene is assembled from parts, one per concern (start-up, battle screen, sound, cameras,
 // fighters, shields ...). Each part builds its objects, then wires references to other parts'
-// objects by name once every part has been built.
+// objects by name once every part has been built; content::buildScene lists the parts in the
+// order they are built.
 #pragma once
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,27 +13,53 @@
 
 namespace content {
 
-struct SceneBuild {
+class SceneBuild {
+public:
+    explicit SceneBuild(fc::World& w) : world(w) {}
+    SceneBuild(const SceneBuild&) = delete;
+    SceneBuild& operator=(const SceneBuild&) = delete;
+
     fc::World& world;
-    // An object another part made; a missing one is a content fault.
-    [[nodiscard]] fc::GameObject& get(std::string_view name) const;
+    // An object another part made. A missing one is a content fault (one line, counted), and what
+    // is wired to it stays empty: the call gets a stand-in that is no part of the scene and is
+    // gone once the scene is built, so nothing wired to it ever runs.
+    [[nodiscard]] fc::GameObject& get(std::string_view name);
     [[nodiscard]] fc::GameObject* tryGet(std::string_view name) const { return world.find(name); }
+    // How many names wiring did not find.
+    [[nodiscard]] int missingCount() const { return static_cast<int>(standIns_.size()); }
+
+private:
+    std::vector<std::unique_ptr<fc::GameObject>> standIns_;
 };
 
 class ScenePart {
 public:
-    explicit ScenePart(int order);
     virtual ~ScenePart() = default;
     virtual void build(SceneBuild& b) = 0;
     virtual void wire(SceneBuild& b) {}
-    [[nodiscard]] int order() const { return order_; }
-
-private:
-    int order_;
 };
 
-// Every registered part, by build order.
-std::vector<ScenePart*>& sceneParts();
+// The parts, one function per concern (the part lives as long as the program).
+ScenePart& savePart();
+ScenePart& startupPart();
+ScenePart& soundPart();
+ScenePart& battleStagePart();
+ScenePart& cameraPart();
+ScenePart& viewerPart();
+ScenePart& battleScreenPart();
+ScenePart& healthBarPart();
+ScenePart& introPart();
+ScenePart& selectionPart();
+ScenePart& tutorialPart();
+ScenePart& collectionPart();
+ScenePart& mashingPart();
+ScenePart& shieldPart();
+ScenePart& hitRelayPart();
+ScenePart& selectionScreensPart();
+ScenePart& missionPart();
+ScenePart& battleRestartPart();
+ScenePart& adPart();
+ScenePart& uiEffectsPart();
 
 // Template registration, one function per concern.
 void registerCharacterTemplates();

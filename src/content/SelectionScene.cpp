@@ -196,8 +196,6 @@ std::string recipesOf(int fused) {
 
 class SelectionPart : public ScenePart {
 public:
-    SelectionPart() : ScenePart(40) {}
-
     void build(SceneBuild& b) override {
         canvas_ = &b.get("SelectionCanvas");
         buildStage(b);
@@ -433,7 +431,11 @@ private:
     SelectionCamScript* hub_ = nullptr;
 };
 
-SelectionPart part;
-
 }  // namespace
+
+ScenePart& selectionPart() {
+    static SelectionPart part;
+    return part;
+}
+
 }  // namespace content

@@ -61,8 +61,6 @@ fc::Button& captioned(SceneBuild& b, const std::string& name, fc::GameObject* pa
 
 class SelectionScreensPart : public ScenePart {
 public:
-    SelectionScreensPart() : ScenePart(60) {}
-
     void build(SceneBuild& b) override {
         buildHeroScreen(b);
         buildPartnerScreen(b);
@@ -204,7 +202,11 @@ private:
     }
 };
 
-SelectionScreensPart part;
-
 }  // namespace
+
+ScenePart& selectionScreensPart() {
+    static SelectionScreensPart part;
+    return part;
+}
+
 }  // namespace content

@@ -184,8 +184,6 @@ namespace {
 
 class ShieldPart : public ScenePart {
 public:
-    ShieldPart() : ScenePart(45) {}
-
     void build(SceneBuild& b) override {
         fc::GameObject& canvas = buildShieldCanvas(b.world);
         buildNormalShield(b.world, canvas);
@@ -193,7 +191,11 @@ public:
     }
 };
 
-ShieldPart part;
-
 }  // namespace
+
+ScenePart& shieldPart() {
+    static ShieldPart part;
+    return part;
+}
+
 }  // namespace content

@@ -80,8 +80,6 @@ const std::vector<SoundRow>& soundTable() {
 
 class SoundPart : public ScenePart {
 public:
-    SoundPart() : ScenePart(20) {}
-
     void build(SceneBuild& b) override {
         fc::GameObject& managerObject = b.world.createObject("SoundManager");
         auto& manager = managerObject.addComponent<SoundManager>();
@@ -103,7 +101,11 @@ public:
     }
 };
 
-SoundPart part;
-
 }  // namespace
+
+ScenePart& soundPart() {
+    static SoundPart part;
+    return part;
+}
+
 }  // namespace content

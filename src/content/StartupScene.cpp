@@ -40,8 +40,6 @@ constexpr fc::Vec4 kNoticeColour{0.95f, 0.75f, 0.2f, 1};
 
 class StartupPart : public ScenePart {
 public:
-    StartupPart() : ScenePart(10) {}
-
     void build(SceneBuild& b) override {
         using namespace ui;
         fc::GameObject& title = panel(b, "Title", nullptr);
@@ -143,7 +141,11 @@ private:
     fc::Button *ppOff_ = nullptr, *ppOn_ = nullptr;
 };
 
-StartupPart part;
-
 }  // namespace
+
+ScenePart& startupPart() {
+    static StartupPart part;
+    return part;
+}
+
 }  // namespace content

@@ -53,8 +53,6 @@ const TextRow kTexts[] = {
 
 class TutorialPart : public ScenePart {
 public:
-    TutorialPart() : ScenePart(40) {}
-
     void build(SceneBuild& b) override {
         using namespace ui;
         fc::GameObject& tutorial = canvas(b, "PlayingTutorial", kTutorialSortOrder, false);
@@ -78,7 +76,11 @@ public:
     }
 };
 
-TutorialPart part;
-
 }  // namespace
+
+ScenePart& tutorialPart() {
+    static TutorialPart part;
+    return part;
+}
+
 }  // namespace content

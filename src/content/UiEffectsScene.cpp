@@ -46,8 +46,6 @@ constexpr float kLadderStep = 0.35f;   // seconds between two bars going off
 
 class UiEffectsPart : public ScenePart {
 public:
-    UiEffectsPart() : ScenePart(95) {}
-
     void build(SceneBuild&) override {}
 
     void wire(SceneBuild& b) override {
@@ -92,7 +90,11 @@ private:
     }
 };
 
-UiEffectsPart part;
-
 }  // namespace
+
+ScenePart& uiEffectsPart() {
+    static UiEffectsPart part;
+    return part;
+}
+
 }  // namespace content

@@ -135,8 +135,6 @@ fc::GameObject& buildStage(fc::World& w, fc::GameObject* parent) {
 
 class ViewerPart : public ScenePart {
 public:
-    ViewerPart() : ScenePart(35) {}
-
     void build(SceneBuild& b) override {
         buildTurntable(b);
         buildCamera(b);
@@ -295,9 +293,12 @@ private:
     }
 };
 
-ViewerPart part;
-
 }  // namespace
+
+ScenePart& viewerPart() {
+    static ViewerPart part;
+    return part;
+}
 
 void registerViewerTemplates() {
     fc::Templates::add(kViewerRotatorTemplate, buildRotator);
