@@ -22,7 +22,7 @@ void collectDrawOrder(GameObject& o, int sortOrder, std::vector<std::pair<std::p
     for (GameObject* ch : o.children()) collectDrawOrder(*ch, sortOrder, out, index);
 }
 
-std::vector<std::pair<std::pair<int, int>, Widget*>> orderedWidgets(World& world) {
+std::vector<std::pair<std::pair<int, int>, Widget*>> orderedWidgets(const World& world) {
     std::vector<std::pair<std::pair<int, int>, Widget*>> all;
     int index = 0;
     for (GameObject* r : world.roots()) collectDrawOrder(*r, 0, all, index);
@@ -33,7 +33,7 @@ std::vector<std::pair<std::pair<int, int>, Widget*>> orderedWidgets(World& world
 bool takesTaps(const Widget* w) { return w->takesTaps(); }
 
 }  // namespace
-std::vector<TapCandidate> tappableWidgets(World& world);
+std::vector<TapCandidate> tappableWidgets(const World& world);
 namespace {
 Widget* topmostAt(World& world, Vec2 p) {
     Widget* top = nullptr;
@@ -159,7 +159,7 @@ DrawKey drawKey(const Widget& w) {
 }
 }  // namespace
 
-void tappableWidgets(World& world, std::vector<TapCandidate>& out) {
+void tappableWidgets(const World& world, std::vector<TapCandidate>& out) {
     // Cheap checks first over every widget; only the few that take taps now are put in order.
     out.clear();
     for (std::uint32_t place : world.widgetPlaces()) {
@@ -194,13 +194,13 @@ void tappableWidgets(World& world, std::vector<TapCandidate>& out) {
     for (std::size_t i = 0; i < out.size(); ++i) out[i].drawIndex = static_cast<int>(i);
 }
 
-std::vector<TapCandidate> tappableWidgets(World& world) {
+std::vector<TapCandidate> tappableWidgets(const World& world) {
     std::vector<TapCandidate> out;
     tappableWidgets(world, out);
     return out;
 }
 
-std::vector<Widget*> widgetsInDrawOrder(World& world) {
+std::vector<Widget*> widgetsInDrawOrder(const World& world) {
     std::vector<Widget*> out;
     for (auto& [key, w] : orderedWidgets(world)) out.push_back(w);
     return out;

@@ -112,10 +112,10 @@ struct TapCandidate {
     int sortOrder;
     int drawIndex;
 };
-std::vector<TapCandidate> tappableWidgets(World& world);
+std::vector<TapCandidate> tappableWidgets(const World& world);
 // The same into a buffer the caller keeps (no allocation once it has grown).
-void tappableWidgets(World& world, std::vector<TapCandidate>& out);
+void tappableWidgets(const World& world, std::vector<TapCandidate>& out);
 // Every visible widget in drawing order (canvas order, then hierarchy order).
-std::vector<Widget*> widgetsInDrawOrder(World& world);
+std::vector<Widget*> widgetsInDrawOrder(const World& world);
 
 }  // namespace fc

@@ -123,7 +123,7 @@ private:
     friend class GameObject;
     friend class Component;
     friend class Animator;
-    friend void tappableWidgets(World& world, std::vector<TapCandidate>& out);
+    friend void tappableWidgets(const World& world, std::vector<TapCandidate>& out);
 
     // The widgets among the components, by place in the component list (those attached since the
     // frame began wait for the next one), and that list's runnable bytes: the tap search walks

@@ -66,7 +66,7 @@ std::optional<fc::InputEvent> Autoplayer::tapOn(const fc::Widget& w) {
 
 // The strategies in the order a person's attention goes: the shield's moment, a partner offer,
 // the mashing screen, the card draw, the attack buttons, then the screens between battles.
-std::optional<fc::InputEvent> Autoplayer::decide(fc::World& world) {
+std::optional<fc::InputEvent> Autoplayer::decide(const fc::World& world) {
     fc::tappableWidgets(world, candidates_);
     noteScreen();
     if (candidates_.empty()) return std::nullopt;

@@ -56,7 +56,7 @@ public:
     explicit Autoplayer(std::uint64_t seed, AutoplaySkill skill = {}) : skill_(skill), random_(seed ^ 0xA5A5F00Dull) {}
 
     // What to press this frame, if anything; the runner queues it for the next frame.
-    std::optional<fc::InputEvent> decide(fc::World& world);
+    std::optional<fc::InputEvent> decide(const fc::World& world);
     // Whether it goes on through the screens between battles (the whole loop) or only fights.
     void playScreens(bool on) { screens_ = on; }
     [[nodiscard]] int presses() const { return presses_; }
@@ -82,7 +82,7 @@ private:
     bool react();   // true once the reaction delay for the current screen is over
     // The card draw of the win screen: stop it, now and then ask for the video or flip again,
     // then take a settled card or keep the pair. Never waits for an advert.
-    std::optional<fc::InputEvent> decideCardDraw(fc::World& world);
+    std::optional<fc::InputEvent> decideCardDraw(const fc::World& world);
     // The selection screens, the launch notice and the end of a battle: only the buttons a person
     // uses to pick a team and a mission and go on; never pause, gallery, map or store.
     std::optional<fc::InputEvent> decideScreens(const fc::World& world);

@@ -18,14 +18,14 @@ fc::Widget* tappable(const std::vector<fc::TapCandidate>& candidates, const char
 }
 
 template <typename T>
-fc::Ref<CollectionDraw> drawOf(fc::World& world, const char* panel) {
+fc::Ref<CollectionDraw> drawOf(const fc::World& world, const char* panel) {
     fc::GameObject* o = world.find(panel);
     return fc::Ref<CollectionDraw>(o ? o->getComponent<T>() : nullptr);
 }
 
 }  // namespace
 
-std::optional<fc::InputEvent> Autoplayer::decideCardDraw(fc::World& world) {
+std::optional<fc::InputEvent> Autoplayer::decideCardDraw(const fc::World& world) {
     if (!singleDraw_) singleDraw_ = drawOf<CollectionCard1>(world, "BonusPick1");
     if (!doubleDraw_) doubleDraw_ = drawOf<CollectionCard>(world, "BonusPick2");
     CollectionDraw* single = singleDraw_.get();

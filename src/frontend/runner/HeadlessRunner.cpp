@@ -28,7 +28,7 @@ std::unique_ptr<fc::World> makeGameWorld(std::uint64_t seed, bool shuffleUpdates
     return world;
 }
 
-fc::SimulatedAdNetwork* builtInAdNetwork(fc::World& world) {
+fc::SimulatedAdNetwork* builtInAdNetwork(const fc::World& world) {
     fc::GameObject* o = world.find("AdManager");
     auto* ads = o ? o->getComponent<TheAdsScript>() : nullptr;
     return ads ? dynamic_cast<fc::SimulatedAdNetwork*>(ads->adSdk.get()) : nullptr;

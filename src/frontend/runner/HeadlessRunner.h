@@ -20,7 +20,7 @@ std::unique_ptr<fc::World> makeGameWorld(std::uint64_t seed, bool shuffleUpdates
                                          bool adsClosedByPlayer = false, fc::Services services = {});
 
 // The game's built-in ad network behind the scene's ad manager; null when the world has none.
-[[nodiscard]] fc::SimulatedAdNetwork* builtInAdNetwork(fc::World& world);
+[[nodiscard]] fc::SimulatedAdNetwork* builtInAdNetwork(const fc::World& world);
 // The time of the next frame: none while a full-screen advert waits for the player to close it
 // (as a phone's app waits while one is up), a frame of 1/30 s otherwise.
 [[nodiscard]] float gameFrameTime(fc::World& world, bool adsClosedByPlayer);

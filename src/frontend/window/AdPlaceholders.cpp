@@ -63,9 +63,9 @@ void addFullScreen(UiRenderer& ui, const fc::ShownAdvert& advert) {
 
 }  // namespace
 
-fc::SimulatedAdNetwork* windowAdNetwork(fc::World& world) { return builtInAdNetwork(world); }
+fc::SimulatedAdNetwork* windowAdNetwork(const fc::World& world) { return builtInAdNetwork(world); }
 
-AdScreen adScreenOf(fc::World& world) {
+AdScreen adScreenOf(const fc::World& world) {
     AdScreen s;
     fc::SimulatedAdNetwork* network = windowAdNetwork(world);
     if (!network) return s;

@@ -17,9 +17,9 @@ struct AdScreen {
 };
 
 // The built-in network behind the scene's ad manager; null when the world has none.
-[[nodiscard]] fc::SimulatedAdNetwork* windowAdNetwork(fc::World& world);
+[[nodiscard]] fc::SimulatedAdNetwork* windowAdNetwork(const fc::World& world);
 // What of the adverts is on screen now.
-[[nodiscard]] AdScreen adScreenOf(fc::World& world);
+[[nodiscard]] AdScreen adScreenOf(const fc::World& world);
 
 // Draws the placeholders over everything else.
 void addAdPlaceholders(UiRenderer& ui, const AdScreen& ads);

@@ -42,7 +42,7 @@ void Renderer::resize(int width, int height) {
         std::fprintf(stderr, "fuseclash: the offscreen framebuffer of %dx%d is incomplete\n", width, height);
 }
 
-void Renderer::render(fc::World& world, int width, int height) {
+void Renderer::render(const fc::World& world, int width, int height) {
     if (width <= 0 || height <= 0) return;   // minimised
     resize(width, height);
     glBindFramebuffer(GL_FRAMEBUFFER, fbo_);

@@ -35,7 +35,7 @@ public:
     // Needs a current GL context; false (with a message) when the GL setup fails.
     bool init();
     // Draws `world` into the offscreen framebuffer of `width` x `height` pixels.
-    void render(fc::World& world, int width, int height);
+    void render(const fc::World& world, int width, int height);
     // Copies the last picture to the window's framebuffer.
     void present(int windowFramebufferWidth, int windowFramebufferHeight);
     [[nodiscard]] Picture readPicture() const;

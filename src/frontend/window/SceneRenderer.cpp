@@ -117,7 +117,7 @@ glm::mat4 cameraViewProjection(const fc::Camera& cam, float aspect) {
     return glm::perspective(glm::radians(cam.fieldOfView), aspect, cam.nearPlane, cam.farPlane) * viewMatrix(cam.transform());
 }
 
-SceneContents gatherScene(fc::World& world) {
+SceneContents gatherScene(const fc::World& world) {
     SceneContents s;
     for (fc::GameObject* r : world.roots()) gather(*r, s);
     return s;
@@ -167,7 +167,7 @@ bool SceneRenderer::init() {
     return true;
 }
 
-void SceneRenderer::draw(fc::World& world, const SceneContents& scene, int width, int height) {
+void SceneRenderer::draw(const fc::World& world, const SceneContents& scene, int width, int height) {
     particles_.step(scene.particles, world.deltaTime());
     if (!scene.camera || width <= 0 || height <= 0) return;
     const fc::Camera& cam = *scene.camera;

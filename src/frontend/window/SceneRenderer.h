@@ -19,7 +19,7 @@ struct SceneContents {
     std::vector<fc::Light*> lights;
     std::vector<fc::ParticleEffect*> particles;
 };
-[[nodiscard]] SceneContents gatherScene(fc::World& world);
+[[nodiscard]] SceneContents gatherScene(const fc::World& world);
 // World to clip space for `camera` on a viewport of `aspect` (width / height).
 [[nodiscard]] glm::mat4 cameraViewProjection(const fc::Camera& camera, float aspect);
 
@@ -33,7 +33,7 @@ public:
     bool init();   // needs a current GL context; false when a shader fails
     // Steps the particles by the world's frame time and draws into the bound framebuffer, which
     // the caller has cleared. `width` x `height` is the viewport in pixels.
-    void draw(fc::World& world, const SceneContents& scene, int width, int height);
+    void draw(const fc::World& world, const SceneContents& scene, int width, int height);
     // The background the active camera clears to (a dark blue without a camera).
     [[nodiscard]] static fc::Vec4 background(const SceneContents& scene);
 

@@ -413,7 +413,7 @@ void UiRenderer::addButtonFace(const fc::Button& button, const fc::Image* image)
     }
 }
 
-void UiRenderer::addWidgets(fc::World& world) {
+void UiRenderer::addWidgets(const fc::World& world) {
     for (fc::Widget* w : fc::widgetsInDrawOrder(world)) {
         if (auto* image = dynamic_cast<fc::Image*>(w)) {
             addImage(*image);

@@ -58,7 +58,7 @@ public:
 
     void begin(const UiView& view);
     // Every visible widget of `world`, in drawing order.
-    void addWidgets(fc::World& world);
+    void addWidgets(const fc::World& world);
     // `rect` is centre and size; `visibleFrom`/`visibleTo` crop it (fractions 0..1 of x and y).
     void addRect(fc::Vec2 centre, fc::Vec2 size, fc::Vec4 color, const RectStyle& style,
                  fc::Vec2 visibleFrom = {0, 0}, fc::Vec2 visibleTo = {1, 1});
