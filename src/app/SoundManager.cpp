@@ -1,6 +1,5 @@
 #include "app/SoundManager.h"
 
-#include "platform/Random.h"
 #include "platform/World.h"
 
 namespace {
@@ -35,18 +34,18 @@ void SoundManager::frameUpdate() {
 void SoundManager::soundSearch() {
     handle(SelectMusic, [&] { SelectionMusic->play(); });
     handle(PunchSound, [&] {
-        RandomPunchSound = fc::Random::range(1, 5);
-        RandomGruntSound = fc::Random::range(1, 6);
+        RandomPunchSound = world().random().range(1, 5);
+        RandomGruntSound = world().random().range(1, 6);
         Source* const punches[] = {&Punch1, &Punch2, &Punch3, &Punch4};
         playPick(punches, RandomPunchSound);
     });
     handle(AhOn, [&] {
-        RandomAh = fc::Random::range(1, 4);
+        RandomAh = world().random().range(1, 4);
         Source* const cries[] = {&Ah1, &Ah2, &Ah3};
         playPick(cries, RandomAh);
     });
     handle(HowlOn, [&] {
-        RandomHowl = fc::Random::range(1, 5);
+        RandomHowl = world().random().range(1, 5);
         Source* const howls[] = {&Howl1, &Howl2, &Howl3, &Howl4};
         playPick(howls, RandomHowl);
     });

@@ -10,7 +10,6 @@
 #include "battle/PlayerTurnScript.h"
 #include "battle/ShieldPrepareScript.h"
 #include "platform/Operations.h"
-#include "platform/Random.h"
 #include "platform/World.h"
 #include "staging/CameraControl.h"
 #include "staging/CameraSpecialScript.h"
@@ -149,7 +148,7 @@ void CombinationAttack::releaseSpecial() {
 // ---- buttons ----
 
 void CombinationAttack::MashingButtonSpecial() {
-    mashedButtonNumber += fc::Random::range(2, 4) + 1;
+    mashedButtonNumber += world().random().range(2, 4) + 1;
     const std::string shown = std::to_string(mashedButtonNumber.get()) + " %";
     if (isShown(SpPlayerCam)) {
         uiText->text = shown;

@@ -11,7 +11,7 @@
 #include "battle/XTEMP.h"
 #include "platform/GameObject.h"
 #include "platform/Operations.h"
-#include "platform/Random.h"
+#include "platform/World.h"
 #include "selection/CharSpaceScript.h"
 #include "staging/CamShaker.h"
 #include "staging/PartnerShakeCam.h"
@@ -176,7 +176,7 @@ fc::Sequence PlayerStat::reactionSequence() {
         if (PlayerTurnScript::lastButtonRed) attack = punchAttack;
         else if (PlayerTurnScript::lastButtonGreen) attack = kickAttack;
         else if (PlayerTurnScript::lastButtonYellow) attack = energyAttack;
-        const auto r = static_cast<float>(fc::Random::range(0, 6));
+        const auto r = static_cast<float>(world().random().range(0, 6));
         if (damageHalven)
             DamageDoneToEnemy = truncated(attack + bonusDamage + r - attack * 0.5f);
         else

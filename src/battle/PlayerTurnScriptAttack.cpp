@@ -8,7 +8,6 @@
 #include "battle/CombinationAttack.h"
 #include "battle/PlayerScript.h"
 #include "battle/PlayerTurnScript.h"
-#include "platform/Random.h"
 #include "platform/World.h"
 #include "selection/CharSpaceScript.h"
 #include "selection/PlusSpawner.h"
@@ -91,7 +90,7 @@ void PlayerTurnScript::pressAttackButton(Move move) {
     lastButtonRed = move == Punch;
     lastButtonGreen = move == Kick;
     lastButtonYellow = move == Energy;
-    randomInt = fc::Random::range(1, difficulties);
+    randomInt = world().random().range(1, difficulties);
 
     if (comboImage(move)->activeSelf()) {
         // a combo hit: only this button stays marked

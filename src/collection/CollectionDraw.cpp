@@ -6,7 +6,6 @@
 #include "app/SoundManager.h"
 #include "battle/HealthBarScript.h"
 #include "battle/PlayerTurnScript.h"
-#include "platform/Random.h"
 #include "platform/World.h"
 #include "selection/CharSpaceScript.h"
 #include "selection/MainDummySpawner.h"
@@ -34,7 +33,7 @@ const std::string& CollectionDraw::cardPicture(int value) const {
     return *byValue[static_cast<std::size_t>(value - 1)];
 }
 
-int CollectionDraw::drawValue() { return fc::Random::range(1, kCardCount + 1); }
+int CollectionDraw::drawValue() { return world().random().range(1, kCardCount + 1); }
 
 void CollectionDraw::showPicture(fc::Image* image, const std::string& picture) {
     if (image) image->picture = picture;

@@ -65,7 +65,7 @@ protected:
     virtual void clearDummyBeforeSamePair() {}   // the two-card draw clears the hub's dummy request at once
     virtual void clearDummyInSamePair() {}       // the single-card draw clears it in the sequence
 
-    [[nodiscard]] static int drawValue();
+    [[nodiscard]] int drawValue();
     static void showPicture(fc::Image* image, const std::string& picture);
 
     bool stopped = false;        // the player has stopped the draw

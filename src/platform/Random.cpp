@@ -9,10 +9,6 @@ std::uint64_t splitmix(std::uint64_t& x) {
     return z ^ (z >> 31);
 }
 std::uint64_t rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
-RandomStream& shared() {
-    static RandomStream s(1);
-    return s;
-}
 }  // namespace
 
 void RandomStream::reseed(std::uint64_t seed) {
@@ -58,13 +54,5 @@ glm::vec3 RandomStream::insideUnitSphere() {
         if (p.x * p.x + p.y * p.y + p.z * p.z <= 1.0f) return p;
     }
 }
-
-void Random::seed(std::uint64_t seed) { shared().reseed(seed); }
-std::uint64_t Random::currentSeed() { return shared().seed(); }
-std::uint64_t Random::next64() { return shared().next64(); }
-int Random::range(int low, int high) { return shared().range(low, high); }
-float Random::value() { return shared().value(); }
-float Random::rangeFloat(float low, float high) { return shared().rangeFloat(low, high); }
-glm::vec3 Random::insideUnitSphere() { return shared().insideUnitSphere(); }
 
 }  // namespace fc

@@ -1,7 +1,6 @@
-// Random numbers. `Random` is the one shared, seedable generator every draw of the game goes
-// through, so a seed decides a whole run. `RandomStream` is the same generator as a value, for
-// draws that must not disturb the game's (the autoplayer's "person"). xoshiro256** seeded
-// through splitmix64: the same numbers on every machine.
+// Random numbers: xoshiro256** seeded through splitmix64, the same numbers on every machine. The
+// game's generator is its world's (World::random(), seeded by the world's settings); a stream of
+// its own is for draws that must not disturb the game's (the autoplayer's "person").
 #pragma once
 #include <cstdint>
 #include <glm/vec3.hpp>
@@ -26,17 +25,6 @@ public:
 private:
     std::uint64_t s_[4] = {0, 0, 0, 0};
     std::uint64_t seed_ = 0;
-};
-
-class Random {
-public:
-    static void seed(std::uint64_t seed);
-    [[nodiscard]] static std::uint64_t currentSeed();
-    static int range(int low, int high);
-    static float rangeFloat(float low, float high);
-    static float value();
-    static glm::vec3 insideUnitSphere();
-    static std::uint64_t next64();
 };
 
 }  // namespace fc

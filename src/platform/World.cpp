@@ -52,7 +52,7 @@ World::World(WorldSettings settings, Services services)
       audio_(services.audio ? std::move(services.audio) : std::make_shared<RecordingAudioBackend>()) {
     ClassWideRegistry::resetAll();
     app_.setOpener(std::move(services.opener));
-    Random::seed(settings_.randomSeed);
+    random_.reseed(settings_.randomSeed);
     if (settings_.shuffleSeed) shuffleState_ = *settings_.shuffleSeed * 2654435761ull + 0x9E3779B97F4A7C15ull;
     if (shuffleState_ == 0) shuffleState_ = 0x2545F4914F6CDD1Dull;
     gCurrent = this;

@@ -13,6 +13,7 @@
 #include "platform/Clock.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
+#include "platform/Random.h"
 #include "platform/ReferenceScreen.h"
 #include "platform/Sequence.h"
 #include "platform/Services.h"
@@ -101,6 +102,9 @@ public:
     [[nodiscard]] const Clock& clock() const { return clock_; }
     [[nodiscard]] AppControl& app() { return app_; }
     [[nodiscard]] const AppControl& app() const { return app_; }
+    // The game's one generator, seeded with WorldSettings::randomSeed: every draw of the game goes
+    // through it, so a seed decides a whole run.
+    [[nodiscard]] RandomStream& random() { return random_; }
 
     // hooks for the runners and the ad SDK
     void addFrameStartHook(std::function<void()> hook) { frameStartHooks_.push_back(std::move(hook)); }
@@ -195,6 +199,7 @@ private:
     std::shared_ptr<AudioBackend> audio_;
     Clock clock_;
     AppControl app_;
+    RandomStream random_;
     FrameProfile profile_;
     std::uint64_t shuffleState_ = 0;
     std::uint64_t nextComponentOrder_ = 0;

@@ -3,7 +3,6 @@
 #include "app/SoundManager.h"
 #include "battle/HealthBarScript.h"
 #include "platform/Operations.h"
-#include "platform/Random.h"
 #include "platform/World.h"
 #include "selection/CharSpaceScript.h"
 #include "selection/MainDummySpawner.h"
@@ -95,7 +94,7 @@ void MainSelectionScript::flipFast(float dt) {
     if (stopped) return;
     fastimer -= dt;
     if (fastimer > 0) return;
-    randomizer = fc::Random::range(1, kFastDrawValues + 1);
+    randomizer = world().random().range(1, kFastDrawValues + 1);
     flipcard = true;
     fastimer = InitialSpeed;
 }
@@ -119,7 +118,7 @@ void MainSelectionScript::slowDown(float dt) {
     slowingSpeed += dt * kSlowingRate;
     fastimer -= dt;
     if (fastimer > 0) return;
-    randomizer = fc::Random::range(1, kSlowDrawValues + 1);
+    randomizer = world().random().range(1, kSlowDrawValues + 1);
     fastimer = slowingSpeed;
     sound(SoundManager::FlipCardOn);
     flipcard = true;

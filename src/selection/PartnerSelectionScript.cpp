@@ -5,7 +5,6 @@
 #include "battle/HealthBarScript.h"
 #include "battle/PlayerScript.h"
 #include "platform/Operations.h"
-#include "platform/Random.h"
 #include "platform/World.h"
 #include "selection/CharSpaceScript.h"
 #include "selection/PartnerDummySpawner.h"
@@ -137,8 +136,8 @@ void PartnerSelectionScript::flipFast(float dt) {
     if (stopped) return;
     fastimer -= dt;
     if (fastimer > 0) return;
-    randomizer = fc::Random::range(1, kFastDrawValues + 1);
-    randomizer2 = fc::Random::range(1, kFastDrawValues + 1);
+    randomizer = world().random().range(1, kFastDrawValues + 1);
+    randomizer2 = world().random().range(1, kFastDrawValues + 1);
     flipcard = true;
     fastimer = InitialSpeed;
 }
@@ -154,8 +153,8 @@ void PartnerSelectionScript::slowDown(float dt) {
     if (fastimer > 0) return;
     sound(SoundManager::FlipCardOn);
     const int values = CharSpaceScript::canBeUpgraded ? kSlowDrawValues : kSlowDrawValuesNoUpgrade;
-    randomizer = fc::Random::range(1, values + 1);
-    randomizer2 = fc::Random::range(1, values + 1);
+    randomizer = world().random().range(1, values + 1);
+    randomizer2 = world().random().range(1, values + 1);
     flipcard = true;
     fastimer = slowingSpeed;
     if (slowingSpeed >= kSettledInterval) {

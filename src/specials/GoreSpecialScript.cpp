@@ -4,7 +4,7 @@
 #include "battle/PTEMP.h"
 #include "battle/PlayerScript.h"
 #include "platform/Operations.h"
-#include "platform/Random.h"
+#include "platform/World.h"
 
 static const fc::OperationTable<GoreSpecialScript> kOperations{
     {"AuraOn", &GoreSpecialScript::AuraOn},           {"AuraOff", &GoreSpecialScript::AuraOff},
@@ -47,7 +47,7 @@ void GoreSpecialScript::Roar() { requestSound(SoundManager::roarSoundOn); }
 
 // one roar in four
 void GoreSpecialScript::RandomRoar() {
-    randomRoaring = fc::Random::range(1, 5);
+    randomRoaring = world().random().range(1, 5);
     if (randomRoaring == 3) requestSound(SoundManager::roarSoundOn);
 }
 

@@ -1,11 +1,10 @@
 #include "staging/CamChooser.h"
 
-#include "platform/Random.h"
 #include "platform/World.h"
 
 void CamChooser::becameActive() {
     // each showing starts on a random one of the three views
-    curCam = fc::Random::range(1, 4);
+    curCam = world().random().range(1, 4);
     // an attack phase that ended while the combo camera was off has nothing to close now
     PlayerTurnEnded = false;
 }

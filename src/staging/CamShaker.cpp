@@ -1,6 +1,5 @@
 #include "staging/CamShaker.h"
 
-#include "platform/Random.h"
 #include "platform/World.h"
 
 void CamShaker::becameActive() {
@@ -20,7 +19,7 @@ void CamShaker::frameUpdate() {
     if (!shakeOn) return;
     // a request during a shake only keeps it going: the time left is not renewed
     if (duration > 0) {
-        cameraActive->transform().localPosition = startPos + fc::Random::insideUnitSphere() * powerShake;
+        cameraActive->transform().localPosition = startPos + world().random().insideUnitSphere() * powerShake;
         duration -= world().deltaTime() * slowDownAmount;
     } else {
         shakeOn = false;

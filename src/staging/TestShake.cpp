@@ -1,6 +1,5 @@
 #include "staging/TestShake.h"
 
-#include "platform/Random.h"
 #include "platform/World.h"
 
 void TestShake::becameActive() {
@@ -23,7 +22,7 @@ void TestShake::frameUpdate() {
     if (boomShakeOn && !capturing) startSequence(capturePosition());
     if (!posAcquired) return;
     if (duration > 0) {
-        cameraActive->transform().localPosition = startPos + fc::Random::insideUnitSphere() * powerShake;
+        cameraActive->transform().localPosition = startPos + world().random().insideUnitSphere() * powerShake;
         duration -= world().deltaTime() * slowDownAmount;
     } else {
         posAcquired = false;

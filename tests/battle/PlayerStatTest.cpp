@@ -308,9 +308,10 @@ struct HeroHit {
         PlayerTurnScript::attacksucceed = good;
         PlayerTurnScript::comboCount = combo;
         const std::uint64_t seed = 99;
-        fc::Random::seed(seed);
-        r = fc::Random::range(0, 6);
-        fc::Random::seed(seed);
+        fc::RandomStream& random = s.world->random();
+        random.reseed(seed);
+        r = random.range(0, 6);
+        random.reseed(seed);
     }
 };
 
@@ -369,11 +370,12 @@ TEST(PlayerStat, AHalfDamageAttackOfTenDealsFive) {
     PlayerTurnScript::attacksucceed = false;
     // A seed whose first draw is 0, so the figure is exact.
     std::uint64_t seed = 1;
+    fc::RandomStream& random = s.world->random();
     for (;; ++seed) {
-        fc::Random::seed(seed);
-        if (fc::Random::range(0, 6) == 0) break;
+        random.reseed(seed);
+        if (random.range(0, 6) == 0) break;
     }
-    fc::Random::seed(seed);
+    random.reseed(seed);
     hero.stat->getReaction();
     s.frames(2);
     EXPECT_FLOAT_EQ(hero.stat->bonusDamageValue(), 0);

@@ -276,13 +276,14 @@ TEST(MeshRenderer, HidingAModelHidesItsParts) {
     EXPECT_TRUE(torso.isDrawn());
 }
 
-TEST(RandomStream, SeededStreamsRepeatAndStayApartFromTheSharedOne) {
+TEST(RandomStream, SeededStreamsRepeatAndStayApartFromTheWorlds) {
     fc::RandomStream a(7), b(7);
-    fc::Random::seed(7);
-    const int shared = fc::Random::range(0, 1000000);
+    fc::WorldSettings settings;
+    settings.randomSeed = 7;
+    const int shared = fc::World(settings).random().range(0, 1000000);
+    fc::World world(settings);
     for (int i = 0; i < 50; ++i) EXPECT_EQ(a.range(0, 1000), b.range(0, 1000));
-    fc::Random::seed(7);
-    EXPECT_EQ(fc::Random::range(0, 1000000), shared);   // the streams never touched it
+    EXPECT_EQ(world.random().range(0, 1000000), shared);   // the streams never touched it
     for (int i = 0; i < 200; ++i) {
         const int v = a.range(3, 6);
         EXPECT_GE(v, 3);
