@@ -81,28 +81,22 @@ double millisecondsSince(std::chrono::steady_clock::time_point t) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t).count();
 }
 
-}  // namespace
+// A replayed input log plays its first game in the window, as the autoplayer's --record wrote it.
+// False, with the reason printed, when the log cannot be read.
+bool readReplay(const Options& options, std::optional<InputLog>& replay) {
+    if (options.replay.empty()) return true;
+    std::string error;
+    replay = InputLog::readFile(options.replay, fc::kReferenceScreen.width, fc::kReferenceScreen.height, error);
+    if (!replay) std::fprintf(stderr, "fuseclash: %s\n", error.c_str());
+    return replay.has_value();
+}
 
-int runWindow(const Options& options) {
-    // A replayed input log plays its first game in the window, as the autoplayer's --record wrote it.
-    std::optional<InputLog> replay;
-    if (!options.replay.empty()) {
-        std::string error;
-        replay = InputLog::readFile(options.replay, fc::kReferenceScreen.width, fc::kReferenceScreen.height, error);
-        if (!replay) {
-            std::fprintf(stderr, "fuseclash: %s\n", error.c_str());
-            return 2;
-        }
-    }
-    // the player's own save file, or the one --save names
-    fc::Services services;
-    services.store = options.save.empty() ? fc::SqliteStore::openDefault() : std::make_shared<fc::SqliteStore>(options.save);
-    services.opener = &fc::AppControl::launchProgram;
-    Options headless = options;   // without a window the game runs headless on the same save
-    headless.saveStore = services.store;
+// An OpenGL 3.3 core window of the reference size, current on this thread; none, with a line
+// saying so, where the machine cannot open one.
+GLFWwindow* openWindow() {
     if (!glfwInit()) {
         std::printf("no window could be opened; running headless\n");
-        return runHeadless(headless);
+        return nullptr;
     }
     glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
     glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 3);
@@ -113,98 +107,170 @@ int runWindow(const Options& options) {
     if (!window) {
         glfwTerminate();
         std::printf("no OpenGL 3.3 window could be opened; running headless\n");
-        return runHeadless(headless);
+        return nullptr;
     }
     glfwMakeContextCurrent(window);
     glfwSwapInterval(0);   // the loop paces itself to the game's 30 frames a second
-    int status = 0;
+    return window;
+}
+
+// The game's world for the window, with the window's sound output among its services.
+std::unique_ptr<fc::World> makeWindowWorld(const Options& options, bool adsClosedByPlayer, fc::Services services,
+                                           const std::shared_ptr<OpenAlAudio>& audio) {
+    audio->open();
+    services.audio = audio;
+    auto world = makeGameWorld(options.seed, options.shuffleUpdates, adNetworkModeOf(options), adsClosedByPlayer,
+                               std::move(services));
+    if (!options.battle.empty()) content::requestBattle(*world, options.battle);
+    audio->prepare(*world);
+    return world;
+}
+
+// One game in an open window: its world, the run every press goes through, the autoplayer that
+// plays with --autoplay, and the times of the frames.
+class WindowGame {
+public:
+    WindowGame(GLFWwindow* window, Renderer& renderer, const Options& options, const std::optional<InputLog>& replay,
+               fc::Services services)
+        : window_(window),
+          renderer_(renderer),
+          options_(options),
+          replay_(replay),
+          // A log recorded by the autoplayer closes no adverts: they close themselves, as they
+          // did when it was recorded. One saved in the window closes them where the player did.
+          adsClosedByPlayer_(!replay || options.replayOfWindow),
+          audio_(std::make_shared<OpenAlAudio>()),
+          world_(makeWindowWorld(options, adsClosedByPlayer_, std::move(services), audio_)),
+          run_(options, *world_),
+          player_(options.seed),
+          state_{world_.get(), &renderer, &run_} {
+        glfwSetWindowUserPointer(window_, &state_);
+        glfwSetMouseButtonCallback(window_, onMouseButton);
+        glfwSetKeyCallback(window_, onKey);
+        world_->setRenderCallback([this] { renderer_.render(*world_, fbw_, fbh_); });
+    }
+
+    // Frames until the window closes, the game quits, --frames are done or the autoplayer's game
+    // is over.
+    void play() {
+        // a picture of frame N is taken as fast as frames can be drawn; play keeps real time
+        const bool paced = !(options_.autoplay && !replay_) && (options_.screenshot.empty() || !options_.frames);
+        const auto period = std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(kFrameTime));
+        auto next = std::chrono::steady_clock::now();
+        for (int frame = 0; !glfwWindowShouldClose(window_) && !world_->app().quitRequested(); ++frame) {
+            if (options_.frames && frame >= *options_.frames) break;
+            const auto start = std::chrono::steady_clock::now();
+            if (!runFrame()) break;
+            times_.add(millisecondsSince(start));
+            if (paced) {
+                next += period;
+                const auto now = std::chrono::steady_clock::now();
+                if (next < now) next = now;   // a long frame is not made up with a burst
+                std::this_thread::sleep_until(next);
+            }
+        }
+    }
+
+    // The picture, the input log and the frame times asked for; the exit status.
+    int finish() {
+        int status = 0;
+        if (!options_.screenshot.empty()) {
+            if (writePng(options_.screenshot, renderer_.readPicture()))
+                std::printf("screenshot written to %s\n", options_.screenshot.c_str());
+            else {
+                std::fprintf(stderr, "fuseclash: --screenshot %s: cannot write the file\n", options_.screenshot.c_str());
+                status = 2;
+            }
+        }
+        if (!options_.record.empty() && !saveRun(options_.record)) status = 2;
+        if (options_.frames) std::printf("%s\n", times_.summary().c_str());
+        world_.reset();
+        return status;
+    }
+
+private:
+    // One frame: the window's events, what the replay or the autoplayer presses, the game's frame,
+    // a replay saved when asked for, sound and picture. False once the autoplayer's game is over.
+    bool runFrame() {
+        glfwPollEvents();
+        glfwGetFramebufferSize(window_, &fbw_, &fbh_);
+        renderer_.setOverlay(state_.overlay ? times_.overlayText() : std::string());
+        pressForThePlayer();
+        // The game waits behind a full-screen advert, as a phone's app does while one is up.
+        world_->frame(gameFrameTime(*world_, adsClosedByPlayer_));
+        if (auto lines = run_.afterFrame()) {
+            std::printf("%s\n", lines->c_str());
+            if (options_.autoplay && !replay_) return false;   // the autoplayer's game is over, as headless
+        }
+        const bool asked = PauseScript::replayAsked || state_.saveReplay;
+        PauseScript::replayAsked = false;
+        state_.saveReplay = false;
+        if (asked) saveRun(PlayerRun::defaultReplayPath());
+        audio_->update();
+        renderer_.present(fbw_, fbh_);
+        glfwSwapBuffers(window_);
+        return true;
+    }
+
+    // A replay's presses due by the coming frame, or the autoplayer's, who closes adverts too.
+    void pressForThePlayer() {
+        if (replay_) {
+            replayed_ = deliverReplayed(run_, replay_->game(1), replayed_);
+        } else if (options_.autoplay) {
+            if (adScreenOf(*world_).fullScreenUp())
+                run_.closeAdvert();
+            else if (auto e = player_.decide(*world_))
+                run_.press(*e);
+        }
+    }
+
+    bool saveRun(const std::string& path) {
+        std::string error;
+        if (run_.save(path, error)) {
+            std::printf("replay saved to %s (fuseclash --headless --autoplay --replay %s)\n", path.c_str(), path.c_str());
+            return true;
+        }
+        std::fprintf(stderr, "fuseclash: %s\n", error.c_str());
+        return false;
+    }
+
+    GLFWwindow* window_;
+    Renderer& renderer_;
+    const Options& options_;
+    const std::optional<InputLog>& replay_;
+    const bool adsClosedByPlayer_;
+    std::shared_ptr<OpenAlAudio> audio_;
+    std::unique_ptr<fc::World> world_;
+    PlayerRun run_;
+    Autoplayer player_;
+    WindowState state_;
+    FrameTimes times_;
+    int fbw_ = 0, fbh_ = 0;         // the framebuffer's size this frame
+    std::size_t replayed_ = 0;      // replayed events handed to the run so far
+};
+
+}  // namespace
+
+int runWindow(const Options& options) {
+    std::optional<InputLog> replay;
+    if (!readReplay(options, replay)) return 2;
+    // the player's own save file, or the one --save names
+    fc::Services services;
+    services.store = options.save.empty() ? fc::SqliteStore::openDefault() : std::make_shared<fc::SqliteStore>(options.save);
+    services.opener = &fc::AppControl::launchProgram;
+    Options headless = options;   // without a window the game runs headless on the same save
+    headless.saveStore = services.store;
+    GLFWwindow* window = openWindow();
+    if (!window) return runHeadless(headless);
+    int status = 1;
     {
         Renderer renderer;
-        if (!renderer.init()) {
-            std::fprintf(stderr, "fuseclash: the renderer could not be set up\n");
-            status = 1;
+        if (renderer.init()) {
+            WindowGame game(window, renderer, options, replay, std::move(services));
+            game.play();
+            status = game.finish();
         } else {
-            auto audio = std::make_shared<OpenAlAudio>();
-            audio->open();
-            services.audio = audio;
-            // A log recorded by the autoplayer closes no adverts: they close themselves, as they did
-            // when it was recorded. One saved in the window closes them where the player did.
-            const bool adsClosedByPlayer = !replay || options.replayOfWindow;
-            auto world = makeGameWorld(options.seed, options.shuffleUpdates, adNetworkModeOf(options), adsClosedByPlayer,
-                                       std::move(services));
-            if (!options.battle.empty()) content::requestBattle(*world, options.battle);
-            audio->prepare(*world);
-            PlayerRun run(options, *world);
-            Autoplayer player(options.seed);   // with --autoplay it plays in the window
-            WindowState state{world.get(), &renderer, &run};
-            auto saveRun = [&run](const std::string& path) {
-                std::string error;
-                if (run.save(path, error)) {
-                    std::printf("replay saved to %s (fuseclash --headless --autoplay --replay %s)\n", path.c_str(), path.c_str());
-                    return true;
-                }
-                std::fprintf(stderr, "fuseclash: %s\n", error.c_str());
-                return false;
-            };
-            glfwSetWindowUserPointer(window, &state);
-            glfwSetMouseButtonCallback(window, onMouseButton);
-            glfwSetKeyCallback(window, onKey);
-            int fbw = 0, fbh = 0;
-            world->setRenderCallback([&] { renderer.render(*world, fbw, fbh); });
-
-            FrameTimes times;
-            // a picture of frame N is taken as fast as frames can be drawn; play keeps real time
-            const bool paced = !(options.autoplay && !replay) && (options.screenshot.empty() || !options.frames);
-            const auto period = std::chrono::duration<double>(kFrameTime);
-            auto next = std::chrono::steady_clock::now();
-            int frame = 0;
-            std::size_t replayed = 0;
-            while (!glfwWindowShouldClose(window) && !world->app().quitRequested()) {
-                if (options.frames && frame >= *options.frames) break;
-                const auto start = std::chrono::steady_clock::now();
-                glfwPollEvents();
-                glfwGetFramebufferSize(window, &fbw, &fbh);
-                renderer.setOverlay(state.overlay ? times.overlayText() : std::string());
-                if (replay) replayed = deliverReplayed(run, replay->game(1), replayed);
-                else if (options.autoplay) {
-                    if (adScreenOf(*world).fullScreenUp())
-                        run.closeAdvert();
-                    else if (auto e = player.decide(*world))
-                        run.press(*e);
-                }
-                // The game waits behind a full-screen advert, as a phone's app does while one is up.
-                world->frame(gameFrameTime(*world, adsClosedByPlayer));
-                if (auto lines = run.afterFrame()) {
-                    std::printf("%s\n", lines->c_str());
-                    if (options.autoplay && !replay) break;   // the autoplayer's game is over, as headless
-                }
-                const bool asked = PauseScript::replayAsked || state.saveReplay;
-                PauseScript::replayAsked = false;
-                state.saveReplay = false;
-                if (asked) saveRun(PlayerRun::defaultReplayPath());
-                audio->update();
-                renderer.present(fbw, fbh);
-                glfwSwapBuffers(window);
-                times.add(millisecondsSince(start));
-                ++frame;
-                if (paced) {
-                    next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(period);
-                    const auto now = std::chrono::steady_clock::now();
-                    if (next < now) next = now;   // a long frame is not made up with a burst
-                    std::this_thread::sleep_until(next);
-                }
-            }
-            if (!options.screenshot.empty()) {
-                if (writePng(options.screenshot, renderer.readPicture()))
-                    std::printf("screenshot written to %s\n", options.screenshot.c_str());
-                else {
-                    std::fprintf(stderr, "fuseclash: --screenshot %s: cannot write the file\n", options.screenshot.c_str());
-                    status = 2;
-                }
-            }
-            if (!options.record.empty() && !saveRun(options.record)) status = 2;
-            if (options.frames) std::printf("%s\n", times.summary().c_str());
-            world.reset();
+            std::fprintf(stderr, "fuseclash: the renderer could not be set up\n");
         }
     }
     glfwDestroyWindow(window);
