@@ -114,25 +114,28 @@ LogGame logGameOf(const Options& o, const std::string& source) {
     return g;
 }
 
-ParseResult parseOptions(int argc, char** argv) {
-    Options o;
-    CLI::App app{"Fuse Clash - a touch-screen hero fighting game"};
-    app.name("fuseclash");
+namespace {
+
+// What the command line gives as text, read into the options once it is checked.
+struct RawArguments {
     std::string battle;
     int frames = -1;
     std::string seed = "1";
+    std::string skill;
+};
+
+void declareOptions(CLI::App& app, Options& o, RawArguments& raw) {
     app.add_flag("--headless", o.headless, "run without a window (also the fallback without a display)");
-    app.add_option("--frames", frames, "run N frames, then exit")->check(CLI::Range(0, 100000000));
-    app.add_option("--seed", seed, "seed of the shared random generator: a whole number 0..18446744073709551615");
+    app.add_option("--frames", raw.frames, "run N frames, then exit")->check(CLI::Range(0, 100000000));
+    app.add_option("--seed", raw.seed, "seed of the shared random generator: a whole number 0..18446744073709551615");
     app.add_flag("--autoplay", o.autoplay, "let the autoplayer play through the UI");
     app.add_flag("--monkey", o.monkey, "tap randomly everywhere and check the game's invariants every frame (headless; "
                                        "--games runs of --frames frames each)");
     app.add_flag("--stats", o.stats, "after each autoplayed battle a row for the balance report: \"stats: seed,game,"
                                       "main,partner,enemy1,enemy2,fusion,result,seconds,presses,dealt,taken,specials,blocks,skill,mainType,enemyType\"");
-    std::string skill;
-    app.add_option("--skill", skill, "the autoplayer's skill, 0 (slow, misses cues and blocks) to 1 (quick and sure)");
+    app.add_option("--skill", raw.skill, "the autoplayer's skill, 0 (slow, misses cues and blocks) to 1 (quick and sure)");
     app.add_flag("--missions", o.listMissions, "print the missions, one line each: pick numbers of their enemies, stage, bonus");
-    app.add_option("--battle", battle, "start straight into a battle: MAIN,PARTNER,ENEMY1[,ENEMY2] pick numbers");
+    app.add_option("--battle", raw.battle, "start straight into a battle: MAIN,PARTNER,ENEMY1[,ENEMY2] pick numbers");
     app.add_option("--games", o.games, "number of games to autoplay (seeds S, S+1, ...)")->check(CLI::Range(1, 1000000));
     app.add_flag("--shuffle-updates", o.shuffleUpdates, "shuffle component update order by the seed");
     app.add_option("--record", o.record, "write the input log to FILE");
@@ -141,6 +144,71 @@ ParseResult parseOptions(int argc, char** argv) {
     app.add_option("--ads", o.ads, "how the ad network answers: fill, nofill, error or slow (default: a seeded mix)")
         ->check(CLI::IsMember({"fill", "nofill", "error", "slow"}));
     app.add_option("--save", o.save, "keep the save record in the SQLite file FILE (autoplay: instead of memory)");
+}
+
+// Each check below gives the first fault it finds as the line to print, or nothing.
+using Fault = std::optional<std::string>;
+
+Fault readSeedAndBattle(const CLI::App& app, const RawArguments& raw, Options& o) {
+    // Every seed the generator takes, and nothing rounded or clamped into one.
+    const std::string& seed = raw.seed;
+    auto [end, ec] = std::from_chars(seed.data(), seed.data() + seed.size(), o.seed);
+    if (seed.empty() || ec != std::errc() || end != seed.data() + seed.size())
+        return "--seed " + seed + ": expected a whole number 0..18446744073709551615";
+    if (app.count("--battle") > 0) {
+        std::string error;
+        auto picks = parsePickList(raw.battle, error);
+        if (!picks) return "--battle \"" + raw.battle + "\": " + error;
+        o.battle = *picks;
+    }
+    return std::nullopt;
+}
+
+Fault readSkill(const CLI::App& app, const RawArguments& raw, Options& o) {
+    if (app.count("--skill") == 0) return std::nullopt;
+    const std::string& skill = raw.skill;
+    char* end = nullptr;
+    const float value = std::strtof(skill.c_str(), &end);
+    if (skill.empty() || end != skill.c_str() + skill.size() || !(value >= 0 && value <= 1))
+        return "--skill " + skill + ": expected a number 0..1";
+    o.skill = value;
+    return std::nullopt;
+}
+
+// The flags that only make sense with others, or not with others.
+Fault checkCombinations(const CLI::App& app, const Options& o) {
+    for (const char* flag : {"--stats", "--skill"})
+        if (app.count(flag) > 0 && !o.autoplay) return std::string(flag) + " works only with --autoplay";
+    if (o.monkey && (o.autoplay || !o.record.empty() || !o.replay.empty() || !o.screenshot.empty()))
+        return "--monkey plays on its own: it takes no --autoplay, --record, --replay or --screenshot";
+    if (app.count("--replay") > 0 && !o.autoplay) return "--replay works only with --autoplay";
+    if (app.count("--record") > 0 && !o.autoplay && o.headless) return "--record works only with --autoplay or in the window";
+    return std::nullopt;
+}
+
+// File names are given, and the files to write can be written.
+Fault checkFiles(const CLI::App& app, const Options& o) {
+    const std::pair<const char*, const std::string*> files[] = {
+        {"--record", &o.record}, {"--replay", &o.replay}, {"--screenshot", &o.screenshot}};
+    for (const auto& [flag, value] : files)
+        if (app.count(flag) > 0 && value->empty()) return std::string(flag) + " \"\": expected a file name";
+    std::string why;
+    if (!o.screenshot.empty()) {
+        if (o.headless) return "--screenshot needs the window, not --headless";
+        if (!writableFile(o.screenshot, why)) return "--screenshot " + o.screenshot + ": " + why;
+    }
+    if (!o.record.empty() && !writableFile(o.record, why)) return "--record " + o.record + ": " + why;
+    return std::nullopt;
+}
+
+}  // namespace
+
+ParseResult parseOptions(int argc, char** argv) {
+    Options o;
+    RawArguments raw;
+    CLI::App app{"Fuse Clash - a touch-screen hero fighting game"};
+    app.name("fuseclash");
+    declareOptions(app, o, raw);
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -150,52 +218,17 @@ ParseResult parseOptions(int argc, char** argv) {
         std::fprintf(stderr, "fuseclash: %s (see --help)\n", e.what());
         return ParseResult{std::nullopt, 2};
     }
-    auto refuse = [](const std::string& line) {
-        std::fprintf(stderr, "fuseclash: %s\n", line.c_str());
-        return ParseResult{std::nullopt, 2};
-    };
     o.given = {app.count("--seed") > 0, app.count("--battle") > 0, app.count("--games") > 0,
                app.count("--shuffle-updates") > 0, app.count("--ads") > 0};
-    if (frames >= 0) o.frames = frames;
-    {
-        // Every seed the generator takes, and nothing rounded or clamped into one.
-        auto [end, ec] = std::from_chars(seed.data(), seed.data() + seed.size(), o.seed);
-        if (seed.empty() || ec != std::errc() || end != seed.data() + seed.size())
-            return refuse("--seed " + seed + ": expected a whole number 0..18446744073709551615");
-    }
-    if (app.count("--battle") > 0) {
-        std::string error;
-        auto picks = parsePickList(battle, error);
-        if (!picks) return refuse("--battle \"" + battle + "\": " + error);
-        o.battle = *picks;
-    }
-    if (!o.record.empty() && !o.replay.empty()) return refuse("--record and --replay cannot be used together");
-    if (app.count("--skill") > 0) {
-        char* end = nullptr;
-        const float value = std::strtof(skill.c_str(), &end);
-        if (skill.empty() || end != skill.c_str() + skill.size() || !(value >= 0 && value <= 1))
-            return refuse("--skill " + skill + ": expected a number 0..1");
-        o.skill = value;
-    }
-    for (const char* flag : {"--stats", "--skill"})
-        if (app.count(flag) > 0 && !o.autoplay) return refuse(std::string(flag) + " works only with --autoplay");
-    if (o.monkey && (o.autoplay || !o.record.empty() || !o.replay.empty() || !o.screenshot.empty()))
-        return refuse("--monkey plays on its own: it takes no --autoplay, --record, --replay or --screenshot");
-    if (app.count("--replay") > 0 && !o.autoplay) return refuse("--replay works only with --autoplay");
-    if (app.count("--record") > 0 && !o.autoplay && o.headless)
-        return refuse("--record works only with --autoplay or in the window");
-    const std::pair<const char*, const std::string*> files[] = {
-        {"--record", &o.record}, {"--replay", &o.replay}, {"--screenshot", &o.screenshot}};
-    for (const auto& [flag, value] : files)
-        if (app.count(flag) > 0 && value->empty()) return refuse(std::string(flag) + " \"\": expected a file name");
-    if (!o.screenshot.empty()) {
-        if (o.headless) return refuse("--screenshot needs the window, not --headless");
-        std::string why;
-        if (!writableFile(o.screenshot, why)) return refuse("--screenshot " + o.screenshot + ": " + why);
-    }
-    if (!o.record.empty()) {
-        std::string why;
-        if (!writableFile(o.record, why)) return refuse("--record " + o.record + ": " + why);
+    if (raw.frames >= 0) o.frames = raw.frames;
+    Fault fault = readSeedAndBattle(app, raw, o);
+    if (!fault && !o.record.empty() && !o.replay.empty()) fault = "--record and --replay cannot be used together";
+    if (!fault) fault = readSkill(app, raw, o);
+    if (!fault) fault = checkCombinations(app, o);
+    if (!fault) fault = checkFiles(app, o);
+    if (fault) {
+        std::fprintf(stderr, "fuseclash: %s\n", fault->c_str());
+        return ParseResult{std::nullopt, 2};
     }
     return ParseResult{o, 0};
 }
