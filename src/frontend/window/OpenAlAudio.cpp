@@ -43,7 +43,7 @@ public:
     QuietStderr& operator=(const QuietStderr&) = delete;
 
 private:
-    int saved_ = -1;
+    [[maybe_unused]] int saved_ = -1;   // the browser build has no terminal to quieten
 };
 
 ALCdevice* openDeviceQuietly() {
