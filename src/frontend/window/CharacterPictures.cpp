@@ -107,6 +107,14 @@ CharacterPictures::~CharacterPictures() {
 }
 
 bool CharacterPictures::init() {
+    // Nothing is made before the first picture is asked for: start-up stays as quick as it was,
+    // and a run that never shows a character never pays for the atlas.
+    return true;
+}
+
+bool CharacterPictures::prepare() {
+    if (prepared_) return ready_;
+    prepared_ = true;
     program_ = buildProgram("picture", kPictureVertex, kPictureFragment);
     if (!program_) return false;
     modelLoc_ = glGetUniformLocation(program_, "uModel");
@@ -139,9 +147,8 @@ bool CharacterPictures::init() {
     glBindFramebuffer(GL_FRAMEBUFFER, drawFbo_);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, drawColor_);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, drawDepth_);
-    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    return complete;
+    ready_ = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    return ready_;
 }
 
 CharacterPictures::Cell CharacterPictures::cellOf(const content::CharacterPicture& picture) {
@@ -149,7 +156,18 @@ CharacterPictures::Cell CharacterPictures::cellOf(const content::CharacterPictur
     if (auto it = cells_.find(key); it != cells_.end()) return it->second;
     const int index = static_cast<int>(cells_.size());
     if (index >= kColumns * kRows) return Cell{};   // every character's every picture fits; never reached
-    render(picture, index);
+    GLint previousFbo = 0, viewport[4] = {0, 0, 0, 0};
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previousFbo);
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    const bool ready = prepare();
+    if (ready) render(picture, index);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previousFbo));
+    glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+    if (!ready) {
+        Cell none;   // no figure: the backdrop alone
+        none.backdrop = content::characterModel(picture.pick).backdrop;
+        return none;
+    }
     const float aspect = aspectOf(picture.kind);
     const int width = kCellWidth, height = aspect >= 1 ? kCellWidth : kCellHeight;
     const fc::Vec2 origin(static_cast<float>((index % kColumns) * kCellWidth), static_cast<float>((index / kColumns) * kCellHeight));
@@ -162,9 +180,6 @@ CharacterPictures::Cell CharacterPictures::cellOf(const content::CharacterPictur
 }
 
 void CharacterPictures::render(const content::CharacterPicture& picture, int index) {
-    GLint previousFbo = 0, viewport[4] = {0, 0, 0, 0};
-    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previousFbo);
-    glGetIntegerv(GL_VIEWPORT, viewport);
 
     const float aspect = aspectOf(picture.kind);
     const int width = kCellWidth, height = aspect >= 1 ? kCellWidth : kCellHeight;
@@ -215,8 +230,6 @@ void CharacterPictures::render(const content::CharacterPicture& picture, int ind
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, atlasFbo_);
     glBlitFramebuffer(0, 0, width * kSupersample, height * kSupersample, x, y, x + width, y + height, GL_COLOR_BUFFER_BIT,
                       GL_LINEAR);
-    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previousFbo));
-    glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
 }
 
 }  // namespace frontend

@@ -33,17 +33,20 @@ public:
     CharacterPictures(const CharacterPictures&) = delete;
     CharacterPictures& operator=(const CharacterPictures&) = delete;
 
-    bool init();   // needs a current GL context; false when the shader fails
+    bool init();   // needs a current GL context; the GL objects are made with the first picture
     // The picture's cell, rendering it now if it is new (the bound framebuffer and viewport are
     // left as they were).
     Cell cellOf(const content::CharacterPicture& picture);
-    [[nodiscard]] GLuint texture() const { return atlas_; }
+    [[nodiscard]] GLuint texture() const { return atlas_; }   // 0 until the first picture
     [[nodiscard]] int renderedCount() const { return static_cast<int>(cells_.size()); }
     // The aspect (width / height) the picture of `kind` is framed for.
     [[nodiscard]] static float aspectOf(content::CharacterPictureKind kind);
 
 private:
+    bool prepare();   // the shader, the atlas and the framebuffers, once; false when they fail
     void render(const content::CharacterPicture& picture, int cellIndex);
+
+    bool prepared_ = false, ready_ = false;
 
     Meshes meshes_;
     GLuint program_ = 0, atlas_ = 0, atlasFbo_ = 0, drawFbo_ = 0, drawColor_ = 0, drawDepth_ = 0;

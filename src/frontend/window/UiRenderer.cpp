@@ -361,7 +361,7 @@ void UiRenderer::addCharacterPicture(const content::CharacterPicture& picture, f
     // the family's colour, lighter at the top, behind the figure
     const fc::Vec4 back(fc::Vec3(cell.backdrop), alpha);
     addRect(c, size, back, RectStyle{radius, 0, 1, 1});
-    if (pictures_) {
+    if (cell.uv1.x > cell.uv0.x) {
         // the figure keeps its proportions: as large as fits, standing on the bottom edge
         const float aspect = CharacterPictures::aspectOf(picture.kind);
         fc::Vec2 figure = size.x / size.y > aspect ? fc::Vec2(size.y * aspect, size.y) : fc::Vec2(size.x, size.x / aspect);
