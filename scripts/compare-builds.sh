@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 scripts/setup.sh clang
 [ -x build/fuseclash ] || { echo "compare-builds: build/fuseclash (g++) is not built"; exit 2; }
 CC=clang CXX=clang++ cmake -S . -B build-clang -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DFC_BUILD_WINDOW=OFF -DFC_BUILD_TESTS=OFF -DFC_BUILD_BENCH=OFF >/dev/null
+  -DFC_BUILD_WINDOW=OFF -DFC_BUILD_TESTS=OFF -DFC_BUILD_BENCH=OFF -DFC_WERROR=ON >/dev/null
 cmake --build build-clang -j "$(nproc)" --target fuseclash >/dev/null
 gxx=build/fuseclash
 clang=build-clang/fuseclash

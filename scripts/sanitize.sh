@@ -8,7 +8,7 @@ scripts/setup.sh
 # -O1 with line tables only builds much quicker than -O2 -g, and reports still name file and line
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFC_SANITIZE=ON \
   "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG" "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG" \
-  -DFC_BUILD_WINDOW=OFF -DFC_BUILD_BENCH=OFF >/dev/null
+  -DFC_BUILD_WINDOW=OFF -DFC_BUILD_BENCH=OFF -DFC_WERROR=ON >/dev/null
 cmake --build build-asan -j "$(nproc)" --target fc_tests fuseclash
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 (cd build-asan && ctest --output-on-failure -j "$(nproc)")

@@ -81,7 +81,9 @@ fetch_playwright() {
 fetch_sqlite
 fetch_pugixml
 # -O2 throughout: much smaller than -O3 here, and as fast for a game that spends its frame drawing.
-emcmake cmake -S . -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+# Warnings stay warnings here: the browser toolchain's clang is not one of the two compilers (the
+# host's g++ and clang) that the build is held to no warning under.
+emcmake cmake -S . -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=Release -DFC_WERROR=OFF \
   -DCMAKE_C_FLAGS_RELEASE="-O2 -DNDEBUG" -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DCMAKE_EXE_LINKER_FLAGS_RELEASE="-O2" \
   -DFC_WEB_SQLITE_DIR="$sources/sqlite3" -DFC_WEB_PUGIXML_DIR="$sources/pugixml" >/dev/null
 cmake --build "$out" -j "$(nproc)"

@@ -15,5 +15,7 @@ public:
 private:
     fc::Ref<PlayerScript> Status;   // the fighter controller among the parents
     fc::Ref<fc::Image> thisImage;
-    int currentStatus = 20;
+    // Kept with the other push scripts' fields; the card is published every frame, so nothing
+    // compares against the role last pushed.
+    [[maybe_unused]] int currentStatus = 20;
 };

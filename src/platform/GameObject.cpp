@@ -124,7 +124,8 @@ void GameObject::destroy() {
 }
 
 void GameObject::attach(std::unique_ptr<Component> c) {
-    c->type_ = &typeid(*c);
+    const Component& added = *c;
+    c->type_ = &typeid(added);
     if (!world_) {
         c->owner_ = this;
         components_.push_back(std::move(c));

@@ -30,8 +30,6 @@ std::vector<std::pair<std::pair<int, int>, Widget*>> orderedWidgets(const World&
     return all;
 }
 
-bool takesTaps(const Widget* w) { return w->takesTaps(); }
-
 }  // namespace
 std::vector<TapCandidate> tappableWidgets(const World& world);
 namespace {

@@ -114,7 +114,9 @@ TEST_F(ProjectileWaitForTurn, GoesWhenItsObjectIsHiddenHeldOrFlying) {
         auto& p = make();
         if (!world->hasBegun()) world->begin();
         step();
-        if (released) ASSERT_GT(framesUntil([&] { return p.projectileReleased; }, 60), 0);
+        if (released) {
+            ASSERT_GT(framesUntil([&] { return p.projectileReleased; }, 60), 0);
+        }
         (released ? shot.get() : hand)->setActive(false);
         step();
         EXPECT_FALSE(shot);

@@ -64,7 +64,9 @@ TEST_F(PlayerRun, SavedRunReplaysHeadlessToTheSameSummary) {
         const auto [played, logText] = playInTheWindow(o);
         ASSERT_EQ(played.rfind("game 1: ", 0), 0u) << played;
         ASSERT_EQ(played.find("stall"), std::string::npos) << played;
-        if (*row.ads) EXPECT_NE(logText.find(" close\n"), std::string::npos) << "the player closed an advert";
+        if (*row.ads) {
+            EXPECT_NE(logText.find(" close\n"), std::string::npos) << "the player closed an advert";
+        }
 
         std::string error;
         auto log = frontend::InputLog::parse(logText, "w.log", 1280, 720, error);

@@ -62,7 +62,9 @@ TEST_F(EnemySelectionScript, EveryMissionSpawnsItsEnemiesAndStageWithItsCountAnd
         ASSERT_EQ(enemy1.children().size(), 1u);
         EXPECT_EQ(enemy1.children()[0]->name, row.enemy1);
         ASSERT_EQ(enemy2.children().size(), two ? 1u : 0u) << "a one-enemy mission leaves the second spawner alone";
-        if (two) EXPECT_EQ(enemy2.children()[0]->name, row.enemy2);
+        if (two) {
+            EXPECT_EQ(enemy2.children()[0]->name, row.enemy2);
+        }
         ASSERT_EQ(object("StageSpawner").children().size(), 1u);
         EXPECT_EQ(object("StageSpawner").children()[0]->name, row.stage);
         // clear the stage for the next row

@@ -96,7 +96,9 @@ TEST_F(MainSelectionScript, GreetingComesSixTenthsOfASecondAfterOpening) {
     for (int f = 0; f < 30 && !greeted; ++f) {
         frames(1);
         greeted = ViewerStageSpawner::StagePrefabX.get() != nullptr;
-        if (f < 16) EXPECT_FALSE(greeted) << "frame " << f;
+        if (f < 16) {
+            EXPECT_FALSE(greeted) << "frame " << f;
+        }
     }
     EXPECT_TRUE(greeted);
 }

@@ -45,7 +45,9 @@ TEST_F(AssistSpecialScript, HealsAndHandsOverToTheMainHerosSpecialOnlyAsPartner)
         EXPECT_EQ(PT::mainAnim->isInState("Special"), partner);
         EXPECT_EQ(PlayerScript::destroyPartner, partner);
         EXPECT_EQ(CombinationAttack::combinationSpecialActivated, !partner);
-        if (partner) EXPECT_TRUE(CameraControl::attCamOn && CameraControl::camChangeNow);
+        if (partner) {
+            EXPECT_TRUE(CameraControl::attCamOn && CameraControl::camChangeNow);
+        }
         PlayerScript::destroyPartner = false;
         c.parent()->destroy();
         frames(1);

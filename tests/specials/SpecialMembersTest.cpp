@@ -54,7 +54,9 @@ TEST_F(SpecialMove, EveryMemberHandsBackByRole) {
             EXPECT_EQ(PlayerScript::destroyPartner, role == 2);
             EXPECT_EQ(HB::YouLosing, enemyEnd);
             EXPECT_EQ(fc::Log::hasLine("You're WASTED"), enemyEnd && member == SpecialMember::Plain);
-            if (enemyEnd) EXPECT_EQ(own->isInState("idle"), member != SpecialMember::CG) << "the enemy stands again";
+            if (enemyEnd) {
+                EXPECT_EQ(own->isInState("idle"), member != SpecialMember::CG) << "the enemy stands again";
+            }
             PlayerScript::destroyPartner = false;
             c.parent()->destroy();
             frames(1);
@@ -110,7 +112,9 @@ TEST_F(SpecialMove, EnemyArmouredSpecialGivesNoBonusAndADummyStillSwitchesItsBea
         call(dummy, "SpecialEnd");
         frames(1);
         for (const char* beam : {"SpeciumBeam", "N3BeamPlace", "InsectBeam", "GingaBeam"})
-            if (fc::GameObject* b = dummy.findDescendant(beam)) EXPECT_FALSE(b->activeSelf()) << beam;
+            if (fc::GameObject* b = dummy.findDescendant(beam)) {
+                EXPECT_FALSE(b->activeSelf()) << beam;
+            }
     }
     expectNoContentFaults();
 }

@@ -107,7 +107,9 @@ TEST_F(SpecialMove, EveryTemplatesSpecialHandsBackInEveryRole) {
                 healGlow = healGlow || world->find("HealGlow") != nullptr;
             }
             EXPECT_EQ(healGlow, revives) << "the heal glow over the main hero";
-            if (revives && role == Role::Partner) EXPECT_EQ(HB::pCurrentHealth, healthBefore + 500) << "healed by 500";
+            if (revives && role == Role::Partner) {
+                EXPECT_EQ(HB::pCurrentHealth, healthBefore + 500) << "healed by 500";
+            }
             world->frames(kAfterFrames);
             EXPECT_EQ(fc::Log::contentFaultCount(), 0);
             for (auto& l : fc::Log::captured())

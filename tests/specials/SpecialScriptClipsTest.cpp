@@ -62,7 +62,9 @@ void expectClipInOrder(const fc::Clip& clip) {
         EXPECT_GE(t.at(off).last - t.at(on).last, kFrame);
     }
     for (auto [on, off] : kOrderOnly)
-        if (t.count(on) && t.count(off)) EXPECT_GE(t.at(off).last - t.at(on).last, kFrame) << on << " before " << off;
+        if (t.count(on) && t.count(off)) {
+            EXPECT_GE(t.at(off).last - t.at(on).last, kFrame) << on << " before " << off;
+        }
 }
 
 TEST_F(SpecialScript, EveryCharactersClipKeepsTheRequiredOrder) {
@@ -106,8 +108,10 @@ TEST_F(SpecialScript, EveryAuthoredCharacterCarriesItsOwnMemberAndReceivesEveryC
         members[expected]++;
         for (const auto& m : clip->moments) {
             bool received = false;
-            for (const auto& comp : anim->gameObject().components())
-                received = received || fc::Operations::has(std::type_index(typeid(*comp)), m.operation);
+            for (const auto& comp : anim->gameObject().components()) {
+                const fc::Component& c = *comp;
+                received = received || fc::Operations::has(std::type_index(typeid(c)), m.operation);
+            }
             EXPECT_TRUE(received) << m.operation << " reaches no component";
         }
         character->destroy();
