@@ -38,7 +38,9 @@ void expectReal(const std::vector<Named>& named) {
         SCOPED_TRACE(n.where);
         const frontend::PictureLook look = frontend::lookOfPicture(n.picture);
         EXPECT_FALSE(look.placeholder) << "\"" << n.picture << "\" falls back to a placeholder";
-        if (content::namesCharacterPicture(n.picture)) EXPECT_TRUE(look.character) << n.picture;
+        if (content::namesCharacterPicture(n.picture)) {
+            EXPECT_TRUE(look.character) << n.picture;
+        }
     }
 }
 
