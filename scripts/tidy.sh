@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# clang-tidy with the checks the project keeps (.clang-tidy: bugprone-*, function size, magic
+# numbers outside the content tables) over the game's sources. Any finding fails the script.
+#   scripts/tidy.sh                  every .cpp file of src/
+#   scripts/tidy.sh --changed [REF]  the .cpp files changed since REF (default main), with the
+#                                    .cpp beside each changed header
+#   scripts/tidy.sh FILE...          the files given
+# Reads build/compile_commands.json (configures build/ when it is missing). TIDY_JOBS sets the
+# number of clang-tidy processes (default: all cores).
+# A header's numbers are the defaults of the fields it declares, named by their field, so magic
+# numbers are held against the .cpp files only; every other check covers the headers too.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh clang-tidy >/dev/null
+[ -f build/compile_commands.json ] ||
+  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# the browser runner is compiled by the browser toolchain only, so the host's database lacks it
+sources() { grep -E '^src/.*\.cpp$' | grep -v '^src/frontend/web/' || true; }
+files=()
+if [ "${1:-}" = --changed ]; then
+  ref=${2:-main}
+  mapfile -t files < <(git diff --name-only "$ref" -- src |
+    sed -E 's/\.h$/.cpp/' | sort -u | while read -r f; do [ -f "$f" ] && echo "$f"; done | sources)
+elif [ $# -gt 0 ]; then
+  files=("$@")
+else
+  mapfile -t files < <(git ls-files 'src/*.cpp' | sources)
+fi
+if [ ${#files[@]} -eq 0 ]; then
+  echo "tidy: no source file to check"
+  exit 0
+fi
+out=$(mktemp)
+trap 'rm -f "$out"' EXIT
+printf '%s\n' "${files[@]}" |
+  xargs -P "${TIDY_JOBS:-$(nproc)}" -n 4 clang-tidy -p build --quiet >"$out" 2>/dev/null || true
+# one line per finding (a header's finding comes once, however many files include it)
+findings=$(grep -E '^[^ ].*: (warning|error): ' "$out" | grep -vE '\.h:[0-9]+:[0-9]+: warning: .*\[readability-magic-numbers\]$' |
+  sort -u || true)
+count=$(printf '%s' "$findings" | grep -c . || true)
+if [ "$count" -gt 0 ]; then
+  printf '%s\n' "$findings"
+  echo "tidy: $count findings in ${#files[@]} files"
+  exit 1
+fi
+echo "tidy: ${#files[@]} files, no finding"
