@@ -1,6 +1,9 @@
 #include "app/TutorialAndDestroy.h"
 
 #include "app/SaveManager.h"
+#include "battle/BattlePhase.h"
+#include "battle/HealthBarScript.h"
+#include "battle/PlayerTurnScript.h"
 #include "platform/Operations.h"
 #include "selection/CharSpaceScript.h"
 
@@ -44,6 +47,10 @@ fc::Sequence TutorialAndDestroy::TutorialSequence() {
     co_await fc::waitSeconds(kGapSeconds);
     // the tutorial stays up until one of its buttons closes it
     goFight->setActive(true);
+}
+
+void TutorialAndDestroy::frameUpdate() {
+    if (HealthBarScript::gameEnds || PlayerTurnScript::playState == PlayState::kNoBattle) EndTutorButton();
 }
 
 void TutorialAndDestroy::EndTutorButton() { gameObject().setActive(false); }

@@ -1,7 +1,8 @@
 // The first battle's tutorial: three instruction texts one after another, a button to skip them
 // and, at the end, a button to start fighting. Shown by the battle intro while the next battle is
 // a first one; it removes itself for good once closed, and at once on every launch after the
-// first.
+// first. It also closes when its battle is over (won, lost or left for the menu), so it never
+// stays over the results or the screens after them.
 #pragma once
 #include "platform/Component.h"
 #include "platform/GameObject.h"
@@ -19,6 +20,7 @@ public:
 
     // lifecycle
     void becameActive() override;
+    void frameUpdate() override;
     void becameInactive() override;
 
     // bound to the tutorial's buttons

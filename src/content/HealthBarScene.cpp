@@ -19,6 +19,7 @@
 #include "content/BattleScreens.h"
 #include "content/SceneParts.h"
 #include "content/UiBuild.h"
+#include "ui/SpawnedDestroyer.h"
 #include "platform/Ui.h"
 
 namespace content {
@@ -179,6 +180,8 @@ void buildLossAndNotices(SceneBuild& b, fc::GameObject& panel, HealthBarScript& 
     fc::GameObject& notice = banner(b, "newEnemyAppearScreen", panel, {640, 470}, "NEW ENEMY", 64, kTrailingRed).gameObject();
     notice.setActive(false);
     health.newEnemyAppearScreen = &notice;
+    // read in a moment, it goes, so it never stands over the win screen that may follow soon after
+    notice.addComponent<SpawnedDestroyer>().timer = 2.0f;
 }
 
 }  // namespace

@@ -50,7 +50,7 @@ constexpr std::array<std::array<MissionRow, 3>, kPages> kMissions{{
 
 constexpr fc::Vec4 kTitle{1.0f, 0.82f, 0.3f, 1};
 constexpr fc::Vec4 kCardColour{0.16f, 0.22f, 0.42f, 1};
-constexpr fc::Vec4 kBackdrop{0.02f, 0.03f, 0.08f, 0.55f};
+constexpr fc::Vec4 kBackdrop{0.02f, 0.03f, 0.08f, 0.85f};   // the partner screen below shows only faintly
 constexpr fc::Vec4 kArrow{0.9f, 0.9f, 0.95f, 1};
 constexpr fc::Vec2 kMissionCard{300, 400};
 constexpr int kMissionCanvasOrder = 16;   // over the stage's stat boxes (15), under the battle's screens (20)

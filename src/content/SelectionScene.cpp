@@ -313,8 +313,9 @@ private:
         label(b, "NewsText1", &news, {640, 450}, {580, 30}, "25 fused fighters to unlock", 24);
         label(b, "NewsText2", &news, {640, 410}, {580, 30}, "Third forms: fuse a second form with a base hero", 22);
         label(b, "NewsText3", &news, {640, 370}, {580, 30}, "Open the fusion map to see every recipe", 22);
-        button(b, "NewsCloseButton", &news, {640, 250}, {200, 56}, kBlue);
-        label(b, "NewsCloseLabel", b.world.find("NewsCloseButton"), {640, 250}, {190, 50}, "OK", 26);
+        // above the partner screen's take buttons, which stay up below the notice
+        button(b, "NewsCloseButton", &news, {640, 278}, {200, 56}, kBlue);
+        label(b, "NewsCloseLabel", b.world.find("NewsCloseButton"), {640, 278}, {190, 50}, "OK", 26);
 
         fc::GameObject& notif = image(b, "GalleryNotif", overlay_, {1060, 450}, {400, 110}, {0.35f, 0.12f, 0.45f, 0.95f}, false).gameObject();
         banner(b, "GalleryNotifText", &notif, {1060, 478}, {380, 36}, "NEW FIGHTER UNLOCKED!", 26, kGold);
@@ -369,8 +370,9 @@ private:
             label(b, id + ".Display", &cell, {at.x + 28, at.y + 4}, {170, 22}, characterStats(pick).displayName, 14);
             label(b, id + ".Pairs", &cell, {at.x, at.y - 30}, {230, 26}, recipesOf(pick), 18);
         }
-        button(b, "MapCloseButton", &map, {1180, 680}, {90, 44}, kBlue);
-        label(b, "MapCloseLabel", b.world.find("MapCloseButton"), {1180, 680}, {80, 40}, "CLOSE", 20);
+        // left of the title: the menu's update and news buttons stand under the top right corner
+        button(b, "MapCloseButton", &map, {290, 680}, {90, 44}, kBlue);
+        label(b, "MapCloseLabel", b.world.find("MapCloseButton"), {290, 680}, {80, 40}, "CLOSE", 20);
     }
 
     void buildStatCanvas(SceneBuild& b) {

@@ -50,7 +50,8 @@ constexpr fc::Vec4 kCard{1, 1, 1, 1};
 constexpr fc::Vec2 kHeroCard{230, 310};
 constexpr fc::Vec2 kPartnerCard{210, 285};
 constexpr fc::Vec2 kChoiceCard{150, 200};
-constexpr fc::Vec2 kLeadOn{1110, 150};   // where the buttons that lead on to the next screen stand
+constexpr fc::Vec2 kLeadOn{1110, 150};
+constexpr fc::Vec2 kPartnerStop{640, 136};   // where the buttons that lead on to the next screen stand
 
 fc::Button& captioned(SceneBuild& b, const std::string& name, fc::GameObject* parent, fc::Vec2 at, fc::Vec2 size,
                       fc::Vec4 colour, const char* caption, float fontSize, bool active = true) {
@@ -170,7 +171,8 @@ private:
             label(b, "HeroChoiceName" + std::to_string(k), &choices, at - fc::Vec2(0, 125), {170, 30},
                   std::string(characterStats(k).displayName), 20);
         }
-        captioned(b, "HeroPanelClose", &choices, {640, 185}, {200, 60}, kPlain, "CLOSE", 26);
+        // above the screen's STOP, which stays up below the panel
+        captioned(b, "HeroPanelClose", &choices, {640, 226}, {200, 60}, kPlain, "CLOSE", 26);
     }
 
     static void buildPartnerScreen(SceneBuild& b) {
@@ -183,13 +185,14 @@ private:
         // the take buttons go with their cards
         captioned(b, "ChoosingA", b.world.find("PartnerCardWindowA"), {470, 212}, {190, 62}, kGo, "TAKE", 30);
         captioned(b, "ChoosingB", b.world.find("PartnerCardWindowB"), {810, 212}, {190, 62}, kGo, "TAKE", 30);
-        captioned(b, "PartnerStopButton", &screen, {640, 110}, {240, 80}, kStop, "STOP", 40);
-        captioned(b, "RestartSpin2", &screen, {640, 110}, {240, 80}, kPlain, "RE-SPIN", 34, false);
+        // STOP and RE-SPIN stand between the take buttons and the advert banner along the bottom edge
+        captioned(b, "PartnerStopButton", &screen, kPartnerStop, {240, 80}, kStop, "STOP", 40);
+        captioned(b, "RestartSpin2", &screen, kPartnerStop, {240, 80}, kPlain, "RE-SPIN", 34, false);
 
-        // how many re-spins are left, over the re-spin button once the cards settle
+        // how many re-spins are left, beside the re-spin button once the cards settle
         fc::GameObject& left = panel(b, "TextOfSpinRemaining", &screen, false);
-        label(b, "SpinRemainingCaption", &left, {615, 167}, {190, 30}, "re-spins left:", 22);
-        banner(b, "SpinRemainingCount", &left, {728, 167}, {40, 30}, "3", 26, kTitle).gameObject().addComponent<TMProSpinAgain>();
+        label(b, "SpinRemainingCaption", &left, kPartnerStop - fc::Vec2(245, 0), {170, 30}, "re-spins left:", 22);
+        banner(b, "SpinRemainingCount", &left, kPartnerStop - fc::Vec2(142, 0), {40, 30}, "3", 26, kTitle).gameObject().addComponent<TMProSpinAgain>();
 
         // the offer in the corner whenever re-spins are left
         fc::GameObject& badge = image(b, "RestartSpin", &screen, {1150, 625}, {200, 64}, kPanel, false).gameObject();

@@ -10,7 +10,8 @@
 //   "SelectionCanvas"     canvas of the selection screens (inactive at launch)
 //   "MainCanvas"          the main canvas (inactive at launch); the battle screen lives on it
 //   "AppFrame"            PauseScript (pause, menu return, quit, back key), EventMainScript
-//   "PauseButton", "PauseMenu" with "ResumeButton", "MenuButton", "SaveReplayButton", "QuitButton"
+//   "PauseButton", "PauseMenu" (on "PauseCanvas") with "ResumeButton", "MenuButton",
+//                         "SaveReplayButton", "QuitButton"
 //   "MainMenu"            main menu panel: "UpdateNotice" (DATE), "UpdateButton" (its button is
 //                         bound by the selection hub), "NoticeButton" -> "NoticePanel",
 //                         "WhatsNewPanel" with "CloseWhatsNewButton",
@@ -37,6 +38,9 @@ constexpr fc::Vec4 kPanelColour{0.05f, 0.06f, 0.12f, 0.85f};
 constexpr fc::Vec4 kButtonColour{0.25f, 0.45f, 0.85f, 1};
 constexpr fc::Vec4 kQuitColour{0.75f, 0.2f, 0.2f, 1};
 constexpr fc::Vec4 kNoticeColour{0.95f, 0.75f, 0.2f, 1};
+constexpr int kPauseCanvasOrder = 40;   // over the intro's cover (30), under the gallery (60)
+// bottom left, clear above the advert banner along the bottom edge (80 px)
+constexpr fc::Vec2 kEffectsSwitch{90, 125};
 
 class StartupPart : public ScenePart {
 public:
@@ -58,16 +62,22 @@ public:
 
         // pause: a small button top centre between the health bars, the menu in the middle of the screen
         pauseButton_ = &button(b, "PauseButton", &main, {640, 668}, {64, 64}, kButtonColour);
-        fc::GameObject& pauseMenu = image(b, "PauseMenu", &main, {640, 360}, {520, 500}, kPanelColour, false).gameObject();
-        banner(b, "PauseTitle", &pauseMenu, {640, 545}, {400, 60}, "PAUSED", 44, {1, 1, 1, 1});
-        resume_ = &button(b, "ResumeButton", &pauseMenu, {640, 455}, {320, 66}, kButtonColour);
-        label(b, "ResumeLabel", &resume_->gameObject(), {640, 455}, {300, 58}, "Resume", 28);
-        menu_ = &button(b, "MenuButton", &pauseMenu, {640, 375}, {320, 66}, kButtonColour);
-        label(b, "MenuLabel", &menu_->gameObject(), {640, 375}, {300, 58}, "Main menu", 28);
-        saveReplay_ = &button(b, "SaveReplayButton", &pauseMenu, {640, 295}, {320, 66}, kButtonColour);
-        label(b, "SaveReplayLabel", &saveReplay_->gameObject(), {640, 295}, {300, 58}, "Save replay", 28);
-        quit_ = &button(b, "QuitButton", &pauseMenu, {640, 215}, {320, 66}, kQuitColour);
-        label(b, "QuitLabel", &quit_->gameObject(), {640, 215}, {300, 58}, "Quit", 28);
+        // The pause menu on a canvas of its own over every screen of the game (the hub's, the
+        // missions', the battle's), so nothing is drawn over it; under the main canvas, so it is
+        // up exactly while the game's screens are. Its panel covers the screen's STOP below it,
+        // and its buttons stand clear of the tutorial in the bottom left.
+        fc::GameObject& pauseCanvas = canvas(b, "PauseCanvas", kPauseCanvasOrder, true);
+        pauseCanvas.setParent(&main);
+        fc::GameObject& pauseMenu = image(b, "PauseMenu", &pauseCanvas, {640, 370}, {520, 560}, kPanelColour, false).gameObject();
+        banner(b, "PauseTitle", &pauseMenu, {640, 580}, {400, 60}, "PAUSED", 44, {1, 1, 1, 1});
+        resume_ = &button(b, "ResumeButton", &pauseMenu, {640, 485}, {320, 66}, kButtonColour);
+        label(b, "ResumeLabel", &resume_->gameObject(), {640, 485}, {300, 58}, "Resume", 28);
+        menu_ = &button(b, "MenuButton", &pauseMenu, {640, 405}, {320, 66}, kButtonColour);
+        label(b, "MenuLabel", &menu_->gameObject(), {640, 405}, {300, 58}, "Main menu", 28);
+        saveReplay_ = &button(b, "SaveReplayButton", &pauseMenu, {640, 325}, {320, 66}, kButtonColour);
+        label(b, "SaveReplayLabel", &saveReplay_->gameObject(), {640, 325}, {300, 58}, "Save replay", 28);
+        quit_ = &button(b, "QuitButton", &pauseMenu, {640, 245}, {320, 66}, kQuitColour);
+        label(b, "QuitLabel", &quit_->gameObject(), {640, 245}, {300, 58}, "Quit", 28);
 
         // main menu: notices along the top edge, the post-processing switch bottom left
         fc::GameObject& mainMenu = panel(b, "MainMenu", &main);
@@ -81,16 +91,17 @@ public:
         label(b, "NoticeText", &noticePanel, {640, 380}, {560, 200}, "A new version is on its way.", 26);
         fc::GameObject& whatsNew = image(b, "WhatsNewPanel", &mainMenu, {640, 360}, {640, 400}, kPanelColour).gameObject();
         label(b, "WhatsNewText", &whatsNew, {640, 400}, {600, 240}, "New fighters and fusions!", 28);
-        fc::Button& closeNew = button(b, "CloseWhatsNewButton", &whatsNew, {640, 210}, {220, 60}, kButtonColour);
-        label(b, "CloseWhatsNewLabel", &closeNew.gameObject(), {640, 210}, {200, 50}, "OK", 26);
+        // the OK stands clear above the hero screen's STOP below the notice
+        fc::Button& closeNew = button(b, "CloseWhatsNewButton", &whatsNew, {640, 240}, {220, 60}, kButtonColour);
+        label(b, "CloseWhatsNewLabel", &closeNew.gameObject(), {640, 240}, {200, 50}, "OK", 26);
         closeNew_ = &closeNew.gameObject().addComponent<CloseWhatsNewButton>();
         closeNew_->NewNotif = &whatsNew;
         fc::GameObject& ppSwitch = panel(b, "PostProcessingSwitch", &mainMenu);
         postProcessing_ = &ppSwitch.addComponent<TurnOffPostProcessing>();
-        ppOff_ = &button(b, "PostProcessingOffButton", &ppSwitch, {90, 50}, {150, 56}, kButtonColour);
-        label(b, "PostProcessingOffLabel", &ppOff_->gameObject(), {90, 50}, {140, 50}, "Effects off", 20);
-        ppOn_ = &button(b, "PostProcessingOnButton", &ppSwitch, {90, 50}, {150, 56}, kButtonColour, false);
-        label(b, "PostProcessingOnLabel", &ppOn_->gameObject(), {90, 50}, {140, 50}, "Effects on", 20);
+        ppOff_ = &button(b, "PostProcessingOffButton", &ppSwitch, kEffectsSwitch, {150, 56}, kButtonColour);
+        label(b, "PostProcessingOffLabel", &ppOff_->gameObject(), kEffectsSwitch, {140, 50}, "Effects off", 20);
+        ppOn_ = &button(b, "PostProcessingOnButton", &ppSwitch, kEffectsSwitch, {150, 56}, kButtonColour, false);
+        label(b, "PostProcessingOnLabel", &ppOn_->gameObject(), kEffectsSwitch, {140, 50}, "Effects on", 20);
     }
 
     void wire(SceneBuild& b) override {

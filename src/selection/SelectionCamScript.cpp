@@ -134,7 +134,8 @@ fc::Sequence SelectionCamScript::entrySounds() {
 
 void SelectionCamScript::becameInactive() {
     // Only what is still there: the hub may go with the scene around it.
-    for (fc::Ref<fc::GameObject>* o : {&Background, &UpdateContainer, &mapButtonShow, &ShowingMap})
+    // The gallery button goes too: it belongs to the selection screens, and a battle has no gallery.
+    for (fc::Ref<fc::GameObject>* o : {&Background, &UpdateContainer, &mapButtonShow, &ShowingMap, &ViewerButton})
         if (fc::GameObject* g = o->get()) g->setActive(false);
     destroyDummy = true;
 }

@@ -11,6 +11,7 @@
 #include "app/SaveManager.h"
 #include "app/SaveState.h"
 #include "app/TutorialAndDestroy.h"
+#include "battle/BattlePhase.h"
 #include "battle/HealthBarScript.h"
 #include "battle/PlayerTurnScript.h"
 #include "content/BattleStart.h"
@@ -119,6 +120,35 @@ TEST_F(TutorialAndDestroy, EndTutorButtonHidesAndRemovesIt) {
     EXPECT_FALSE(::CharSpaceScript::playFirst);
     frames(1);
     EXPECT_FALSE(root);
+}
+
+// A battle won or lost, or left for the menu, before the fight button was pressed: the tutorial
+// goes with it and never stands over the results or the screens after them.
+TEST_F(TutorialAndDestroy, ClosesItselfOnceItsBattleIsOver) {
+    struct Row {
+        const char* name;
+        bool ended;      // the health bars declared the end
+        int playState;
+    } rows[] = {
+        {"won or lost", true, PlayState::kPlayerAttack},
+        {"left for the menu", false, PlayState::kNoBattle},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        if (&row != rows) {   // a fresh world and tutorial for each row
+            TearDown();
+            SetUp();
+        }
+        show();
+        frames(kFramesPerSecond);
+        ASSERT_TRUE(root->activeSelf()) << "it stays while the battle runs";
+        ::HealthBarScript::gameEnds = row.ended;
+        ::PlayerTurnScript::playState = row.playState;
+        frames(1);
+        EXPECT_FALSE(::CharSpaceScript::playFirst);
+        frames(1);
+        EXPECT_FALSE(root);
+    }
 }
 
 // Through the authored scene: the battle intro shows the tutorial as the battle starts.
