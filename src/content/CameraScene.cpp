@@ -92,7 +92,7 @@ struct ComboView {
 const ComboView kComboViews[] = {
     {"ComboView1", {0.0f, 0.6f, -3.2f}, {-1.6f, 1.3f, 0.2f}},
     {"ComboView2", {-3.8f, 1.9f, -2.2f}, {1.0f, 1.0f, 0.4f}},
-    {"ComboView3", {-0.5f, 4.2f, -4.0f}, kMiddle},
+    {"ComboView3", {-0.5f, 4.2f, -4.0f}, {0, 0.6f, 0}},
 };
 
 fc::Quat facing(const fc::Vec3& from, const fc::Vec3& to) { return fc::lookRotation(to - from); }

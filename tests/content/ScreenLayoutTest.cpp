@@ -125,7 +125,7 @@ TEST_F(ScenePart, ScreensAMonkeyReachesKeepEveryButtonClearOfTheOthers) {
     for (std::uint64_t seed : {1u, 2u}) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         auto world = frontend::makeGameWorld(seed, false, content::AdNetworkMode::Fill);
-        if (seed == 2) content::requestBattle({4, 5, 6, 7});
+        if (seed == 2) content::requestBattle(*world, {4, 5, 6, 7});
         frontend::Monkey monkey(seed);
         LayoutWatch watch;
         for (int f = 0; f < 30 * 240; ++f) {
