@@ -65,7 +65,8 @@ class AdPart : public ScenePart {
 public:
     void build(SceneBuild& b) override {
         fc::GameObject& canvas = ui::canvas(b, "AdCanvas", 5, true);
-        fc::TextLabel& status = ui::label(b, "AdStatus", &canvas, {110, 705}, {200, 20}, "", 14);
+        // top left, beside the menu's notice button
+        fc::TextLabel& status = ui::label(b, "AdStatus", &canvas, {200, 708}, {200, 16}, "", 14);
         status.align = fc::TextAlign::Left;
 
         const fc::DeploymentSettings settings = fc::DeploymentSettings::fromEnvironment();

@@ -33,12 +33,13 @@ public:
         });
 
         fc::GameObject& title = b.world.createObject("MenuTitle", &b.get("MainMenu"));
-        title.transform().setPosition(fc::Vec3(640, 688, 0));
+        // right of the pause button at the top centre
+        title.transform().setPosition(fc::Vec3(860, 688, 0));
         auto& text = title.addComponent<fc::TextBlock>();
         text.text = "FUSE CLASH";
         text.fontSize = 40;
         text.color = fc::Vec4(1.0f, 0.8f, 0.25f, 1);
-        text.size = fc::Vec2(500, 52);
+        text.size = fc::Vec2(260, 52);
     }
 };
 }  // namespace

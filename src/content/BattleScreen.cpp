@@ -72,10 +72,11 @@ public:
         turn.punchingComboImage = &image(b, "PunchCombo", &guide, {kRedX, kComboY}, kComboSize, kComboMark, false, "comboMark").gameObject();
         turn.kickingComboImage = &image(b, "KickCombo", &guide, {kGreenX, kComboY}, kComboSize, kComboMark, false, "comboMark").gameObject();
         turn.energyComboImage = &image(b, "EnergyCombo", &guide, {kYellowX, kComboY}, kComboSize, kComboMark, false, "comboMark").gameObject();
-        fc::GameObject& timerCase = image(b, "TimerTextCase", &guide, {640, 640}, {140, 90}, {0, 0, 0, 0.5f}, false).gameObject();
+        // the countdown under the pause button, the type marker and the damage under it
+        fc::GameObject& timerCase = image(b, "TimerTextCase", &guide, {640, 632}, {140, 76}, {0, 0, 0, 0.5f}, false).gameObject();
         turn.timerTextCase = &timerCase;
-        turn.uiText = &label(b, "TimerText", &timerCase, {640, 640}, {130, 80}, " ", 60);
-        turn.timeUpCase = &banner(b, "TimeUpCase", &guide, {640, 640}, {360, 90}, "TIME UP", 56, kNotice, false).gameObject();
+        turn.uiText = &label(b, "TimerText", &timerCase, {640, 632}, {130, 70}, " ", 56);
+        turn.timeUpCase = &banner(b, "TimeUpCase", &guide, {640, 632}, {360, 76}, "TIME UP", 52, kNotice, false).gameObject();
 
         // notices in the middle of the screen
         turn.cautionNotice = &banner(b, "CautionNotice", &screen, {640, 480}, {520, 70}, "Turn over!", 40, kYellow, false).gameObject();

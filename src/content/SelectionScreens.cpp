@@ -195,13 +195,14 @@ private:
         banner(b, "SpinRemainingCount", &left, kPartnerStop - fc::Vec2(142, 0), {40, 30}, "3", 26, kTitle).gameObject().addComponent<TMProSpinAgain>();
 
         // the offer in the corner whenever re-spins are left
-        fc::GameObject& badge = image(b, "RestartSpin", &screen, {1150, 625}, {200, 64}, kPanel, false).gameObject();
-        label(b, "RestartSpinCaption", &badge, {1125, 625}, {140, 40}, "RE-SPINS", 24);
-        banner(b, "RestartSpinCount", &badge, {1215, 625}, {50, 40}, "3", 30, kTitle).gameObject().addComponent<TMProSpinAgain>();
+        // (under the hub's news button in the corner)
+        fc::GameObject& badge = image(b, "RestartSpin", &screen, {1150, 604}, {200, 56}, kPanel, false).gameObject();
+        label(b, "RestartSpinCaption", &badge, {1125, 604}, {140, 40}, "RE-SPINS", 24);
+        banner(b, "RestartSpinCount", &badge, {1215, 604}, {50, 40}, "3", 30, kTitle).gameObject().addComponent<TMProSpinAgain>();
 
         // a watched video grants more re-spins; the offer shows only while one is ready
         fc::GameObject& video = panel(b, "RewardAdButtons", &screen, false);
-        captioned(b, "PartnerVideoButton", &video, {1150, 540}, {220, 70}, kVideo, "VIDEO: +5 SPINS", 22);
+        captioned(b, "PartnerVideoButton", &video, {1150, 530}, {220, 64}, kVideo, "VIDEO: +5 SPINS", 22);
     }
 };
 

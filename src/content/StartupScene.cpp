@@ -60,8 +60,9 @@ public:
         pause_ = &frame.addComponent<PauseScript>();
         frame.addComponent<EventMainScript>();
 
-        // pause: a small button top centre between the health bars, the menu in the middle of the screen
-        pauseButton_ = &button(b, "PauseButton", &main, {640, 668}, {64, 64}, kButtonColour);
+        // pause: a small button top centre between the health bars, over the countdown; the menu
+        // in the middle of the screen
+        pauseButton_ = &button(b, "PauseButton", &main, {640, 692}, {52, 44}, kButtonColour);
         // The pause menu on a canvas of its own over every screen of the game (the hub's, the
         // missions', the battle's), so nothing is drawn over it; under the main canvas, so it is
         // up exactly while the game's screens are. Its panel covers the screen's STOP below it,
