@@ -313,9 +313,9 @@ private:
         label(b, "NewsText1", &news, {640, 450}, {580, 30}, "25 fused fighters to unlock", 24);
         label(b, "NewsText2", &news, {640, 410}, {580, 30}, "Third forms: fuse a second form with a base hero", 22);
         label(b, "NewsText3", &news, {640, 370}, {580, 30}, "Open the fusion map to see every recipe", 22);
-        // above the partner screen's take buttons, which stay up below the notice
-        button(b, "NewsCloseButton", &news, {640, 278}, {200, 56}, kBlue);
-        label(b, "NewsCloseLabel", b.world.find("NewsCloseButton"), {640, 278}, {190, 50}, "OK", 26);
+        // above the partner screen's take buttons and the hero panel's CLOSE, which stay up below the notice
+        button(b, "NewsCloseButton", &news, {640, 288}, {200, 56}, kBlue);
+        label(b, "NewsCloseLabel", b.world.find("NewsCloseButton"), {640, 288}, {190, 50}, "OK", 26);
 
         fc::GameObject& notif = image(b, "GalleryNotif", overlay_, {1060, 450}, {400, 110}, {0.35f, 0.12f, 0.45f, 0.95f}, false).gameObject();
         banner(b, "GalleryNotifText", &notif, {1060, 478}, {380, 36}, "NEW FIGHTER UNLOCKED!", 26, kGold);
