@@ -5,15 +5,15 @@
 #   scripts/tidy.sh --changed [REF]  the .cpp files changed since REF (default main), with the
 #                                    .cpp beside each changed header
 #   scripts/tidy.sh FILE...          the files given
-# Reads build/compile_commands.json (configures build/ when it is missing). TIDY_JOBS sets the
-# number of clang-tidy processes (default: all cores).
+# Reads the compile commands of build-tidy/, configured here for clang without precompiled headers
+# (clang-tidy reads neither g++'s precompiled headers nor its own warning options). TIDY_JOBS sets
+# the number of clang-tidy processes (default: all cores).
 # A header's numbers are the defaults of the fields it declares, named by their field, so magic
 # numbers are held against the .cpp files only; every other check covers the headers too.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh clang-tidy >/dev/null
-[ -f build/compile_commands.json ] ||
-  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+scripts/setup.sh clang clang-tidy >/dev/null
+CC=clang CXX=clang++ cmake -S . -B build-tidy -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFC_PCH=OFF >/dev/null
 # the browser runner is compiled by the browser toolchain only, so the host's database lacks it
 sources() { grep -E '^src/.*\.cpp$' | grep -v '^src/frontend/web/' || true; }
 files=()
@@ -33,9 +33,10 @@ fi
 out=$(mktemp)
 trap 'rm -f "$out"' EXIT
 printf '%s\n' "${files[@]}" |
-  xargs -P "${TIDY_JOBS:-$(nproc)}" -n 4 clang-tidy -p build --quiet >"$out" 2>/dev/null || true
+  xargs -P "${TIDY_JOBS:-$(nproc)}" -n 4 clang-tidy -p build-tidy --quiet >"$out" 2>&1 || true
 # one line per finding (a header's finding comes once, however many files include it)
-findings=$(grep -E '^[^ ].*: (warning|error): ' "$out" | grep -vE '\.h:[0-9]+:[0-9]+: warning: .*\[readability-magic-numbers\]$' |
+# a file clang-tidy could not read counts as a finding too
+findings=$(grep -E '(^|: )(warning|error): |^Error while processing' "$out" | grep -vE '\.h:[0-9]+:[0-9]+: warning: .*\[readability-magic-numbers\]$' |
   sort -u || true)
 count=$(printf '%s' "$findings" | grep -c . || true)
 if [ "$count" -gt 0 ]; then
