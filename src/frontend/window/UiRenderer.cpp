@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "content/CharacterStats.h"
 #include "frontend/window/Pictures.h"
@@ -14,6 +15,18 @@ namespace {
 constexpr auto kRefWidth = static_cast<float>(fc::kReferenceScreen.width);
 constexpr auto kRefHeight = static_cast<float>(fc::kReferenceScreen.height);
 constexpr int kFloatsPerVertex = 16;
+
+// The kinds of quad: params.x, and KIND in the fragment shader.
+enum UiKind : int {
+    kRect = 0,
+    kText = 1,
+    kVignette = 2,
+    kPicture = 3,
+    kShield = 4,
+    kSpeedLines = 5,
+    kSweptRect = 6,
+    kPlainRect = 7
+};
 
 const char* kUiVertex = R"(
 layout(location = 0) in vec2 aPosition;
@@ -44,7 +57,12 @@ void main() {
 //   2 the post-processing vignette (local = -1..1 over the screen);
 //   3 a character's picture (local = picture atlas coordinates; extra.xy = pixels from the
 //     centre, cut to the rounded rectangle of params.yzw);
-//   5 speed lines: streaks rushing out from the middle of the rectangle, clear around it.
+//   5 speed lines: streaks rushing out from the middle of the rectangle, clear around it;
+//   6 a rounded rectangle cropped by a radial sweep (the rest of 0 draw without the sweep);
+//   7 a plain rounded rectangle: no border, bevel, rim or sweep (full-screen tints).
+// Each kind has a program of its own (KIND), and a frame's quads are drawn in runs of one kind:
+// a software rasteriser runs every branch of a shader for every pixel, so one program for all
+// made a full-screen tint pay for text, shield, picture and sweep as well.
 const char* kUiFragment = R"(
 precision mediump float;
 uniform sampler2D uAtlas;
@@ -69,66 +87,70 @@ float shield(vec2 p, vec2 halfSize) {
     return f * min(halfSize.x, halfSize.y);
 }
 void main() {
-    float kind = vParams.x;
-    if (kind > 1.5 && kind < 2.5) {
-        float edge = smoothstep(0.55, 1.45, length(vLocal));
-        fragColor = vec4(vColor.rgb, vColor.a * edge);
-    } else if (kind > 4.5) {
-        vec2 q = vLocal / vParams.yz;
-        float ray = floor((atan(q.y, q.x) + 3.1415927) * 38.0);
-        float streak = step(0.55, fract(sin(ray * 12.9898) * 43758.5453));
-        float alpha = streak * smoothstep(0.3, 1.1, length(q));
-        fragColor = vec4(vColor.rgb, min(1.0, vColor.a * 4.0) * alpha);
-    } else if (kind > 2.5 && kind < 3.5) {
-        float d = roundedRect(vExtra.xy, vParams.yz, vParams.w);
-        float alpha = clamp(0.5 - d / uPixel, 0.0, 1.0);
-        vec4 t = texture(uPictures, vLocal);
-        vec3 c = t.a > 0.0 ? t.rgb / t.a : vec3(0.0);
-        fragColor = vec4(c * vColor.rgb, t.a * vColor.a * alpha);
-    } else if (kind < 0.5 || kind > 3.5) {
-        vec2 halfSize = vParams.yz;
-        float d;
-        float px = uPixel;
-        if (kind < 0.5) {
-            d = roundedRect(vLocal, halfSize, vParams.w);
-        } else {
-            d = shield(vLocal, halfSize);
-            px = max(fwidth(d), uPixel * 0.5);
-        }
-        float alpha = clamp(0.5 - d / px, 0.0, 1.0);
-        if (vExtra.w > 0.0) alpha *= clamp(0.5 + (d + vExtra.w) / px, 0.0, 1.0);
-        if (vExtra.w < 0.0) alpha = clamp(-d / -vExtra.w, 0.0, 1.0);
-        vec3 c = vColor.rgb;
-        float bevel = vExtra.y;
-        if (bevel > 0.0) {
-            float t = vLocal.y / max(halfSize.y, 1.0);
-            c *= 1.0 + bevel * t * 0.3;
-            if (t > 0.15) c = mix(c, vec3(1.0), bevel * 0.15);
-        }
-        float border = vExtra.x;
-        if (border > 0.0) {
-            float inside = clamp((-d - border) / px + 0.5, 0.0, 1.0);
-            c = mix(c * 0.45, c, inside);
-        }
-        if (vExtra.z < 1.0) {
-            float a = atan(vLocal.x, vLocal.y);
-            if (a < 0.0) a += 6.2831853;
-            if (a / 6.2831853 > vExtra.z) discard;
-        }
-        fragColor = vec4(c, vColor.a * alpha);
+#if KIND == 2
+    float edge = smoothstep(0.55, 1.45, length(vLocal));
+    fragColor = vec4(vColor.rgb, vColor.a * edge);
+#elif KIND == 5
+    vec2 q = vLocal / vParams.yz;
+    float ray = floor((atan(q.y, q.x) + 3.1415927) * 38.0);
+    float streak = step(0.55, fract(sin(ray * 12.9898) * 43758.5453));
+    float alpha = streak * smoothstep(0.3, 1.1, length(q));
+    fragColor = vec4(vColor.rgb, min(1.0, vColor.a * 4.0) * alpha);
+#elif KIND == 3
+    float d = roundedRect(vExtra.xy, vParams.yz, vParams.w);
+    float alpha = clamp(0.5 - d / uPixel, 0.0, 1.0);
+    vec4 t = texture(uPictures, vLocal);
+    vec3 c = t.a > 0.0 ? t.rgb / t.a : vec3(0.0);
+    fragColor = vec4(c * vColor.rgb, t.a * vColor.a * alpha);
+#elif KIND == 1
+    float dist = texture(uAtlas, vLocal).r;
+    float w = vParams.y;
+    float ow = vParams.z;
+    float fill = smoothstep(0.5 - w, 0.5 + w, dist);
+    if (ow > 0.0) {
+        float edge = smoothstep(0.5 - ow - w, 0.5 - ow + w, dist);
+        vec3 c = mix(vExtra.rgb, vColor.rgb, fill);
+        fragColor = vec4(c, edge * mix(vExtra.a, vColor.a, fill));
     } else {
-        float dist = texture(uAtlas, vLocal).r;
-        float w = vParams.y;
-        float ow = vParams.z;
-        float fill = smoothstep(0.5 - w, 0.5 + w, dist);
-        if (ow > 0.0) {
-            float edge = smoothstep(0.5 - ow - w, 0.5 - ow + w, dist);
-            vec3 c = mix(vExtra.rgb, vColor.rgb, fill);
-            fragColor = vec4(c, edge * mix(vExtra.a, vColor.a, fill));
-        } else {
-            fragColor = vec4(vColor.rgb, vColor.a * fill);
-        }
+        fragColor = vec4(vColor.rgb, vColor.a * fill);
     }
+#else
+    vec2 halfSize = vParams.yz;
+#if KIND == 4
+    float d = shield(vLocal, halfSize);
+    float px = max(fwidth(d), uPixel * 0.5);
+#else
+    float d = roundedRect(vLocal, halfSize, vParams.w);
+    float px = uPixel;
+#endif
+    float alpha = clamp(0.5 - d / px, 0.0, 1.0);
+#if KIND == 7
+    fragColor = vec4(vColor.rgb, vColor.a * alpha);
+#else
+    if (vExtra.w > 0.0) alpha *= clamp(0.5 + (d + vExtra.w) / px, 0.0, 1.0);
+    if (vExtra.w < 0.0) alpha = clamp(-d / -vExtra.w, 0.0, 1.0);
+    vec3 c = vColor.rgb;
+    float bevel = vExtra.y;
+    if (bevel > 0.0) {
+        float t = vLocal.y / max(halfSize.y, 1.0);
+        c *= 1.0 + bevel * t * 0.3;
+        if (t > 0.15) c = mix(c, vec3(1.0), bevel * 0.15);
+    }
+    float border = vExtra.x;
+    if (border > 0.0) {
+        float inside = clamp((-d - border) / px + 0.5, 0.0, 1.0);
+        c = mix(c * 0.45, c, inside);
+    }
+#if KIND == 4 || KIND == 6
+    if (vExtra.z < 1.0) {
+        float a = atan(vLocal.x, vLocal.y);
+        if (a < 0.0) a += 6.2831853;
+        if (a / 6.2831853 > vExtra.z) discard;
+    }
+#endif
+    fragColor = vec4(c, vColor.a * alpha);
+#endif
+#endif
 }
 )";
 
@@ -167,7 +189,8 @@ fc::Vec2 windowToReference(const UiView& view, fc::Vec2 p, int windowWidth, int 
 }
 
 UiRenderer::~UiRenderer() {
-    if (program_) glDeleteProgram(program_);
+    for (Program& p : programs_)
+        if (p.id) glDeleteProgram(p.id);
     if (vbo_) glDeleteBuffers(1, &vbo_);
     if (vao_) glDeleteVertexArrays(1, &vao_);
     if (atlas_) glDeleteTextures(1, &atlas_);
@@ -176,12 +199,16 @@ UiRenderer::~UiRenderer() {
 bool UiRenderer::init(const Font* font, CharacterPictures* pictures) {
     font_ = font;
     pictures_ = pictures;
-    program_ = buildProgram("ui", kUiVertex, kUiFragment);
-    if (!program_) return false;
-    xformLoc_ = glGetUniformLocation(program_, "uXform");
-    pixelLoc_ = glGetUniformLocation(program_, "uPixel");
-    atlasLoc_ = glGetUniformLocation(program_, "uAtlas");
-    picturesLoc_ = glGetUniformLocation(program_, "uPictures");
+    for (int kind = 0; kind < kKinds; ++kind) {
+        Program& p = programs_[kind];
+        const std::string name = "ui kind " + std::to_string(kind);
+        p.id = buildProgram(name.c_str(), kUiVertex, "#define KIND " + std::to_string(kind) + "\n" + kUiFragment);
+        if (!p.id) return false;
+        p.xform = glGetUniformLocation(p.id, "uXform");
+        p.pixel = glGetUniformLocation(p.id, "uPixel");
+        p.atlas = glGetUniformLocation(p.id, "uAtlas");
+        p.pictures = glGetUniformLocation(p.id, "uPictures");
+    }
     glGenVertexArrays(1, &vao_);
     glBindVertexArray(vao_);
     glGenBuffers(1, &vbo_);
@@ -210,9 +237,17 @@ bool UiRenderer::init(const Font* font, CharacterPictures* pictures) {
 void UiRenderer::begin(const UiView& view) {
     view_ = view;
     vertices_.clear();
+    runs_.clear();
+}
+
+void UiRenderer::noteQuad(int kind) {
+    kind = std::clamp(kind, 0, kKinds - 1);
+    if (runs_.empty() || runs_.back().kind != kind) runs_.push_back(Run{kind, static_cast<GLint>(vertices_.size() / kFloatsPerVertex), 0});
+    runs_.back().count += 6;
 }
 
 void UiRenderer::quad(fc::Vec2 p0, fc::Vec2 p1, fc::Vec2 l0, fc::Vec2 l1, const fc::Vec4& c, const fc::Vec4& e, const fc::Vec4& k) {
+    noteQuad(static_cast<int>(k.r));
     const float corners[6][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 0}, {1, 1}, {0, 1}};
     for (auto& t : corners) {
         const float px = t[0] ? p1.x : p0.x, py = t[1] ? p1.y : p0.y;
@@ -228,15 +263,27 @@ void UiRenderer::addRect(fc::Vec2 centre, fc::Vec2 size, fc::Vec4 color, const R
     const float radius = std::min(s.cornerRadius, std::min(half.x, half.y));
     // half a pixel of margin so the anti-aliased edge is not clipped
     const fc::Vec2 pad(from.x <= 0 ? 1.0f : 0.0f, from.y <= 0 ? 1.0f : 0.0f), pad1(to.x >= 1 ? 1.0f : 0.0f, to.y >= 1 ? 1.0f : 0.0f);
+    UiKind kind = s.shape == RectStyle::Shape::Shield ? kShield : s.shape == RectStyle::Shape::SpeedLines ? kSpeedLines : kRect;
+    if (kind == kRect && s.radialFill < 1) kind = kSweptRect;
+    else if (kind == kRect && s.border <= 0 && s.bevel <= 0 && s.rim == 0) kind = kPlainRect;
     quad(centre + l0 - pad, centre + l1 + pad1, l0 - pad, l1 + pad1, color, fc::Vec4(s.border, s.bevel, s.radialFill, s.rim),
-         fc::Vec4(s.shape == RectStyle::Shape::Shield ? 4 : (s.shape == RectStyle::Shape::SpeedLines ? 5 : 0), half.x, half.y, radius));
+         fc::Vec4(static_cast<float>(kind), half.x, half.y, radius));
 }
 
 void UiRenderer::addVignette() {
-    // the whole framebuffer, side bars included
+    // the whole framebuffer, side bars included, less the middle where it leaves the picture as
+    // it is: within 0.55 of the centre (in -1..1 units) it adds nothing
     const fc::Vec2 p0 = -view_.offset / view_.scale;
     const fc::Vec2 p1 = (fc::Vec2(view_.width, view_.height) - view_.offset) / view_.scale;
-    quad(p0, p1, fc::Vec2(-1), fc::Vec2(1), fc::Vec4(0.02f, 0.0f, 0.04f, 0.55f), fc::Vec4(0), fc::Vec4(2, 0, 0, 0));
+    const fc::Vec4 color(0.02f, 0.0f, 0.04f, 0.55f), params(kVignette, 0, 0, 0);
+    constexpr float kClear = 0.38f;   // inside the circle of radius 0.55: 0.55 / sqrt(2) = 0.389
+    const fc::Vec2 mid = (p0 + p1) * 0.5f, half = (p1 - p0) * 0.5f;
+    const fc::Vec2 in0 = mid - half * kClear, in1 = mid + half * kClear;
+    auto band = [&](fc::Vec2 a, fc::Vec2 b) { quad(a, b, (a - mid) / half, (b - mid) / half, color, fc::Vec4(0), params); };
+    band(p0, fc::Vec2(p1.x, in0.y));                        // bottom
+    band(fc::Vec2(p0.x, in1.y), p1);                        // top
+    band(fc::Vec2(p0.x, in0.y), fc::Vec2(in0.x, in1.y));   // left
+    band(fc::Vec2(in1.x, in0.y), fc::Vec2(p1.x, in1.y));   // right
 }
 
 void UiRenderer::addText(std::string_view text, fc::Vec2 centre, fc::Vec2 box, const TextStyle& st) {
@@ -272,7 +319,7 @@ void UiRenderer::addText(std::string_view text, fc::Vec2 centre, fc::Vec2 box, c
                               ? std::min(st.outlineWidth / k * Font::distancePerPixel(), 0.42f)
                               : 0.0f;
     const fc::Vec4 extra = st.outline;
-    const fc::Vec4 params(1, soft, outline, 0);
+    const fc::Vec4 params(kText, soft, outline, 0);
     for (const std::u32string& line : lines_) {
         const float w = font_->lineWidth(st.face, line) * k;
         float x = st.align == fc::TextAlign::Left    ? centre.x - box.x * 0.5f
@@ -344,7 +391,8 @@ void UiRenderer::addImage(const fc::Image& image) {
 void UiRenderer::pictureQuad(fc::Vec2 centre, fc::Vec2 size, fc::Vec2 uv0, fc::Vec2 uv1, const fc::Vec4& color, float radius) {
     const fc::Vec2 half = size * 0.5f;
     const float corners[6][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 0}, {1, 1}, {0, 1}};
-    const fc::Vec4 params(3, half.x, half.y, std::min(radius, std::min(half.x, half.y)));
+    const fc::Vec4 params(kPicture, half.x, half.y, std::min(radius, std::min(half.x, half.y)));
+    noteQuad(kPicture);
     for (auto& t : corners) {
         const fc::Vec2 local(t[0] ? half.x : -half.x, t[1] ? half.y : -half.y);
         const fc::Vec2 p = centre + local;
@@ -451,12 +499,8 @@ void UiRenderer::addWidgets(const fc::World& world) {
 
 void UiRenderer::flush() {
     if (vertices_.empty()) return;
-    glUseProgram(program_);
     const float sx = 2 * view_.scale / view_.width, sy = 2 * view_.scale / view_.height;
-    glUniform4f(xformLoc_, sx, sy, 2 * view_.offset.x / view_.width - 1, 2 * view_.offset.y / view_.height - 1);
-    glUniform1f(pixelLoc_, 1.0f / view_.scale);
-    glUniform1i(atlasLoc_, 0);
-    glUniform1i(picturesLoc_, 1);
+    const float ox = 2 * view_.offset.x / view_.width - 1, oy = 2 * view_.offset.y / view_.height - 1;
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, pictures_ ? pictures_->texture() : 0);
     glActiveTexture(GL_TEXTURE0);
@@ -467,10 +511,20 @@ void UiRenderer::flush() {
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size() / kFloatsPerVertex));
+    // one buffer, drawn in order: a run of quads of one kind at a time, each with its program
+    for (const Run& run : runs_) {
+        const Program& p = programs_[run.kind];
+        glUseProgram(p.id);
+        glUniform4f(p.xform, sx, sy, ox, oy);
+        glUniform1f(p.pixel, 1.0f / view_.scale);
+        glUniform1i(p.atlas, 0);
+        glUniform1i(p.pictures, 1);
+        glDrawArrays(GL_TRIANGLES, run.first, run.count);
+    }
     glDisable(GL_BLEND);
     glBindVertexArray(0);
     vertices_.clear();
+    runs_.clear();
 }
 
 }  // namespace frontend

@@ -1,8 +1,8 @@
 // Draws the UI canvases over the 3D view. Widgets are laid out in the 1280 x 720 reference pixels
 // the game uses (origin bottom-left, y up); the reference screen is scaled uniformly to fit the
-// window and centred in it. Everything of one frame goes into one vertex batch and one draw call:
-// rounded rectangles (images, buttons with bevel and border, greyed when not interactable) and
-// text from the font's distance-field atlas (outlined for text blocks).
+// window and centred in it. Everything of one frame goes into one vertex batch, drawn in order with
+// one program per kind of quad: rounded rectangles (images, buttons with bevel and border, greyed
+// when not interactable) and text from the font's distance-field atlas (outlined for text blocks).
 #pragma once
 #include <string_view>
 #include <vector>
@@ -76,15 +76,30 @@ private:
     void addCharacterPicture(const content::CharacterPicture& picture, fc::Vec2 centre, fc::Vec2 size, bool mirrored,
                              float alpha, float cornerRadius);
     void pictureQuad(fc::Vec2 centre, fc::Vec2 size, fc::Vec2 uv0, fc::Vec2 uv1, const fc::Vec4& color, float cornerRadius);
+    // A quad of `kind` follows: it joins the last run or starts a new one.
+    void noteQuad(int kind);
     void quad(fc::Vec2 p0, fc::Vec2 p1, fc::Vec2 l0, fc::Vec2 l1, const fc::Vec4& color, const fc::Vec4& extra,
               const fc::Vec4& params);
+
+    static constexpr int kKinds = 8;   // the kinds of quad, one program each (see UiRenderer.cpp)
+    struct Program {
+        GLuint id = 0;
+        GLint xform = -1, pixel = -1, atlas = -1, pictures = -1;
+    };
+    // consecutive quads of one kind, drawn with its program
+    struct Run {
+        int kind;
+        GLint first;
+        GLsizei count;
+    };
 
     const Font* font_ = nullptr;
     CharacterPictures* pictures_ = nullptr;
     UiView view_;
-    GLuint program_ = 0, vao_ = 0, vbo_ = 0, atlas_ = 0;
-    GLint xformLoc_ = -1, pixelLoc_ = -1, atlasLoc_ = -1, picturesLoc_ = -1;
+    Program programs_[kKinds];
+    GLuint vao_ = 0, vbo_ = 0, atlas_ = 0;
     std::vector<float> vertices_;
+    std::vector<Run> runs_;
     std::vector<std::u32string> lines_;
 };
 
