@@ -93,6 +93,7 @@ void BM_WindowFrameAgainstEmptyFrame(benchmark::State& state) {
     }
     {
         frontend::Renderer renderer;
+        renderer.setOffscreen(false);   // as the window runner draws when no screenshot is asked for
         if (!renderer.init()) {
             state.SkipWithError("the renderer could not be set up");
             closeWindow(window);
@@ -163,6 +164,7 @@ void BM_StartUpToFirstWindowFrame(benchmark::State& state) {
         {
             auto t = Clock::now();
             frontend::Renderer renderer;
+            renderer.setOffscreen(false);
             renderer.init();
             rendererMs.push_back(millisSince(t));
             t = Clock::now();

@@ -44,8 +44,12 @@ void Renderer::resize(int width, int height) {
 
 void Renderer::render(const fc::World& world, int width, int height) {
     if (width <= 0 || height <= 0) return;   // minimised
-    resize(width, height);
-    glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+    if (offscreen_) {
+        resize(width, height);
+        glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
     glViewport(0, 0, width, height);
     const SceneContents contents = gatherScene(world);
     const fc::Vec4 bg = SceneRenderer::background(contents);
@@ -74,7 +78,7 @@ void Renderer::render(const fc::World& world, int width, int height) {
 }
 
 void Renderer::present(int w, int h) {
-    if (width_ <= 0 || height_ <= 0) return;
+    if (!offscreen_ || width_ <= 0 || height_ <= 0) return;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glBlitFramebuffer(0, 0, width_, height_, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);

@@ -1,6 +1,7 @@
 // One picture of the world: the 3D view of the active camera, the UI canvases over it and, when
-// switched on, the frame-time overlay. Drawn into an offscreen framebuffer of the window's size,
-// then copied to the window, so screenshots and tests read exactly what was shown.
+// switched on, the frame-time overlay. Drawn into an offscreen framebuffer, then copied to the
+// window, so screenshots and tests read exactly what was shown; a window that takes no pictures
+// is drawn into directly, which spares the copy of every frame.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -34,11 +35,15 @@ public:
 
     // Needs a current GL context; false (with a message) when the GL setup fails.
     bool init();
-    // Draws `world` into the offscreen framebuffer of `width` x `height` pixels.
+    // Draws `world` at `width` x `height` pixels: into the offscreen framebuffer, or straight into
+    // the window's when offscreen drawing is off.
     void render(const fc::World& world, int width, int height);
-    // Copies the last picture to the window's framebuffer.
+    // Copies the last picture to the window's framebuffer (nothing to do when drawn straight there).
     void present(int windowFramebufferWidth, int windowFramebufferHeight);
+    // The last picture drawn offscreen.
     [[nodiscard]] Picture readPicture() const;
+    // On (the default) for screenshots and tests; off, readPicture() has nothing to read.
+    void setOffscreen(bool on) { offscreen_ = on; }
     [[nodiscard]] const UiView& uiView() const { return view_; }
 
     // The frame-time overlay, top left; empty text hides it.
@@ -55,6 +60,7 @@ private:
     UiView view_;
     GLuint fbo_ = 0, color_ = 0, depth_ = 0;
     int width_ = 0, height_ = 0;
+    bool offscreen_ = true;
     std::string overlay_;
 };
 

@@ -265,6 +265,7 @@ int runWindow(const Options& options) {
     int status = 1;
     {
         Renderer renderer;
+        renderer.setOffscreen(!options.screenshot.empty());   // else drawn straight into the window
         if (renderer.init()) {
             WindowGame game(window, renderer, options, replay, std::move(services));
             game.play();
