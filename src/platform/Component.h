@@ -85,6 +85,7 @@ private:
     int sequenceCount_ = 0;
     std::uint64_t order_ = 0;     // creation order within the world
     std::uint32_t listIndex_ = UINT32_MAX;   // its place in the world's component list
+    std::uint32_t liveWidgetSlot_ = UINT32_MAX;   // a runnable widget: its place in the world's list of them
     bool isWidget_ = false;
 };
 

@@ -131,14 +131,16 @@ void World::prepareOrder() {
         if (componentsDirty_) {
             components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
             runnable_.resize(components_.size());
+            liveWidgets_.clear();
             for (std::uint32_t i = 0; i < components_.size(); ++i) {
-                components_[i]->listIndex_ = i;
-                runnable_[i] = isRunnableNow(*components_[i]);
+                Component* c = components_[i];
+                c->listIndex_ = i;
+                c->liveWidgetSlot_ = UINT32_MAX;
+                runnable_[i] = 0;
+                setRunnable(i, isRunnableNow(*c));
             }
         }
-        widgetOrder_.clear();
-        for (std::uint32_t i = 0; i < components_.size(); ++i)
-            if (components_[i] && components_[i]->isWidget_) widgetOrder_.push_back(i);
+        orderedCount_ = components_.size();
         componentsDirty_ = hooksChanged_ = false;
         // Each stage walks only the components whose class has that hook (a base hook that ran
         // once has told us it is empty) and those still waiting for their first frame.
@@ -390,7 +392,24 @@ void World::noteRunnable(GameObject& obj) {
 }
 
 void World::noteRunnable(Component& c) {
-    if (c.listIndex_ < runnable_.size() && components_[c.listIndex_] == &c) runnable_[c.listIndex_] = isRunnableNow(c);
+    if (c.listIndex_ < runnable_.size() && components_[c.listIndex_] == &c) setRunnable(c.listIndex_, isRunnableNow(c));
+}
+
+void World::setRunnable(std::uint32_t place, bool runnable) {
+    runnable_[place] = runnable;
+    Component& c = *components_[place];
+    if (!c.isWidget_ || runnable == (c.liveWidgetSlot_ != UINT32_MAX)) return;
+    if (runnable) {
+        c.liveWidgetSlot_ = static_cast<std::uint32_t>(liveWidgets_.size());
+        liveWidgets_.push_back(place);
+        return;
+    }
+    // the last one takes its slot
+    const std::uint32_t last = liveWidgets_.back();
+    liveWidgets_[c.liveWidgetSlot_] = last;
+    components_[last]->liveWidgetSlot_ = c.liveWidgetSlot_;
+    liveWidgets_.pop_back();
+    c.liveWidgetSlot_ = UINT32_MAX;
 }
 
 bool World::isRunnableNow(const Component& c) {
@@ -528,8 +547,10 @@ void World::destroyNow(GameObject& obj) {
         if (q && std::find(tree.begin(), tree.end(), q) != tree.end()) q = nullptr;
     for (GameObject* o : tree) {
         for (auto& c : o->components_) {
-            auto it = std::find(components_.begin(), components_.end(), c.get());
-            if (it != components_.end()) *it = nullptr;
+            if (c->listIndex_ < components_.size() && components_[c->listIndex_] == c.get()) {
+                setRunnable(c->listIndex_, false);
+                components_[c->listIndex_] = nullptr;
+            }
             if (auto* w = dynamic_cast<Widget*>(c.get()))
                 widgets_.erase(std::remove(widgets_.begin(), widgets_.end(), w), widgets_.end());
             if (auto* cv = dynamic_cast<Canvas*>(c.get()))
@@ -537,9 +558,10 @@ void World::destroyNow(GameObject& obj) {
         }
         componentsDirty_ = true;
     }
+    std::sort(tree.begin(), tree.end());
     objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
                                   [&tree](const std::unique_ptr<GameObject>& p) {
-                                      return std::find(tree.begin(), tree.end(), p.get()) != tree.end();
+                                      return std::binary_search(tree.begin(), tree.end(), p.get());
                                   }),
                    objects_.end());
 }

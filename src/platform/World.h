@@ -129,11 +129,13 @@ private:
     friend class Animator;
     friend void tappableWidgets(const World& world, std::vector<TapCandidate>& out);
 
-    // The widgets among the components, by place in the component list (those attached since the
-    // frame began wait for the next one), and that list's runnable bytes: the tap search walks
-    // them without touching inactive widgets.
-    [[nodiscard]] const std::vector<std::uint32_t>& widgetPlaces() const { return widgetOrder_; }
-    [[nodiscard]] bool isRunnableAt(std::uint32_t place) const { return runnable_[place] && components_[place]; }
+    // The runnable widgets, by place in the component list, in no particular order (kept up to date
+    // by every activation, so the tap search never walks the many inactive ones); isRunnableAt()
+    // leaves out those attached since the frame began, which wait for the next one.
+    [[nodiscard]] const std::vector<std::uint32_t>& widgetPlaces() const { return liveWidgets_; }
+    [[nodiscard]] bool isRunnableAt(std::uint32_t place) const {
+        return place < orderedCount_ && runnable_[place] && components_[place];
+    }
     [[nodiscard]] Component* componentAt(std::uint32_t place) const { return components_[place]; }
     void registerAnimator(Animator* a);
     void unregisterAnimator(Animator* a);
@@ -174,6 +176,7 @@ private:
     void deliverActivationCalls(GameObject& obj);
     void noteRunnable(GameObject& obj);
     void noteRunnable(Component& c);
+    void setRunnable(std::uint32_t place, bool runnable);
     static bool isRunnableNow(const Component& c);
     void deliverDeactivation(GameObject& obj);
     void resumeEntry(std::size_t index);
@@ -184,7 +187,8 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;       // creation order; null once destroyed
     std::vector<std::uint8_t> runnable_;       // beside components_: gets frame calls now
-    std::vector<std::uint32_t> widgetOrder_;   // the widgets among components_
+    std::vector<std::uint32_t> liveWidgets_;   // the runnable widgets among components_, unordered
+    std::size_t orderedCount_ = 0;             // components_ in the stage orders (at the last rebuild)
     // Stage orders over components_ (maybe shuffled): who has each hook, who waits to start.
     std::vector<std::uint32_t> fixedOrder_, updateOrder_, afterOrder_, pendingStart_;
     std::vector<Animator*> animators_;
