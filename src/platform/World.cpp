@@ -135,9 +135,10 @@ void World::prepareOrder() {
             for (std::uint32_t i = 0; i < components_.size(); ++i) {
                 Component* c = components_[i];
                 c->listIndex_ = i;
-                c->liveWidgetSlot_ = UINT32_MAX;
-                runnable_[i] = 0;
-                setRunnable(i, isRunnableNow(*c));
+                runnable_[i] = isRunnableNow(*c);
+                if (!c->isWidget_) continue;
+                c->liveWidgetSlot_ = runnable_[i] ? static_cast<std::uint32_t>(liveWidgets_.size()) : UINT32_MAX;
+                if (runnable_[i]) liveWidgets_.push_back(i);
             }
         }
         orderedCount_ = components_.size();
