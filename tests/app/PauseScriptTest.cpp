@@ -113,4 +113,22 @@ TEST_F(PauseScript, MenuButtonWhilePausedResumesAndRaisesTheReturnRequests) {
     }
 }
 
+// The pause menu stands over every screen of a battle: paused during the mashing, the shields or
+// the intro, whose full-screen tap targets draw over the battle screen, Resume still takes the tap.
+TEST_F(PauseScript, ResumeTakesTheTapOverEveryBattleScreen) {
+    for (const char* screen : {"MashTapTarget", "PartnerMashTapTarget", "ShieldCanvas", "IntroCanvas"}) {
+        SCOPED_TRACE(screen);
+        fc::GameObject& over = object(screen);
+        for (fc::GameObject* o = &over; o; o = o->parent()) o->setActive(true);
+        frames(1);
+        tapAndStep("PauseButton");
+        if (!paused()) backKey();   // the screen over the button takes its taps
+        ASSERT_TRUE(paused());
+        tapAndStep("ResumeButton");
+        EXPECT_FALSE(paused());
+        over.setActive(false);
+        frames(1);
+    }
+}
+
 }  // namespace pausetest

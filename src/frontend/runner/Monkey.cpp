@@ -26,6 +26,7 @@ constexpr int kDefaultFrames = 10 * 60 * 30;   // ten minutes at 30 frames a sec
 // pause menu would stand for a minute now and then with its way out in plain sight.
 constexpr int kAimOneIn = 4;
 constexpr int kTriesElsewhere = 20;
+constexpr std::size_t kNamesTold = 4;   // of the widgets a stalled screen offered
 constexpr const char* kMenuButton = "MenuButton";   // the pause menu's return to the main menu
 // Health and gauges are floats holding whole numbers; a hair of rounding is not a fault.
 constexpr float kSlack = 0.5f;
@@ -167,9 +168,14 @@ std::optional<std::string> InvariantWatch::stuck(fc::World& world, double frameS
         return std::nullopt;
     }
     unchanged_ += frameSeconds;
-    if (unchanged_ >= kStuckSeconds)
-        return tappable_.empty() ? "nothing to tap and nothing changing for 60 s" : "taps changing nothing for 60 s";
-    return std::nullopt;
+    if (unchanged_ < kStuckSeconds) return std::nullopt;
+    if (tappable_.empty()) return "nothing to tap and nothing changing for 60 s";
+    // what stood there to tap, so that a stall tells its screen
+    std::string names;
+    for (std::size_t i = 0; i < tappable_.size() && i < kNamesTold; ++i)
+        names += (i ? ", " : "") + tappable_[i].widget->gameObject().name;
+    if (tappable_.size() > kNamesTold) names += ", ...";
+    return "taps changing nothing for 60 s (" + names + ")";
 }
 
 namespace {
