@@ -98,11 +98,15 @@ TEST_F(InvariantWatch, ASecondPartnerStandingIsBrokenOneLeavingIsNot) {
 // is not.
 TEST_F(InvariantWatch, TheSecondEnemysOwnHealthIsItsMaximum) {
     auto& container = world->createObject("Enemy1CharContainer");
-    world->createObject("SecondEnemy", &container).addComponent<PlayerStat>().Health = 1300;
+    auto& second = world->createObject("SecondEnemy", &container);
+    second.addComponent<PlayerStat>().Health = 1300;
     world->begin();
     HealthBarScript::enemyHealth = 1000;   // the first enemy's
     HealthBarScript::eCurrentHealth = 1300;
     frontend::InvariantWatch watch;
+    EXPECT_FALSE(watch.check(*world, 1.0 / 30).has_value());
+    second.destroy();   // the battle is over: the fighters go, the health stays
+    world->frame(1.0f / 30);
     EXPECT_FALSE(watch.check(*world, 1.0 / 30).has_value());
     HealthBarScript::eCurrentHealth = 1350;
     EXPECT_EQ(watch.check(*world, 1.0 / 30).value_or(""), "enemy health 1350.000000 outside 0..1300.000000");

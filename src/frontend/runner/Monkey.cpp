@@ -102,12 +102,18 @@ std::optional<std::string> InvariantWatch::check(fc::World& world, double frameS
 // The current enemy's maximum health: the bar's measure (a lone enemy's doubled health, or the
 // first of two enemies' own), or the health the second of two came in with, which is its own
 // template's and may be more than the first enemy's (its bar is still measured against the first).
-float InvariantWatch::enemyMaximum(const fc::World& world) const {
-    float most = HealthBarScript::enemyHealth;
+// The second enemy's is remembered after it has left the stage (at the battle's end), since its
+// health stays as it was; a new battle's measure starts afresh.
+float InvariantWatch::enemyMaximum(const fc::World& world) {
+    if (HealthBarScript::enemyHealth != enemyMeasure_) {
+        enemyMeasure_ = HealthBarScript::enemyHealth;
+        enemyCameInWith_ = 0;
+    }
     if (const fc::GameObject* container = world.find("Enemy1CharContainer"))
         for (const fc::GameObject* fighter : container->children())
-            if (const PlayerStat* stat = fighter->getComponentInChildren<PlayerStat>()) most = std::max(most, stat->Health);
-    return most;
+            if (const PlayerStat* stat = fighter->getComponentInChildren<PlayerStat>())
+                enemyCameInWith_ = std::max(enemyCameInWith_, stat->Health);
+    return std::max(enemyMeasure_, enemyCameInWith_);
 }
 
 std::optional<std::string> InvariantWatch::ranges(const fc::World& world) {

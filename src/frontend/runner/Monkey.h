@@ -58,12 +58,13 @@ public:
 
 private:
     std::optional<std::string> ranges(const fc::World& world);
-    float enemyMaximum(const fc::World& world) const;
+    float enemyMaximum(const fc::World& world);
     std::optional<std::string> partners(const fc::World& world) const;
     std::optional<std::string> deadButFighting(double frameSeconds);
     std::optional<std::string> stuck(fc::World& world, double frameSeconds);
 
     bool playerGaugeWasOver_ = false, enemyGaugeWasOver_ = false;
+    float enemyMeasure_ = 0, enemyCameInWith_ = 0;   // the enemy bar's measure; the most an enemy came in with
     double playerAtZero_ = 0;      // seconds the player has stood at 0 health in a running battle
     double enemyAtZero_ = 0;
     double unchanged_ = 0;         // seconds nothing a player could see or tap has changed
