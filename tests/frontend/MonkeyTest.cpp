@@ -105,8 +105,7 @@ TEST_F(InvariantWatch, TheSecondEnemysOwnHealthIsItsMaximum) {
     HealthBarScript::eCurrentHealth = 1300;
     frontend::InvariantWatch watch;
     EXPECT_FALSE(watch.check(*world, 1.0 / 30).has_value());
-    second.destroy();   // the battle is over: the fighters go, the health stays
-    world->frame(1.0f / 30);
+    second.setParent(nullptr, true);   // the battle is over: the fighter leaves, the health stays
     EXPECT_FALSE(watch.check(*world, 1.0 / 30).has_value());
     HealthBarScript::eCurrentHealth = 1350;
     EXPECT_EQ(watch.check(*world, 1.0 / 30).value_or(""), "enemy health 1350.000000 outside 0..1300.000000");
