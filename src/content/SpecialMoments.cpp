@@ -27,6 +27,7 @@ namespace {
 
 using M = SpecialMember;
 
+// clang-format off
 const std::array<M, 35> kMemberOfPick{
     M::Plain,                                                       // 0 sparring drone
     M::FJ,     M::Gore,   M::GunDart, M::Parker, M::Iron,  M::Hell, M::Thanks,   // 1..7 base heroes
@@ -129,6 +130,7 @@ const Cues kCGCues{
     {0.38f, "RayOn"},    {0.45f, "BeamOn"},   {0.60f, "SpecialHit"}, {0.62f, "HitSound"}, {0.66f, "RayOff"},
     {0.70f, "BeamOff"},  {0.78f, "BlasterOff"}, {0.82f, "AuraOff"}, {0.95f, "SpecialEnd"},
 };
+// clang-format on
 
 const Cues& memberCues(M member) {
     switch (member) {

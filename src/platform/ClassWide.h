@@ -40,6 +40,7 @@ public:
     // Drills through to a held reference's own ->, so `PlayerStat::mainAnim->play("idle")` reads.
     T& operator->() { return value_; }
 
+    // clang-format off
     template <typename U> ClassWide& operator+=(const U& v) { value_ += v; return *this; }
     template <typename U> ClassWide& operator-=(const U& v) { value_ -= v; return *this; }
     template <typename U> ClassWide& operator*=(const U& v) { value_ *= v; return *this; }
@@ -48,6 +49,7 @@ public:
     ClassWide& operator--() { --value_; return *this; }
     T operator++(int) { T old = value_; ++value_; return old; }
     T operator--(int) { T old = value_; --value_; return old; }
+    // clang-format on
 
 private:
     T start_;

@@ -95,6 +95,7 @@ void World::frame(float unscaledSeconds) {
     time_ += deltaTime_;
     prepareOrder();
 
+    // clang-format off
     // Input: the ad SDK's events reach the main thread, then taps and keys are delivered.
     {
         StageTimer t(profiling_, profile_.input);
@@ -119,6 +120,7 @@ void World::frame(float unscaledSeconds) {
     { StageTimer t(profiling_, profile_.endOfFrame); resumeSequences(WaitKind::EndOfFrame); }
     // Objects asked to be destroyed during the frame go now, children with them.
     { StageTimer t(profiling_, profile_.destruction); applyDestruction(); }
+    // clang-format on
 
     if (profiling_)
         profile_.total = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - frameStart).count();

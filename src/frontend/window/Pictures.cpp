@@ -20,6 +20,7 @@ struct Rule {
 constexpr fc::Vec4 kSteel{0.78f, 0.84f, 0.92f, 1};
 
 // First matching word wins; the words are looked for in the lower-cased name.
+// clang-format off
 const Rule kRules[] = {
     // the shield screens: halves that meet into one shield, its outline where they meet, a glow
     {"shieldhalfleft", kSteel, "", 0, PictureShape::ShieldLeft},
@@ -58,6 +59,7 @@ const Rule kRules[] = {
     {"panel", {0.92f, 0.92f, 0.95f, 1}, "", 0.08f},
     {"background", {0.92f, 0.92f, 0.95f, 1}, "", 0.0f},
 };
+// clang-format on
 
 std::uint32_t hashName(std::string_view s) {
     std::uint32_t h = 2166136261u;   // FNV-1a
