@@ -6,7 +6,7 @@
 
 namespace bench {
 inline std::atomic<long long> gAllocations{0};
-}  // namespace bench
+}   // namespace bench
 
 // One definition per program: included by exactly one file of each benchmark program.
 void* operator new(std::size_t n) {

@@ -69,7 +69,8 @@ void BM_MemoryAfterGames(benchmark::State& state) {
         frontend::playGame(1, 1, o, nullptr, nullptr);   // the first game's one-off allocations
         const double before = residentKb();
         for (std::int64_t game = 0; game < state.range(0); ++game)
-            benchmark::DoNotOptimize(frontend::playGame(1, static_cast<std::uint64_t>(game), o, nullptr, nullptr).seconds);
+            benchmark::DoNotOptimize(
+                frontend::playGame(1, static_cast<std::uint64_t>(game), o, nullptr, nullptr).seconds);
         state.counters["resident_growth_kb"] = residentKb() - before;
     }
 }
@@ -125,6 +126,6 @@ void BM_BattleFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_BattleFrame)->Iterations(20000)->Repetitions(3)->Unit(benchmark::kMicrosecond);
 
-}  // namespace
+}   // namespace
 
 BENCHMARK_MAIN();

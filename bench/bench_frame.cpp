@@ -35,8 +35,8 @@ void BM_FrameWith1000UpdatingObjects(benchmark::State& state) {
     for (auto _ : state) world.frame(1.0f / 30.0f);
     state.counters["allocations_per_frame"] =
         static_cast<double>(bench::gAllocations.load() - before) / static_cast<double>(state.iterations());
-    state.counters["ns_per_component_call"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * kObjects, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_component_call"] = benchmark::Counter(
+        static_cast<double>(state.iterations()) * kObjects, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_FrameWith1000UpdatingObjects)->Arg(0)->Arg(1)->ArgName("shuffled");
 
@@ -87,6 +87,6 @@ BENCHMARK(BM_CreateAndDestroyOnePerFrame)
     ->ArgNames({"objects", "shuffled"})
     ->Iterations(2000);
 
-}  // namespace
+}   // namespace
 
 BENCHMARK_MAIN();

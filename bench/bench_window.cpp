@@ -186,8 +186,13 @@ void BM_StartUpToFirstWindowFrame(benchmark::State& state) {
     state.counters["renderer_ms"] = median(rendererMs);
     state.counters["scene_ms"] = median(sceneMs);
 }
-BENCHMARK(BM_StartUpToFirstWindowFrame)->Arg(1)->Arg(0)->ArgName("atlas_cached")->Iterations(7)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartUpToFirstWindowFrame)
+    ->Arg(1)
+    ->Arg(0)
+    ->ArgName("atlas_cached")
+    ->Iterations(7)
+    ->Unit(benchmark::kMillisecond);
 
-}  // namespace
+}   // namespace
 
 BENCHMARK_MAIN();

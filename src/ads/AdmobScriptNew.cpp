@@ -23,7 +23,7 @@ constexpr float kFirstRewardedLoad = 0.5f;
 constexpr float kInterstitialReloadWait = 0.5f;
 constexpr float kRewardedReloadWait = 1.0f;
 
-}  // namespace
+}   // namespace
 
 AdmobScriptNew::AdmobScriptNew() { AdManagerSteps<AdmobScriptNew>::useTestIdentifiers(*this); }
 
@@ -47,7 +47,8 @@ void AdmobScriptNew::ShowBannerAD() { AdManagerSteps<AdmobScriptNew>::showBanner
 
 void AdmobScriptNew::RequestInterstitial() {
     interstitial = adSdk->createInterstitial(Interstitial_AD_ID);
-    listeners_.push_back(adSdk->addInterstitialListener(interstitial, AdManagerSteps<AdmobScriptNew>::bannerEvents(*this)));
+    listeners_.push_back(
+        adSdk->addInterstitialListener(interstitial, AdManagerSteps<AdmobScriptNew>::bannerEvents(*this)));
     adSdk->loadInterstitial(interstitial, fc::AdRequest{});
 }
 

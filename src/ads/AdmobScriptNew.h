@@ -24,21 +24,21 @@ public:
     std::string FakeBanner_AD_ID;
     std::string FakeInterstitial_AD_ID;
     std::string FakeVideo_AD_ID;
-    std::string App_ID;                // the identifiers in use
+    std::string App_ID;   // the identifiers in use
     std::string Banner_AD_ID;
     std::string Interstitial_AD_ID;
     std::string Video_AD_ID;
-    std::string adMobAppID;            // production identifiers (scene data)
+    std::string adMobAppID;   // production identifiers (scene data)
     std::string adMobBannerID;
     std::string adMobInterID;
     std::string adMobVidID;
     fc::BannerView bannerView;
     fc::Interstitial interstitial;
     fc::AdSdk* rewardBasedVideo = nullptr;   // the SDK's one rewarded video, taken at start-up
-    bool commercialStatus = false;     // true: production identifiers; false: test-mode ones
-    bool interstitialShowned = false;  // a show request was handled and its reload is pending
+    bool commercialStatus = false;           // true: production identifiers; false: test-mode ones
+    bool interstitialShowned = false;        // a show request was handled and its reload is pending
     bool bannerIsLoaded = false;
-    bool loadRequestActive = false;    // a rewarded-video load is outstanding
+    bool loadRequestActive = false;   // a rewarded-video load is outstanding
 
     // The ad SDK this manager drives (scene data).
     std::shared_ptr<fc::AdSdk> adSdk;

@@ -22,7 +22,7 @@ constexpr float kFirstRewardedLoad = 0.5f;       // seconds after the interstiti
 constexpr float kInterstitialReloadWait = 0.5f;
 constexpr float kRewardedReloadWait = 1.0f;
 
-}  // namespace
+}   // namespace
 
 TheAdsScript::TheAdsScript() { AdManagerSteps<TheAdsScript>::useTestIdentifiers(*this); }
 

@@ -28,24 +28,24 @@ public:
     std::string FakeBanner_AD_ID;
     std::string FakeInterstitial_AD_ID;
     std::string FakeVideo_AD_ID;
-    std::string App_ID;                // the identifiers in use
+    std::string App_ID;   // the identifiers in use
     std::string Banner_AD_ID;
     std::string Interstitial_AD_ID;
     std::string Video_AD_ID;
-    std::string adMobAppID;            // production identifiers (scene data)
+    std::string adMobAppID;   // production identifiers (scene data)
     std::string adMobBannerID;
     std::string adMobInterID;
     std::string adMobVidID;
-    fc::BannerView bannerView;             // the current banner; replaced by each banner request
-    fc::Interstitial interstitial;         // the current interstitial; replaced by each request
-    fc::AdSdk* rewardBasedVideo = nullptr;  // the SDK's one rewarded video, taken at start-up
-    bool commercialStatus = false;     // true: production identifiers; false: test-mode ones
-    int numberOfAds = 0;               // interstitials opened since the last reset
-    bool interstitialShowned = false;  // a show request was handled and its reload is pending
+    fc::BannerView bannerView;               // the current banner; replaced by each banner request
+    fc::Interstitial interstitial;           // the current interstitial; replaced by each request
+    fc::AdSdk* rewardBasedVideo = nullptr;   // the SDK's one rewarded video, taken at start-up
+    bool commercialStatus = false;           // true: production identifiers; false: test-mode ones
+    int numberOfAds = 0;                     // interstitials opened since the last reset
+    bool interstitialShowned = false;        // a show request was handled and its reload is pending
     bool bannerIsLoaded = false;
-    bool loadRequestActive = false;    // a rewarded-video load is outstanding
-    bool interstitialReady = false;    // the current interstitial has loaded and not been opened
-    int reloadRetry = 8;               // budget for retries and reloads, less one per failed load
+    bool loadRequestActive = false;   // a rewarded-video load is outstanding
+    bool interstitialReady = false;   // the current interstitial has loaded and not been opened
+    int reloadRetry = 8;              // budget for retries and reloads, less one per failed load
 
     // The ad SDK this manager drives (scene data; shared with the frame hook that delivers its
     // events).

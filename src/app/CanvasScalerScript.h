@@ -9,9 +9,9 @@
 class CanvasScalerScript : public fc::Component {
 public:
     fc::Ref<fc::CanvasScaler> thisCanvas;   // the scaler on the same object, looked up before the first frame
-    float ratio = 0;    // screen width / height
-    float width = 0;    // pixels
-    float height = 0;   // pixels
+    float ratio = 0;                        // screen width / height
+    float width = 0;                        // pixels
+    float height = 0;                       // pixels
 
     static constexpr float kMeasureAfter = 0.1f;   // seconds
 

@@ -16,11 +16,10 @@ using Flag = fc::ClassWide<bool>;
 const std::array<Flag*, OpenedCharScript::kGalleryCount>& flags() {
     using O = OpenedCharScript;
     static const std::array<Flag*, O::kGalleryCount> all{
-        &O::OpenChar1,  &O::OpenChar2,  &O::OpenChar3,  &O::OpenChar4,  &O::OpenChar5,
-        &O::OpenChar6,  &O::OpenChar7,  &O::OpenChar8,  &O::OpenChar9,  &O::OpenChar10,
-        &O::OpenChar11, &O::OpenChar12, &O::OpenChar13, &O::OpenChar14, &O::OpenChar15,
-        &O::OpenChar16, &O::OpenChar17, &O::OpenChar18, &O::OpenChar19, &O::OpenChar20,
-        &O::OpenChar21, &O::OpenChar22, &O::OpenChar23, &O::OpenChar24, &O::OpenChar25,
+        &O::OpenChar1,  &O::OpenChar2,  &O::OpenChar3,  &O::OpenChar4,  &O::OpenChar5,  &O::OpenChar6,  &O::OpenChar7,
+        &O::OpenChar8,  &O::OpenChar9,  &O::OpenChar10, &O::OpenChar11, &O::OpenChar12, &O::OpenChar13, &O::OpenChar14,
+        &O::OpenChar15, &O::OpenChar16, &O::OpenChar17, &O::OpenChar18, &O::OpenChar19, &O::OpenChar20, &O::OpenChar21,
+        &O::OpenChar22, &O::OpenChar23, &O::OpenChar24, &O::OpenChar25,
     };
     return all;
 }
@@ -45,7 +44,7 @@ int checked(int i) {
     return 0;
 }
 
-}  // namespace
+}   // namespace
 
 fc::ClassWide<bool>& OpenedCharScript::openChar(int i) {
     static Flag standIn{false};

@@ -26,12 +26,9 @@ void PauseScript::frameUpdate() {
     if (!world().input().backKeyWentDown()) return;
     // The back key as a phone player knows it: it closes the gallery, pauses a running game, and
     // quits from the pause menu, so one press alone never ends the app.
-    if (isViewerOpen())
-        SelectionCamScript::DeactivateViewer = true;   // the gallery closes itself
-    else if (pauseMenu->activeInHierarchy())
-        exitApplication();
-    else
-        pauseGame();
+    if (isViewerOpen()) SelectionCamScript::DeactivateViewer = true;   // the gallery closes itself
+    else if (pauseMenu->activeInHierarchy()) exitApplication();
+    else pauseGame();
 }
 
 void PauseScript::pauseGame() {

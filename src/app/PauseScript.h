@@ -9,14 +9,14 @@
 
 class PauseScript : public fc::Component {
 public:
-    bool isPaused = false;                  // the game is paused by this component
-    fc::Ref<fc::GameObject> pauseMenu;      // the pause menu panel
-    fc::Ref<fc::GameObject> mainMenu;       // the main menu panel
-    fc::Ref<fc::GameObject> bonusPick1;     // bonus-pick panels of the results screen
+    bool isPaused = false;                // the game is paused by this component
+    fc::Ref<fc::GameObject> pauseMenu;    // the pause menu panel
+    fc::Ref<fc::GameObject> mainMenu;     // the main menu panel
+    fc::Ref<fc::GameObject> bonusPick1;   // bonus-pick panels of the results screen
     fc::Ref<fc::GameObject> bonusPick2;
-    fc::Ref<fc::GameObject> youWinText;     // banners of the results screen
+    fc::Ref<fc::GameObject> youWinText;   // banners of the results screen
     fc::Ref<fc::GameObject> youLoseText;
-    fc::Ref<fc::GameObject> ViewerCam;      // the gallery's camera: while active the gallery is open
+    fc::Ref<fc::GameObject> ViewerCam;   // the gallery's camera: while active the gallery is open
 
     void frameUpdate() override;
 

@@ -18,7 +18,7 @@ constexpr int kMostKeptAside = 1000;   // "save.unreadable" to "save.unreadable.
 
 std::string quotedKey(std::string_view key) { return "\"" + std::string(key) + "\""; }
 
-}  // namespace
+}   // namespace
 
 int SaveManager::bitMask(int index) {
     // The low five bits of the index, for negative indices too; bit 31 is the sign bit.
@@ -61,8 +61,9 @@ void SaveManager::Load() {
             fc::log(what + "kept it under " + quotedKey(*key) + " and starting with a fresh record");
             startFresh();
         } else {
-            fc::log(what + "it could not be kept aside, so it stays under \"save\" and this run starts with a "
-                           "fresh record kept in memory only");
+            fc::log(what +
+                    "it could not be kept aside, so it stays under \"save\" and this run starts with a "
+                    "fresh record kept in memory only");
             state = SaveState{};
             state.charOpen |= bitMask(charToOpen);   // as the first save would
             notFirstGame = false;
@@ -113,8 +114,9 @@ void SaveManager::Save() {
         fc::log("Unreadable save record kept under " + quotedKey(*key) + "; writing the fresh record");
     }
     if (!world().store().setString(kSaveKey, Helper::Serialize(state)))
-        fc::log("Save record not written (the store refused it); the stored record is unchanged and this run's "
-                "unlocks are kept in memory");
+        fc::log(
+            "Save record not written (the store refused it); the stored record is unchanged and this run's "
+            "unlocks are kept in memory");
 }
 
 bool SaveManager::IsCharOwned(int index) const { return (state.charOpen & bitMask(index)) != 0; }

@@ -24,9 +24,9 @@ public:
     int WhatToCheck = 0;         // the bit the diagnostic request tests
 
     static inline fc::ClassWide<fc::Ref<SaveManager>> Instance{};   // set when the manager is created
-    static inline fc::ClassWide<int> charToOpen{0};        // the bit the next save sets
-    static inline fc::ClassWide<bool> executeSave{false};  // request: save on the next frame
-    static inline fc::ClassWide<bool> notFirstGame{false}; // a stored record existed at start-up
+    static inline fc::ClassWide<int> charToOpen{0};                 // the bit the next save sets
+    static inline fc::ClassWide<bool> executeSave{false};           // request: save on the next frame
+    static inline fc::ClassWide<bool> notFirstGame{false};          // a stored record existed at start-up
 
     static constexpr std::string_view kSaveKey = "save";
     // An unreadable record is kept under this key (or "save.unreadable.2", ".3" ... when taken).

@@ -17,7 +17,7 @@ void handle(fc::ClassWide<bool>& flag, Effect&& effect) {
     effect();
 }
 
-}  // namespace
+}   // namespace
 
 void SoundManager::frameUpdate() {
     // the set-up check from the scene data
@@ -80,10 +80,8 @@ void SoundManager::soundSearch() {
     handle(projectileSoundOn, [&] { ProjectileSound->play(); });
     // a second impact that differs from the last punch; no new pick
     handle(groundHitSoundOn, [&] {
-        if (RandomPunchSound == 4)
-            Punch3->play();
-        else
-            Punch4->play();
+        if (RandomPunchSound == 4) Punch3->play();
+        else Punch4->play();
     });
     handle(planeFlyByOn, [&] { PlaneFlyBy->play(); });
     handle(groundHitOn, [&] { GroundHit->play(); });

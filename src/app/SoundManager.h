@@ -14,13 +14,13 @@ public:
     using Source = fc::Ref<fc::AudioSource>;
 
     // audio sources, one clip each (scene data)
-    Source SelectionMusic;          // selection screens' music (loops)
+    Source SelectionMusic;                   // selection screens' music (loops)
     Source Punch1, Punch2, Punch3, Punch4;   // punch impacts
-    Source FightMusic;              // battle music (loops)
-    Source ChooseYourHero;          // cue of the main hero pick screen
-    Source ChooseYourPartner;       // cue of the partner pick screen
-    Source ChooseYourMission;       // cue of the enemy pick screen
-    fc::Ref<fc::GameObject> enemyPick;   // enemy selection screen: the mission cue plays only while it is shown
+    Source FightMusic;                       // battle music (loops)
+    Source ChooseYourHero;                   // cue of the main hero pick screen
+    Source ChooseYourPartner;                // cue of the partner pick screen
+    Source ChooseYourMission;                // cue of the enemy pick screen
+    fc::Ref<fc::GameObject> enemyPick;       // enemy selection screen: the mission cue plays only while it is shown
     Source IntroSound;
     Source ButtonClick1;
     Source PulseSound;
@@ -28,11 +28,11 @@ public:
     Source GameOverSound;
     Source GetHit1, GetHit2, GetHit3, GetHit4, GetHit5;   // hit-reaction grunts
     Source Howl1, Howl2, Howl3, Howl4;
-    Source Ah1, Ah2, Ah3;           // short cries
+    Source Ah1, Ah2, Ah3;   // short cries
     Source Result;
     Source Aura1;
-    Source correctButton;           // a good attack button press
-    Source wrongButton;             // a bad attack button press
+    Source correctButton;   // a good attack button press
+    Source wrongButton;     // a bad attack button press
     Source goToFightScene;
     Source actionButtonSource;
     Source starkMess;
@@ -49,13 +49,13 @@ public:
     Source RevealUlt;
     Source Swissh2Sound;
     Source evilLaugh;
-    int RandomPunchSound = 0;       // last punch pick, 1..4
-    int RandomGruntSound = 0;       // last grunt pick, 1..5 (0: no punch yet, the grunt stays silent)
-    int RandomAh = 0;               // last cry pick, 1..3
-    int RandomHowl = 0;             // last howl pick, 1..4
-    Source TestSound;               // audio set-up check
-    bool checksound = false;        // play TestSound once (scene data)
-    float timerDelay = 0.2f;        // seconds before the pending grunt plays
+    int RandomPunchSound = 0;   // last punch pick, 1..4
+    int RandomGruntSound = 0;   // last grunt pick, 1..5 (0: no punch yet, the grunt stays silent)
+    int RandomAh = 0;           // last cry pick, 1..3
+    int RandomHowl = 0;         // last howl pick, 1..4
+    Source TestSound;           // audio set-up check
+    bool checksound = false;    // play TestSound once (scene data)
+    float timerDelay = 0.2f;    // seconds before the pending grunt plays
 
     // class-wide requests, in the order they are handled
     static inline fc::ClassWide<bool> SoundPlay{false};   // master flag: handle the raised requests

@@ -11,7 +11,7 @@ namespace {
 const fc::OperationTable<TutorialAndDestroy> kOperations{
     {"EndTutorButton", &TutorialAndDestroy::EndTutorButton},
 };
-}  // namespace
+}   // namespace
 
 void TutorialAndDestroy::becameActive() {
     // Only the very first launch teaches the game; later ones never show it.

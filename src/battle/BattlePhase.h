@@ -10,10 +10,10 @@ inline constexpr int kPlayerAttack = 1;    // the player's attack phase (the val
 inline constexpr int kPartnerOption = 2;   // a partner combination option is offered
 inline constexpr int kPlayerSpecial = 3;   // the player's special move, with its mashing
 inline constexpr int kEnemyTurn = 5;       // the enemy's turn
-}  // namespace PlayState
+}   // namespace PlayState
 
 // The battle's outcome record, `PlayerTurnScript::gameResult`. No other value is written.
 namespace GameResult {
-inline constexpr int kUndecided = 0;       // from battle start
-inline constexpr int kLost = 2;            // once the player has lost
-}  // namespace GameResult
+inline constexpr int kUndecided = 0;   // from battle start
+inline constexpr int kLost = 2;        // once the player has lost
+}   // namespace GameResult

@@ -2,6 +2,4 @@
 
 #include "platform/GameObject.h"
 
-void CharStatusScript::frameUpdate() {
-    childNumber = static_cast<int>(gameObject().children().size());
-}
+void CharStatusScript::frameUpdate() { childNumber = static_cast<int>(gameObject().children().size()); }

@@ -40,13 +40,14 @@ void cut(fc::ClassWide<bool>& view) {
     CameraControl::camChangeNow = true;
 }
 
-}  // namespace
+}   // namespace
 
 // ---- damage of the special ----
 
 int CombinationAttack::doubleSpecialDamage(float partnerShare, float special, int taps) {
     const double mashed = std::trunc(static_cast<double>(special) * 0.0008 * (taps - 100));
-    return static_cast<int>(std::trunc(partnerShare)) + static_cast<int>(std::trunc(special)) + static_cast<int>(mashed);
+    return static_cast<int>(std::trunc(partnerShare)) + static_cast<int>(std::trunc(special)) +
+           static_cast<int>(mashed);
 }
 
 int CombinationAttack::specialAloneDamage(float special, int taps) {
@@ -245,10 +246,8 @@ fc::Sequence CombinationAttack::AttackButtonPushedCo() {
 
 fc::Sequence CombinationAttack::nextScreenSequence() {
     partnerMeshRender = rendererUnder(partner);
-    if (PT::playerSpecialFull)
-        PT::executePlayerSpecial = true;
-    else
-        PT::prepareEnemyAttack = true;
+    if (PT::playerSpecialFull) PT::executePlayerSpecial = true;
+    else PT::prepareEnemyAttack = true;
     co_await fc::endOfFrame();
     setVisible(partnerMeshRender, false);
     resetComboTime = true;

@@ -22,18 +22,18 @@ private:
     float timer3 = 5;   // on the defence screen
 
 public:
-    Obj comboAttack;          // combination attack option screen
-    Obj combinationSpecial;   // double special option screen
-    Obj comboDefend;          // combination defence option screen
+    Obj comboAttack;              // combination attack option screen
+    Obj combinationSpecial;       // double special option screen
+    Obj comboDefend;              // combination defence option screen
     Obj partner, player, enemy;   // fighter containers
-    Obj shieldPanel;          // shield panel of the enemy's normal attack
+    Obj shieldPanel;              // shield panel of the enemy's normal attack
 
 private:
     fc::Ref<fc::MeshRenderer> partnerMeshRender, enemyMeshRender, playerMeshRender;
 
 public:
-    Obj SpPlayerCam;          // special-alone view: its labels show the count when it is shown
-    Obj partnerStillCam;      // double-special view
+    Obj SpPlayerCam;                           // special-alone view: its labels show the count when it is shown
+    Obj partnerStillCam;                       // double-special view
     fc::Ref<fc::TextLabel> uiText, uiText2;    // count labels of the special-alone view
     fc::Ref<fc::TextLabel> uiText3, uiText4;   // count labels of the double-special view
 
@@ -41,17 +41,17 @@ public:
     static inline fc::ClassWide<bool> combinationAttackActivated{false};
     static inline fc::ClassWide<bool> combinationDefendActivated{false};
     static inline fc::ClassWide<bool> combinationSpecialActivated{false};
-    static inline fc::ClassWide<bool> deActivatePartnerMesh{false};   // request: hide the partner's mesh
-    static inline fc::ClassWide<bool> startCountMash{false};          // request: reset the mashing counter
-    static inline fc::ClassWide<int> mashedButtonNumber{0};           // mashing counter
-    static inline fc::ClassWide<bool> sendMashResult{false};          // request: mashing over, release the special
-    static inline fc::ClassWide<bool> resetComboTime{false};          // request: the three timers back to 5
+    static inline fc::ClassWide<bool> deActivatePartnerMesh{false};        // request: hide the partner's mesh
+    static inline fc::ClassWide<bool> startCountMash{false};               // request: reset the mashing counter
+    static inline fc::ClassWide<int> mashedButtonNumber{0};                // mashing counter
+    static inline fc::ClassWide<bool> sendMashResult{false};               // request: mashing over, release the special
+    static inline fc::ClassWide<bool> resetComboTime{false};               // request: the three timers back to 5
     static inline fc::ClassWide<bool> enablePartnerSpecialOption{false};   // request: show the double-special screen
     static inline fc::ClassWide<bool> enablePartnerDefenseOption{false};   // request: show the defence screen
     static inline fc::ClassWide<bool> resetCharPos{false};   // request: enemy faces back, both fighters shown
     static inline fc::ClassWide<bool> getRenderer{false};    // request: look the renderers up again
 
-    static constexpr float kOptionTime = 5;            // seconds an option screen stays open
+    static constexpr float kOptionTime = 5;               // seconds an option screen stays open
     static constexpr float kEnemyFacingY = -0.1055699f;   // rotation y of the enemy facing the hero
     static constexpr float kEnemyDefendY = -0.4574084f;   // rotation y of the enemy turned to the partner
 

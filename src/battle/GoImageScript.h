@@ -8,7 +8,7 @@
 
 class GoImageScript : public fc::Component {
 public:
-    float timer = 1;   // seconds the sign stays
+    float timer = 1;                   // seconds the sign stays
     fc::Ref<fc::GameObject> panelOn;   // the mashing tap target
     fc::Ref<fc::GameObject> instruction2;
     fc::Ref<fc::GameObject> damageText1, damageText2;

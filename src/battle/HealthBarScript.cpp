@@ -35,10 +35,8 @@ float fillOf(float current, float maximum) { return maximum > 0 ? current / maxi
 // Numbers as the damage label shows them: whole numbers without a decimal point.
 std::string numberText(float v) {
     char buf[32];
-    if (v == std::trunc(v) && std::fabs(v) < 1e9f)
-        std::snprintf(buf, sizeof buf, "%lld", static_cast<long long>(v));
-    else
-        std::snprintf(buf, sizeof buf, "%g", static_cast<double>(v));
+    if (v == std::trunc(v) && std::fabs(v) < 1e9f) std::snprintf(buf, sizeof buf, "%lld", static_cast<long long>(v));
+    else std::snprintf(buf, sizeof buf, "%g", static_cast<double>(v));
     return buf;
 }
 
@@ -48,7 +46,7 @@ void setPortrait(fc::Ref<fc::Image>& image, const std::string& picture, bool mir
 }
 
 void setFill(fc::Ref<fc::Image>& image, float fill) { image->fillAmount = fill; }
-}  // namespace
+}   // namespace
 
 void HealthBarScript::becameActive() { setUp(true); }
 
@@ -244,8 +242,8 @@ void HealthBarScript::applyHitOnEnemy() {
     showDamage(PlayerStat::DamageDoneToEnemy);
     eCurrentHealth = lessHealth(eCurrentHealth, whole(PlayerStat::DamageDoneToEnemy));
     playerGauge += PlayerStat::rateOfGaugeP;
-    enemyGauge += PlayerStat::damageHalven ? PlayerStat::rateOfGaugeE * kBadAttackGaugeFactor
-                                           : PlayerStat::rateOfGaugeE.get();
+    enemyGauge +=
+        PlayerStat::damageHalven ? PlayerStat::rateOfGaugeE * kBadAttackGaugeFactor : PlayerStat::rateOfGaugeE.get();
 }
 
 // The player's special hit on the enemy.
@@ -261,8 +259,8 @@ void HealthBarScript::applySpecialOnEnemy() {
 void HealthBarScript::applyEnemySpecial() {
     if (!fc::takeRequest(damSPP)) return;
     const float before = pCurrentHealth;
-    pCurrentHealth =
-        lessHealth(pCurrentHealth, ShieldSpecial::damageAfterBlocks(PlayerStat::comSpecialDamageEnemy, ShieldSpecial::result));
+    pCurrentHealth = lessHealth(
+        pCurrentHealth, ShieldSpecial::damageAfterBlocks(PlayerStat::comSpecialDamageEnemy, ShieldSpecial::result));
     if (!isLethalForPlayer && before > 0 && pCurrentHealth < 1) pCurrentHealth = 1;
     enemyGauge = 0;
     playerGaugeStep(kSpecialHitGauge);

@@ -21,60 +21,60 @@ public:
     // Takes seconds off the partner gauge; it never drops below empty.
     static void setBackPartnerGauge(float seconds);
     // scene data
-    fc::Ref<fc::GameObject> blueBarPlayer, blueBarEnemy;     // health bars, fill = current / maximum
-    fc::Ref<fc::GameObject> redBarPlayer, redBarEnemy;       // trailing bars behind them
-    fc::Ref<fc::GameObject> gaugePlayer, gaugeEnemy;         // special gauges, fill = gauge / 100
-    fc::Ref<fc::GameObject> enemyDamageCase, enemyDamageText;  // box and label of the last damage
-    fc::Ref<fc::GameObject> partnerFillImage;                // fill = fillerPartner / partnerFillGauge
-    fc::Ref<fc::GameObject> partnerFULLImage;                // shown while the partner gauge is full
+    fc::Ref<fc::GameObject> blueBarPlayer, blueBarEnemy;                   // health bars, fill = current / maximum
+    fc::Ref<fc::GameObject> redBarPlayer, redBarEnemy;                     // trailing bars behind them
+    fc::Ref<fc::GameObject> gaugePlayer, gaugeEnemy;                       // special gauges, fill = gauge / 100
+    fc::Ref<fc::GameObject> enemyDamageCase, enemyDamageText;              // box and label of the last damage
+    fc::Ref<fc::GameObject> partnerFillImage;                              // fill = fillerPartner / partnerFillGauge
+    fc::Ref<fc::GameObject> partnerFULLImage;                              // shown while the partner gauge is full
     fc::Ref<fc::GameObject> playerPic, PartnerPic, Enemy1Pic, Enemy2Pic;   // portraits
-    fc::Ref<fc::GameObject> PartnerPic2;                     // hidden once the partner gauge fills
-    fc::Ref<fc::GameObject> YouWin;                          // the win screen (YouWinScript)
+    fc::Ref<fc::GameObject> PartnerPic2;                                   // hidden once the partner gauge fills
+    fc::Ref<fc::GameObject> YouWin;                                        // the win screen (YouWinScript)
     fc::Ref<fc::GameObject> YouLoseText;
-    fc::Ref<fc::GameObject> playAgainButton;                 // shown 2 s after a loss
-    fc::Ref<fc::GameObject> HealthBarFolder;                 // everything of the health display
-    fc::Ref<fc::GameObject> EnemyPicContainer;               // holder of the second-enemy portrait
-    fc::Ref<fc::GameObject> newEnemyAppearScreen;            // notice when the second enemy enters
+    fc::Ref<fc::GameObject> playAgainButton;        // shown 2 s after a loss
+    fc::Ref<fc::GameObject> HealthBarFolder;        // everything of the health display
+    fc::Ref<fc::GameObject> EnemyPicContainer;      // holder of the second-enemy portrait
+    fc::Ref<fc::GameObject> newEnemyAppearScreen;   // notice when the second enemy enters
     fc::Ref<fc::GameObject> playerContainer, enemy1Container, partnerContainer, enemy2Container;
     fc::Ref<fc::TextLabel> PlayerNameText, EnemyNameText;
 
     // class-wide, with their program-start values
-    static inline fc::ClassWide<bool> DamageDoneP{false};    // request: the enemy's normal hit on the player
-    static inline fc::ClassWide<bool> DamageDoneE{false};    // request: a hit on the enemy
-    static inline fc::ClassWide<bool> damSPP{false};         // request: the enemy's special hit on the player
-    static inline fc::ClassWide<bool> damSPE{false};         // request: the player's special hit on the enemy
-    static inline fc::ClassWide<float> playerHealth{0};      // maximum health of the player
-    static inline fc::ClassWide<float> enemyHealth{0};       // maximum health of the (first) enemy
+    static inline fc::ClassWide<bool> DamageDoneP{false};   // request: the enemy's normal hit on the player
+    static inline fc::ClassWide<bool> DamageDoneE{false};   // request: a hit on the enemy
+    static inline fc::ClassWide<bool> damSPP{false};        // request: the enemy's special hit on the player
+    static inline fc::ClassWide<bool> damSPE{false};        // request: the player's special hit on the enemy
+    static inline fc::ClassWide<float> playerHealth{0};     // maximum health of the player
+    static inline fc::ClassWide<float> enemyHealth{0};      // maximum health of the (first) enemy
     static inline fc::ClassWide<float> eCurrentHealth{0};
     static inline fc::ClassWide<float> pCurrentHealth{0};
-    static inline fc::ClassWide<float> partnerFillGauge{0};  // seconds the partner gauge takes to fill
-    static inline fc::ClassWide<float> fillerPartner{0};     // partner gauge progress, seconds
-    static inline fc::ClassWide<float> playerGauge{0};       // 0..100
-    static inline fc::ClassWide<float> enemyGauge{0};        // 0..100
-    static inline fc::ClassWide<int> enemyLevel{0};          // the first enemy's level
-    static inline fc::ClassWide<bool> enemyJustOne{false};   // only one enemy is left in this battle
-    static inline fc::ClassWide<bool> StatGathered{false};   // bars set up; refreshed until the battle starts
+    static inline fc::ClassWide<float> partnerFillGauge{0};   // seconds the partner gauge takes to fill
+    static inline fc::ClassWide<float> fillerPartner{0};      // partner gauge progress, seconds
+    static inline fc::ClassWide<float> playerGauge{0};        // 0..100
+    static inline fc::ClassWide<float> enemyGauge{0};         // 0..100
+    static inline fc::ClassWide<int> enemyLevel{0};           // the first enemy's level
+    static inline fc::ClassWide<bool> enemyJustOne{false};    // only one enemy is left in this battle
+    static inline fc::ClassWide<bool> StatGathered{false};    // bars set up; refreshed until the battle starts
     static inline fc::ClassWide<bool> playerHealthNot0{false};
     static inline fc::ClassWide<bool> enemyHealthNot0{false};
-    static inline fc::ClassWide<int> spEnemyDamage{0};       // damage of the player's special move
-    static inline fc::ClassWide<bool> Youwinning{false};     // request: show the win
-    static inline fc::ClassWide<bool> YouLosing{false};      // request: show the loss
+    static inline fc::ClassWide<int> spEnemyDamage{0};     // damage of the player's special move
+    static inline fc::ClassWide<bool> Youwinning{false};   // request: show the win
+    static inline fc::ClassWide<bool> YouLosing{false};    // request: show the loss
     static inline fc::ClassWide<bool> hideHealthBar{false};
     static inline fc::ClassWide<bool> showHealthBar{false};
-    static inline fc::ClassWide<bool> doubleSpecial{false};  // the partner joins the player's special
-    static inline fc::ClassWide<bool> goMash{false};         // a mashing screen is counting
-    static inline fc::ClassWide<float> mashingTime{0};       // seconds left on the mashing screen
+    static inline fc::ClassWide<bool> doubleSpecial{false};   // the partner joins the player's special
+    static inline fc::ClassWide<bool> goMash{false};          // a mashing screen is counting
+    static inline fc::ClassWide<float> mashingTime{0};        // seconds left on the mashing screen
     static inline fc::ClassWide<bool> isLethalForPlayer{false};
-    static inline fc::ClassWide<bool> changeEnemy{false};    // request: the second enemy replaces the first
-    static inline fc::ClassWide<int> dieReasonP{0};          // 0 the main hero lives, 1 it is dead
+    static inline fc::ClassWide<bool> changeEnemy{false};   // request: the second enemy replaces the first
+    static inline fc::ClassWide<int> dieReasonP{0};         // 0 the main hero lives, 1 it is dead
     // What the end of the enemy's "Died" means: 0 knocked down, 1 show its death, 2 bring the
     // second enemy, 3 the battle is won.
     static inline fc::ClassWide<int> dieReasonE{0};
-    static inline fc::ClassWide<bool> resetEnemyBar{false};  // request: refresh the enemy name
-    static inline fc::ClassWide<bool> HoldSpecial{false};    // the partner's assist attack is running
-    static inline fc::ClassWide<bool> DestroyPrefChar{false};  // request: every fighter and stage leaves
-    static inline fc::ClassWide<bool> gameEnds{false};       // the battle has ended (win or loss)
-    static inline fc::ClassWide<bool> EnemyDieScreen{false}; // request: play the enemy's death
+    static inline fc::ClassWide<bool> resetEnemyBar{false};     // request: refresh the enemy name
+    static inline fc::ClassWide<bool> HoldSpecial{false};       // the partner's assist attack is running
+    static inline fc::ClassWide<bool> DestroyPrefChar{false};   // request: every fighter and stage leaves
+    static inline fc::ClassWide<bool> gameEnds{false};          // the battle has ended (win or loss)
+    static inline fc::ClassWide<bool> EnemyDieScreen{false};    // request: play the enemy's death
 
     void becameActive() override;
     void afterFrameUpdate() override;

@@ -8,9 +8,9 @@
 class PTEMP : public fc::Component {
 public:
     // class-wide requests, with their program-start values
-    static inline fc::ClassWide<bool> highPlayerHit{false};     // the enemy's unblocked hit
-    static inline fc::ClassWide<bool> playerBlock{false};       // the enemy's hit, blocked
-    static inline fc::ClassWide<bool> specialPlayerHit{false};  // a killing or special hit on the player
+    static inline fc::ClassWide<bool> highPlayerHit{false};      // the enemy's unblocked hit
+    static inline fc::ClassWide<bool> playerBlock{false};        // the enemy's hit, blocked
+    static inline fc::ClassWide<bool> specialPlayerHit{false};   // a killing or special hit on the player
 
     // effect templates, spawned as children of this object
     fc::TemplateRef highHitPrefab = nullptr;

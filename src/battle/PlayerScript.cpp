@@ -61,7 +61,7 @@ void startEnemySpecial() {
     PlayerTurnScript::enemySpecialAttackState = true;
 }
 
-}  // namespace
+}   // namespace
 
 void PlayerScript::becameActive() {
     Rend = meshObject->getComponent<fc::MeshRenderer>();
@@ -307,8 +307,7 @@ fc::Sequence PlayerScript::HitCalculation() {
 void PlayerScript::EndAssist() {
     if (PlayerTurnScript::FinishingMove || PlayerTurnScript::playerSpecialFull)
         PlayerTurnScript::executePlayerSpecial = true;
-    else
-        PlayerTurnScript::prepareEnemyAttack = true;
+    else PlayerTurnScript::prepareEnemyAttack = true;
     startSequence(endAssistSequence());
 }
 

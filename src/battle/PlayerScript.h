@@ -15,28 +15,30 @@ class PlayerStat;
 
 class PlayerScript : public fc::Component {
 private:
-    fc::Ref<fc::Animator> Controller;       // this character's own animation controller
+    fc::Ref<fc::Animator> Controller;   // this character's own animation controller
 public:
-    int statusIs = 0;                       // role, taken from the container 0.4 s after activation
-    bool exeLeft = false;                   // raised by attack clips; consumed by the arm spawners
+    int statusIs = 0;       // role, taken from the container 0.4 s after activation
+    bool exeLeft = false;   // raised by attack clips; consumed by the arm spawners
     bool exeRight = false;
-    fc::Quat x{1, 0, 0, 0};                 // the rotation the arm spawners give a thrown projectile
+    fc::Quat x{1, 0, 0, 0};   // the rotation the arm spawners give a thrown projectile
 private:
     fc::Ref<CharStatusScript> statusContainer;
-    float pHealth = 0;                      // the player's health when the enemy's hit lands
+    float pHealth = 0;   // the player's health when the enemy's hit lands
 public:
-    fc::Ref<fc::GameObject> meshObject;     // the character's main mesh object (template data)
-    fc::Ref<fc::MeshRenderer> Rend;         // the renderer of meshObject; the turn controller hides fighters through it
-    bool test = false;                      // test switches, set only from the template data
+    fc::Ref<fc::GameObject> meshObject;   // the character's main mesh object (template data)
+    fc::Ref<fc::MeshRenderer> Rend;       // the renderer of meshObject; the turn controller hides fighters through it
+    bool test = false;                    // test switches, set only from the template data
     bool pausingTest = false;
     bool justATest = false;
+
 private:
-    float ecurH = 0;                        // enemy health the partner's assist hit would leave
+    float ecurH = 0;   // enemy health the partner's assist hit would leave
     fc::Ref<PlayerStat> ThisPlayerStat;
+
 public:
-    static inline fc::ClassWide<float> getDamage{0};      // the enemy's normal attack as it lands, whole
-    static inline fc::ClassWide<bool> ChangeMat{false};   // request: the main dummy takes the fusion material
-    static inline fc::ClassWide<bool> ChangeMat2{false};  // request: the partner dummy takes it
+    static inline fc::ClassWide<float> getDamage{0};           // the enemy's normal attack as it lands, whole
+    static inline fc::ClassWide<bool> ChangeMat{false};        // request: the main dummy takes the fusion material
+    static inline fc::ClassWide<bool> ChangeMat2{false};       // request: the partner dummy takes it
     static inline fc::ClassWide<bool> destroyPartner{false};   // request: the partner leaves the stage
     static inline fc::ClassWide<bool> enemyFinish{false};      // raised when the finishing move starts
 

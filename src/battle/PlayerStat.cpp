@@ -25,7 +25,7 @@ namespace {
 // Every damage figure is cut toward zero to a whole number before it is stored.
 float truncated(float v) { return std::trunc(v); }
 
-}  // namespace
+}   // namespace
 
 void PlayerStat::becameActive() {
     if (LevelofChar <= 2) LevelofChar = 2;
@@ -90,8 +90,7 @@ void PlayerStat::publishEnemyValues() {
         comSpecialDamageEnemy = truncated(Special + bonusDamage * 3);
         rateOfGaugeE = static_cast<float>(LevelofChar) * 0.5f + 4;
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -120,14 +119,9 @@ fc::Sequence PlayerStat::retrieveStat() {
         partnerDamage = truncated(punchAttack * 2 + energyAttack + kickAttack + bonusDamage * 2);
         newPartnerName = Name;
         break;
-    case 4:
-        enemy2Name = Name;
-        break;
-    case 5:
-        CharSpaceScript::canBeUpgraded = canMeetWizard;
-        break;
-    default:
-        break;
+    case 4: enemy2Name = Name; break;
+    case 5: CharSpaceScript::canBeUpgraded = canMeetWizard; break;
+    default: break;
     }
     co_await fc::endOfFrame();
     updateStat = false;
@@ -137,8 +131,8 @@ void PlayerStat::BonusCalculation() {
     const int t = Type;
     const int e = enemyType;
     // 1 beats 2, 2 beats 3, 3 beats 1; 4 and 5 beat each other; the two groups are neutral.
-    const bool advantage = (t == 1 && e == 2) || (t == 2 && e == 3) || (t == 3 && e == 1) ||
-                           (t == 4 && e == 5) || (t == 5 && e == 4);
+    const bool advantage =
+        (t == 1 && e == 2) || (t == 2 && e == 3) || (t == 3 && e == 1) || (t == 4 && e == 5) || (t == 5 && e == 4);
     const bool disadvantage = (t == 3 && e == 2) || (t == 1 && e == 3) || (t == 2 && e == 1);
     const bool cycle = t >= 1 && t <= 3;
     const bool pair = t == 4 || t == 5;
@@ -177,10 +171,8 @@ fc::Sequence PlayerStat::reactionSequence() {
         else if (PlayerTurnScript::lastButtonGreen) attack = kickAttack;
         else if (PlayerTurnScript::lastButtonYellow) attack = energyAttack;
         const auto r = static_cast<float>(world().random().range(0, 6));
-        if (damageHalven)
-            DamageDoneToEnemy = truncated(attack + bonusDamage + r - attack * 0.5f);
-        else
-            DamageDoneToEnemy = truncated(attack + bonusDamage + r);
+        if (damageHalven) DamageDoneToEnemy = truncated(attack + bonusDamage + r - attack * 0.5f);
+        else DamageDoneToEnemy = truncated(attack + bonusDamage + r);
         startSequence(actualReaction());
     } else if (statusNumber == 2) {
         // The partner's own damage goes through its assist hit; here the enemy only flinches.

@@ -14,54 +14,56 @@ class PlayerScript;
 class PlayerStat : public fc::Component {
 public:
     // template values
-    float Health = 0;               // base health
-    float punch = 0;                // base punch value
-    float kick = 0;                 // base kick value
-    float energy = 0;               // base energy value
+    float Health = 0;   // base health
+    float punch = 0;    // base punch value
+    float kick = 0;     // base kick value
+    float energy = 0;   // base energy value
 private:
-    float punchAttack = 0;          // punch in use: base + merge bonus + special-move raises
+    float punchAttack = 0;   // punch in use: base + merge bonus + special-move raises
     float kickAttack = 0;
     float energyAttack = 0;
+
 public:
-    float Special = 0;              // special-move strength
-    float Speed = 5;                // speed
-    int Type = 3;                   // fighting type 1..5 (1 beats 2, 2 beats 3, 3 beats 1; 4 and 5 beat each other)
-    int LevelofChar = 3;            // level; anything below 2 counts as 2
-    std::string Name;               // display name
+    float Special = 0;     // special-move strength
+    float Speed = 5;       // speed
+    int Type = 3;          // fighting type 1..5 (1 beats 2, 2 beats 3, 3 beats 1; 4 and 5 beat each other)
+    int LevelofChar = 3;   // level; anything below 2 counts as 2
+    std::string Name;      // display name
 private:
-    float bonusDamage = 0;          // type advantage added to every hit: +-punchAttack / 10
-    float ecurH = 0;                // enemy health the current hit would leave
+    float bonusDamage = 0;              // type advantage added to every hit: +-punchAttack / 10
+    float ecurH = 0;                    // enemy health the current hit would leave
     fc::Ref<PlayerScript> roleStatus;   // the fighter controller beside this component
-    int statusNumber = 0;           // role, copied from the fighter controller every frame
-    float partnerDamage = 0;        // this character's partner values, worked out by retrieveStat
+    int statusNumber = 0;               // role, copied from the fighter controller every frame
+    float partnerDamage = 0;            // this character's partner values, worked out by retrieveStat
     float partnerSpecialDamage = 0;
     float partnerFillTime = 0;
     std::string newPartnerName;
+
 public:
-    bool updateStat = false;        // request: run retrieveStat (raised 0.6 s after activation)
-    bool canMeetWizard = true;      // may this character be upgraded when it is the main hero
+    bool updateStat = false;     // request: run retrieveStat (raised 0.6 s after activation)
+    bool canMeetWizard = true;   // may this character be upgraded when it is the main hero
 
     // class-wide: published by role
-    static inline fc::ClassWide<int> enemyType{0};               // role 3
-    static inline fc::ClassWide<float> specialEnemyDamage{0};    // role 1: the hero's special damage
-    static inline fc::ClassWide<float> DamageDoneToEnemy{0};     // damage of the current hit, whole
-    static inline fc::ClassWide<bool> damageHalven{false};       // the current hit is a bad attack
-    static inline fc::ClassWide<float> rateOfGaugeP{0};          // role 1: player gauge gain per hit
-    static inline fc::ClassWide<float> rateOfGaugeE{0};          // role 3: enemy gauge gain per player hit
-    static inline fc::ClassWide<float> playerSpeed{0};           // role 1
-    static inline fc::ClassWide<std::string> playerName{""};     // role 1
-    static inline fc::ClassWide<std::string> enemy1Name{""};     // role 3
-    static inline fc::ClassWide<std::string> enemy2Name{""};     // role 4
-    static inline fc::ClassWide<int> enemyLevel{0};              // role 3
-    static inline fc::ClassWide<bool> addBonus{false};           // request: raise the hero's attacks by bonusValue
+    static inline fc::ClassWide<int> enemyType{0};              // role 3
+    static inline fc::ClassWide<float> specialEnemyDamage{0};   // role 1: the hero's special damage
+    static inline fc::ClassWide<float> DamageDoneToEnemy{0};    // damage of the current hit, whole
+    static inline fc::ClassWide<bool> damageHalven{false};      // the current hit is a bad attack
+    static inline fc::ClassWide<float> rateOfGaugeP{0};         // role 1: player gauge gain per hit
+    static inline fc::ClassWide<float> rateOfGaugeE{0};         // role 3: enemy gauge gain per player hit
+    static inline fc::ClassWide<float> playerSpeed{0};          // role 1
+    static inline fc::ClassWide<std::string> playerName{""};    // role 1
+    static inline fc::ClassWide<std::string> enemy1Name{""};    // role 3
+    static inline fc::ClassWide<std::string> enemy2Name{""};    // role 4
+    static inline fc::ClassWide<int> enemyLevel{0};             // role 3
+    static inline fc::ClassWide<bool> addBonus{false};          // request: raise the hero's attacks by bonusValue
     static inline fc::ClassWide<int> bonusValue{0};
-    static inline fc::ClassWide<float> comDamageEnemy{0};        // role 3: enemy normal attack, whole; 0 = not published
-    static inline fc::ClassWide<float> comSpecialDamageEnemy{0}; // role 3: enemy special before shields
-    static inline fc::ClassWide<float> comDamagePartner{0};      // role 2: combination attack damage
+    static inline fc::ClassWide<float> comDamageEnemy{0};   // role 3: enemy normal attack, whole; 0 = not published
+    static inline fc::ClassWide<float> comSpecialDamageEnemy{0};     // role 3: enemy special before shields
+    static inline fc::ClassWide<float> comDamagePartner{0};          // role 2: combination attack damage
     static inline fc::ClassWide<float> comSpecialDamagePartner{0};   // role 2: share of a double special
-    static inline fc::ClassWide<float> partnerFillingTime{0};    // role 2: seconds to fill the partner gauge
-    static inline fc::ClassWide<std::string> partnerName{""};    // role 2
-    static inline fc::ClassWide<int> BonusCase{0};               // 0 neutral, 1 advantage, 2 disadvantage
+    static inline fc::ClassWide<float> partnerFillingTime{0};        // role 2: seconds to fill the partner gauge
+    static inline fc::ClassWide<std::string> partnerName{""};        // role 2
+    static inline fc::ClassWide<int> BonusCase{0};                   // 0 neutral, 1 advantage, 2 disadvantage
 
     // lifecycle
     void becameActive() override;

@@ -51,7 +51,7 @@ bool isGone(const fc::Ref<fc::Animator>& anim) { return anim.isEmpty(); }
 
 void show(const fc::Ref<fc::GameObject>& obj, bool on) { obj->setActive(on); }
 
-}  // namespace
+}   // namespace
 
 void PlayerTurnScript::beforeFirstFrame() {
     timer = mainTimer;
@@ -201,10 +201,8 @@ void PlayerTurnScript::stopAttackOnDeadEnemy() {
 
 // The "special gauge full" labels.
 void PlayerTurnScript::showGaugeLabels() {
-    if (!playerSpecialFull)
-        show(maxedTextP, false);
-    else if (!maxedTextP->activeSelf())
-        show(maxedTextP, true);
+    if (!playerSpecialFull) show(maxedTextP, false);
+    else if (!maxedTextP->activeSelf()) show(maxedTextP, true);
     show(maxedTextE, enemySpecialFull);
 }
 

@@ -25,34 +25,34 @@ public:
     fc::Ref<fc::GameObject> buttonPushedRed, buttonPushedGreen, buttonPushedYellow;
     // the partner combination screens
     fc::Ref<fc::GameObject> assistAttack, assistSpecial, assistDefense;
-    fc::Ref<fc::GameObject> playing3Button;   // panel of the three attack buttons
-    fc::Ref<fc::GameObject> middleGuideUI;    // guide panel shown with the buttons
+    fc::Ref<fc::GameObject> playing3Button;          // panel of the three attack buttons
+    fc::Ref<fc::GameObject> middleGuideUI;           // guide panel shown with the buttons
     fc::Ref<fc::GameObject> zoomPlayer, zoomEnemy;   // speed-line overlays
     // fighter containers; the character inside is replaced during a battle, so it is looked up
     // whenever it is needed (enemy2Char is not used here)
     fc::Ref<fc::GameObject> mainChar, partnerChar, enemy1Char, enemy2Char;
-    fc::Ref<fc::GameObject> ShieldScreen;                 // shield panel of the enemy's normal attack
-    fc::Ref<fc::GameObject> maxedTextP, maxedTextE;       // "special gauge full" labels
-    fc::Ref<fc::GameObject> healthBAR;                    // health bar panel
-    fc::Ref<fc::GameObject> Redon, Yellon, Greon;         // punch, energy and kick button objects
-    fc::Ref<fc::GameObject> EnemyAboutToAttackText;       // notice at the start of the enemy's turn
-    fc::Ref<fc::GameObject> EnemySpecialText;             // notice when the enemy starts its special
-    fc::Ref<fc::GameObject> SpeedLiningCombo;             // speed lines while a combo runs
-    fc::Ref<fc::GameObject> cautionNotice;                // shown during the hand-over delay
-    fc::Ref<fc::GameObject> timerTextCase, timeUpCase;    // countdown and time-up displays
-    fc::Ref<fc::TextLabel> uiText;                        // the countdown text
-    bool playerCanAttack = false;     // the attack phase runs (countdown may run, buttons may be on)
+    fc::Ref<fc::GameObject> ShieldScreen;                // shield panel of the enemy's normal attack
+    fc::Ref<fc::GameObject> maxedTextP, maxedTextE;      // "special gauge full" labels
+    fc::Ref<fc::GameObject> healthBAR;                   // health bar panel
+    fc::Ref<fc::GameObject> Redon, Yellon, Greon;        // punch, energy and kick button objects
+    fc::Ref<fc::GameObject> EnemyAboutToAttackText;      // notice at the start of the enemy's turn
+    fc::Ref<fc::GameObject> EnemySpecialText;            // notice when the enemy starts its special
+    fc::Ref<fc::GameObject> SpeedLiningCombo;            // speed lines while a combo runs
+    fc::Ref<fc::GameObject> cautionNotice;               // shown during the hand-over delay
+    fc::Ref<fc::GameObject> timerTextCase, timeUpCase;   // countdown and time-up displays
+    fc::Ref<fc::TextLabel> uiText;                       // the countdown text
+    bool playerCanAttack = false;                        // the attack phase runs (countdown may run, buttons may be on)
     bool testMeshDisabling = false;   // manual switches: raise playerMeshDisabled / playerMeshEnabled once
     bool testMeshEnabling = false;
 
     // class-wide, with their program-start values
     static inline fc::ClassWide<fc::Ref<fc::Animator>> mainAnim{}, partnerAnim{}, enemyAnim{};
-    static inline fc::ClassWide<bool> attackSpace{false};       // request: the current attack is over
-    static inline fc::ClassWide<bool> attacksucceed{false};     // the last press was a good attack
-    static inline fc::ClassWide<bool> comboIsActive{false};     // the last press started or continued a combo
-    static inline fc::ClassWide<bool> attackEnded{false};       // request: show a new cue pattern
-    static inline fc::ClassWide<bool> Gamestarted{false};       // this controller started the battle
-    static inline fc::ClassWide<bool> gameNotOver{true};        // false once the player has lost
+    static inline fc::ClassWide<bool> attackSpace{false};     // request: the current attack is over
+    static inline fc::ClassWide<bool> attacksucceed{false};   // the last press was a good attack
+    static inline fc::ClassWide<bool> comboIsActive{false};   // the last press started or continued a combo
+    static inline fc::ClassWide<bool> attackEnded{false};     // request: show a new cue pattern
+    static inline fc::ClassWide<bool> Gamestarted{false};     // this controller started the battle
+    static inline fc::ClassWide<bool> gameNotOver{true};      // false once the player has lost
     static inline fc::ClassWide<bool> combinationAttackOption{false};
     static inline fc::ClassWide<bool> enemyNormalAttackState{false};    // request: open the shield screen
     static inline fc::ClassWide<bool> enemySpecialAttackState{false};   // request: show the enemy-special notice
@@ -66,11 +66,11 @@ public:
     static inline fc::ClassWide<bool> activatePlayingButton{false};     //   panel and the guide panel
     static inline fc::ClassWide<bool> playerMeshEnabled{false}, partnerMeshEnabled{false}, enemy1MeshEnabled{false};
     static inline fc::ClassWide<bool> playerMeshDisabled{false}, partnerMeshDisabled{false}, enemy1MeshDisabled{false};
-    static inline fc::ClassWide<bool> Purge{false};             // request: take a replacement enemy over
-    static inline fc::ClassWide<bool> partnerReady{true};       // the partner options may be offered
+    static inline fc::ClassWide<bool> Purge{false};         // request: take a replacement enemy over
+    static inline fc::ClassWide<bool> partnerReady{true};   // the partner options may be offered
     static inline fc::ClassWide<bool> lastButtonYellow{false}, lastButtonRed{false}, lastButtonGreen{false};
-    static inline fc::ClassWide<bool> waitForAttack{false};     // a press is awaited; buttons are on only then
-    static inline fc::ClassWide<bool> FinishingMove{false};     // the next attack end leads into the special
+    static inline fc::ClassWide<bool> waitForAttack{false};   // a press is awaited; buttons are on only then
+    static inline fc::ClassWide<bool> FinishingMove{false};   // the next attack end leads into the special
     static inline fc::ClassWide<bool> negateAttackBecauseEnemyDied{false};
     static inline fc::ClassWide<bool> removeCue{false};         // request: hide every cue and combo mark
     static inline fc::ClassWide<bool> timeIsOn{false};          // the countdown text is live
@@ -136,17 +136,17 @@ private:
     fc::Ref<fc::Button> redButn, yeButn, grButn;
     fc::Ref<fc::MeshRenderer> partnerMeshRender, enemy1MeshRender, playerMeshRender;
     fc::Ref<PlayerScript> mainCharScript, enemy1Script, partnerScript;
-    bool noAttackYet = true;     // no attack button pressed since the battle started
-    bool firstCombo = false;     // the first press of the battle has been handled
-    int randomInt = 0;           // drawn at each press, picks the next cue pattern
-    int difficulties = 60;       // exclusive bound of randomInt: 60, 80 or 100, +2 per bad attack
-    float combotimer = 0;        // seconds left to continue a combo
-    float timer = 0;             // seconds left in the attack phase
-    int intTimer = 0;            // timer truncated, for display
-    float calculationDelay = 0;  // seconds left before the hand-over
-    bool calculating = false;    // the hand-over delay runs
-    float timerCorrective = 0;   // seconds left on the stall watchdog
-    bool errDisp = false;        // the stall watchdog is armed
+    bool noAttackYet = true;      // no attack button pressed since the battle started
+    bool firstCombo = false;      // the first press of the battle has been handled
+    int randomInt = 0;            // drawn at each press, picks the next cue pattern
+    int difficulties = 60;        // exclusive bound of randomInt: 60, 80 or 100, +2 per bad attack
+    float combotimer = 0;         // seconds left to continue a combo
+    float timer = 0;              // seconds left in the attack phase
+    int intTimer = 0;             // timer truncated, for display
+    float calculationDelay = 0;   // seconds left before the hand-over
+    bool calculating = false;     // the hand-over delay runs
+    float timerCorrective = 0;    // seconds left on the stall watchdog
+    bool errDisp = false;         // the stall watchdog is armed
 
     // the steps of the frame (PlayerTurnScript.cpp), in order
     void takeNoticeRequests();

@@ -31,14 +31,12 @@ struct CueRow {
     const char* combos;   // the letters of the combo marks shown
 };
 constexpr CueRow kCueRows[] = {
-    {1, "PKE", ""},  {6, "PK", "K"},  {11, "KE", "K"},  {16, "PE", "E"},  {21, "KE", "E"},
-    {26, "PK", "P"}, {31, "PE", "P"}, {36, "PE", "PE"}, {37, "KE", "KE"}, {38, "PK", "PK"},
-    {39, "K", ""},   {40, "P", ""},   {41, "E", ""},    {42, "PK", ""},   {44, "KE", ""},
-    {46, "PE", ""},  {48, "P", "P"},  {50, "K", "K"},   {52, "E", "E"},   {57, "PE", ""},
-    {62, "KE", ""},  {67, "PK", ""},  {69, "K", ""},    {72, "P", ""},    {74, "E", ""},
-    {76, "E", "E"},  {78, "P", "P"},  {80, "PE", ""},   {82, "KE", ""},   {84, "PK", ""},
-    {86, "K", "K"},  {88, "P", "P"},  {90, "E", "E"},   {92, "E", ""},    {95, "P", ""},
-    {98, "K", ""},
+    {1, "PKE", ""},  {6, "PK", "K"},   {11, "KE", "K"},  {16, "PE", "E"},  {21, "KE", "E"}, {26, "PK", "P"},
+    {31, "PE", "P"}, {36, "PE", "PE"}, {37, "KE", "KE"}, {38, "PK", "PK"}, {39, "K", ""},   {40, "P", ""},
+    {41, "E", ""},   {42, "PK", ""},   {44, "KE", ""},   {46, "PE", ""},   {48, "P", "P"},  {50, "K", "K"},
+    {52, "E", "E"},  {57, "PE", ""},   {62, "KE", ""},   {67, "PK", ""},   {69, "K", ""},   {72, "P", ""},
+    {74, "E", ""},   {76, "E", "E"},   {78, "P", "P"},   {80, "PE", ""},   {82, "KE", ""},  {84, "PK", ""},
+    {86, "K", "K"},  {88, "P", "P"},   {90, "E", "E"},   {92, "E", ""},    {95, "P", ""},   {98, "K", ""},
 };
 
 void marks(const char* letters, bool (&out)[3]) {
@@ -47,7 +45,7 @@ void marks(const char* letters, bool (&out)[3]) {
 
 void show(const fc::Ref<fc::GameObject>& obj, bool on) { obj->setActive(on); }
 
-}  // namespace
+}   // namespace
 
 PlayerTurnScript::CuePattern PlayerTurnScript::cuePattern(int drawn) {
     CuePattern p;

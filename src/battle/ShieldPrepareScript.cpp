@@ -14,9 +14,9 @@ static const fc::OperationTable<ShieldPrepareScript> kOperations{
 namespace {
 // The shields get tighter with the enemy's level: a shorter tap window and faster halves.
 struct ShieldLevel {
-    int upToLevel;       // this row holds for levels up to here
-    float tapWindow;     // seconds
-    float slidingSpeed;  // pixels per second
+    int upToLevel;        // this row holds for levels up to here
+    float tapWindow;      // seconds
+    float slidingSpeed;   // pixels per second
 };
 constexpr ShieldLevel kShieldLevels[] = {
     {2, 1.2f, 1800},
@@ -36,7 +36,7 @@ void setAnimSpeeds(float speed) {
     PlayerTurnScript::enemyAnim->speed = speed;
     PlayerTurnScript::mainAnim->speed = speed;
 }
-}  // namespace
+}   // namespace
 
 float ShieldPrepareScript::tapWindowForLevel(int level) { return rowFor(level).tapWindow; }
 float ShieldPrepareScript::slidingSpeedForLevel(int level) { return rowFor(level).slidingSpeed; }
@@ -140,8 +140,8 @@ void ShieldPrepareScript::DefendScreenActiv() {
 }
 
 void ShieldPrepareScript::KillShield() {
-    for (auto* o : {&LeftShield, &RightShield, &BlueShield, &GoldShield, &screenTouchPanel, &successText,
-                    &failedText, &Instruction, &outlineGlow, &outlineShield})
+    for (auto* o : {&LeftShield, &RightShield, &BlueShield, &GoldShield, &screenTouchPanel, &successText, &failedText,
+                    &Instruction, &outlineGlow, &outlineShield})
         (*o)->setActive(false);
     goShieldGo = false;
     waitingForReaction = false;
@@ -152,8 +152,6 @@ void ShieldPrepareScript::KillShield() {
 
 // A text that is already up pops in again instead of being shown twice.
 void ShieldPrepareScript::showText(fc::GameObject& text) {
-    if (text.activeSelf())
-        ImageScalingIn::restartScalingIn = true;
-    else
-        text.setActive(true);
+    if (text.activeSelf()) ImageScalingIn::restartScalingIn = true;
+    else text.setActive(true);
 }

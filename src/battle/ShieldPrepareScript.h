@@ -16,17 +16,17 @@ public:
     fc::Ref<fc::GameObject> screenTouchPanel;          // full-screen tap target -> DefendScreenActiv()
     fc::Ref<fc::GameObject> successText, failedText, Instruction;
     fc::Ref<fc::GameObject> outlineGlow, outlineShield;
-    fc::Ref<fc::GameObject> shieldPanel;               // the shield panel
-    fc::Ref<fc::GameObject> pointer;                   // hint shown until the halves move
+    fc::Ref<fc::GameObject> shieldPanel;   // the shield panel
+    fc::Ref<fc::GameObject> pointer;       // hint shown until the halves move
 
     // class-wide, with their program-start values
-    static inline fc::ClassWide<bool> defendSucceed{false};      // the last normal attack was blocked
-    static inline fc::ClassWide<bool> goShieldGo{false};         // the halves are moving
-    static inline fc::ClassWide<bool> waitingForReaction{false}; // the halves have met; the window is open
-    static inline fc::ClassWide<bool> PreparingShield{false};    // request: set the shield screen up
-    static inline fc::ClassWide<bool> foldShields{false};        // request: fold outlines and tap target
-    static inline fc::ClassWide<bool> failedShields{false};      // request: show the failure and fold
-    static inline fc::ClassWide<bool> cancelShield{false};       // request: close everything
+    static inline fc::ClassWide<bool> defendSucceed{false};        // the last normal attack was blocked
+    static inline fc::ClassWide<bool> goShieldGo{false};           // the halves are moving
+    static inline fc::ClassWide<bool> waitingForReaction{false};   // the halves have met; the window is open
+    static inline fc::ClassWide<bool> PreparingShield{false};      // request: set the shield screen up
+    static inline fc::ClassWide<bool> foldShields{false};          // request: fold outlines and tap target
+    static inline fc::ClassWide<bool> failedShields{false};        // request: show the failure and fold
+    static inline fc::ClassWide<bool> cancelShield{false};         // request: close everything
 
     void frameUpdate() override;
 
@@ -42,6 +42,6 @@ private:
     void KillShield();
     void showText(fc::GameObject& text);
 
-    float InitialTimer = 0;     // seconds of tap window left
-    bool buttonPushed = false;  // the tap of this attack has been used
+    float InitialTimer = 0;      // seconds of tap window left
+    bool buttonPushed = false;   // the tap of this attack has been used
 };

@@ -49,9 +49,7 @@ void ShieldScript::arrive() {
 
 void ShieldScript::place(float coordinate) {
     fc::Vec3 p = shieldPicture->position();
-    if (xTransform)
-        p.x = coordinate;
-    else
-        p.y = coordinate;
+    if (xTransform) p.x = coordinate;
+    else p.y = coordinate;
     shieldPicture->setPosition(p);
 }

@@ -24,7 +24,7 @@ constexpr float kInstructionSeconds = 4;   // the instruction stays this long be
 
 // The share of the enemy's special that reaches the player, by blocked strikes.
 constexpr float kSpecialShare[ShieldSpecial::kStrikes + 1] = {1.0f, 0.9f, 0.75f, 0.5f};
-}  // namespace
+}   // namespace
 
 float ShieldSpecial::damageAfterBlocks(float damage, int blocked) {
     return std::trunc(damage * kSpecialShare[std::clamp(blocked, 0, kStrikes)]);
@@ -147,8 +147,6 @@ void ShieldSpecial::KillSpecialShield() {
 }
 
 void ShieldSpecial::showText(fc::GameObject& text) {
-    if (text.activeSelf())
-        ImageScalingIn::restartScalingIn = true;
-    else
-        text.setActive(true);
+    if (text.activeSelf()) ImageScalingIn::restartScalingIn = true;
+    else text.setActive(true);
 }

@@ -10,21 +10,21 @@
 class ShieldSpecial : public fc::Component {
 public:
     // scene data
-    fc::Ref<fc::GameObject> SpecialShield;             // the special shield panel
+    fc::Ref<fc::GameObject> SpecialShield;   // the special shield panel
     fc::Ref<fc::GameObject> LeftShield, RightShield;
-    fc::Ref<fc::GameObject> BlueShield;                // the met shield of each cycle: the tap window
-    fc::Ref<fc::GameObject> GoldShield;                // shown after three blocks
-    fc::Ref<fc::GameObject> screenTouchPanel;          // full-screen tap target -> SpecialEnemyButton()
+    fc::Ref<fc::GameObject> BlueShield;         // the met shield of each cycle: the tap window
+    fc::Ref<fc::GameObject> GoldShield;         // shown after three blocks
+    fc::Ref<fc::GameObject> screenTouchPanel;   // full-screen tap target -> SpecialEnemyButton()
     fc::Ref<fc::GameObject> successText, failedText, Instruction;
     fc::Ref<fc::GameObject> outlineGlow, outlineShield;
     fc::Ref<fc::GameObject> perfectText;
 
     // class-wide, with their program-start values
-    static inline fc::ClassWide<bool> resetSpecialShield{false};  // request: set the special shield up
-    static inline fc::ClassWide<bool> timeToInitial{false};       // request: start the next cycle
-    static inline fc::ClassWide<bool> buttonListener{false};      // a tap is awaited in this cycle
-    static inline fc::ClassWide<bool> cancelShield2{false};       // request: close everything
-    static inline fc::ClassWide<int> result{0};                   // strikes blocked, 0..3
+    static inline fc::ClassWide<bool> resetSpecialShield{false};   // request: set the special shield up
+    static inline fc::ClassWide<bool> timeToInitial{false};        // request: start the next cycle
+    static inline fc::ClassWide<bool> buttonListener{false};       // a tap is awaited in this cycle
+    static inline fc::ClassWide<bool> cancelShield2{false};        // request: close everything
+    static inline fc::ClassWide<int> result{0};                    // strikes blocked, 0..3
 
     void frameUpdate() override;
 

@@ -14,8 +14,8 @@ class ShieldSpecial;
 class ShieldStrikeMarks : public fc::Component {
 public:
     // scene data
-    fc::Ref<ShieldSpecial> shield;                 // the special shield it follows
-    std::array<fc::Ref<fc::Image>, 3> marks;       // first strike first
+    fc::Ref<ShieldSpecial> shield;             // the special shield it follows
+    std::array<fc::Ref<fc::Image>, 3> marks;   // first strike first
 
     // the pictures and colours of a mark (scene data too)
     std::string pendingPicture = "StrikeShield", blockedPicture = "StrikeBlocked", missedPicture = "StrikeMissed";

@@ -5,7 +5,7 @@
 namespace {
 constexpr float kSlowScale = 0.5f;
 constexpr float kFullScale = 1.0f;
-}  // namespace
+}   // namespace
 
 void TimeSlowScript::becameActive() { startSequence(Slowing()); }
 

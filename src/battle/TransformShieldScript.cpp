@@ -11,7 +11,7 @@ void setX(fc::GameObject& o, float x) {
     p.x = x;
     o.transform().setPosition(p);
 }
-}  // namespace
+}   // namespace
 
 void TransformShieldScript::fixedStep() {
     const float width = static_cast<float>(world().screenWidth());

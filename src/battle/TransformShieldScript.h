@@ -17,9 +17,9 @@ public:
     float checkLeftPos = 0;   // a copy of the left half's x, refreshed every fixed step
 
     // class-wide, with their program-start values
-    static inline fc::ClassWide<bool> repositionShield{false};  // request: halves back at the edges
-    static inline fc::ClassWide<bool> resetTimer{false};        // the pause before sliding is running
-    static inline fc::ClassWide<bool> backToInitial{false};     // request: start a cycle
+    static inline fc::ClassWide<bool> repositionShield{false};   // request: halves back at the edges
+    static inline fc::ClassWide<bool> resetTimer{false};         // the pause before sliding is running
+    static inline fc::ClassWide<bool> backToInitial{false};      // request: start a cycle
 
     void fixedStep() override;
 
@@ -29,7 +29,7 @@ private:
     float leftCurPos = 0, rightCurPos = 0;   // current x of the halves, pixels
     float transformTime = 300;               // pixels per second (level table each step)
     float centerScreen = 0;
-    float timer = 0.6f;                      // pause before the halves start, seconds (level table)
-    float curtime = 0;                       // pause left
-    bool shieldTransform = false;            // the halves are moving
+    float timer = 0.6f;             // pause before the halves start, seconds (level table)
+    float curtime = 0;              // pause left
+    bool shieldTransform = false;   // the halves are moving
 };

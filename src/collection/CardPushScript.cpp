@@ -5,7 +5,7 @@
 
 namespace {
 constexpr int kMainDummyRole = 5;
-}  // namespace
+}   // namespace
 
 void CardPushScript::becameActive() {
     Status = getComponentInParent<PlayerScript>();

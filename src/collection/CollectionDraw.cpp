@@ -19,7 +19,7 @@ constexpr int kFirstFusedCard = 8;
 constexpr int kFusedPickOffset = 2;
 constexpr float kSamePairStep = 0.1f;   // seconds between the same pair's spawn requests
 const std::string kNoPicture;
-}  // namespace
+}   // namespace
 
 int CollectionDraw::mainHeroPickOfCard(int value) {
     if (value < 1 || value > kCardCount) return 0;

@@ -17,7 +17,7 @@ public:
     enum class Ending { Open, CardTaken, PairKept };
 
     // scene data
-    fc::Ref<fc::GameObject> imageWindow;         // the first (or only) card window
+    fc::Ref<fc::GameObject> imageWindow;   // the first (or only) card window
     fc::Ref<fc::GameObject> StopButton;
     fc::Ref<fc::GameObject> partnerSelection;    // the partner screen, opened when the draw ends
     fc::Ref<fc::GameObject> youWinText;          // hidden when the draw ends
@@ -47,9 +47,9 @@ public:
     void becameActive() override;
 
     // buttons
-    void InsertMainChar();     // take the (first) card as the new main hero, once settled
-    void UseCurrentChar();     // go on with the current main hero and partner
-    void RestartCharSelect();  // flip again
+    void InsertMainChar();      // take the (first) card as the new main hero, once settled
+    void UseCurrentChar();      // go on with the current main hero and partner
+    void RestartCharSelect();   // flip again
 
 protected:
     // One frame of flipping: the fast phase, the slowing phase and the pictures.
@@ -59,8 +59,8 @@ protected:
     void stop();
 
     // what differs between the draws
-    virtual void drawCards() = 0;        // draw each card's value, 1..12
-    virtual void showCards() = 0;        // put each card's picture on its window
+    virtual void drawCards() = 0;   // draw each card's value, 1..12
+    virtual void showCards() = 0;   // put each card's picture on its window
     virtual void takeWindowImages() = 0;
     virtual void clearDummyBeforeSamePair() {}   // the two-card draw clears the hub's dummy request at once
     virtual void clearDummyInSamePair() {}       // the single-card draw clears it in the sequence
@@ -68,13 +68,13 @@ protected:
     [[nodiscard]] int drawValue();
     static void showPicture(fc::Image* image, const std::string& picture);
 
-    bool stopped = false;        // the player has stopped the draw
-    bool isStatic = false;       // the cards have settled
-    bool flippingcard = false;   // the card pictures must be refreshed
-    int randomizer = 1;          // drawn value of the first (or only) card, 1..12
-    float InitialSpeed = 0.05f;  // flip interval of the fast phase, seconds
-    float fastimer = 0.05f;      // seconds until the next flip
-    float slowingSpeed = 0.05f;  // flip interval of the slowing phase
+    bool stopped = false;         // the player has stopped the draw
+    bool isStatic = false;        // the cards have settled
+    bool flippingcard = false;    // the card pictures must be refreshed
+    int randomizer = 1;           // drawn value of the first (or only) card, 1..12
+    float InitialSpeed = 0.05f;   // flip interval of the fast phase, seconds
+    float fastimer = 0.05f;       // seconds until the next flip
+    float slowingSpeed = 0.05f;   // flip interval of the slowing phase
     fc::Ref<fc::Image> thisImage;
 
 private:

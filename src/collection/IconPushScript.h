@@ -24,5 +24,5 @@ private:
 
     fc::Ref<PlayerScript> Status;   // the fighter controller among the parents
     fc::Ref<fc::Image> thisImage;
-    int currentStatus = 20;         // the role last pushed
+    int currentStatus = 20;   // the role last pushed
 };

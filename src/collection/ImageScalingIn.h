@@ -11,7 +11,7 @@ public:
     float timer = 2;               // seconds the picture stays
     float scalingInSpeed = 0.8f;   // growth per second
     float startingSize = 0;
-    float endSize = 1.2f;          // the growth peaks past this
+    float endSize = 1.2f;   // the growth peaks past this
 
     // class-wide, with its program-start value
     static inline fc::ClassWide<bool> restartScalingIn{false};   // request: start the pop-in again
@@ -24,8 +24,8 @@ public:
 private:
     void reset();
 
-    float SizeX = 0, SizeY = 0;        // current scale
+    float SizeX = 0, SizeY = 0;   // current scale
     fc::Transform* thisImage = nullptr;
-    float nowTimer = 0;                // seconds left
-    bool largest = false;              // the growth has peaked
+    float nowTimer = 0;     // seconds left
+    bool largest = false;   // the growth has peaked
 };

@@ -12,4 +12,4 @@ std::optional<AdNetworkMode> adNetworkModeNamed(std::string_view name) {
     return std::nullopt;
 }
 
-}  // namespace content
+}   // namespace content

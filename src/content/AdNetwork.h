@@ -26,4 +26,4 @@ enum class AdNetworkMode { Mixed, Fill, NoFill, Error, Slow };
 // very first requests see it.
 void useAdNetwork(fc::World& world, AdNetworkMode mode, bool closedByPlayer);
 
-}  // namespace content
+}   // namespace content

@@ -56,7 +56,8 @@ fc::SimulatedAdNetwork* sceneAdNetwork(fc::World& world) {
 }
 
 void useAdNetwork(fc::World& world, AdNetworkMode mode, bool closedByPlayer) {
-    if (fc::SimulatedAdNetwork* network = sceneAdNetwork(world)) network->setBehaviour(adNetworkBehaviour(mode, closedByPlayer));
+    if (fc::SimulatedAdNetwork* network = sceneAdNetwork(world))
+        network->setBehaviour(adNetworkBehaviour(mode, closedByPlayer));
 }
 
 namespace {
@@ -83,7 +84,7 @@ public:
         ads.adMobVidID = settings.rewardedVideoId;
         ads.commercialStatus = false;
         ads.adSdk = std::make_shared<fc::SimulatedAdNetwork>(adNetworkBehaviour(AdNetworkMode::Mixed, false),
-                                                              b.world.settings().randomSeed);
+                                                             b.world.settings().randomSeed);
 
         b.world.createObject("RewardAdWatch").addComponent<IfAdsLoaded>();
     }
@@ -94,11 +95,11 @@ public:
     }
 };
 
-}  // namespace
+}   // namespace
 
 ScenePart& adPart() {
     static AdPart part;
     return part;
 }
 
-}  // namespace content
+}   // namespace content

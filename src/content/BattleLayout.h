@@ -24,4 +24,4 @@ inline constexpr fc::Vec3 kSelectionStageSpot{0, 0, 30};
 // The point a partner's tracking view looks at: the partner's chest.
 inline constexpr fc::Vec3 kPartnerLookPoint{kPartnerSpot.x, kChestHeight, kPartnerSpot.z};
 
-}  // namespace content
+}   // namespace content

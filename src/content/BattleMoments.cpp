@@ -22,7 +22,7 @@ namespace content {
 namespace {
 
 struct Moment {
-    float fraction;          // of the clip's length, 0..1
+    float fraction;   // of the clip's length, 0..1
     const char* operation;
 };
 
@@ -84,7 +84,7 @@ void addMoments(fc::AnimatorController& controller, const std::string& state, co
     for (const Moment& m : moments) controller.addMoment(state, m.fraction * length, m.operation);
 }
 
-}  // namespace
+}   // namespace
 
 void addBattleMoments(fc::AnimatorController& controller, int pick) {
     for (const ClipMoments& c : battleClips()) addMoments(controller, c.state, c.moments);
@@ -96,4 +96,4 @@ void addBattleMoments(fc::AnimatorController& controller, int pick) {
     addMoments(controller, attack, kEnemyAttack);
 }
 
-}  // namespace content
+}   // namespace content

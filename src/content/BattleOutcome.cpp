@@ -11,4 +11,4 @@ BattleOutcome battleOutcome() {
     return lost ? BattleOutcome::Lost : BattleOutcome::Won;
 }
 
-}  // namespace content
+}   // namespace content

@@ -12,4 +12,4 @@ enum class BattleOutcome {
 
 [[nodiscard]] BattleOutcome battleOutcome();
 
-}  // namespace content
+}   // namespace content

@@ -42,11 +42,11 @@ public:
         text.size = fc::Vec2(260, 52);
     }
 };
-}  // namespace
+}   // namespace
 
 ScenePart& battleRestartPart() {
     static BattleRestartPart part;
     return part;
 }
 
-}  // namespace content
+}   // namespace content

@@ -17,9 +17,9 @@
 //   "healthBAR"
 #include "battle/PlayerTurnScript.h"
 #include "content/SceneParts.h"
-#include "ui/SpawnedDestroyer.h"
 #include "content/UiBuild.h"
 #include "platform/Operations.h"
+#include "ui/SpawnedDestroyer.h"
 
 namespace content {
 namespace {
@@ -49,9 +49,13 @@ public:
         turn_ = &turn;
 
         // overlays under everything else
-        turn.zoomPlayer = &image(b, "ZoomPlayer", &screen, {640, 360}, kFullScreen, kSpeedLines, false, "speedLines").gameObject();
-        turn.zoomEnemy = &image(b, "ZoomEnemy", &screen, {640, 360}, kFullScreen, kSpeedLines, false, "speedLines").gameObject();
-        turn.SpeedLiningCombo = &image(b, "SpeedLiningCombo", &screen, {640, 360}, kFullScreen, {1, 0.8f, 0.3f, 0.15f}, false, "speedLines").gameObject();
+        turn.zoomPlayer =
+            &image(b, "ZoomPlayer", &screen, {640, 360}, kFullScreen, kSpeedLines, false, "speedLines").gameObject();
+        turn.zoomEnemy =
+            &image(b, "ZoomEnemy", &screen, {640, 360}, kFullScreen, kSpeedLines, false, "speedLines").gameObject();
+        turn.SpeedLiningCombo =
+            &image(b, "SpeedLiningCombo", &screen, {640, 360}, kFullScreen, {1, 0.8f, 0.3f, 0.15f}, false, "speedLines")
+                 .gameObject();
 
         fc::GameObject& buttons = panel(b, "Playing3Button", &screen, false);
         red_ = &button(b, "RedButton", &buttons, {kRedX, kButtonY}, kButtonSize, kRed);
@@ -61,35 +65,57 @@ public:
         label(b, "RedLabel", &red_->gameObject(), {kRedX, kButtonY}, {120, 40}, "PUNCH", 22);
         label(b, "GreenLabel", &green_->gameObject(), {kGreenX, kButtonY}, {120, 40}, "KICK", 22);
         label(b, "YellowLabel", &yellow_->gameObject(), {kYellowX, kButtonY}, {120, 40}, "ENERGY", 22);
-        turn.buttonPushedRed = &image(b, "RedPressed", &red_->gameObject(), {kRedX, kButtonY}, {150, 150}, kPressed, false).gameObject();
-        turn.buttonPushedGreen = &image(b, "GreenPressed", &green_->gameObject(), {kGreenX, kButtonY}, {150, 150}, kPressed, false).gameObject();
-        turn.buttonPushedYellow = &image(b, "YellowPressed", &yellow_->gameObject(), {kYellowX, kButtonY}, {150, 150}, kPressed, false).gameObject();
+        turn.buttonPushedRed =
+            &image(b, "RedPressed", &red_->gameObject(), {kRedX, kButtonY}, {150, 150}, kPressed, false).gameObject();
+        turn.buttonPushedGreen =
+            &image(b, "GreenPressed", &green_->gameObject(), {kGreenX, kButtonY}, {150, 150}, kPressed, false)
+                 .gameObject();
+        turn.buttonPushedYellow =
+            &image(b, "YellowPressed", &yellow_->gameObject(), {kYellowX, kButtonY}, {150, 150}, kPressed, false)
+                 .gameObject();
 
         fc::GameObject& guide = panel(b, "MiddleGuideUI", &screen, false);
-        turn.punchingCueImage = &image(b, "PunchCue", &guide, {kRedX, kCueY}, kCueSize, kRed, false, "cuePunch").gameObject();
-        turn.kickingCueImage = &image(b, "KickCue", &guide, {kGreenX, kCueY}, kCueSize, kGreen, false, "cueKick").gameObject();
-        turn.energyCueImage = &image(b, "EnergyCue", &guide, {kYellowX, kCueY}, kCueSize, kYellow, false, "cueEnergy").gameObject();
-        turn.punchingComboImage = &image(b, "PunchCombo", &guide, {kRedX, kComboY}, kComboSize, kComboMark, false, "comboMark").gameObject();
-        turn.kickingComboImage = &image(b, "KickCombo", &guide, {kGreenX, kComboY}, kComboSize, kComboMark, false, "comboMark").gameObject();
-        turn.energyComboImage = &image(b, "EnergyCombo", &guide, {kYellowX, kComboY}, kComboSize, kComboMark, false, "comboMark").gameObject();
+        turn.punchingCueImage =
+            &image(b, "PunchCue", &guide, {kRedX, kCueY}, kCueSize, kRed, false, "cuePunch").gameObject();
+        turn.kickingCueImage =
+            &image(b, "KickCue", &guide, {kGreenX, kCueY}, kCueSize, kGreen, false, "cueKick").gameObject();
+        turn.energyCueImage =
+            &image(b, "EnergyCue", &guide, {kYellowX, kCueY}, kCueSize, kYellow, false, "cueEnergy").gameObject();
+        turn.punchingComboImage =
+            &image(b, "PunchCombo", &guide, {kRedX, kComboY}, kComboSize, kComboMark, false, "comboMark").gameObject();
+        turn.kickingComboImage =
+            &image(b, "KickCombo", &guide, {kGreenX, kComboY}, kComboSize, kComboMark, false, "comboMark").gameObject();
+        turn.energyComboImage =
+            &image(b, "EnergyCombo", &guide, {kYellowX, kComboY}, kComboSize, kComboMark, false, "comboMark")
+                 .gameObject();
         // the countdown under the pause button, the type marker and the damage under it
-        fc::GameObject& timerCase = image(b, "TimerTextCase", &guide, {640, 632}, {140, 76}, {0, 0, 0, 0.5f}, false).gameObject();
+        fc::GameObject& timerCase =
+            image(b, "TimerTextCase", &guide, {640, 632}, {140, 76}, {0, 0, 0, 0.5f}, false).gameObject();
         turn.timerTextCase = &timerCase;
         turn.uiText = &label(b, "TimerText", &timerCase, {640, 632}, {130, 70}, " ", 56);
-        turn.timeUpCase = &banner(b, "TimeUpCase", &guide, {640, 632}, {360, 76}, "TIME UP", 52, kNotice, false).gameObject();
+        turn.timeUpCase =
+            &banner(b, "TimeUpCase", &guide, {640, 632}, {360, 76}, "TIME UP", 52, kNotice, false).gameObject();
 
         // notices in the middle of the screen
-        turn.cautionNotice = &banner(b, "CautionNotice", &screen, {640, 480}, {520, 70}, "Turn over!", 40, kYellow, false).gameObject();
-        turn.EnemyAboutToAttackText = &banner(b, "EnemyAboutToAttackText", &screen, {640, 480}, {620, 70}, "The enemy is about to attack!", 38, kNotice, false).gameObject();
-        turn.EnemySpecialText = &banner(b, "EnemySpecialText", &screen, {640, 420}, {620, 70}, "Enemy special attack!", 40, kNotice, false).gameObject();
+        turn.cautionNotice =
+            &banner(b, "CautionNotice", &screen, {640, 480}, {520, 70}, "Turn over!", 40, kYellow, false).gameObject();
+        turn.EnemyAboutToAttackText = &banner(b, "EnemyAboutToAttackText", &screen, {640, 480}, {620, 70},
+                                              "The enemy is about to attack!", 38, kNotice, false)
+                                           .gameObject();
+        turn.EnemySpecialText =
+            &banner(b, "EnemySpecialText", &screen, {640, 420}, {620, 70}, "Enemy special attack!", 40, kNotice, false)
+                 .gameObject();
         // The notices and the press feedback hide themselves once read; they can be shown again.
         turn.EnemyAboutToAttackText->addComponent<SpawnedDestroyer>().timer = 2.0f;
         turn.EnemySpecialText->addComponent<SpawnedDestroyer>().timer = 2.0f;
-        for (fc::Ref<fc::GameObject>* pressed : {&turn.buttonPushedRed, &turn.buttonPushedGreen, &turn.buttonPushedYellow})
+        for (fc::Ref<fc::GameObject>* pressed :
+             {&turn.buttonPushedRed, &turn.buttonPushedGreen, &turn.buttonPushedYellow})
             (*pressed)->addComponent<SpawnedDestroyer>().timer = 0.3f;
         // "special full" labels under the two special gauges (player left, enemy right)
-        turn.maxedTextP = &banner(b, "MaxedTextP", &screen, {260, 600}, {220, 36}, "SPECIAL MAX", 24, kYellow, false).gameObject();
-        turn.maxedTextE = &banner(b, "MaxedTextE", &screen, {1020, 600}, {220, 36}, "SPECIAL MAX", 24, kYellow, false).gameObject();
+        turn.maxedTextP =
+            &banner(b, "MaxedTextP", &screen, {260, 600}, {220, 36}, "SPECIAL MAX", 24, kYellow, false).gameObject();
+        turn.maxedTextE =
+            &banner(b, "MaxedTextE", &screen, {1020, 600}, {220, 36}, "SPECIAL MAX", 24, kYellow, false).gameObject();
 
         turn.Redon = &red_->gameObject();
         turn.Greon = &green_->gameObject();
@@ -128,11 +154,11 @@ private:
     fc::Button *red_ = nullptr, *green_ = nullptr, *yellow_ = nullptr;
 };
 
-}  // namespace
+}   // namespace
 
 ScenePart& battleScreenPart() {
     static BattleScreenPart part;
     return part;
 }
 
-}  // namespace content
+}   // namespace content

@@ -18,4 +18,4 @@ fc::GameObject& buildShieldCanvas(fc::World& world);
 ShieldPrepareScript& buildNormalShield(fc::World& world, fc::GameObject& canvas);
 ShieldSpecial& buildSpecialShield(fc::World& world, fc::GameObject& canvas);
 
-}  // namespace content
+}   // namespace content

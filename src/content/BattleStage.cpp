@@ -114,14 +114,14 @@ public:
                               .addComponent<SpawnerParticle>();
         particles.SpaceParticleA = fc::Templates::find("SpaceParticlesA");
         particles.SpaceParticleB = fc::Templates::find("SpaceParticlesB");
-
     }
 
     void wire(SceneBuild& b) override {
         // The chambers come up with the start-up's chamber container; the particles with the
         // selection screens.
         if (fc::GameObject* chambers = b.tryGet("ChamberContainer")) b.get("ChamberSpawner").setParent(chambers, true);
-        if (fc::GameObject* selection = b.tryGet("SelectionRoot")) b.get("SpaceParticleSpawner").setParent(selection, true);
+        if (fc::GameObject* selection = b.tryGet("SelectionRoot"))
+            b.get("SpaceParticleSpawner").setParent(selection, true);
     }
 
 private:
@@ -142,11 +142,11 @@ private:
     }
 };
 
-}  // namespace
+}   // namespace
 
 ScenePart& battleStagePart() {
     static BattleStagePart part;
     return part;
 }
 
-}  // namespace content
+}   // namespace content

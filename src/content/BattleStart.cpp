@@ -1,25 +1,25 @@
-#include "content/CharacterPictures.h"
 #include "content/BattleStart.h"
+#include "content/CharacterPictures.h"
 
 #include "ads/TheAdsScript.h"
+#include "app/PauseScript.h"
 #include "battle/HealthBarScript.h"
 #include "battle/PlayerScript.h"
 #include "battle/PlayerTurnScript.h"
 #include "content/CharacterStats.h"
 #include "content/StageTemplates.h"
+#include "platform/ClassWide.h"
 #include "platform/Log.h"
 #include "platform/Templates.h"
-#include "selection/CharSpaceScript.h"
-#include "ui/DelayedAction.h"
-#include "app/PauseScript.h"
-#include "platform/ClassWide.h"
 #include "platform/World.h"
+#include "selection/CharSpaceScript.h"
+#include "staging/CameraControl.h"
 #include "staging/SpawnerA.h"
 #include "staging/SpawnerB.h"
 #include "staging/SpawnerC.h"
 #include "staging/SpawnerD.h"
-#include "staging/CameraControl.h"
 #include "staging/StageSpawn.h"
+#include "ui/DelayedAction.h"
 
 namespace content {
 
@@ -54,7 +54,8 @@ void requestBattle(fc::World& world, const std::vector<int>& picks) {
         SpawnerD::spawningEnemy2 = true;
     }
     CharSpaceScript::EnemyTotalNumber = twoEnemies ? 2 : 1;
-    StageSpawn::StagePrefab = fc::Templates::find(kStageTemplateNames[static_cast<std::size_t>(enemyPick) % kStageTemplateNames.size()]);
+    StageSpawn::StagePrefab =
+        fc::Templates::find(kStageTemplateNames[static_cast<std::size_t>(enemyPick) % kStageTemplateNames.size()]);
     StageSpawn::spawningStage = true;
     CharSpaceScript::StageBonus = twoEnemies ? 2 : 1;
     PlayerTurnScript::Gamestarted = false;
@@ -79,4 +80,4 @@ void requestBattle(fc::World& world, const std::vector<int>& picks) {
     };
 }
 
-}  // namespace content
+}   // namespace content

@@ -14,4 +14,4 @@ namespace content {
 // one the authored scene was built in.
 void requestBattle(fc::World& world, const std::vector<int>& picks);
 
-}  // namespace content
+}   // namespace content

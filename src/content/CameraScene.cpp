@@ -70,7 +70,13 @@ const std::vector<View>& viewTable() {
         {"SpCamPlayer", {-0.9f, 1.5f, -2.4f}, kHero, 42, 1, Shake::None, &CameraControl::spCamPlayer},
         {"SpCamEnemy", {0.9f, 1.5f, -2.4f}, kEnemy, 42, 1, Shake::Boom, &CameraControl::spCamEnemy},
         {"SpPartnerCam", {-4.4f, 1.4f, -1.8f}, kPartner, 48, 1, Shake::Boom, &CameraControl::spPartner},
-        {"PartnerStillCam", {-5.2f, 2.1f, -4.0f}, {0.2f, 1.0f, 0.4f}, 50, 1, Shake::Partner, &CameraControl::partnerStill},
+        {"PartnerStillCam",
+         {-5.2f, 2.1f, -4.0f},
+         {0.2f, 1.0f, 0.4f},
+         50,
+         1,
+         Shake::Partner,
+         &CameraControl::partnerStill},
         {"EnemyTrackCam", {0.2f, 2.2f, -4.6f}, kEnemy, 46, 1, Shake::Boom, &CameraControl::enemyTrack},
         {"PlayerAsTargetCam", {0.8f, 1.8f, -3.8f}, kHero, 45, 1, Shake::Hero, &CameraControl::playerAsTarget},
         {"EnemyAsTargetCam", {-3.6f, 1.9f, -1.8f}, kEnemy, 45, 1, Shake::Hero, &CameraControl::enemyAsTarget},
@@ -143,9 +149,11 @@ void addViewLights(fc::World& w, fc::GameObject& light) {
             fc::GameObject& aim = w.createObject(std::string(v.name) + ".LightAim", &root);
             aim.transform().setRotation(facing(v.position + vl.from, v.lookAt));
             switch (vl.member) {
-                case LightMember::Plain: addLightChange<LightChange>(root, aim, light, vl.intensity); break;
-                case LightMember::Selection: addLightChange<LightChangeForSelectionCam>(root, aim, light, vl.intensity); break;
-                case LightMember::Overloader: addLightChange<LightChangeOverloader>(root, aim, light, vl.intensity); break;
+            case LightMember::Plain: addLightChange<LightChange>(root, aim, light, vl.intensity); break;
+            case LightMember::Selection:
+                addLightChange<LightChangeForSelectionCam>(root, aim, light, vl.intensity);
+                break;
+            case LightMember::Overloader: addLightChange<LightChangeOverloader>(root, aim, light, vl.intensity); break;
             }
         }
     }
@@ -198,12 +206,13 @@ fc::Clip lensClip(float length, const char* lens, decltype(fc::Track::keys) keys
 std::shared_ptr<fc::AnimatorController> introController(const fc::GameObject& root) {
     auto c = std::make_shared<fc::AnimatorController>();
     c->name = "IntroCamera";
-    fc::Clip clip = lensClip(4.5f, "IntroCam.Lens", {
-        lensKey(0.0f, root, {5.5f, 1.4f, -2.5f}, {2.0f, 1.3f, 0}),
-        lensKey(1.5f, root, {3.0f, 2.2f, -4.5f}, kMiddle),
-        lensKey(3.0f, root, {-4.5f, 2.0f, -3.5f}, {-1.0f, 1.1f, 0}),
-        lensKey(4.5f, root, kMainViewFrom, kMainViewAt),
-    });
+    fc::Clip clip = lensClip(4.5f, "IntroCam.Lens",
+                             {
+                                 lensKey(0.0f, root, {5.5f, 1.4f, -2.5f}, {2.0f, 1.3f, 0}),
+                                 lensKey(1.5f, root, {3.0f, 2.2f, -4.5f}, kMiddle),
+                                 lensKey(3.0f, root, {-4.5f, 2.0f, -3.5f}, {-1.0f, 1.1f, 0}),
+                                 lensKey(4.5f, root, kMainViewFrom, kMainViewAt),
+                             });
     clip.moments.push_back({4.5f, "IntroEND"});
     c->states.emplace_back("Intro", clip);
     c->defaultState = "Intro";
@@ -215,11 +224,12 @@ std::shared_ptr<fc::AnimatorController> introController(const fc::GameObject& ro
 std::shared_ptr<fc::AnimatorController> specialViewController(const fc::GameObject& root) {
     auto c = std::make_shared<fc::AnimatorController>();
     c->name = "PlayerSpecialCamera";
-    fc::Clip clip = lensClip(2.0f, "SpCamPlayer.Lens", {
-        lensKey(0.0f, root, {-0.4f, 2.0f, -3.6f}, kHero),
-        lensKey(1.2f, root, {-0.9f, 1.5f, -2.4f}, kHero),
-        lensKey(2.0f, root, {-1.0f, 1.4f, -2.3f}, kHero),
-    });
+    fc::Clip clip = lensClip(2.0f, "SpCamPlayer.Lens",
+                             {
+                                 lensKey(0.0f, root, {-0.4f, 2.0f, -3.6f}, kHero),
+                                 lensKey(1.2f, root, {-0.9f, 1.5f, -2.4f}, kHero),
+                                 lensKey(2.0f, root, {-1.0f, 1.4f, -2.3f}, kHero),
+                             });
     clip.moments.push_back({0.6f, "turnOnInstruction"});
     clip.moments.push_back({1.2f, "doPowerBuild"});
     c->states.emplace_back("SpecialView", clip);
@@ -229,10 +239,10 @@ std::shared_ptr<fc::AnimatorController> specialViewController(const fc::GameObje
 
 void addShaker(fc::GameObject& lens, Shake shake) {
     switch (shake) {
-        case Shake::Hero: lens.addComponent<CamShaker>(); break;
-        case Shake::Partner: lens.addComponent<PartnerShakeCam>(); break;
-        case Shake::Boom: lens.addComponent<TestShake>(); break;
-        case Shake::None: break;
+    case Shake::Hero: lens.addComponent<CamShaker>(); break;
+    case Shake::Partner: lens.addComponent<PartnerShakeCam>(); break;
+    case Shake::Boom: lens.addComponent<TestShake>(); break;
+    case Shake::None: break;
     }
 }
 
@@ -257,7 +267,8 @@ public:
         sun.directional = true;
         sun.color = fc::Vec3(1.0f, 0.96f, 0.9f);
         sun.intensity = kViewLights[0].intensity;
-        mainLight.transform().localRotation = facing(viewTable()[0].position + kViewLights[0].from, viewTable()[0].lookAt);
+        mainLight.transform().localRotation =
+            facing(viewTable()[0].position + kViewLights[0].from, viewTable()[0].lookAt);
         addViewLights(w, mainLight);
 
         fc::GameObject& intro = *w.find("IntroCam");
@@ -302,11 +313,11 @@ public:
     }
 };
 
-}  // namespace
+}   // namespace
 
 ScenePart& cameraPart() {
     static CameraPart part;
     return part;
 }
 
-}  // namespace content
+}   // namespace content

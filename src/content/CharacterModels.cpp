@@ -36,7 +36,7 @@ using fc::Vec4;
 struct Palette {
     Vec4 primary;   // torso and head
     Vec4 limbs;
-    Vec4 accent;    // fists, feet, visor, features
+    Vec4 accent;   // fists, feet, visor, features
 };
 
 // Base palettes by line (index = base hero pick), with the fallback partner at 0 and the two
@@ -85,10 +85,10 @@ Form formOf(int pick) {
 }
 
 struct Growth {
-    float scale;    // the template's
-    float bulk;     // limbs
-    float feature;  // the family's features
-    float glow;     // accents
+    float scale;     // the template's
+    float bulk;      // limbs
+    float feature;   // the family's features
+    float glow;      // accents
 };
 
 Growth growthOf(Form f) {
@@ -201,7 +201,8 @@ void addFamilyFeatures(RigBuilder& r, const Rig& g, int line, float k) {
         for (int i = 0; i < 3; ++i) {
             const float side = static_cast<float>(i - 1);
             r.mesh(i == 0 ? "FlameL" : (i == 1 ? "Flame" : "FlameR"), g.head, Primitive::Cone,
-                   {0.2f * side, 0.5f, -0.05f}, Vec3(0.36f, (side == 0 ? 1.3f : 0.9f) * k, 0.36f), kAccent, {-10, 0, -20 * side});
+                   {0.2f * side, 0.5f, -0.05f}, Vec3(0.36f, (side == 0 ? 1.3f : 0.9f) * k, 0.36f), kAccent,
+                   {-10, 0, -20 * side});
         }
         break;
     case 2:   // machine: a box head with a tall antenna, a broad chest plate
@@ -215,14 +216,17 @@ void addFamilyFeatures(RigBuilder& r, const Rig& g, int line, float k) {
         }
         break;
     case 3:   // gunner: a big cannon on the right arm and a wide-brimmed helmet
-        r.mesh("ArmCannon", g.armR, Primitive::Cylinder, {0, -1.3f, 0.25f}, Vec3(0.5f, 0.45f + 0.12f * k, 0.5f), kAccent, {-90, 0, 0});
-        r.mesh("Brim", g.head, Primitive::Cylinder, {0, 0.18f, 0}, Vec3(1.5f + 0.15f * k, 0.07f, 1.5f + 0.15f * k), kLimbs);
+        r.mesh("ArmCannon", g.armR, Primitive::Cylinder, {0, -1.3f, 0.25f}, Vec3(0.5f, 0.45f + 0.12f * k, 0.5f),
+               kAccent, {-90, 0, 0});
+        r.mesh("Brim", g.head, Primitive::Cylinder, {0, 0.18f, 0}, Vec3(1.5f + 0.15f * k, 0.07f, 1.5f + 0.15f * k),
+               kLimbs);
         break;
     case 4:   // runner: two long ears swept back, a scarf streaming out behind
         for (float side : {-1.0f, 1.0f})
             r.mesh(side < 0 ? "EarL" : "EarR", g.head, Primitive::Cone, {0.2f * side, 0.3f, -0.2f},
                    Vec3(0.3f, 1.3f * k, 0.24f), kAccent, {-38, 0, -14 * side});
-        r.mesh("Scarf", g.body, Primitive::Cube, {0.35f, 0.8f, -0.75f}, Vec3(0.28f, 0.1f, 1.6f * k), kAccent, {-15, 35, 0});
+        r.mesh("Scarf", g.body, Primitive::Cube, {0.35f, 0.8f, -0.75f}, Vec3(0.28f, 0.1f, 1.6f * k), kAccent,
+               {-15, 35, 0});
         break;
     case 5:   // jet: broad wings on the back and a fin on the helmet
         for (float side : {-1.0f, 1.0f})
@@ -237,12 +241,15 @@ void addFamilyFeatures(RigBuilder& r, const Rig& g, int line, float k) {
         r.mesh("Tail", g.body, Primitive::Cone, {0, -0.55f, -0.9f}, Vec3(0.25f, 1.3f * k, 0.25f), kLimbs, {-120, 0, 0});
         break;
     case 7:   // silver: a long cape and a round shield on the left arm
-        r.mesh("Cape", g.body, Primitive::Cube, {0, -0.55f, -0.55f}, Vec3(1.7f + 0.2f * k, 2.5f + 0.2f * k, 0.06f), kAccent, {10, 0, 0});
-        r.mesh("Buckler", g.armL, Primitive::Cylinder, {-0.25f, -0.95f, 0}, Vec3(0.95f * k, 0.08f, 0.95f * k), kLimbs, {0, 0, 90});
+        r.mesh("Cape", g.body, Primitive::Cube, {0, -0.55f, -0.55f}, Vec3(1.7f + 0.2f * k, 2.5f + 0.2f * k, 0.06f),
+               kAccent, {10, 0, 0});
+        r.mesh("Buckler", g.armL, Primitive::Cylinder, {-0.25f, -0.95f, 0}, Vec3(0.95f * k, 0.08f, 0.95f * k), kLimbs,
+               {0, 0, 90});
         break;
     case 8:   // fusion partner: two big bunches of hair
         for (float side : {-1.0f, 1.0f})
-            r.mesh(side < 0 ? "BunL" : "BunR", g.head, Primitive::Sphere, {0.46f * side, 0.32f, -0.1f}, Vec3(0.46f), kAccent);
+            r.mesh(side < 0 ? "BunL" : "BunR", g.head, Primitive::Sphere, {0.46f * side, 0.32f, -0.1f}, Vec3(0.46f),
+                   kAccent);
         break;
     case 9:   // wizard: a tall hat and a long beard
         r.mesh("Hat", g.head, Primitive::Cone, {0, 0.62f, -0.05f}, Vec3(0.9f, 1.1f, 0.9f), kLimbs, {-10, 0, 0});
@@ -281,7 +288,8 @@ CharacterModel buildModel(int pick) {
                    {id + " limbs", palette.limbs, 0},
                    {id + " accent", palette.accent, grow.glow},
                    {id + " core", palette.accent, 1.0f}};
-    m.backdrop = Vec4(glm::mix(Vec3(kLinePalettes[static_cast<std::size_t>(line)].primary), Vec3(0.1f, 0.1f, 0.16f), 0.45f), 1);
+    m.backdrop =
+        Vec4(glm::mix(Vec3(kLinePalettes[static_cast<std::size_t>(line)].primary), Vec3(0.1f, 0.1f, 0.16f), 0.45f), 1);
 
     RigBuilder r(m);
     const Rig g = buildRig(r, grow.bulk);
@@ -290,7 +298,7 @@ CharacterModel buildModel(int pick) {
     return m;
 }
 
-}  // namespace
+}   // namespace
 
 int CharacterModel::find(const std::string& name) const {
     for (std::size_t i = 0; i < parts.size(); ++i)
@@ -301,11 +309,12 @@ int CharacterModel::find(const std::string& name) const {
 const CharacterModel& characterModel(int pick) {
     static const std::array<std::unique_ptr<CharacterModel>, kCharacterCount> models = [] {
         std::array<std::unique_ptr<CharacterModel>, kCharacterCount> all;
-        for (int p = 0; p < kCharacterCount; ++p) all[static_cast<std::size_t>(p)] = std::make_unique<CharacterModel>(buildModel(p));
+        for (int p = 0; p < kCharacterCount; ++p)
+            all[static_cast<std::size_t>(p)] = std::make_unique<CharacterModel>(buildModel(p));
         return all;
     }();
     if (pick < 0 || pick >= kCharacterCount) pick = 0;
     return *models[static_cast<std::size_t>(pick)];
 }
 
-}  // namespace content
+}   // namespace content

@@ -24,19 +24,19 @@ struct ModelMaterial {
 
 struct ModelPart {
     std::string name;
-    int parent = -1;                          // an earlier part; -1: the template's root
-    std::optional<fc::Primitive> shape;       // none: a pivot without a mesh
-    int material = 0;                         // into CharacterModel::materials
+    int parent = -1;                      // an earlier part; -1: the template's root
+    std::optional<fc::Primitive> shape;   // none: a pivot without a mesh
+    int material = 0;                     // into CharacterModel::materials
     fc::Vec3 position{0, 0, 0};
     fc::Quat rotation{1, 0, 0, 0};
     fc::Vec3 scale{1, 1, 1};
 };
 
 struct CharacterModel {
-    float scale = 0.5f;                       // of the whole template: about two units tall at 0.5
-    std::vector<ModelMaterial> materials;     // primary (torso, head), limbs, accent, core
-    std::vector<ModelPart> parts;             // parents first; "Body" is the first part with a mesh
-    fc::Vec4 backdrop{0.2f, 0.2f, 0.25f, 1};  // the family's colour behind its pictures
+    float scale = 0.5f;                        // of the whole template: about two units tall at 0.5
+    std::vector<ModelMaterial> materials;      // primary (torso, head), limbs, accent, core
+    std::vector<ModelPart> parts;              // parents first; "Body" is the first part with a mesh
+    fc::Vec4 backdrop{0.2f, 0.2f, 0.25f, 1};   // the family's colour behind its pictures
 
     [[nodiscard]] int find(const std::string& name) const;   // -1: none
 };
@@ -44,4 +44,4 @@ struct CharacterModel {
 // Built once per program; `pick` 0..34 (pick 0's model outside).
 [[nodiscard]] const CharacterModel& characterModel(int pick);
 
-}  // namespace content
+}   // namespace content

@@ -24,7 +24,7 @@ std::string named(CharacterPictureKind kind, int pick) {
     return {};
 }
 
-}  // namespace
+}   // namespace
 
 std::string cardPicture(int pick) { return named(CharacterPictureKind::Card, pick); }
 std::string iconPicture(int pick) { return named(CharacterPictureKind::Icon, pick); }
@@ -47,4 +47,4 @@ std::optional<CharacterPicture> characterPictureOf(std::string_view picture) {
     return std::nullopt;
 }
 
-}  // namespace content
+}   // namespace content

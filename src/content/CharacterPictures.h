@@ -25,4 +25,4 @@ struct CharacterPicture {
 [[nodiscard]] bool namesCharacterPicture(std::string_view picture);
 [[nodiscard]] std::optional<CharacterPicture> characterPictureOf(std::string_view picture);
 
-}  // namespace content
+}   // namespace content

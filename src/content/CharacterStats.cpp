@@ -71,7 +71,7 @@ constexpr std::array<CharacterStatRow, kCharacterCount> kStats{{
 }};
 // clang-format on
 
-}  // namespace
+}   // namespace
 
 const CharacterStatRow& characterStats(int pick) {
     if (pick < 0 || pick >= kCharacterCount) return kStats[0];
@@ -83,4 +83,4 @@ fc::TemplateRef characterTemplate(int pick) {
     return fc::Templates::find(kStats[static_cast<std::size_t>(pick)].templateName);
 }
 
-}  // namespace content
+}   // namespace content

@@ -12,10 +12,10 @@ struct CharacterStatRow {
     float Health;
     float punch, kick, energy;
     float Special;
-    float Speed;                // 1..10: attack-phase length and partner gauge
-    int Type;                   // 1..5
-    int LevelofChar;            // 2..6
-    bool canMeetWizard;         // may still be upgraded while it is the main hero
+    float Speed;          // 1..10: attack-phase length and partner gauge
+    int Type;             // 1..5
+    int LevelofChar;      // 2..6
+    bool canMeetWizard;   // may still be upgraded while it is the main hero
 };
 
 inline constexpr int kCharacterCount = 35;   // picks 0..34
@@ -25,4 +25,4 @@ inline constexpr int kCharacterCount = 35;   // picks 0..34
 // The registered template of `pick`; empty outside 0..34.
 [[nodiscard]] fc::TemplateRef characterTemplate(int pick);
 
-}  // namespace content
+}   // namespace content

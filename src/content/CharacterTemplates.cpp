@@ -49,7 +49,8 @@ fc::GameObject& buildModelObjects(fc::World& w, fc::GameObject& root, const Char
     std::vector<fc::GameObject*> objects;
     objects.reserve(model.parts.size());
     for (const ModelPart& part : model.parts) {
-        fc::GameObject& o = w.createObject(part.name, part.parent < 0 ? &root : objects[static_cast<std::size_t>(part.parent)]);
+        fc::GameObject& o =
+            w.createObject(part.name, part.parent < 0 ? &root : objects[static_cast<std::size_t>(part.parent)]);
         o.transform().localPosition = part.position;
         o.transform().localRotation = part.rotation;
         o.transform().localScale = part.scale;
@@ -117,12 +118,14 @@ fc::GameObject& buildCharacter(fc::World& w, fc::GameObject* parent, int pick) {
     return root;
 }
 
-}  // namespace
+}   // namespace
 
 void registerCharacterTemplates() {
     for (int pick = 0; pick < kCharacterCount; ++pick)
         fc::Templates::add(characterStats(pick).templateName,
-                           [pick](fc::World& w, fc::GameObject* parent) -> fc::GameObject& { return buildCharacter(w, parent, pick); });
+                           [pick](fc::World& w, fc::GameObject* parent) -> fc::GameObject& {
+                               return buildCharacter(w, parent, pick);
+                           });
 }
 
-}  // namespace content
+}   // namespace content

@@ -40,7 +40,7 @@ constexpr float kButtonY = 160;
 constexpr int kCardHeroes[] = {1, 2, 3, 4, 5, 6, 7, 10, 11, 12, 13, 14};
 
 void setCards(CollectionDraw& draw) {
-    std::string* cards[] = {&draw.card1, &draw.card2, &draw.card3,  &draw.card4,  &draw.card5,  &draw.card6,
+    std::string* cards[] = {&draw.card1, &draw.card2, &draw.card3, &draw.card4,  &draw.card5,  &draw.card6,
                             &draw.card7, &draw.card8, &draw.card9, &draw.card10, &draw.card11, &draw.card12};
     for (int i = 0; i < CollectionDraw::kCardCount; ++i) *cards[i] = cardPicture(kCardHeroes[i]);
 }
@@ -71,9 +71,9 @@ void backdrop(SceneBuild& b, fc::GameObject& panel, const std::string& prefix) {
 // What both draws show: the stop button, the re-spins left, and the buttons to go on.
 void commonParts(SceneBuild& b, CollectionDraw& draw, fc::GameObject& panel, const std::string& prefix,
                  std::function<void()> stop) {
-    draw.StopButton =
-        &textButton(b, prefix + "StopButton", &panel, {640, kButtonY}, {220, 60}, kStopColour, "STOP", 30, std::move(stop))
-             .gameObject();
+    draw.StopButton = &textButton(b, prefix + "StopButton", &panel, {640, kButtonY}, {220, 60}, kStopColour, "STOP", 30,
+                                  std::move(stop))
+                           .gameObject();
 
     fc::GameObject& go = ui::panel(b, prefix + "Continue", &panel, false);
     ui::banner(b, prefix + "TakeHint", &go, {640, 222}, {600, 28}, "TAP A CARD TO MAKE IT YOUR HERO", 20, kHintColour);
@@ -142,11 +142,11 @@ private:
     CollectionCard* double_ = nullptr;
 };
 
-}  // namespace
+}   // namespace
 
 ScenePart& collectionPart() {
     static CollectionPart part;
     return part;
 }
 
-}  // namespace content
+}   // namespace content

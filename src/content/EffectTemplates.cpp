@@ -25,17 +25,17 @@
 #include <string>
 #include <vector>
 
-#include "content/SceneParts.h"
 #include "battle/TimeSlowScript.h"
 #include "content/BattleLayout.h"
+#include "content/SceneParts.h"
 #include "effects/AuraScript.h"
 #include "effects/ProjectilScript.h"
 #include "effects/ProjectileScript.h"
 #include "effects/ProjectileWaitForTurn.h"
 #include "platform/Render.h"
 #include "platform/Templates.h"
-#include "platform/World.h"
 #include "platform/Ui.h"
+#include "platform/World.h"
 #include "selection/PlusSignTransform.h"
 #include "ui/AutoDestruct.h"
 
@@ -68,15 +68,15 @@ fc::GameObject& buildSpecialAura(fc::World& w, fc::GameObject* parent) {
 // the removal once the particles have died.
 struct Burst {
     const char* name;
-    fc::Vec4 sparks;         // particle colour
-    fc::Vec4 flash;          // flash colour (alpha: how solid)
+    fc::Vec4 sparks;   // particle colour
+    fc::Vec4 flash;    // flash colour (alpha: how solid)
     fc::Primitive shape;
     fc::Vec3 flashScale;
-    float rate;              // particles per second over one lifetime
-    float lifetime;          // seconds
+    float rate;       // particles per second over one lifetime
+    float lifetime;   // seconds
     float size;
     float spread;
-    float removeAfter;       // seconds until the effect removes itself
+    float removeAfter;   // seconds until the effect removes itself
 };
 
 fc::GameObject& buildBurst(fc::World& w, fc::GameObject* parent, const Burst& b) {
@@ -144,9 +144,9 @@ fc::GameObject& buildSpecialHitFlash(fc::World& w, fc::GameObject* parent) {
 // The look of a projectile: a glowing core and a trail of particles left behind as it flies.
 struct ShotLook {
     const char* name;
-    fc::Vec4 core;     // core colour (alpha: how solid)
-    fc::Vec4 trail;    // particle colour
-    float coreSize;    // world units
+    fc::Vec4 core;    // core colour (alpha: how solid)
+    fc::Vec4 trail;   // particle colour
+    float coreSize;   // world units
     float trailSize;
 };
 
@@ -169,7 +169,8 @@ fc::GameObject& shotBody(fc::World& w, fc::GameObject& parent, const ShotLook& l
 fc::GameObject& buildEnergyBall(fc::World& w, fc::GameObject* parent) {
     auto& root = w.createObject("EnergyBall", parent);
     root.addComponent<ProjectileScript>().depthAxis = kStageDepthAxis;
-    shotBody(w, root, {"EnergyBall", fc::Vec4(1.0f, 0.95f, 0.35f, 0.9f), fc::Vec4(1.0f, 0.75f, 0.15f, 1), 0.35f, 0.14f});
+    shotBody(w, root,
+             {"EnergyBall", fc::Vec4(1.0f, 0.95f, 0.35f, 0.9f), fc::Vec4(1.0f, 0.75f, 0.15f, 1), 0.35f, 0.14f});
     return root;
 }
 
@@ -252,11 +253,11 @@ const std::vector<EffectEntry>& effects() {
     return kEffects;
 }
 
-}  // namespace
+}   // namespace
 
 void registerEffectTemplates() {
     for (const EffectEntry& e : effects()) fc::Templates::add(e.name, e.build);
     registerSpecialEffectTemplates();
 }
 
-}  // namespace content
+}   // namespace content

@@ -17,4 +17,4 @@ void addSpecialMoments(fc::AnimatorController& controller, int pick);
 // Adds the special-move component of character `pick` to the object that holds its animator.
 void addSpecialComponent(fc::GameObject& animatedObject, int pick);
 
-}  // namespace content
+}   // namespace content

@@ -27,7 +27,7 @@ using fc::Vec3;
 // ---- poses
 
 struct Pose {
-    Vec3 hips{0, 0, 0};      // offset of the hips from their rest point
+    Vec3 hips{0, 0, 0};   // offset of the hips from their rest point
     Vec3 hipsTurn{0, 0, 0};
     Vec3 body{0, 0, 0};
     Vec3 head{0, 0, 0};
@@ -109,7 +109,10 @@ fc::Clip idleClip(float tempo) {
 }
 
 fc::Clip jabClip(float tempo) {   // Fist1: right straight
-    const Pose load = guardWith([](Pose& p) { p.armR = {-35, 0, 22}; p.body = {6, -12, 0}; });
+    const Pose load = guardWith([](Pose& p) {
+        p.armR = {-35, 0, 22};
+        p.body = {6, -12, 0};
+    });
     const Pose hit = guardWith([](Pose& p) {
         p.armR = {-96, 0, 4};
         p.body = {14, 18, 0};
@@ -119,7 +122,10 @@ fc::Clip jabClip(float tempo) {   // Fist1: right straight
 }
 
 fc::Clip hookClip(float tempo) {   // Fist2: left hook
-    const Pose wide = guardWith([](Pose& p) { p.armL = {-40, 0, -80}; p.body = {6, 20, 0}; });
+    const Pose wide = guardWith([](Pose& p) {
+        p.armL = {-40, 0, -80};
+        p.body = {6, 20, 0};
+    });
     const Pose hit = guardWith([](Pose& p) {
         p.armL = {-92, 0, -18};
         p.body = {12, -24, 0};
@@ -147,7 +153,10 @@ fc::Clip uppercutClip(float tempo) {   // Fist3: crouch and uppercut
 }
 
 fc::Clip frontKickClip(float tempo) {   // Kick1
-    const Pose chamber = guardWith([](Pose& p) { p.legR = {-60, 0, 3}; p.body = {-4, 0, 0}; });
+    const Pose chamber = guardWith([](Pose& p) {
+        p.legR = {-60, 0, 3};
+        p.body = {-4, 0, 0};
+    });
     const Pose hit = guardWith([](Pose& p) {
         p.legR = {-96, 0, 3};
         p.body = {-14, 0, 0};
@@ -157,7 +166,10 @@ fc::Clip frontKickClip(float tempo) {   // Kick1
 }
 
 fc::Clip roundhouseClip(float tempo) {   // Kick2
-    const Pose turn = guardWith([](Pose& p) { p.hipsTurn = {0, 35, 0}; p.legL = {-40, 0, -30}; });
+    const Pose turn = guardWith([](Pose& p) {
+        p.hipsTurn = {0, 35, 0};
+        p.legL = {-40, 0, -30};
+    });
     const Pose hit = guardWith([](Pose& p) {
         p.hipsTurn = {0, 70, 0};
         p.legL = {-90, 0, -20};
@@ -179,13 +191,22 @@ fc::Clip jumpKickClip(float tempo) {   // Kick3
         p.legL = {45, 0, -5};
         p.body = {-16, 0, 0};
     });
-    const Pose land = guardWith([](Pose& p) { p.hips = {0, -0.2f, 0.2f}; p.body = {20, 0, 0}; });
+    const Pose land = guardWith([](Pose& p) {
+        p.hips = {0, -0.2f, 0.2f};
+        p.body = {20, 0, 0};
+    });
     return clip(1.0f * tempo, false, {{0, guard()}, {0.3f, crouch}, {0.55f, air}, {0.8f, land}, {1, guard()}});
 }
 
 fc::Clip throwClip(float tempo) {   // Energy1: one-hand throw
-    const Pose draw = guardWith([](Pose& p) { p.armR = {35, 0, 25}; p.body = {-6, -22, 0}; });
-    const Pose release = guardWith([](Pose& p) { p.armR = {-92, 0, 0}; p.body = {12, 16, 0}; });
+    const Pose draw = guardWith([](Pose& p) {
+        p.armR = {35, 0, 25};
+        p.body = {-6, -22, 0};
+    });
+    const Pose release = guardWith([](Pose& p) {
+        p.armR = {-92, 0, 0};
+        p.body = {12, 16, 0};
+    });
     return clip(0.9f * tempo, false, {{0, guard()}, {0.3f, draw}, {0.5f, release}, {0.7f, release}, {1, guard()}});
 }
 
@@ -218,7 +239,8 @@ fc::Clip overheadClip(float tempo) {   // Energy3: charge overhead, hurl with bo
         p.body = {24, 0, 0};
         p.hips = {0, -0.1f, 0.25f};
     });
-    return clip(1.2f * tempo, false, {{0, guard()}, {0.3f, charge}, {0.45f, charge}, {0.6f, hurl}, {0.8f, hurl}, {1, guard()}});
+    return clip(1.2f * tempo, false,
+                {{0, guard()}, {0.3f, charge}, {0.45f, charge}, {0.6f, hurl}, {0.8f, hurl}, {1, guard()}});
 }
 
 fc::Clip recoilClip(float tempo) {   // GetHit
@@ -253,7 +275,10 @@ fc::Clip knockbackClip(float tempo) {   // GetHitC: lifted and thrown back
         p.legL = {-30, 0, -5};
         p.legR = {-20, 0, 5};
     });
-    const Pose skid = guardWith([](Pose& p) { p.hips = {0, -0.2f, -0.9f}; p.body = {25, 0, 0}; });
+    const Pose skid = guardWith([](Pose& p) {
+        p.hips = {0, -0.2f, -0.9f};
+        p.body = {25, 0, 0};
+    });
     return clip(0.8f * tempo, false, {{0, guard()}, {0.25f, lifted}, {0.55f, skid}, {1, guard()}});
 }
 
@@ -269,7 +294,11 @@ fc::Clip blockClip(float tempo) {   // Block: forearms crossed before the face
 }
 
 fc::Clip deathClip(float tempo) {   // Died: staggers, drops to the knees, falls back
-    const Pose stagger = guardWith([](Pose& p) { p.hips = {0, 0.1f, -0.3f}; p.body = {-22, 0, 0}; p.head = {-25, 0, 0}; });
+    const Pose stagger = guardWith([](Pose& p) {
+        p.hips = {0, 0.1f, -0.3f};
+        p.body = {-22, 0, 0};
+        p.head = {-25, 0, 0};
+    });
     const Pose knees = guardWith([](Pose& p) {
         p.hips = {0, -0.7f, -0.5f};
         p.body = {-45, 0, 0};
@@ -296,9 +325,18 @@ fc::Clip tauntClip(float tempo) {   // Taunt: arms thrown up, chest beat, arms w
         p.body = {-12, 0, 0};
         p.head = {-24, 0, 0};
     });
-    const Pose beat = guardWith([](Pose& p) { p.armR = {-92, 0, -42}; p.armL = {-92, 0, 42}; p.body = {6, 0, 0}; });
-    const Pose wide = guardWith([](Pose& p) { p.armL = {-10, 0, -82}; p.armR = {-10, 0, 82}; p.head = {-10, 0, 0}; });
-    return clip(1.6f * tempo, false, {{0, guard()}, {0.2f, roar}, {0.35f, roar}, {0.5f, beat}, {0.7f, wide}, {1, guard()}});
+    const Pose beat = guardWith([](Pose& p) {
+        p.armR = {-92, 0, -42};
+        p.armL = {-92, 0, 42};
+        p.body = {6, 0, 0};
+    });
+    const Pose wide = guardWith([](Pose& p) {
+        p.armL = {-10, 0, -82};
+        p.armR = {-10, 0, 82};
+        p.head = {-10, 0, 0};
+    });
+    return clip(1.6f * tempo, false,
+                {{0, guard()}, {0.2f, roar}, {0.35f, roar}, {0.5f, beat}, {0.7f, wide}, {1, guard()}});
 }
 
 fc::Clip specialTauntClip(float tempo) {   // SpecialTaunt: powers up and holds the last pose
@@ -317,7 +355,11 @@ fc::Clip specialTauntClip(float tempo) {   // SpecialTaunt: powers up and holds 
         p.head = {-26, 0, 0};
         p.body = {-10, 0, 0};
     });
-    const Pose ready = guardWith([](Pose& p) { p.armL = {-100, 0, -48}; p.armR = {-100, 0, 48}; p.body = {12, 0, 0}; });
+    const Pose ready = guardWith([](Pose& p) {
+        p.armL = {-100, 0, -48};
+        p.armR = {-100, 0, 48};
+        p.body = {12, 0, 0};
+    });
     return clip(1.8f * tempo, false, {{0, guard()}, {0.3f, clench}, {0.55f, rise}, {0.85f, ready}, {1, ready}});
 }
 
@@ -370,7 +412,10 @@ fc::Clip runClip(float tempo) {   // Run: played from 40 %: a few strides, a lun
             p.armR = {-40 * side, 0, 10};
         });
     };
-    const Pose windup = guardWith([](Pose& p) { p.armR = {35, 0, 25}; p.body = {4, -20, 0}; });
+    const Pose windup = guardWith([](Pose& p) {
+        p.armR = {35, 0, 25};
+        p.body = {4, -20, 0};
+    });
     const Pose strike = guardWith([](Pose& p) {
         p.armR = {-100, 0, 0};
         p.body = {20, 20, 0};
@@ -399,7 +444,11 @@ fc::Clip powerBuildClip(float tempo) {   // PowerBuild: crouched and trembling w
                             p.legR = {22, 0, 12};
                         })});
     }
-    keys.push_back({0.85f, guardWith([](Pose& p) { p.armL = {-150, 0, -40}; p.armR = {-150, 0, 40}; p.head = {-25, 0, 0}; })});
+    keys.push_back({0.85f, guardWith([](Pose& p) {
+                        p.armL = {-150, 0, -40};
+                        p.armR = {-150, 0, 40};
+                        p.head = {-25, 0, 0};
+                    })});
     keys.push_back({1, guard()});
     return clip(2.0f * tempo, false, keys);
 }
@@ -459,13 +508,22 @@ std::shared_ptr<fc::AnimatorController> buildController(int pick) {
     const float t = tempoOf(pick);
     c->name = "Fighter" + std::to_string(pick);
     c->defaultState = "idle";
-    c->parameters = {{"EnemyNormalAttack", false}, {"isDead", false}, {CameraSpecialScript::kOwnSpecialParameter, false}};
+    c->parameters = {
+        {"EnemyNormalAttack", false}, {"isDead", false}, {CameraSpecialScript::kOwnSpecialParameter, false}};
     c->states = {
         {"idle", idleClip(t)},
-        {"Fist1", jabClip(t)},        {"Fist2", hookClip(t)},        {"Fist3", uppercutClip(t)},
-        {"Kick1", frontKickClip(t)},  {"Kick2", roundhouseClip(t)},  {"Kick3", jumpKickClip(t)},
-        {"Energy1", throwClip(t)},    {"Energy2", pushClip(t)},      {"Energy3", overheadClip(t)},
-        {"GetHit", recoilClip(t)},    {"GetHitB", sideRecoilClip(t)}, {"GetHitC", knockbackClip(t)},
+        {"Fist1", jabClip(t)},
+        {"Fist2", hookClip(t)},
+        {"Fist3", uppercutClip(t)},
+        {"Kick1", frontKickClip(t)},
+        {"Kick2", roundhouseClip(t)},
+        {"Kick3", jumpKickClip(t)},
+        {"Energy1", throwClip(t)},
+        {"Energy2", pushClip(t)},
+        {"Energy3", overheadClip(t)},
+        {"GetHit", recoilClip(t)},
+        {"GetHitB", sideRecoilClip(t)},
+        {"GetHitC", knockbackClip(t)},
         {"Block", blockClip(t)},
         {"Died", deathClip(t)},
         {"Taunt", tauntClip(t)},
@@ -487,8 +545,7 @@ std::shared_ptr<fc::AnimatorController> buildController(int pick) {
     // Moves and reactions settle back into the stance. "Died", "SpecialTaunt" and "Special" hold
     // their last pose: the battle decides what follows them.
     for (const char* move : {"Fist1", "Fist2", "Fist3", "Kick1", "Kick2", "Kick3", "Energy1", "Energy2", "Energy3",
-                             "GetHit", "GetHitB", "GetHitC", "Block", "Taunt", "newEnter", "Run",
-                             "Drop Idle"})
+                             "GetHit", "GetHitB", "GetHitC", "Block", "Taunt", "newEnter", "Run", "Drop Idle"})
         c->transitions.push_back({move, "idle", {}, true});
     // In its own special the hero powers up into its special taunt, whose check moment offers the
     // double special or opens the mashing screen of the special alone; powering up while the enemy
@@ -507,7 +564,7 @@ std::shared_ptr<fc::AnimatorController> buildController(int pick) {
     return c;
 }
 
-}  // namespace
+}   // namespace
 
 std::shared_ptr<const fc::AnimatorController> fighterController(int pick) {
     static std::array<std::shared_ptr<const fc::AnimatorController>, 35> built;
@@ -517,4 +574,4 @@ std::shared_ptr<const fc::AnimatorController> fighterController(int pick) {
     return slot;
 }
 
-}  // namespace content
+}   // namespace content

@@ -29,4 +29,4 @@ inline constexpr const char* kDeathShownState = "DiedShown";
 // The controller of character `pick` (0..34), keyed moments included.
 [[nodiscard]] std::shared_ptr<const fc::AnimatorController> fighterController(int pick);
 
-}  // namespace content
+}   // namespace content

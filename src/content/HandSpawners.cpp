@@ -12,7 +12,7 @@ namespace content {
 namespace {
 // What the energy attacks throw from either hand.
 constexpr const char* kThrowTemplate = "EnergyBall";
-}  // namespace
+}   // namespace
 
 void addHandSpawners(fc::GameObject& character, int pick) {
     fc::GameObject* left = character.findDescendant("FistL");
@@ -21,8 +21,10 @@ void addHandSpawners(fc::GameObject& character, int pick) {
         fc::contentFault("character \"" + character.name + "\" has no fists to throw from");
         return;
     }
-    if (throwsPlainBall(pick, true)) left->addComponent<LeftArmSpawner>().whatToSpawn = fc::Templates::find(kThrowTemplate);
-    if (throwsPlainBall(pick, false)) right->addComponent<RightArmSpawner>().whatToSpawn = fc::Templates::find(kThrowTemplate);
+    if (throwsPlainBall(pick, true))
+        left->addComponent<LeftArmSpawner>().whatToSpawn = fc::Templates::find(kThrowTemplate);
+    if (throwsPlainBall(pick, false))
+        right->addComponent<RightArmSpawner>().whatToSpawn = fc::Templates::find(kThrowTemplate);
 }
 
-}  // namespace content
+}   // namespace content

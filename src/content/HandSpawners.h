@@ -11,4 +11,4 @@ namespace content {
 // `character`, on the fists whose special arms do not throw themselves.
 void addHandSpawners(fc::GameObject& character, int pick);
 
-}  // namespace content
+}   // namespace content

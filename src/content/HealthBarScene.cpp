@@ -19,8 +19,8 @@
 #include "content/BattleScreens.h"
 #include "content/SceneParts.h"
 #include "content/UiBuild.h"
-#include "ui/SpawnedDestroyer.h"
 #include "platform/Ui.h"
+#include "ui/SpawnedDestroyer.h"
 
 namespace content {
 namespace {
@@ -77,10 +77,10 @@ struct SideLayout {
 void buildSides(SceneBuild& b, fc::GameObject& folder, HealthBarScript& health) {
     fc::World& w = b.world;
     const SideLayout sides[] = {
-        {"playerPic", "PlayerNameText", "redBarPlayer", "blueBarPlayer", "gaugePlayer", 60, 330, 290, 300,
-         false, fc::TextAlign::Left},
-        {"Enemy1Pic", "EnemyNameText", "redBarEnemy", "blueBarEnemy", "gaugeEnemy", 1220, 950, 990, 980,
-         true, fc::TextAlign::Right},
+        {"playerPic", "PlayerNameText", "redBarPlayer", "blueBarPlayer", "gaugePlayer", 60, 330, 290, 300, false,
+         fc::TextAlign::Left},
+        {"Enemy1Pic", "EnemyNameText", "redBarEnemy", "blueBarEnemy", "gaugeEnemy", 1220, 950, 990, 980, true,
+         fc::TextAlign::Right},
     };
     for (const SideLayout& s : sides) {
         image(b, s.pic, folder, {s.picX, 655}, {90, 90}, fc::Vec4(1, 1, 1, 1));
@@ -108,8 +108,10 @@ void buildSides(SceneBuild& b, fc::GameObject& folder, HealthBarScript& health) 
 void buildPartnerGauge(SceneBuild& b, fc::GameObject& folder, HealthBarScript& health) {
     ui::image(b, "partnerFillTrack", &folder, {60, 560}, {78, 78}, kBarBack, true, "PartnerGaugeRing");
     health.PartnerPic = &image(b, "PartnerPic", folder, {60, 560}, {60, 60}, fc::Vec4(1, 1, 1, 1));
-    health.PartnerPic2 = &ui::image(b, "PartnerPic2", &folder, {60, 560}, {60, 60}, fc::Vec4(0.05f, 0.05f, 0.08f, 0.6f)).gameObject();
-    fc::Image& ring = ui::image(b, "partnerFillImage", &folder, {60, 560}, {78, 78}, kPartnerGreen, true, "PartnerGaugeRing");
+    health.PartnerPic2 =
+        &ui::image(b, "PartnerPic2", &folder, {60, 560}, {60, 60}, fc::Vec4(0.05f, 0.05f, 0.08f, 0.6f)).gameObject();
+    fc::Image& ring =
+        ui::image(b, "partnerFillImage", &folder, {60, 560}, {78, 78}, kPartnerGreen, true, "PartnerGaugeRing");
     ring.filled = true;
     ring.fillMethod = fc::FillMethod::Radial;
     health.partnerFillImage = &ring.gameObject();
@@ -142,9 +144,13 @@ void buildDamageDisplay(SceneBuild& b, fc::GameObject& folder, HealthBarScript& 
     // The type-advantage marker beside the damage number.
     fc::GameObject& marker = w.createObject("DamCase", &folder);
     auto& dam = marker.addComponent<DamCaseScript>();
-    dam.damCaseUp = &banner(b, "damCaseUp", marker, {640, 574}, "TYPE ADVANTAGE ▲", 20, fc::Vec4(0.3f, 1, 0.3f, 1)).gameObject();
-    dam.damCaseDown = &banner(b, "damCaseDown", marker, {640, 574}, "TYPE DISADVANTAGE ▼", 20, fc::Vec4(1, 0.35f, 0.3f, 1)).gameObject();
-    dam.damCaseNeu = &banner(b, "damCaseNeu", marker, {640, 574}, "TYPES EVEN", 20, fc::Vec4(0.85f, 0.85f, 0.85f, 1)).gameObject();
+    dam.damCaseUp =
+        &banner(b, "damCaseUp", marker, {640, 574}, "TYPE ADVANTAGE ▲", 20, fc::Vec4(0.3f, 1, 0.3f, 1)).gameObject();
+    dam.damCaseDown =
+        &banner(b, "damCaseDown", marker, {640, 574}, "TYPE DISADVANTAGE ▼", 20, fc::Vec4(1, 0.35f, 0.3f, 1))
+             .gameObject();
+    dam.damCaseNeu =
+        &banner(b, "damCaseNeu", marker, {640, 574}, "TYPES EVEN", 20, fc::Vec4(0.85f, 0.85f, 0.85f, 1)).gameObject();
 }
 
 // The win screen with its two card draw panels, outside the folder so that hiding the bars
@@ -177,14 +183,15 @@ void buildLossAndNotices(SceneBuild& b, fc::GameObject& panel, HealthBarScript& 
     again.setActive(false);
     health.playAgainButton = &again;
 
-    fc::GameObject& notice = banner(b, "newEnemyAppearScreen", panel, {640, 470}, "NEW ENEMY", 64, kTrailingRed).gameObject();
+    fc::GameObject& notice =
+        banner(b, "newEnemyAppearScreen", panel, {640, 470}, "NEW ENEMY", 64, kTrailingRed).gameObject();
     notice.setActive(false);
     health.newEnemyAppearScreen = &notice;
     // read in a moment, it goes, so it never stands over the win screen that may follow soon after
     notice.addComponent<SpawnedDestroyer>().timer = 2.0f;
 }
 
-}  // namespace
+}   // namespace
 
 HealthBarScript& buildHealthBarPanel(fc::World& w) {
     SceneBuild b{w};
@@ -219,11 +226,11 @@ public:
     }
 };
 
-}  // namespace
+}   // namespace
 
 ScenePart& healthBarPart() {
     static HealthBarPart part;
     return part;
 }
 
-}  // namespace content
+}   // namespace content

@@ -74,11 +74,11 @@ private:
     }
 };
 
-}  // namespace
+}   // namespace
 
 ScenePart& hitRelayPart() {
     static HitRelayPart part;
     return part;
 }
 
-}  // namespace content
+}   // namespace content

@@ -68,11 +68,11 @@ public:
     }
 };
 
-}  // namespace
+}   // namespace
 
 ScenePart& introPart() {
     static IntroPart part;
     return part;
 }
 
-}  // namespace content
+}   // namespace content

@@ -17,7 +17,6 @@
 #include "battle/AssistEnemyScreen.h"
 #include "battle/AssistScreenImage.h"
 #include "battle/CombinationAttack.h"
-#include "ui/ButtonDelayer.h"
 #include "battle/GoImageForPartner.h"
 #include "battle/GoImageScript.h"
 #include "content/PartnerOptions.h"
@@ -26,6 +25,7 @@
 #include "platform/Operations.h"
 #include "staging/CameraSpecialScript.h"
 #include "staging/CameraStill.h"
+#include "ui/ButtonDelayer.h"
 
 namespace content {
 namespace {
@@ -72,8 +72,9 @@ MashScreen buildMashScreen(SceneBuild& b, fc::GameObject& canvas, const std::str
     tap.gameObject().transform().setPosition({kMiddle.x, kMiddle.y, 0});
     tap.size = kFullScreen;
     s.tapTarget = &tap.gameObject();
-    s.instruction2 = &label(b, prefix + "Instruction2", &canvas, {640, 140}, {700, 50}, "Tap as fast as you can!", 34, false)
-                          .gameObject();
+    s.instruction2 =
+        &label(b, prefix + "Instruction2", &canvas, {640, 140}, {700, 50}, "Tap as fast as you can!", 34, false)
+             .gameObject();
     s.damage1 = &label(b, prefix + "DamageText1", &canvas, {260, 420}, {360, 90}, "", 56, false).gameObject();
     s.damage2 = &label(b, prefix + "DamageText2", &canvas, {1020, 420}, {360, 90}, "", 56, false).gameObject();
     return s;
@@ -172,7 +173,7 @@ private:
     MashScreen alone_{}, together_{};
 };
 
-}  // namespace
+}   // namespace
 
 ScenePart& mashingPart() {
     static MashingPart part;
@@ -184,10 +185,11 @@ std::vector<PartnerOptionScreen> partnerOptionScreens(const fc::World& world) {
     for (const OptionRow& o : kOptions) {
         fc::GameObject* screen = world.find(o.name);
         if (!screen) return {};
-        screens.push_back({fc::Ref<fc::GameObject>(screen), fc::Ref<fc::GameObject>(world.find(std::string(o.name) + "Accept")),
+        screens.push_back({fc::Ref<fc::GameObject>(screen),
+                           fc::Ref<fc::GameObject>(world.find(std::string(o.name) + "Accept")),
                            fc::Ref<fc::GameObject>(world.find(std::string(o.name) + "Decline"))});
     }
     return screens;
 }
 
-}  // namespace content
+}   // namespace content

@@ -14,8 +14,8 @@
 #include <string>
 
 #include "content/CharacterPictures.h"
-#include "content/Missions.h"
 #include "content/CharacterStats.h"
+#include "content/Missions.h"
 #include "content/SceneParts.h"
 #include "content/UiBuild.h"
 #include "platform/Log.h"
@@ -27,17 +27,17 @@ namespace content {
 namespace {
 
 struct MissionRow {
-    int enemy1;            // pick numbers
-    int enemy2;            // -1: a one-enemy mission
-    const char* stage;     // stage template
+    int enemy1;          // pick numbers
+    int enemy2;          // -1: a one-enemy mission
+    const char* stage;   // stage template
     const char* stageName;
-    int bonus;             // re-spins a win grants
+    int bonus;   // re-spins a win grants
 };
 
 // Each page is harder than the last and pays more; the two-enemy missions pay the most of a page.
 constexpr int kPages = 3;
 constexpr std::array<std::array<MissionRow, 3>, kPages> kMissions{{
-    {{{1, -1, "StageArena", "Arena", 0},          // a practice bout: a win is its own reward
+    {{{1, -1, "StageArena", "Arena", 0},   // a practice bout: a win is its own reward
       {3, -1, "StageRooftop", "Rooftop", 1},
       {6, 7, "StageVolcano", "Volcano", 2}}},
     {{{11, -1, "StageRooftop", "Rooftop", 2},
@@ -97,7 +97,8 @@ private:
         bonus = row.bonus;
     }
 
-    static void bind(SceneBuild& b, const std::string& name, EnemySelectionScript& s, void (EnemySelectionScript::*op)()) {
+    static void bind(SceneBuild& b, const std::string& name, EnemySelectionScript& s,
+                     void (EnemySelectionScript::*op)()) {
         b.get(name).getComponent<fc::Button>()->onClick.push_back(fc::bindCall(s, op));
     }
 
@@ -120,28 +121,33 @@ private:
             label(b, name + "Name", &card, at + fc::Vec2(0, 165), {280, 40}, "MISSION " + std::to_string(number), 30);
             const bool two = row.enemy2 >= 0;
             const float dx = two ? 70.0f : 0.0f;
-            image(b, name + "Enemy1", &card, at + fc::Vec2(-dx, 60), {120, 120}, {1, 1, 1, 1}, true, iconPicture(row.enemy1));
+            image(b, name + "Enemy1", &card, at + fc::Vec2(-dx, 60), {120, 120}, {1, 1, 1, 1}, true,
+                  iconPicture(row.enemy1));
             label(b, name + "Enemy1Name", &card, at + fc::Vec2(-dx, -15), {150, 28},
                   std::string(characterStats(row.enemy1).displayName), two ? 18 : 22);
             if (two) {
-                image(b, name + "Enemy2", &card, at + fc::Vec2(dx, 60), {120, 120}, {1, 1, 1, 1}, true, iconPicture(row.enemy2));
+                image(b, name + "Enemy2", &card, at + fc::Vec2(dx, 60), {120, 120}, {1, 1, 1, 1}, true,
+                      iconPicture(row.enemy2));
                 label(b, name + "Enemy2Name", &card, at + fc::Vec2(dx, -15), {150, 28},
                       std::string(characterStats(row.enemy2).displayName), 18);
             }
             label(b, name + "Count", &card, at + fc::Vec2(0, -60), {280, 28}, two ? "two enemies" : "one enemy", 20);
-            label(b, name + "Stage", &card, at + fc::Vec2(0, -100), {280, 30}, std::string("stage: ") + row.stageName, 24);
+            label(b, name + "Stage", &card, at + fc::Vec2(0, -100), {280, 30}, std::string("stage: ") + row.stageName,
+                  24);
             label(b, name + "Bonus", &card, at + fc::Vec2(0, -150), {280, 34},
                   row.bonus > 0 ? "WIN: +" + std::to_string(row.bonus) + " RE-SPIN" + (row.bonus > 1 ? "S" : "")
                                 : "WIN: no re-spins",
                   24);
         }
-        button(b, p + "Prev", &screen, {70, 330}, {90, 90}, kArrow).gameObject().getComponent<fc::Image>()->picture = "back";
-        button(b, p + "Next", &screen, {1210, 330}, {90, 90}, kArrow).gameObject().getComponent<fc::Image>()->picture = "next";
+        button(b, p + "Prev", &screen, {70, 330}, {90, 90}, kArrow).gameObject().getComponent<fc::Image>()->picture =
+            "back";
+        button(b, p + "Next", &screen, {1210, 330}, {90, 90}, kArrow).gameObject().getComponent<fc::Image>()->picture =
+            "next";
         return screen;
     }
 };
 
-}  // namespace
+}   // namespace
 
 ScenePart& missionPart() {
     static MissionPart part;
@@ -154,4 +160,4 @@ std::vector<MissionSummary> missionSummaries() {
     return all;
 }
 
-}  // namespace content
+}   // namespace content

@@ -6,12 +6,12 @@
 namespace content {
 
 struct MissionSummary {
-    int enemy1;              // pick numbers
-    int enemy2;              // -1: a one-enemy mission
+    int enemy1;   // pick numbers
+    int enemy2;   // -1: a one-enemy mission
     const char* stageName;
-    int bonus;               // re-spins a win grants
+    int bonus;   // re-spins a win grants
 };
 
 [[nodiscard]] std::vector<MissionSummary> missionSummaries();
 
-}  // namespace content
+}   // namespace content

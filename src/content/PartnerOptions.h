@@ -20,4 +20,4 @@ struct PartnerOptionScreen {
 // in a world without the battle's screens.
 [[nodiscard]] std::vector<PartnerOptionScreen> partnerOptionScreens(const fc::World& world);
 
-}  // namespace content
+}   // namespace content

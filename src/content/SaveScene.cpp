@@ -19,11 +19,11 @@ public:
     }
 };
 
-}  // namespace
+}   // namespace
 
 ScenePart& savePart() {
     static SavePart part;
     return part;
 }
 
-}  // namespace content
+}   // namespace content

@@ -48,4 +48,4 @@ void buildScene(fc::World& world) {
     for (ScenePart* part : parts) part->wire(b);
 }
 
-}  // namespace content
+}   // namespace content

@@ -14,4 +14,4 @@ void registerTemplates();
 // Builds the whole scene into `world` (the world is not begun yet).
 void buildScene(fc::World& world);
 
-}  // namespace content
+}   // namespace content

@@ -12,4 +12,4 @@ fc::GameObject& SceneBuild::get(std::string_view name) {
     return *standIns_.back();
 }
 
-}  // namespace content
+}   // namespace content

@@ -68,4 +68,4 @@ void registerEffectTemplates();
 void registerViewerTemplates();
 void registerSpecialEffectTemplates();   // the special moves' effects, with the other effects
 
-}  // namespace content
+}   // namespace content

@@ -37,8 +37,8 @@
 
 #include "app/CloseWhatsNewButton.h"
 #include "battle/CharStatusScript.h"
-#include "content/CharacterPictures.h"
 #include "content/BattleLayout.h"
+#include "content/CharacterPictures.h"
 #include "content/CharacterStats.h"
 #include "content/SceneParts.h"
 #include "content/UiBuild.h"
@@ -60,7 +60,7 @@ using fc::Vec4;
 constexpr Vec3 kPortal{-2.9f, 0, 3.2f};
 constexpr Vec3 kMainStand{-1.25f, 0, 0};
 constexpr Vec3 kPartnerStand{1.25f, 0, 0.15f};
-constexpr float kStandTurn = 18;     // degrees: each dummy turns a little toward the other as it slides
+constexpr float kStandTurn = 18;   // degrees: each dummy turns a little toward the other as it slides
 constexpr float kSlideSpeed = 2.2f;
 
 constexpr Vec4 kGlow{0.55f, 0.95f, 1.0f, 1};
@@ -80,8 +80,18 @@ struct Piece {
 const std::array<Piece, 17> kBackdrop{{
     {"Floor", fc::Primitive::Cylinder, {0, -0.05f, 1.5f}, {11, 0.1f, 9}, {0.10f, 0.11f, 0.18f, 1}},
     {"FloorRing", fc::Primitive::Cylinder, {0, -0.03f, 1.5f}, {7.5f, 0.06f, 6.2f}, {0.16f, 0.20f, 0.36f, 1}},
-    {"MainStand", fc::Primitive::Cylinder, {kMainStand.x, 0.0f, kMainStand.z}, {1.6f, 0.12f, 1.6f}, {0.85f, 0.30f, 0.15f, 1}, {0.9f, 0.35f, 0.1f, 0.45f}},
-    {"PartnerStand", fc::Primitive::Cylinder, {kPartnerStand.x, 0.0f, kPartnerStand.z}, {1.6f, 0.12f, 1.6f}, {0.20f, 0.45f, 0.90f, 1}, {0.2f, 0.5f, 1.0f, 0.45f}},
+    {"MainStand",
+     fc::Primitive::Cylinder,
+     {kMainStand.x, 0.0f, kMainStand.z},
+     {1.6f, 0.12f, 1.6f},
+     {0.85f, 0.30f, 0.15f, 1},
+     {0.9f, 0.35f, 0.1f, 0.45f}},
+    {"PartnerStand",
+     fc::Primitive::Cylinder,
+     {kPartnerStand.x, 0.0f, kPartnerStand.z},
+     {1.6f, 0.12f, 1.6f},
+     {0.20f, 0.45f, 0.90f, 1},
+     {0.2f, 0.5f, 1.0f, 0.45f}},
     {"Wall", fc::Primitive::Cube, {0, 3, 9}, {24, 8, 0.3f}, {0.05f, 0.07f, 0.20f, 1}, {0.05f, 0.08f, 0.25f, 0.6f}},
     {"WallBand", fc::Primitive::Cube, {0, 1.2f, 8.8f}, {24, 0.12f, 0.1f}, {0.3f, 0.8f, 1.0f, 1}, {0.3f, 0.8f, 1.0f, 1}},
     {"PillarL1", fc::Primitive::Cylinder, {-5.5f, 2, 6}, {0.5f, 4, 0.5f}, {0.22f, 0.24f, 0.34f, 1}},
@@ -92,9 +102,26 @@ const std::array<Piece, 17> kBackdrop{{
     {"LampL2", fc::Primitive::Sphere, {-3.0f, 4.2f, 7.5f}, {0.5f, 0.5f, 0.5f}, {1, 0.6f, 0.3f, 1}, {1, 0.6f, 0.3f, 1}},
     {"LampR1", fc::Primitive::Sphere, {5.5f, 4.2f, 6}, {0.5f, 0.5f, 0.5f}, {0.4f, 0.7f, 1, 1}, {0.4f, 0.7f, 1, 1}},
     {"LampR2", fc::Primitive::Sphere, {3.0f, 4.2f, 7.5f}, {0.5f, 0.5f, 0.5f}, {0.4f, 0.7f, 1, 1}, {0.4f, 0.7f, 1, 1}},
-    {"PortalFrame", fc::Primitive::Cylinder, {kPortal.x, 1.4f, kPortal.z + 0.6f}, {2.6f, 0.15f, 2.6f}, {0.45f, 0.2f, 0.8f, 1}, {0.6f, 0.3f, 1.0f, 0.8f}, {90, 0, 0}},
-    {"PortalCore", fc::Primitive::Cylinder, {kPortal.x, 1.4f, kPortal.z + 0.65f}, {2.2f, 0.16f, 2.2f}, {0.08f, 0.02f, 0.18f, 1}, {0.25f, 0.05f, 0.5f, 0.7f}, {90, 0, 0}},
-    {"PortalPad", fc::Primitive::Cylinder, {kPortal.x, 0.0f, kPortal.z}, {1.8f, 0.1f, 1.8f}, {0.35f, 0.15f, 0.6f, 1}, {0.5f, 0.2f, 0.9f, 0.5f}},
+    {"PortalFrame",
+     fc::Primitive::Cylinder,
+     {kPortal.x, 1.4f, kPortal.z + 0.6f},
+     {2.6f, 0.15f, 2.6f},
+     {0.45f, 0.2f, 0.8f, 1},
+     {0.6f, 0.3f, 1.0f, 0.8f},
+     {90, 0, 0}},
+    {"PortalCore",
+     fc::Primitive::Cylinder,
+     {kPortal.x, 1.4f, kPortal.z + 0.65f},
+     {2.2f, 0.16f, 2.2f},
+     {0.08f, 0.02f, 0.18f, 1},
+     {0.25f, 0.05f, 0.5f, 0.7f},
+     {90, 0, 0}},
+    {"PortalPad",
+     fc::Primitive::Cylinder,
+     {kPortal.x, 0.0f, kPortal.z},
+     {1.8f, 0.1f, 1.8f},
+     {0.35f, 0.15f, 0.6f, 1},
+     {0.5f, 0.2f, 0.9f, 0.5f}},
 }};
 
 fc::GameObject& place(SceneBuild& b, const std::string& name, fc::GameObject* parent, Vec3 at, float turnY = 0) {
@@ -163,7 +190,8 @@ StatBox& statBox(SceneBuild& b, const std::string& name, fc::GameObject& canvas,
     fc::Ref<fc::GameObject>* bars[] = {&stat.SpecialStat, &stat.AttackStat, &stat.SpeedStat, &stat.HealthStat};
     for (std::size_t i = 0; i < kBars.size(); ++i) {
         const float y = centre.y + 28 - static_cast<float>(i) * 34;
-        fc::TextLabel& tag = label(b, name + "." + kBars[i].name + "Label", &box, {centre.x - 80, y}, {100, 24}, kBars[i].label, 16);
+        fc::TextLabel& tag =
+            label(b, name + "." + kBars[i].name + "Label", &box, {centre.x - 80, y}, {100, 24}, kBars[i].label, 16);
         tag.align = fc::TextAlign::Left;
         image(b, name + "." + kBars[i].name + "Back", &box, {centre.x + 40, y}, {160, 18}, {0.2f, 0.2f, 0.3f, 1});
         // eighth marks over the bar's back, so whole steps read at a glance
@@ -293,12 +321,14 @@ private:
         button(b, "ViewerButton", canvas_, {135, 540}, {200, 50}, kQuiet, false);
         label(b, "ViewerLabel", b.world.find("ViewerButton"), {135, 540}, {190, 44}, "GALLERY", 22);
         button(b, "PartnerSelectionButton", canvas_, {1130, 60}, {240, 70}, kBlue, false);
-        label(b, "PartnerSelectionLabel", b.world.find("PartnerSelectionButton"), {1130, 60}, {230, 56}, "PARTNER  >", 28);
+        label(b, "PartnerSelectionLabel", b.world.find("PartnerSelectionButton"), {1130, 60}, {230, 56}, "PARTNER  >",
+              28);
         button(b, "EnemySelectionButton", canvas_, {1130, 60}, {240, 70}, kGo, false);
         label(b, "EnemySelectionLabel", b.world.find("EnemySelectionButton"), {1130, 60}, {230, 56}, "MISSIONS  >", 28);
 
         // top left: the fusion map hint and its button
-        fc::GameObject& hint = image(b, "ShowingMap", canvas_, {245, 670}, {260, 40}, {0.1f, 0.1f, 0.2f, 0.7f}, false).gameObject();
+        fc::GameObject& hint =
+            image(b, "ShowingMap", canvas_, {245, 670}, {260, 40}, {0.1f, 0.1f, 0.2f, 0.7f}, false).gameObject();
         label(b, "ShowingMapText", &hint, {245, 670}, {250, 34}, "FUSE HERO + PARTNER", 18);
         button(b, "MapButton", canvas_, {135, 600}, {200, 50}, kFuse, false);
         label(b, "MapButtonLabel", b.world.find("MapButton"), {135, 600}, {190, 44}, "FUSION MAP", 22);
@@ -308,7 +338,8 @@ private:
         button(b, "NewsButton", &update, {1222, 670}, {96, 56}, kQuiet);
         label(b, "NewsLabel", b.world.find("NewsButton"), {1222, 670}, {90, 50}, "NEWS", 20);
 
-        fc::GameObject& news = image(b, "NewUpdateImageContainer", overlay_, {640, 380}, {620, 360}, kPanel, false).gameObject();
+        fc::GameObject& news =
+            image(b, "NewUpdateImageContainer", overlay_, {640, 380}, {620, 360}, kPanel, false).gameObject();
         banner(b, "NewsTitle", &news, {640, 520}, {560, 56}, "WHAT'S NEW", 40, kGold);
         label(b, "NewsText1", &news, {640, 450}, {580, 30}, "25 fused fighters to unlock", 24);
         label(b, "NewsText2", &news, {640, 410}, {580, 30}, "Third forms: fuse a second form with a base hero", 22);
@@ -317,7 +348,9 @@ private:
         button(b, "NewsCloseButton", &news, {640, 288}, {200, 56}, kBlue);
         label(b, "NewsCloseLabel", b.world.find("NewsCloseButton"), {640, 288}, {190, 50}, "OK", 26);
 
-        fc::GameObject& notif = image(b, "GalleryNotif", overlay_, {1060, 450}, {400, 110}, {0.35f, 0.12f, 0.45f, 0.95f}, false).gameObject();
+        fc::GameObject& notif =
+            image(b, "GalleryNotif", overlay_, {1060, 450}, {400, 110}, {0.35f, 0.12f, 0.45f, 0.95f}, false)
+                .gameObject();
         banner(b, "GalleryNotifText", &notif, {1060, 478}, {380, 36}, "NEW FIGHTER UNLOCKED!", 26, kGold);
         label(b, "GalleryNotifHint", &notif, {990, 432}, {240, 26}, "See it in the gallery", 18);
         button(b, "GalleryNotifButton", &notif, {1190, 428}, {90, 44}, kBlue);
@@ -349,10 +382,12 @@ private:
     // Every recipe in a 5 x 5 grid in gallery order: the fused fighter's name over its pairs.
     void buildMapPanel(SceneBuild& b) {
         using namespace ui;
-        fc::GameObject& map = image(b, "MapPanel", overlay_, {640, 360}, {1240, 700}, {0.03f, 0.04f, 0.10f, 0.97f}, false).gameObject();
+        fc::GameObject& map =
+            image(b, "MapPanel", overlay_, {640, 360}, {1240, 700}, {0.03f, 0.04f, 0.10f, 0.97f}, false).gameObject();
         banner(b, "MapTitle", &map, {640, 680}, {600, 44}, "FUSION MAP", 36, kFuse);
-        fc::TextLabel& legend = label(b, "MapLegend", &map, {640, 645}, {900, 24},
-                                      "hero + partner   (8 fusion partner, 9 upgrade partner, * while the hero can still upgrade)", 16);
+        fc::TextLabel& legend =
+            label(b, "MapLegend", &map, {640, 645}, {900, 24},
+                  "hero + partner   (8 fusion partner, 9 upgrade partner, * while the hero can still upgrade)", 16);
         legend.color = Vec4(0.7f, 0.75f, 0.9f, 1);
         fc::Image& hero = image(b, "MapHeroCard", &map, {90, 660}, {70, 70}, kWhite);
         hero.gameObject().addComponent<MapFusionImage>();
@@ -394,18 +429,30 @@ private:
         };
         using S = SelectionCamScript;
         const std::array<Slot, 25> slots{{
-            {&S::FireJackChar, &S::FireJackImage},           {&S::DogBotPlusChar, &S::DogBotImage},
-            {&S::GundartPlusChar, &S::GundartImage},         {&S::parkerPlusChar, &S::parkerImage},
-            {&S::IronJetPlusChar, &S::IronJetImage},         {&S::hellManPlusChar, &S::hellManImage},
-            {&S::silverThanksPlusChar, &S::silverThanksImage}, {&S::BlackFireJackChar, &S::BlackFireJackImage},
-            {&S::BlackDogBotPlusChar, &S::BlackDogBotImage}, {&S::BlackGundartPlusChar, &S::BlackGundartImage},
-            {&S::BlackparkerPlusChar, &S::BlackparkerImage}, {&S::BlackIronJetPlusChar, &S::BlackIronJetImage},
-            {&S::BlackhellManPlusChar, &S::BlackhellManImage}, {&S::GoldsilverThanksPlusChar, &S::GoldsilverThanksImage},
-            {&S::PrimeDogBotChar, &S::PrimeDogBotImage},     {&S::CrimsonGundartChar, &S::CrimsonGundartImage},
-            {&S::BigJackChar, &S::BigJackImage},             {&S::HellMachineChar, &S::HellMachineImage},
-            {&S::ZedUltraChar, &S::ZedUltraImage},           {&S::UltimateParkerChar, &S::UltimateParkerImage},
-            {&S::BeliantChar, &S::BeliantImage},             {&S::CaptainStarChar, &S::CaptainStarImage},
-            {&S::InsectBotChar, &S::InsectBotImage},         {&S::OrbWarriorChar, &S::OrbWarriorImage},
+            {&S::FireJackChar, &S::FireJackImage},
+            {&S::DogBotPlusChar, &S::DogBotImage},
+            {&S::GundartPlusChar, &S::GundartImage},
+            {&S::parkerPlusChar, &S::parkerImage},
+            {&S::IronJetPlusChar, &S::IronJetImage},
+            {&S::hellManPlusChar, &S::hellManImage},
+            {&S::silverThanksPlusChar, &S::silverThanksImage},
+            {&S::BlackFireJackChar, &S::BlackFireJackImage},
+            {&S::BlackDogBotPlusChar, &S::BlackDogBotImage},
+            {&S::BlackGundartPlusChar, &S::BlackGundartImage},
+            {&S::BlackparkerPlusChar, &S::BlackparkerImage},
+            {&S::BlackIronJetPlusChar, &S::BlackIronJetImage},
+            {&S::BlackhellManPlusChar, &S::BlackhellManImage},
+            {&S::GoldsilverThanksPlusChar, &S::GoldsilverThanksImage},
+            {&S::PrimeDogBotChar, &S::PrimeDogBotImage},
+            {&S::CrimsonGundartChar, &S::CrimsonGundartImage},
+            {&S::BigJackChar, &S::BigJackImage},
+            {&S::HellMachineChar, &S::HellMachineImage},
+            {&S::ZedUltraChar, &S::ZedUltraImage},
+            {&S::UltimateParkerChar, &S::UltimateParkerImage},
+            {&S::BeliantChar, &S::BeliantImage},
+            {&S::CaptainStarChar, &S::CaptainStarImage},
+            {&S::InsectBotChar, &S::InsectBotImage},
+            {&S::OrbWarriorChar, &S::OrbWarriorImage},
             {&S::UltraNinjaChar, &S::UltraNinjaImage},
         }};
         for (int pick = 10; pick <= Roster::kLastPick; ++pick) {
@@ -433,11 +480,11 @@ private:
     SelectionCamScript* hub_ = nullptr;
 };
 
-}  // namespace
+}   // namespace
 
 ScenePart& selectionPart() {
     static SelectionPart part;
     return part;
 }
 
-}  // namespace content
+}   // namespace content

@@ -103,9 +103,9 @@ public:
         bind(b, "HeroPanelButton", hero, &MainSelectionScript::OpenSelectionPanel);
         bind(b, "HeroPanelClose", hero, &MainSelectionScript::CloseSelectionPanel);
         bind(b, "PartnerSelectionButton", hero, &MainSelectionScript::GoToPartnerSelect);
-        void (MainSelectionScript::*choices[])() = {&MainSelectionScript::ChooseChar1, &MainSelectionScript::ChooseChar2,
-                                                    &MainSelectionScript::ChooseChar3, &MainSelectionScript::ChooseChar4,
-                                                    &MainSelectionScript::ChooseChar5};
+        void (MainSelectionScript::*choices[])() = {
+            &MainSelectionScript::ChooseChar1, &MainSelectionScript::ChooseChar2, &MainSelectionScript::ChooseChar3,
+            &MainSelectionScript::ChooseChar4, &MainSelectionScript::ChooseChar5};
         for (int k = 1; k <= 5; ++k) bind(b, "HeroChoice" + std::to_string(k), hero, choices[k - 1]);
         b.get("HeroSelectionPanel").addComponent<ChoosingHeroPanelScript>().collectionButton = &viewerButton;
 
@@ -162,7 +162,8 @@ private:
         captioned(b, "MainStopButton", &screen, {640, 150}, {240, 84}, kStop, "STOP", 40);
         captioned(b, "HeroPanelButton", &screen, {1110, 250}, {230, 70}, kPlain, "PICK 1-5", 28);
 
-        fc::GameObject& choices = image(b, "HeroSelectionPanel", &screen, {640, 370}, {1000, 460}, kPanel, false).gameObject();
+        fc::GameObject& choices =
+            image(b, "HeroSelectionPanel", &screen, {640, 370}, {1000, 460}, kPanel, false).gameObject();
         banner(b, "HeroSelectionPanelText", &choices, {640, 560}, {700, 56}, "CHOOSE DIRECTLY", 36, kTitle);
         for (int k = 1; k <= 5; ++k) {
             const fc::Vec2 at(640 + (k - 3) * 180.0f, 390);
@@ -192,13 +193,17 @@ private:
         // how many re-spins are left, beside the re-spin button once the cards settle
         fc::GameObject& left = panel(b, "TextOfSpinRemaining", &screen, false);
         label(b, "SpinRemainingCaption", &left, kPartnerStop - fc::Vec2(245, 0), {170, 30}, "re-spins left:", 22);
-        banner(b, "SpinRemainingCount", &left, kPartnerStop - fc::Vec2(142, 0), {40, 30}, "3", 26, kTitle).gameObject().addComponent<TMProSpinAgain>();
+        banner(b, "SpinRemainingCount", &left, kPartnerStop - fc::Vec2(142, 0), {40, 30}, "3", 26, kTitle)
+            .gameObject()
+            .addComponent<TMProSpinAgain>();
 
         // the offer in the corner whenever re-spins are left
         // (under the hub's news button in the corner)
         fc::GameObject& badge = image(b, "RestartSpin", &screen, {1150, 604}, {200, 56}, kPanel, false).gameObject();
         label(b, "RestartSpinCaption", &badge, {1125, 604}, {140, 40}, "RE-SPINS", 24);
-        banner(b, "RestartSpinCount", &badge, {1215, 604}, {50, 40}, "3", 30, kTitle).gameObject().addComponent<TMProSpinAgain>();
+        banner(b, "RestartSpinCount", &badge, {1215, 604}, {50, 40}, "3", 30, kTitle)
+            .gameObject()
+            .addComponent<TMProSpinAgain>();
 
         // a watched video grants more re-spins; the offer shows only while one is ready
         fc::GameObject& video = panel(b, "RewardAdButtons", &screen, false);
@@ -206,11 +211,11 @@ private:
     }
 };
 
-}  // namespace
+}   // namespace
 
 ScenePart& selectionScreensPart() {
     static SelectionScreensPart part;
     return part;
 }
 
-}  // namespace content
+}   // namespace content

@@ -81,20 +81,23 @@ ShieldPieces buildPieces(SceneBuild& b, fc::GameObject& panel, const std::string
     // Each half is drawn as its half of the whole shield, so the two form it where they meet;
     // the outline marks that place from the start, and the met shield lights up "TAP!".
     p.glow = &picture(b, prefix + "outlineGlow", panel, {kCentreX, kCentreY}, {440, 490}, kGlow, false, "ShieldGlow");
-    p.outline = &picture(b, prefix + "outlineShield", panel, {kCentreX, kCentreY}, {380, 420}, kOutline, false, "ShieldOutline");
+    p.outline = &picture(b, prefix + "outlineShield", panel, {kCentreX, kCentreY}, {380, 420}, kOutline, false,
+                         "ShieldOutline");
     p.left = &picture(b, prefix + "LeftShield", panel, {0, kCentreY}, {380, 420}, kHalfSteel, false, "ShieldHalfLeft");
-    p.right = &picture(b, prefix + "RightShield", panel, {1280, kCentreY}, {380, 420}, kHalfSteel, false, "ShieldHalfRight");
+    p.right =
+        &picture(b, prefix + "RightShield", panel, {1280, kCentreY}, {380, 420}, kHalfSteel, false, "ShieldHalfRight");
     p.blue = &picture(b, prefix + "BlueShield", panel, {kCentreX, kCentreY}, {380, 420}, kBlue, false, "ShieldTap");
     p.gold = &picture(b, prefix + "GoldShield", panel, {kCentreX, kCentreY}, {380, 420}, kGold, false, "ShieldGold");
     p.success = &popText(b, prefix + "successText", panel, 600, "BLOCKED!", kSuccess);
     p.failed = &popText(b, prefix + "failedText", panel, 600, "MISSED!", kFailed);
     p.instruction = &hint(b, prefix + "Instruction", panel, 110, instruction);
     p.instruction->setActive(false);
-    p.pointer = &picture(b, prefix + "pointer", panel, {kCentreX, 200}, {56, 56}, fc::Vec4(1, 1, 1, 0.9f), false, "TapMark");
+    p.pointer =
+        &picture(b, prefix + "pointer", panel, {kCentreX, 200}, {56, 56}, fc::Vec4(1, 1, 1, 0.9f), false, "TapMark");
     return p;
 }
 
-}  // namespace
+}   // namespace
 
 fc::GameObject& buildShieldCanvas(fc::World& w) {
     SceneBuild b{w};
@@ -169,9 +172,9 @@ ShieldSpecial& buildSpecialShield(fc::World& w, fc::GameObject& canvasObject) {
     strikeMarks.shield = &special;
     ui::label(b, "SpecialStrikeMarksTitle", &marksObject, {kStrikeMarksX, kCentreY + 175}, {160, 30}, "STRIKES", 22);
     for (int i = 0; i < ShieldSpecial::kStrikes; ++i)
-        strikeMarks.marks[static_cast<std::size_t>(i)] =
-            &ui::image(b, "SpecialStrikeMark" + std::to_string(i + 1), &marksObject, {kStrikeMarksX, kCentreY + 105 - 105.0f * i},
-                       {70, 78}, strikeMarks.pendingColour, true, strikeMarks.pendingPicture);
+        strikeMarks.marks[static_cast<std::size_t>(i)] = &ui::image(
+            b, "SpecialStrikeMark" + std::to_string(i + 1), &marksObject, {kStrikeMarksX, kCentreY + 105 - 105.0f * i},
+            {70, 78}, strikeMarks.pendingColour, true, strikeMarks.pendingPicture);
 
     fc::TapTarget& tap = fullScreenTap(b, "SpecialTouchPanel", panel);
     tap.onPress.push_back(fc::bindCall(special, &ShieldSpecial::SpecialEnemyButton));
@@ -191,11 +194,11 @@ public:
     }
 };
 
-}  // namespace
+}   // namespace
 
 ScenePart& shieldPart() {
     static ShieldPart part;
     return part;
 }
 
-}  // namespace content
+}   // namespace content

@@ -17,10 +17,10 @@ namespace content {
 namespace {
 
 struct SoundRow {
-    const char* field;                     // the manager's field, also the object name's tail
+    const char* field;   // the manager's field, also the object name's tail
     SoundManager::Source SoundManager::*source;
     const char* clip;
-    float volume;                          // 0..1
+    float volume;   // 0..1
     bool loop;
 };
 
@@ -101,11 +101,11 @@ public:
     }
 };
 
-}  // namespace
+}   // namespace
 
 ScenePart& soundPart() {
     static SoundPart part;
     return part;
 }
 
-}  // namespace content
+}   // namespace content

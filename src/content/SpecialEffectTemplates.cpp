@@ -13,6 +13,7 @@
 #include "effects/AuraScript.h"
 #include "effects/EffectMotions.h"
 #include "effects/EffectRemovers.h"
+#include "effects/PrimeSwordScript.h"
 #include "effects/ProjectileScript.h"
 #include "platform/Render.h"
 #include "platform/Templates.h"
@@ -20,7 +21,6 @@
 #include "specials/HeldWeapons.h"
 #include "specials/HomingProjectiles.h"
 #include "specials/SpecialBeams.h"
-#include "effects/PrimeSwordScript.h"
 #include "ui/AutoDestruct.h"
 
 namespace content {
@@ -111,7 +111,9 @@ fc::GameObject& fireAura(fc::World& w, fc::GameObject* p) { return aura(w, p, "F
 fc::GameObject& iceAura(fc::World& w, fc::GameObject* p) { return aura(w, p, "IceAura", {0.35f, 0.8f, 1.0f, 0.9f}); }
 fc::GameObject& darkAura(fc::World& w, fc::GameObject* p) { return aura(w, p, "DarkAura", {0.65f, 0.2f, 1.0f, 0.9f}); }
 fc::GameObject& healAura(fc::World& w, fc::GameObject* p) { return aura(w, p, "HealAura", {0.3f, 1.0f, 0.45f, 0.9f}); }
-fc::GameObject& insectAura(fc::World& w, fc::GameObject* p) { return aura(w, p, "InsectAura", {0.5f, 1.0f, 0.2f, 0.9f}, true); }
+fc::GameObject& insectAura(fc::World& w, fc::GameObject* p) {
+    return aura(w, p, "InsectAura", {0.5f, 1.0f, 0.2f, 0.9f}, true);
+}
 
 // The heal glow over the main hero's head: rising green sparks and a ring, gone after 3.5 s.
 fc::GameObject& healGlow(fc::World& w, fc::GameObject* p) {
@@ -127,7 +129,8 @@ fc::GameObject& healGlow(fc::World& w, fc::GameObject* p) {
 
 // Held beams: glued to their container, gone when it is switched off.
 template <typename Held>
-fc::GameObject& heldBeam(fc::World& w, fc::GameObject* p, const char* name, Vec4 colour, float width, float length = 9.0f) {
+fc::GameObject& heldBeam(fc::World& w, fc::GameObject* p, const char* name, Vec4 colour, float width,
+                         float length = 9.0f) {
     auto& root = w.createObject(name, p);
     root.addComponent<Held>();
     beamLook(w, root, colour, width, length);
@@ -140,7 +143,9 @@ fc::GameObject& blasterBeam(fc::World& w, fc::GameObject* p) {
     glow(w, root, "BlasterBeamFlash", fc::Primitive::Sphere, {0, 0, 0.2f}, Vec3(0.9f), {1.0f, 0.5f, 0.3f, 0.7f});
     return root;
 }
-fc::GameObject& darkFireBeam(fc::World& w, fc::GameObject* p) { return heldBeam<BeamScript>(w, p, "DarkFireBeam", {0.8f, 0.2f, 1.0f, 1}, 0.9f); }
+fc::GameObject& darkFireBeam(fc::World& w, fc::GameObject* p) {
+    return heldBeam<BeamScript>(w, p, "DarkFireBeam", {0.8f, 0.2f, 1.0f, 1}, 0.9f);
+}
 
 // The ray special's held beam carries the ray that flies off it.
 fc::GameObject& n3Beam(fc::World& w, fc::GameObject* p) {
@@ -155,7 +160,8 @@ fc::GameObject& fireJackBeam(fc::World& w, fc::GameObject* p) {
     auto& root = w.createObject("FireJackBeam", p);
     root.addComponent<FJBeamScript>().depthAxis = kStageDepthAxis;
     shotLook(w, root, {1.0f, 0.45f, 0.05f, 1}, 1.8f);
-    glow(w, root, "FireJackBeamTail", fc::Primitive::Cylinder, {0, 0, -1.2f}, {0.9f, 1.2f, 0.9f}, {1.0f, 0.8f, 0.2f, 0.6f}, {90, 0, 0});
+    glow(w, root, "FireJackBeamTail", fc::Primitive::Cylinder, {0, 0, -1.2f}, {0.9f, 1.2f, 0.9f},
+         {1.0f, 0.8f, 0.2f, 0.6f}, {90, 0, 0});
     return root;
 }
 
@@ -168,10 +174,18 @@ fc::GameObject& blasterRay(fc::World& w, fc::GameObject* p) {
 
 // ---- projectiles
 
-fc::GameObject& goreRocket(fc::World& w, fc::GameObject* p) { return homingShot<THAProjectile>(w, p, "GoreRocket", {1.0f, 0.5f, 0.1f, 1}, 0.8f); }
-fc::GameObject& thanksShot(fc::World& w, fc::GameObject* p) { return homingShot<THAProjectile>(w, p, "ThanksShot", {0.7f, 1.0f, 0.95f, 1}, 0.9f); }
-fc::GameObject& ironMissile(fc::World& w, fc::GameObject* p) { return homingShot<THAProjectile>(w, p, "IronMissile", {1.0f, 0.85f, 0.3f, 1}, 0.5f); }
-fc::GameObject& primeWave(fc::World& w, fc::GameObject* p) { return homingShot<THAProjectile>(w, p, "PrimeWave", {0.4f, 0.6f, 1.0f, 1}, 1.1f); }
+fc::GameObject& goreRocket(fc::World& w, fc::GameObject* p) {
+    return homingShot<THAProjectile>(w, p, "GoreRocket", {1.0f, 0.5f, 0.1f, 1}, 0.8f);
+}
+fc::GameObject& thanksShot(fc::World& w, fc::GameObject* p) {
+    return homingShot<THAProjectile>(w, p, "ThanksShot", {0.7f, 1.0f, 0.95f, 1}, 0.9f);
+}
+fc::GameObject& ironMissile(fc::World& w, fc::GameObject* p) {
+    return homingShot<THAProjectile>(w, p, "IronMissile", {1.0f, 0.85f, 0.3f, 1}, 0.5f);
+}
+fc::GameObject& primeWave(fc::World& w, fc::GameObject* p) {
+    return homingShot<THAProjectile>(w, p, "PrimeWave", {0.4f, 0.6f, 1.0f, 1}, 1.1f);
+}
 
 fc::GameObject& parkerPlane(fc::World& w, fc::GameObject* p) {
     auto& root = w.createObject("ParkerPlane", p);
@@ -179,7 +193,8 @@ fc::GameObject& parkerPlane(fc::World& w, fc::GameObject* p) {
     root.addComponent<ParkerTimedDestroyer>();
     spray(root, {0.7f, 1.0f, 0.3f, 1}, 50, 0.25f, 0.15f, 0.3f);
     glow(w, root, "ParkerPlaneWings", fc::Primitive::Cube, {0, 0, 0}, {1.2f, 0.08f, 0.4f}, {0.6f, 1.0f, 0.3f, 1});
-    glow(w, root, "ParkerPlaneBody", fc::Primitive::Capsule, {0, 0, 0}, {0.2f, 0.45f, 0.2f}, {0.9f, 0.9f, 0.9f, 1}, {90, 0, 0});
+    glow(w, root, "ParkerPlaneBody", fc::Primitive::Capsule, {0, 0, 0}, {0.2f, 0.45f, 0.2f}, {0.9f, 0.9f, 0.9f, 1},
+         {90, 0, 0});
     return root;
 }
 
@@ -196,8 +211,12 @@ fc::GameObject& newGenShot(fc::World& w, fc::GameObject* p, const char* name, Ve
     return root;
 }
 
-fc::GameObject& gingaShot(fc::World& w, fc::GameObject* p) { return newGenShot(w, p, "GingaShot", {1.0f, 0.3f, 0.1f, 1}); }
-fc::GameObject& orbFootShot(fc::World& w, fc::GameObject* p) { return newGenShot(w, p, "OrbFootShot", {0.3f, 0.9f, 1.0f, 1}); }
+fc::GameObject& gingaShot(fc::World& w, fc::GameObject* p) {
+    return newGenShot(w, p, "GingaShot", {1.0f, 0.3f, 0.1f, 1});
+}
+fc::GameObject& orbFootShot(fc::World& w, fc::GameObject* p) {
+    return newGenShot(w, p, "OrbFootShot", {0.3f, 0.9f, 1.0f, 1});
+}
 
 // The fire arms' and prime arms' throws fly as the energy attacks' balls do.
 fc::GameObject& fireJackShot(fc::World& w, fc::GameObject* p) {
@@ -243,8 +262,10 @@ fc::GameObject& bazooka(fc::World& w, fc::GameObject* p) {
     auto& root = w.createObject("GoreBazooka", p);
     auto& gun = root.addComponent<BazookaScript>();
     gun.whatToSpawn = fc::Templates::find("GoreRocket");
-    glow(w, root, "GoreBazookaTube", fc::Primitive::Cylinder, {0, 0, 1.0f}, {0.8f, 1.8f, 0.8f}, {0.45f, 0.55f, 0.4f, 1}, {90, 0, 0});
-    glow(w, root, "GoreBazookaRim", fc::Primitive::Cylinder, {0, 0, 2.8f}, {1.0f, 0.1f, 1.0f}, {1.0f, 0.6f, 0.1f, 1}, {90, 0, 0});
+    glow(w, root, "GoreBazookaTube", fc::Primitive::Cylinder, {0, 0, 1.0f}, {0.8f, 1.8f, 0.8f}, {0.45f, 0.55f, 0.4f, 1},
+         {90, 0, 0});
+    glow(w, root, "GoreBazookaRim", fc::Primitive::Cylinder, {0, 0, 2.8f}, {1.0f, 0.1f, 1.0f}, {1.0f, 0.6f, 0.1f, 1},
+         {90, 0, 0});
     auto& mouth = w.createObject("GoreBazookaMouth", &root);
     mouth.transform().localPosition = {0, 0, 2.9f};
     gun.gunMouth = &mouth;
@@ -264,7 +285,8 @@ fc::GameObject& blaster(fc::World& w, fc::GameObject* p) {
     auto& root = w.createObject("GunBlaster", p);
     auto& gun = root.addComponent<GunBlaster>();
     glow(w, root, "GunBlasterBody", fc::Primitive::Cube, {0, 0, 0.5f}, {0.6f, 0.6f, 1.6f}, {0.75f, 0.8f, 0.9f, 1});
-    glow(w, root, "GunBlasterMuzzle", fc::Primitive::Cylinder, {0, 0, 1.4f}, {0.35f, 0.2f, 0.35f}, {1.0f, 0.3f, 0.2f, 1}, {90, 0, 0});
+    glow(w, root, "GunBlasterMuzzle", fc::Primitive::Cylinder, {0, 0, 1.4f}, {0.35f, 0.2f, 0.35f},
+         {1.0f, 0.3f, 0.2f, 1}, {90, 0, 0});
     auto& ray = w.createObject("RayPlace", &root);
     ray.transform().localPosition = {0, 0, 1.5f};
     ray.addComponent<BeamSpawner>().whatToSpawn = fc::Templates::find("BlasterRay");
@@ -314,27 +336,43 @@ fc::GameObject& primeSwordL(fc::World& w, fc::GameObject* p) { return primeSword
 fc::GameObject& questionMark(fc::World& w, fc::GameObject* p) {
     auto& root = selfRemoving(w, p, "QuestionMark", 1.5f);
     root.addComponent<BeamScript>();
-    glow(w, root, "QuestionMarkHook", fc::Primitive::Capsule, {0, 1.2f, 0}, {0.25f, 0.45f, 0.25f}, {1.0f, 0.9f, 0.2f, 1});
+    glow(w, root, "QuestionMarkHook", fc::Primitive::Capsule, {0, 1.2f, 0}, {0.25f, 0.45f, 0.25f},
+         {1.0f, 0.9f, 0.2f, 1});
     glow(w, root, "QuestionMarkDot", fc::Primitive::Sphere, {0, 0.5f, 0}, Vec3(0.22f), {1.0f, 0.9f, 0.2f, 1});
     return root;
 }
 
 // ---- blasts, cracks, flames, impacts
 
-fc::GameObject& hellBlast(fc::World& w, fc::GameObject* p) { return burst(w, p, "HellBlast", {1.0f, 0.35f, 0.05f, 1}, 1.2f, 0.5f); }
-fc::GameObject& hellBlast2(fc::World& w, fc::GameObject* p) { return burst(w, p, "HellBlast2", {1.0f, 0.15f, 0.05f, 1}, 2.0f, 0.6f); }
-fc::GameObject& parkerBlow(fc::World& w, fc::GameObject* p) { return burst(w, p, "ParkerBlow", {0.7f, 1.0f, 0.3f, 1}, 1.2f, 0.4f); }
-fc::GameObject& orbImpact(fc::World& w, fc::GameObject* p) { return burst(w, p, "OrbImpact", {0.4f, 0.9f, 1.0f, 1}, 1.6f, 0.5f); }
-fc::GameObject& orbBeamImpact(fc::World& w, fc::GameObject* p) { return burst(w, p, "OrbBeamImpact", {0.8f, 1.0f, 1.0f, 1}, 1.0f, 0.4f); }
-fc::GameObject& gingaImpact(fc::World& w, fc::GameObject* p) { return burst(w, p, "GingaImpact", {1.0f, 0.6f, 0.1f, 1}, 2.0f, 0.6f); }
+fc::GameObject& hellBlast(fc::World& w, fc::GameObject* p) {
+    return burst(w, p, "HellBlast", {1.0f, 0.35f, 0.05f, 1}, 1.2f, 0.5f);
+}
+fc::GameObject& hellBlast2(fc::World& w, fc::GameObject* p) {
+    return burst(w, p, "HellBlast2", {1.0f, 0.15f, 0.05f, 1}, 2.0f, 0.6f);
+}
+fc::GameObject& parkerBlow(fc::World& w, fc::GameObject* p) {
+    return burst(w, p, "ParkerBlow", {0.7f, 1.0f, 0.3f, 1}, 1.2f, 0.4f);
+}
+fc::GameObject& orbImpact(fc::World& w, fc::GameObject* p) {
+    return burst(w, p, "OrbImpact", {0.4f, 0.9f, 1.0f, 1}, 1.6f, 0.5f);
+}
+fc::GameObject& orbBeamImpact(fc::World& w, fc::GameObject* p) {
+    return burst(w, p, "OrbBeamImpact", {0.8f, 1.0f, 1.0f, 1}, 1.0f, 0.4f);
+}
+fc::GameObject& gingaImpact(fc::World& w, fc::GameObject* p) {
+    return burst(w, p, "GingaImpact", {1.0f, 0.6f, 0.1f, 1}, 2.0f, 0.6f);
+}
 
 fc::GameObject& crack(fc::World& w, fc::GameObject* p, const char* name, Vec4 colour) {
     auto& root = burst(w, p, name, colour, 1.5f, 1.5f, fc::Primitive::Cylinder, {2.0f, 0.02f, 2.0f});
-    glow(w, root, std::string(name) + "Rift", fc::Primitive::Cube, {0, 0.02f, 0}, {0.25f, 0.03f, 3.5f}, {0.1f, 0.05f, 0.02f, 1});
+    glow(w, root, std::string(name) + "Rift", fc::Primitive::Cube, {0, 0.02f, 0}, {0.25f, 0.03f, 3.5f},
+         {0.1f, 0.05f, 0.02f, 1});
     return root;
 }
 
-fc::GameObject& groundCrack(fc::World& w, fc::GameObject* p) { return crack(w, p, "GroundCrack", {1.0f, 0.4f, 0.1f, 1}); }
+fc::GameObject& groundCrack(fc::World& w, fc::GameObject* p) {
+    return crack(w, p, "GroundCrack", {1.0f, 0.4f, 0.1f, 1});
+}
 fc::GameObject& ironCrack(fc::World& w, fc::GameObject* p) { return crack(w, p, "IronCrack", {0.9f, 0.9f, 1.0f, 1}); }
 fc::GameObject& gingaCrack(fc::World& w, fc::GameObject* p) { return crack(w, p, "GingaCrack", {1.0f, 0.5f, 0.1f, 1}); }
 
@@ -343,12 +381,17 @@ fc::GameObject& flame(fc::World& w, fc::GameObject* p, const char* name, Vec4 co
     auto& root = selfRemoving(w, p, name, 0.2f);
     if (putOut) root.addComponent<FlameDestroyer>();
     spray(root, colour, 120, 0.4f, 0.4f, 2.0f);
-    glow(w, root, std::string(name) + "Tongue", fc::Primitive::Cone, {0, 0.6f, 0}, {0.8f, 1.4f, 0.8f}, Vec4(Vec3(colour), 0.6f));
+    glow(w, root, std::string(name) + "Tongue", fc::Primitive::Cone, {0, 0.6f, 0}, {0.8f, 1.4f, 0.8f},
+         Vec4(Vec3(colour), 0.6f));
     return root;
 }
 
-fc::GameObject& gingaFlame(fc::World& w, fc::GameObject* p) { return flame(w, p, "GingaFlameFire", {1.0f, 0.45f, 0.05f, 1}, true); }
-fc::GameObject& orbFire(fc::World& w, fc::GameObject* p) { return flame(w, p, "OrbFire", {0.3f, 0.7f, 1.0f, 1}, false); }
+fc::GameObject& gingaFlame(fc::World& w, fc::GameObject* p) {
+    return flame(w, p, "GingaFlameFire", {1.0f, 0.45f, 0.05f, 1}, true);
+}
+fc::GameObject& orbFire(fc::World& w, fc::GameObject* p) {
+    return flame(w, p, "OrbFire", {0.3f, 0.7f, 1.0f, 1}, false);
+}
 
 // ---- the insect's weapons and dragon (they go with the insect auras)
 
@@ -359,8 +402,12 @@ fc::GameObject& insectWeapon(fc::World& w, fc::GameObject* p, const char* name, 
     return root;
 }
 
-fc::GameObject& insectGun(fc::World& w, fc::GameObject* p) { return insectWeapon(w, p, "InsectGun", {0.4f, 0.4f, 1.2f}, {0.3f, 0.6f, 0.2f, 1}); }
-fc::GameObject& insectSword(fc::World& w, fc::GameObject* p) { return insectWeapon(w, p, "InsectSword", {0.12f, 0.12f, 3.0f}, {0.8f, 1.0f, 0.3f, 1}); }
+fc::GameObject& insectGun(fc::World& w, fc::GameObject* p) {
+    return insectWeapon(w, p, "InsectGun", {0.4f, 0.4f, 1.2f}, {0.3f, 0.6f, 0.2f, 1});
+}
+fc::GameObject& insectSword(fc::World& w, fc::GameObject* p) {
+    return insectWeapon(w, p, "InsectSword", {0.12f, 0.12f, 3.0f}, {0.8f, 1.0f, 0.3f, 1});
+}
 
 fc::GameObject& dragonFire(fc::World& w, fc::GameObject* p) {
     auto& root = w.createObject("DragonFire", p);
@@ -373,8 +420,10 @@ fc::GameObject& dragonFire(fc::World& w, fc::GameObject* p) {
 fc::GameObject& insectDragon(fc::World& w, fc::GameObject* p) {
     auto& root = w.createObject("InsectDragon", p);
     root.addComponent<InsectAuraDestroyer>();
-    glow(w, root, "InsectDragonBody", fc::Primitive::Capsule, {0, 2.0f, 0}, {0.9f, 2.2f, 0.9f}, {0.2f, 0.7f, 0.2f, 1}, {90, 0, 0});
-    glow(w, root, "InsectDragonHead", fc::Primitive::Cone, {0, 2.0f, 2.6f}, {0.9f, 1.0f, 0.9f}, {0.9f, 0.8f, 0.1f, 1}, {90, 0, 0});
+    glow(w, root, "InsectDragonBody", fc::Primitive::Capsule, {0, 2.0f, 0}, {0.9f, 2.2f, 0.9f}, {0.2f, 0.7f, 0.2f, 1},
+         {90, 0, 0});
+    glow(w, root, "InsectDragonHead", fc::Primitive::Cone, {0, 2.0f, 2.6f}, {0.9f, 1.0f, 0.9f}, {0.9f, 0.8f, 0.1f, 1},
+         {90, 0, 0});
     auto& mouth = w.createObject("InsectDragonMouth", &root);
     mouth.transform().localPosition = {0, 2.0f, 3.2f};
     mouth.addComponent<DragonBreath>().Breath = fc::Templates::find("DragonFire");
@@ -388,28 +437,58 @@ struct Entry {
 
 // in dependency order: a template that refers to another comes after it
 const std::vector<Entry> kSpecialEffects{
-    {"FireAura", fireAura},           {"IceAura", iceAura},             {"DarkAura", darkAura},
-    {"HealAura", healAura},           {"InsectAura", insectAura},       {"HealGlow", healGlow},
-    {"BlasterBeam", blasterBeam},     {"DarkFireBeam", darkFireBeam},   {"N3Beam", n3Beam},
-    {"FireJackBeam", fireJackBeam},   {"BlasterRay", blasterRay},
-    {"GoreRocket", goreRocket},       {"ThanksShot", thanksShot},       {"IronMissile", ironMissile},
-    {"PrimeWave", primeWave},         {"ParkerPlane", parkerPlane},     {"GingaShot", gingaShot},
-    {"OrbFootShot", orbFootShot},     {"FireJackShot", fireJackShot},   {"PrimeShot", primeShot},
-    {"ThanksOrb", thanksOrb},         {"FireHand", fireHand},           {"DarkFireHand", darkFireHand},
-    {"GoreBazooka", bazooka},         {"GunSword", gunSword},           {"GunBlaster", blaster},
-    {"CrimsonSword", crimsonSword},   {"CrimsonBlaster", crimsonBlaster}, {"PrimeSword", primeSword},     {"PrimeSwordL", primeSwordL},
-    {"QuestionMark", questionMark},   {"HellBlast", hellBlast},         {"HellBlast2", hellBlast2},
-    {"ParkerBlow", parkerBlow},       {"OrbImpact", orbImpact},         {"OrbBeamImpact", orbBeamImpact},
-    {"GingaImpact", gingaImpact},     {"GroundCrack", groundCrack},     {"IronCrack", ironCrack},
-    {"GingaCrack", gingaCrack},       {"GingaFlameFire", gingaFlame},   {"OrbFire", orbFire},
-    {"InsectGun", insectGun},         {"InsectSword", insectSword},     {"DragonFire", dragonFire},
+    {"FireAura", fireAura},
+    {"IceAura", iceAura},
+    {"DarkAura", darkAura},
+    {"HealAura", healAura},
+    {"InsectAura", insectAura},
+    {"HealGlow", healGlow},
+    {"BlasterBeam", blasterBeam},
+    {"DarkFireBeam", darkFireBeam},
+    {"N3Beam", n3Beam},
+    {"FireJackBeam", fireJackBeam},
+    {"BlasterRay", blasterRay},
+    {"GoreRocket", goreRocket},
+    {"ThanksShot", thanksShot},
+    {"IronMissile", ironMissile},
+    {"PrimeWave", primeWave},
+    {"ParkerPlane", parkerPlane},
+    {"GingaShot", gingaShot},
+    {"OrbFootShot", orbFootShot},
+    {"FireJackShot", fireJackShot},
+    {"PrimeShot", primeShot},
+    {"ThanksOrb", thanksOrb},
+    {"FireHand", fireHand},
+    {"DarkFireHand", darkFireHand},
+    {"GoreBazooka", bazooka},
+    {"GunSword", gunSword},
+    {"GunBlaster", blaster},
+    {"CrimsonSword", crimsonSword},
+    {"CrimsonBlaster", crimsonBlaster},
+    {"PrimeSword", primeSword},
+    {"PrimeSwordL", primeSwordL},
+    {"QuestionMark", questionMark},
+    {"HellBlast", hellBlast},
+    {"HellBlast2", hellBlast2},
+    {"ParkerBlow", parkerBlow},
+    {"OrbImpact", orbImpact},
+    {"OrbBeamImpact", orbBeamImpact},
+    {"GingaImpact", gingaImpact},
+    {"GroundCrack", groundCrack},
+    {"IronCrack", ironCrack},
+    {"GingaCrack", gingaCrack},
+    {"GingaFlameFire", gingaFlame},
+    {"OrbFire", orbFire},
+    {"InsectGun", insectGun},
+    {"InsectSword", insectSword},
+    {"DragonFire", dragonFire},
     {"InsectDragon", insectDragon},
 };
 
-}  // namespace
+}   // namespace
 
 void registerSpecialEffectTemplates() {
     for (const Entry& e : kSpecialEffects) fc::Templates::add(e.name, e.build);
 }
 
-}  // namespace content
+}   // namespace content

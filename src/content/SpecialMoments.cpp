@@ -154,7 +154,7 @@ const Cues& memberCues(M member) {
     return kPlainCues;
 }
 
-}  // namespace
+}   // namespace
 
 SpecialMember specialMember(int pick) {
     if (pick < 0 || pick >= static_cast<int>(kMemberOfPick.size())) return M::Plain;
@@ -163,10 +163,10 @@ SpecialMember specialMember(int pick) {
 
 const char* specialMemberName(SpecialMember member) {
     static constexpr std::array<const char*, 16> kNames{
-        "SpecialScript", "GoreSpecialScript", "HellSpecialScript", "ParkerSpecialScript", "ThanksSpecialScript",
-        "N3Special",     "GingaSpecial",      "OrbSpecial",        "InsectBotSpecial",    "IronSpecial",
-        "ZeddSpecial",   "FJSpecial",         "XJSpecial",         "PrimeSpecial",        "GunDartSpecialScript",
-        "CGSpecialScript"};
+        "SpecialScript",       "GoreSpecialScript", "HellSpecialScript",    "ParkerSpecialScript",
+        "ThanksSpecialScript", "N3Special",         "GingaSpecial",         "OrbSpecial",
+        "InsectBotSpecial",    "IronSpecial",       "ZeddSpecial",          "FJSpecial",
+        "XJSpecial",           "PrimeSpecial",      "GunDartSpecialScript", "CGSpecialScript"};
     return kNames[static_cast<std::size_t>(member)];
 }
 
@@ -198,4 +198,4 @@ void addSpecialMoments(fc::AnimatorController& controller, int pick) {
     }
 }
 
-}  // namespace content
+}   // namespace content

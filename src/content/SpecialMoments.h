@@ -7,12 +7,29 @@
 namespace content {
 
 struct SpecialCue {
-    float at;              // fraction of the "Special" clip's length, 0..1
+    float at;   // fraction of the "Special" clip's length, 0..1
     const char* operation;
 };
 
 // One style of special move per member class.
-enum class SpecialMember { Plain, Gore, Hell, Parker, Thanks, N3, Ginga, Orb, InsectBot, Iron, Zedd, FJ, XJ, Prime, GunDart, CG };
+enum class SpecialMember {
+    Plain,
+    Gore,
+    Hell,
+    Parker,
+    Thanks,
+    N3,
+    Ginga,
+    Orb,
+    InsectBot,
+    Iron,
+    Zedd,
+    FJ,
+    XJ,
+    Prime,
+    GunDart,
+    CG
+};
 
 [[nodiscard]] SpecialMember specialMember(int pick);
 [[nodiscard]] const char* specialMemberName(SpecialMember member);
@@ -29,4 +46,4 @@ enum class SpecialMember { Plain, Gore, Hell, Parker, Thanks, N3, Ginga, Orb, In
 // lengthened to it so that every cue stays at least a few frames from its neighbours.
 inline constexpr float kShortestSpecialClip = 3.0f;
 
-}  // namespace content
+}   // namespace content

@@ -158,7 +158,8 @@ void hellRig(fc::GameObject& c, fc::GameObject& model) {
     auto& crackL = anchor(model, "CrackLeft", {-2.0f, 0.05f, 1.0f}).addComponent<GroundCrackSpawner>();
     crackL.isLeft = true;
     crackL.whatToSpawn2 = effect("GroundCrack");
-    anchor(model, "CrackRight", {2.0f, 0.05f, 1.0f}).addComponent<GroundCrackSpawner>().whatToSpawn2 = effect("GroundCrack");
+    anchor(model, "CrackRight", {2.0f, 0.05f, 1.0f}).addComponent<GroundCrackSpawner>().whatToSpawn2 =
+        effect("GroundCrack");
 }
 
 void parkerRig(fc::GameObject& c) {
@@ -168,7 +169,8 @@ void parkerRig(fc::GameObject& c) {
     hand.addComponent<ParkerLeftPro>().whatToSpawn = effect("ParkerPlane");
     hand.addComponent<ParkerSecondLeftpro>().whatToSpawn = effect("ParkerPlane");
     hand.addComponent<ParkerThirdLeftPro>().whatToSpawn = effect("ParkerPlane");
-    anchor(part(c, "FistR"), "BlowHand", {0, 0, 0}).addComponent<PerkerRightArmPro>().whatToSpawn = effect("ParkerBlow");
+    anchor(part(c, "FistR"), "BlowHand", {0, 0, 0}).addComponent<PerkerRightArmPro>().whatToSpawn =
+        effect("ParkerBlow");
     auto& mark = anchor(part(c, kHeadPart), "MarkPoint", {0, 0.6f, 0}).addComponent<HeadMark>();
     mark.whatToSpawn = effect("QuestionMark");
     mark.SpecialScript = &s;
@@ -218,9 +220,11 @@ void orbRig(fc::GameObject& c, fc::GameObject& model) {
     s.AuraContainer = &anchor(model, "AuraContainer", kFeet);
     s.Aura = effect("IceAura");
     s.secondAura = effect("SpecialAura");
-    anchor(part(c, "FistR"), "BeamImpactPoint", {0, 0, 0}).addComponent<OrbBeamImpact>().whatToSpawn = effect("OrbBeamImpact");
+    anchor(part(c, "FistR"), "BeamImpactPoint", {0, 0, 0}).addComponent<OrbBeamImpact>().whatToSpawn =
+        effect("OrbBeamImpact");
     anchor(part(c, "FistL"), "ImpactPoint", {0, 0, 0}).addComponent<ImpactSpawner>().whatToSpawn = effect("OrbImpact");
-    anchor(part(c, "FootR"), "FootShotPoint", {0, 0, 0}).addComponent<OrbFootSpawner>().whatToSpawn = effect("OrbFootShot");
+    anchor(part(c, "FootR"), "FootShotPoint", {0, 0, 0}).addComponent<OrbFootSpawner>().whatToSpawn =
+        effect("OrbFootShot");
     anchor(part(c, "FootL"), "FirePoint", {0, 0, 0}).addComponent<OrbFlame>().whatToSpawn = effect("OrbFire");
 }
 
@@ -307,7 +311,7 @@ void gunmanRig(fc::GameObject& c, const char* aura, const char* sword, const cha
     part(c, "FistL").addComponent<GundalfLeftArm>().blasterSpawn = effect(blaster);
 }
 
-}  // namespace
+}   // namespace
 
 // Which fists throw the energy attacks' ball with the plain arm spawners: the fire, sword and
 // gunman arms throw their own, and the bazooka comes out of the right hand.
@@ -346,4 +350,4 @@ void addSpecialComponent(fc::GameObject& animatedObject, int pick) {
     }
 }
 
-}  // namespace content
+}   // namespace content

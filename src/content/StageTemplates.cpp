@@ -46,7 +46,8 @@ struct StageLook {
     std::vector<Piece> backdrop;
 };
 
-fc::GameObject& buildPieces(fc::World& w, fc::GameObject& parent, const std::string& prefix, const std::vector<Piece>& pieces) {
+fc::GameObject& buildPieces(fc::World& w, fc::GameObject& parent, const std::string& prefix,
+                            const std::vector<Piece>& pieces) {
     for (const Piece& p : pieces) {
         fc::GameObject& o = w.createObject(prefix + p.name, &parent);
         o.transform().localPosition = p.position;
@@ -71,7 +72,8 @@ fc::GameObject& buildStage(fc::World& w, fc::GameObject* parent, const StageLook
     f.material = fc::makeMaterial(id + ".Floor", look.floor);
 
     fc::GameObject& light = w.createObject(id + ".Light", &root);
-    light.transform().localRotation = fc::eulerDegrees(look.lightDirection.x, look.lightDirection.y, look.lightDirection.z);
+    light.transform().localRotation =
+        fc::eulerDegrees(look.lightDirection.x, look.lightDirection.y, look.lightDirection.z);
     auto& l = light.addComponent<fc::Light>();
     l.color = look.lightColour;
     l.intensity = look.lightIntensity;
@@ -83,7 +85,11 @@ fc::GameObject& buildStage(fc::World& w, fc::GameObject* parent, const StageLook
 const std::vector<StageLook>& stages() {
     using P = fc::Primitive;
     static const std::vector<StageLook> looks{
-        {"StageArena", {0.55f, 0.5f, 0.45f, 1}, {50, -30, 0}, {1.0f, 0.85f, 0.7f}, 1.1f,
+        {"StageArena",
+         {0.55f, 0.5f, 0.45f, 1},
+         {50, -30, 0},
+         {1.0f, 0.85f, 0.7f},
+         1.1f,
          {
              {"Ring", P::Cylinder, {0, 0.05f, 0}, {9, 0.1f, 9}, {0.62f, 0.58f, 0.52f, 1}},
              {"Sky", P::Quad, {0, 8, 24}, {70, 26, 1}, {0.85f, 0.45f, 0.35f, 1}},
@@ -92,7 +98,11 @@ const std::vector<StageLook>& stages() {
              {"PillarR", P::Cylinder, {7, 3, 9}, {1, 3, 1}, {0.7f, 0.68f, 0.6f, 1}},
              {"Lintel", P::Cube, {0, 6.3f, 10}, {16, 0.6f, 1.2f}, {0.66f, 0.62f, 0.55f, 1}},
          }},
-        {"StageRooftop", {0.22f, 0.23f, 0.26f, 1}, {60, 20, 0}, {0.6f, 0.7f, 1.0f}, 0.8f,
+        {"StageRooftop",
+         {0.22f, 0.23f, 0.26f, 1},
+         {60, 20, 0},
+         {0.6f, 0.7f, 1.0f},
+         0.8f,
          {
              {"Night", P::Quad, {0, 9, 26}, {80, 30, 1}, {0.05f, 0.07f, 0.18f, 1}},
              {"TowerA", P::Cube, {-9, 6, 16}, {4, 12, 4}, {0.15f, 0.17f, 0.22f, 1}},
@@ -102,7 +112,11 @@ const std::vector<StageLook>& stages() {
              {"Tank", P::Cylinder, {-7, 1.5f, 6}, {1.5f, 1.5f, 1.5f}, {0.45f, 0.3f, 0.2f, 1}},
              {"Ledge", P::Cube, {0, 0.3f, 7.5f}, {20, 0.6f, 0.5f}, {0.3f, 0.3f, 0.33f, 1}},
          }},
-        {"StageVolcano", {0.18f, 0.12f, 0.1f, 1}, {40, 60, 0}, {1.0f, 0.5f, 0.3f}, 1.0f,
+        {"StageVolcano",
+         {0.18f, 0.12f, 0.1f, 1},
+         {40, 60, 0},
+         {1.0f, 0.5f, 0.3f},
+         1.0f,
          {
              {"Smoke", P::Quad, {0, 9, 26}, {80, 30, 1}, {0.3f, 0.12f, 0.08f, 1}},
              {"PeakL", P::Cone, {-10, 5, 18}, {8, 10, 8}, {0.14f, 0.1f, 0.09f, 1}},
@@ -167,12 +181,14 @@ fc::GameObject& buildParticleLayer(fc::World& w, fc::GameObject* parent, const c
     return root;
 }
 
-}  // namespace
+}   // namespace
 
 void registerStageTemplates() {
     for (const StageLook& look : stages()) {
         const StageLook* l = &look;
-        fc::Templates::add(look.name, [l](fc::World& w, fc::GameObject* parent) -> fc::GameObject& { return buildStage(w, parent, *l); });
+        fc::Templates::add(look.name, [l](fc::World& w, fc::GameObject* parent) -> fc::GameObject& {
+            return buildStage(w, parent, *l);
+        });
     }
     fc::Templates::add("SpaceBackdrop", buildSpaceBackdrop);
     fc::Templates::add("ChamberGlow", buildChamberGlow);
@@ -185,4 +201,4 @@ void registerStageTemplates() {
     });
 }
 
-}  // namespace content
+}   // namespace content

@@ -6,4 +6,4 @@ namespace content {
 
 inline constexpr std::array<const char*, 3> kStageTemplateNames{"StageArena", "StageRooftop", "StageVolcano"};
 
-}  // namespace content
+}   // namespace content

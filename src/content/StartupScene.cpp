@@ -69,7 +69,8 @@ public:
         // and its buttons stand clear of the tutorial in the bottom left.
         fc::GameObject& pauseCanvas = canvas(b, "PauseCanvas", kPauseCanvasOrder, true);
         pauseCanvas.setParent(&main);
-        fc::GameObject& pauseMenu = image(b, "PauseMenu", &pauseCanvas, {640, 370}, {520, 560}, kPanelColour, false).gameObject();
+        fc::GameObject& pauseMenu =
+            image(b, "PauseMenu", &pauseCanvas, {640, 370}, {520, 560}, kPanelColour, false).gameObject();
         banner(b, "PauseTitle", &pauseMenu, {640, 580}, {400, 60}, "PAUSED", 44, {1, 1, 1, 1});
         resume_ = &button(b, "ResumeButton", &pauseMenu, {640, 485}, {320, 66}, kButtonColour);
         label(b, "ResumeLabel", &resume_->gameObject(), {640, 485}, {300, 58}, "Resume", 28);
@@ -88,9 +89,11 @@ public:
         label(b, "UpdateLabel", b.world.find("UpdateButton"), {1080, 670}, {170, 50}, "Update", 24);
         fc::Button& noticeButton = button(b, "NoticeButton", &mainMenu, {60, 670}, {70, 70}, kNoticeColour);
         notice_ = &noticeButton.gameObject().addComponent<UpdateButtonScript>();
-        fc::GameObject& noticePanel = image(b, "NoticePanel", &mainMenu, {640, 360}, {600, 360}, kPanelColour, false).gameObject();
+        fc::GameObject& noticePanel =
+            image(b, "NoticePanel", &mainMenu, {640, 360}, {600, 360}, kPanelColour, false).gameObject();
         label(b, "NoticeText", &noticePanel, {640, 380}, {560, 200}, "A new version is on its way.", 26);
-        fc::GameObject& whatsNew = image(b, "WhatsNewPanel", &mainMenu, {640, 360}, {640, 400}, kPanelColour).gameObject();
+        fc::GameObject& whatsNew =
+            image(b, "WhatsNewPanel", &mainMenu, {640, 360}, {640, 400}, kPanelColour).gameObject();
         label(b, "WhatsNewText", &whatsNew, {640, 400}, {600, 240}, "New fighters and fusions!", 28);
         // the OK stands clear above the hero screen's STOP below the notice
         fc::Button& closeNew = button(b, "CloseWhatsNewButton", &whatsNew, {640, 240}, {220, 60}, kButtonColour);
@@ -153,11 +156,11 @@ private:
     fc::Button *ppOff_ = nullptr, *ppOn_ = nullptr;
 };
 
-}  // namespace
+}   // namespace
 
 ScenePart& startupPart() {
     static StartupPart part;
     return part;
 }
 
-}  // namespace content
+}   // namespace content

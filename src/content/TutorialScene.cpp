@@ -70,17 +70,18 @@ public:
         label(b, "SkipTutorialText", &skip.gameObject(), kSkipCentre, kSkipSize, "SKIP", 26);
         fc::Button& fight = button(b, "GoFightButton", &tutorial, kFightCentre, kFightSize, kFight, false);
         label(b, "GoFightText", &fight.gameObject(), kFightCentre, kFightSize, "FIGHT!", 34);
-        for (fc::Button* btn : {&skip, &fight}) btn->onClick.push_back(fc::bindCall(tutor, &TutorialAndDestroy::EndTutorButton));
+        for (fc::Button* btn : {&skip, &fight})
+            btn->onClick.push_back(fc::bindCall(tutor, &TutorialAndDestroy::EndTutorButton));
         tutor.skipTutorial = &skip.gameObject();
         tutor.goFight = &fight.gameObject();
     }
 };
 
-}  // namespace
+}   // namespace
 
 ScenePart& tutorialPart() {
     static TutorialPart part;
     return part;
 }
 
-}  // namespace content
+}   // namespace content

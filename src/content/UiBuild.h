@@ -32,8 +32,8 @@ inline fc::GameObject& canvas(SceneBuild& b, std::string name, int sortOrder, bo
     return o;
 }
 
-inline fc::Image& image(SceneBuild& b, std::string name, fc::GameObject* parent, fc::Vec2 centre,
-                        fc::Vec2 size, fc::Vec4 color, bool active = true, std::string picture = "") {
+inline fc::Image& image(SceneBuild& b, std::string name, fc::GameObject* parent, fc::Vec2 centre, fc::Vec2 size,
+                        fc::Vec4 color, bool active = true, std::string picture = "") {
     fc::GameObject& o = placed(b, std::move(name), parent, centre, active);
     auto& img = o.addComponent<fc::Image>();
     img.size = size;
@@ -43,16 +43,16 @@ inline fc::Image& image(SceneBuild& b, std::string name, fc::GameObject* parent,
 }
 
 // A button with a face image of the same size under the same object.
-inline fc::Button& button(SceneBuild& b, std::string name, fc::GameObject* parent, fc::Vec2 centre,
-                          fc::Vec2 size, fc::Vec4 color, bool active = true) {
+inline fc::Button& button(SceneBuild& b, std::string name, fc::GameObject* parent, fc::Vec2 centre, fc::Vec2 size,
+                          fc::Vec4 color, bool active = true) {
     fc::Image& face = image(b, std::move(name), parent, centre, size, color, active);
     auto& btn = face.gameObject().addComponent<fc::Button>();
     btn.size = size;
     return btn;
 }
 
-inline fc::TextLabel& label(SceneBuild& b, std::string name, fc::GameObject* parent, fc::Vec2 centre,
-                            fc::Vec2 size, std::string text, float fontSize, bool active = true) {
+inline fc::TextLabel& label(SceneBuild& b, std::string name, fc::GameObject* parent, fc::Vec2 centre, fc::Vec2 size,
+                            std::string text, float fontSize, bool active = true) {
     fc::GameObject& o = placed(b, std::move(name), parent, centre, active);
     auto& t = o.addComponent<fc::TextLabel>();
     t.size = size;
@@ -61,8 +61,8 @@ inline fc::TextLabel& label(SceneBuild& b, std::string name, fc::GameObject* par
     return t;
 }
 
-inline fc::TextBlock& banner(SceneBuild& b, std::string name, fc::GameObject* parent, fc::Vec2 centre,
-                             fc::Vec2 size, std::string text, float fontSize, fc::Vec4 color, bool active = true) {
+inline fc::TextBlock& banner(SceneBuild& b, std::string name, fc::GameObject* parent, fc::Vec2 centre, fc::Vec2 size,
+                             std::string text, float fontSize, fc::Vec4 color, bool active = true) {
     fc::GameObject& o = placed(b, std::move(name), parent, centre, active);
     auto& t = o.addComponent<fc::TextBlock>();
     t.size = size;
@@ -79,4 +79,4 @@ inline fc::GameObject& linkOrStandIn(SceneBuild& b, std::string_view name, fc::G
     return panel(b, std::string(name), parent, false);
 }
 
-}  // namespace content::ui
+}   // namespace content::ui

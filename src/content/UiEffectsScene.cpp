@@ -79,7 +79,8 @@ private:
         fc::GameObject* rungs[4] = {};
         for (int i = 0; i < 4; ++i) {
             const fc::Vec2 at{kLadderFoot.x, kLadderFoot.y + (3 - i) * kLadderRung};
-            rungs[i] = &ui::image(b, "PartnerReadyBar" + std::to_string(i + 1), &ladder, at, kRungSize, kRungColour).gameObject();
+            rungs[i] = &ui::image(b, "PartnerReadyBar" + std::to_string(i + 1), &ladder, at, kRungSize, kRungColour)
+                            .gameObject();
         }
         auto& blink = ladder.addComponent<Blink4Image>();
         blink.top = rungs[0];
@@ -90,11 +91,11 @@ private:
     }
 };
 
-}  // namespace
+}   // namespace
 
 ScenePart& uiEffectsPart() {
     static UiEffectsPart part;
     return part;
 }
 
-}  // namespace content
+}   // namespace content

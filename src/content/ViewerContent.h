@@ -7,4 +7,4 @@ namespace content {
 inline constexpr const char* kViewerRotatorTemplate = "ViewerRotator";
 inline constexpr const char* kViewerDefaultStage = "ViewerStage";
 
-}  // namespace content
+}   // namespace content

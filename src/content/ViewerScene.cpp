@@ -58,11 +58,11 @@ const Vec3 kViewerPlace{0, 0, -120};
 // rotation component) then leaves the holder square with the world, and a character at rest on
 // the rotator faces +x, where the camera stands.
 constexpr float kPlaceTurnDegrees = -90;
-constexpr float kTurntableHeight = 0.22f;           // the plinth's top, where the character's feet stand
+constexpr float kTurntableHeight = 0.22f;   // the plinth's top, where the character's feet stand
 const Vec3 kLensPosition{5.6f, 1.5f, -120.0f};
-const Vec3 kLensLookAt{0, 1.15f, -121.45f};          // left of the turntable: the character stands right of the pages
+const Vec3 kLensLookAt{0, 1.15f, -121.45f};   // left of the turntable: the character stands right of the pages
 constexpr float kLensFieldOfView = 40;
-constexpr int kLensDepth = 5;                       // over every battle and selection view
+constexpr int kLensDepth = 5;   // over every battle and selection view
 constexpr float kViewerLightIntensity = 0.6f;
 constexpr float kSelectionLightIntensity = 0.55f;   // given back on closing, as the selection view has it
 
@@ -84,8 +84,8 @@ const char* const kScreensBehindTheGallery[] = {"SelectionCanvas", "SelectionCan
 
 fc::Quat facing(const Vec3& from, const Vec3& to) { return fc::lookRotation(to - from); }
 
-fc::MeshRenderer& piece(fc::World& w, const std::string& name, fc::GameObject& parent, fc::Primitive shape,
-                        Vec3 at, Vec3 scale, Vec4 colour) {
+fc::MeshRenderer& piece(fc::World& w, const std::string& name, fc::GameObject& parent, fc::Primitive shape, Vec3 at,
+                        Vec3 scale, Vec4 colour) {
     fc::GameObject& o = w.createObject(name, &parent);
     o.transform().localPosition = at;
     o.transform().localScale = scale;
@@ -121,8 +121,8 @@ fc::GameObject& buildStage(fc::World& w, fc::GameObject* parent) {
     for (int i = -3; i <= 3; ++i) {
         const float a = glm::radians(i * 16.0f);
         const Vec3 at{std::sin(a) * 7.5f, 2.6f, std::cos(a) * 7.5f};
-        fc::MeshRenderer& panel = piece(w, "ViewerStage.Wall" + std::to_string(i + 4), root, P::Cube, at, {2.0f, 5.2f, 0.2f},
-                                        {0.16f, 0.17f, 0.28f, 1});
+        fc::MeshRenderer& panel = piece(w, "ViewerStage.Wall" + std::to_string(i + 4), root, P::Cube, at,
+                                        {2.0f, 5.2f, 0.2f}, {0.16f, 0.17f, 0.28f, 1});
         panel.gameObject().transform().localRotation = fc::eulerDegrees(0, i * 16.0f, 0);
         fc::MeshRenderer& strip = piece(w, "ViewerStage.Strip" + std::to_string(i + 4), root, P::Cube,
                                         at + Vec3(0, 2.7f, 0), {2.0f, 0.12f, 0.3f}, {0.35f, 0.75f, 1.0f, 1});
@@ -219,9 +219,11 @@ private:
         auto& opened = gallery.addComponent<OpenedCharScript>();
         buildPages(b, gallery, opened);
         buildTurnButtons(b, canvasObject);
-        fc::GameObject& name = banner(b, "ViewerName", &canvasObject, {910, 655}, {520, 60}, "", 40, kNameColour).gameObject();
+        fc::GameObject& name =
+            banner(b, "ViewerName", &canvasObject, {910, 655}, {520, 60}, "", 40, kNameColour).gameObject();
         name.addComponent<NameChanger>().container = &viewer_->gameObject();
-        label(b, "ViewerHint", &canvasObject, {910, 605}, {520, 30}, "Pick a character; hold the arrows to turn it", 20);
+        label(b, "ViewerHint", &canvasObject, {910, 605}, {520, 30}, "Pick a character; hold the arrows to turn it",
+              20);
         close_ = &button(b, "GalleryCloseButton", &canvasObject, {1220, 660}, {70, 70}, kCloseColour);
         close_->gameObject().getComponent<fc::Image>()->picture = "GalleryClose close";
     }
@@ -238,7 +240,8 @@ private:
             label(b, id + ".Number", pages[p], {300, 110}, {200, 40},
                   std::to_string(p + 1) + " / " + std::to_string(kPageCount), 24);
         }
-        for (int slot = 1; slot <= SpawnerViewer::kSlotCount; ++slot) buildCharacterButton(b, *pages[(slot - 1) / kPerPage], slot, opened);
+        for (int slot = 1; slot <= SpawnerViewer::kSlotCount; ++slot)
+            buildCharacterButton(b, *pages[(slot - 1) / kPerPage], slot, opened);
         for (int p = 0; p < kPageCount; ++p) {
             const std::string id = "GalleryPage" + std::to_string(p + 1);
             if (p + 1 < kPageCount) {
@@ -261,10 +264,12 @@ private:
     void buildCharacterButton(SceneBuild& b, fc::GameObject& page, int slot, OpenedCharScript& opened) {
         using namespace ui;
         const int cell = (slot - 1) % kPerPage;
-        const Vec2 centre{kFirstCell.x + (cell % kColumns) * kCellStep.x, kFirstCell.y - (cell / kColumns) * kCellStep.y};
+        const Vec2 centre{kFirstCell.x + (cell % kColumns) * kCellStep.x,
+                          kFirstCell.y - (cell / kColumns) * kCellStep.y};
         const int pick = Roster::pickOfViewerSlot(slot);
         const std::string name = characterStats(pick).displayName;
-        fc::Button& button = ui::button(b, "GalleryButton" + std::to_string(slot), &page, centre, kPortraitSize, kPortraitTint);
+        fc::Button& button =
+            ui::button(b, "GalleryButton" + std::to_string(slot), &page, centre, kPortraitSize, kPortraitTint);
         button.gameObject().getComponent<fc::Image>()->picture = iconPicture(pick);
         button.onClick.push_back(fc::bindCall(*viewer_, SpawnerViewer::spawnCharOperation(slot)));
         label(b, "GalleryButton" + std::to_string(slot) + ".Name", &page, centre - Vec2(0, 70), {128, 24}, name, 15);
@@ -293,7 +298,7 @@ private:
     }
 };
 
-}  // namespace
+}   // namespace
 
 ScenePart& viewerPart() {
     static ViewerPart part;
@@ -305,4 +310,4 @@ void registerViewerTemplates() {
     fc::Templates::add(kViewerDefaultStage, buildStage);
 }
 
-}  // namespace content
+}   // namespace content

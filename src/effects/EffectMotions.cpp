@@ -4,9 +4,9 @@
 #include "platform/World.h"
 
 namespace {
-constexpr float kFlyStep = -0.4f;      // units along its own depth axis, each frame
-constexpr float kShrinkRate = 0.8f;    // width scale per second
-}  // namespace
+constexpr float kFlyStep = -0.4f;     // units along its own depth axis, each frame
+constexpr float kShrinkRate = 0.8f;   // width scale per second
+}   // namespace
 
 void fly::frameUpdate() { transform().translate(transform().rotation() * fc::Vec3(0, 0, kFlyStep)); }
 

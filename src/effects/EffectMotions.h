@@ -20,17 +20,17 @@ public:
 
 class UvScroll : public fc::Component {
 public:
-    float scrollSpeed_u = 0.5f;        // texture widths per second of game time
+    float scrollSpeed_u = 0.5f;   // texture widths per second of game time
     float scrollSpeed_v = 0.5f;
-    fc::Ref<fc::MeshRenderer> rend;    // its renderer, looked up before the first frame
+    fc::Ref<fc::MeshRenderer> rend;   // its renderer, looked up before the first frame
     void beforeFirstFrame() override;
     void frameUpdate() override;
 };
 
 class BlowingUpParticles : public fc::Component {
 public:
-    fc::Ref<fc::GameObject> matTrans;  // its own object
-    float reducedScale = 0;            // width scale; 0 on each activation, down to -1
+    fc::Ref<fc::GameObject> matTrans;   // its own object
+    float reducedScale = 0;             // width scale; 0 on each activation, down to -1
     void becameActive() override;
     void frameUpdate() override;
 };

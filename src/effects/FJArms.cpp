@@ -20,7 +20,7 @@ void watch(fc::Component& arm, PlayerScript* fighter, bool PlayerScript::*hand, 
     }
 }
 
-}  // namespace armthrow
+}   // namespace armthrow
 
 void L_FJArm::becameActive() { playerstat = getComponentInParent<PlayerScript>(); }
 

@@ -24,7 +24,7 @@ class R_FJArm : public fc::Component {
 public:
     fc::TemplateRef projectileJack = nullptr;
     fc::TemplateRef fireHand = nullptr;
-    fc::Ref<PlayerScript> playerstat;           // looked up again every frame
+    fc::Ref<PlayerScript> playerstat;   // looked up again every frame
     bool R_FireHand = false;
 
     // lifecycle
@@ -39,4 +39,4 @@ namespace armthrow {
 void watch(fc::Component& arm, PlayerScript* fighter, bool PlayerScript::*hand, fc::TemplateRef projectile,
            bool& heldRequest, fc::TemplateRef held, const char* who);
 
-}  // namespace armthrow
+}   // namespace armthrow

@@ -12,12 +12,12 @@ class IronSpecial;
 
 class GunProjectileSpawner : public fc::Component {
 public:
-    fc::TemplateRef whatToSpawn = nullptr;   // the shot (scene data)
-    bool isLeft = false;                     // the left gun (scene data)
-    fc::Ref<IronSpecial> ironSpecialScript;  // the special move among its parents
-    fc::Quat Rot{1, 0, 0, 0};                // working fields, not used by the behaviour
+    fc::TemplateRef whatToSpawn = nullptr;    // the shot (scene data)
+    bool isLeft = false;                      // the left gun (scene data)
+    fc::Ref<IronSpecial> ironSpecialScript;   // the special move among its parents
+    fc::Quat Rot{1, 0, 0, 0};                 // working fields, not used by the behaviour
     fc::Vec3 Pos{0, 0, 0};
-    int projectileCount = 0;                 // 1 while a double shot is under way
+    int projectileCount = 0;   // 1 while a double shot is under way
 
     // lifecycle
     void becameActive() override;

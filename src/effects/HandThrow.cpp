@@ -18,4 +18,4 @@ void throwFromHand(fc::Component& spawner, fc::TemplateRef whatToSpawn, PlayerSc
     ProjectileScript::ProjectileStatusNumber = fighter.statusIs;
 }
 
-}  // namespace handthrow
+}   // namespace handthrow

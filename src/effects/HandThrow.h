@@ -14,4 +14,4 @@ namespace handthrow {
 // `spawner` is the arm spawner on the fist; `who` names its class in a content fault.
 void throwFromHand(fc::Component& spawner, fc::TemplateRef whatToSpawn, PlayerScript& fighter, std::string_view who);
 
-}  // namespace handthrow
+}   // namespace handthrow

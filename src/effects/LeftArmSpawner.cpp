@@ -3,9 +3,7 @@
 #include "battle/PlayerScript.h"
 #include "effects/HandThrow.h"
 
-void LeftArmSpawner::becameActive() {
-    playerstat = getComponentInParent<PlayerScript>();
-}
+void LeftArmSpawner::becameActive() { playerstat = getComponentInParent<PlayerScript>(); }
 
 void LeftArmSpawner::frameUpdate() {
     if (!playerstat->exeLeft) return;

@@ -9,10 +9,10 @@ class PlayerScript;
 
 class L_PrimeArm : public fc::Component {
 public:
-    fc::TemplateRef projectilePrime = nullptr;  // the projectile (scene data)
-    fc::TemplateRef primeSword = nullptr;       // the sword (scene data)
-    fc::Ref<PlayerScript> playerstat;           // the fighter among its parents
-    bool L_PrimeSword = false;                  // request from the special: draw the sword
+    fc::TemplateRef projectilePrime = nullptr;   // the projectile (scene data)
+    fc::TemplateRef primeSword = nullptr;        // the sword (scene data)
+    fc::Ref<PlayerScript> playerstat;            // the fighter among its parents
+    bool L_PrimeSword = false;                   // request from the special: draw the sword
 
     // lifecycle
     void becameActive() override;

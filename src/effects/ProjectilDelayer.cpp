@@ -4,9 +4,7 @@ namespace {
 constexpr float kDelay = 0.04f;   // seconds before the part shows
 }
 
-void ProjectilDelayer::becameActive() {
-    startSequence(showLater());
-}
+void ProjectilDelayer::becameActive() { startSequence(showLater()); }
 
 fc::Sequence ProjectilDelayer::showLater() {
     co_await fc::waitSeconds(kDelay);

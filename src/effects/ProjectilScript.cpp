@@ -52,6 +52,4 @@ fc::Sequence ProjectilScript::removal() {
     gameObject().destroy();
 }
 
-void ProjectilScript::becameInactive() {
-    gameObject().destroy();
-}
+void ProjectilScript::becameInactive() { gameObject().destroy(); }

@@ -31,7 +31,8 @@ inline void face(Transform& self, float depth, float targetDepth) {
 }
 
 // One frame of flight: a step towards the target, then facing; true once it has arrived in depth.
-[[nodiscard]] inline bool flyTowards(Transform& self, const Vec3& target, float speed, float dt, const Vec3& depthAxis) {
+[[nodiscard]] inline bool flyTowards(Transform& self, const Vec3& target, float speed, float dt,
+                                     const Vec3& depthAxis) {
     approach(self, target, speed, dt);
     const float depth = depthOf(self.position(), depthAxis);
     const float targetDepth = depthOf(target, depthAxis);
@@ -39,4 +40,4 @@ inline void face(Transform& self, float depth, float targetDepth) {
     return glm::abs(depth - targetDepth) <= kArrivalDepth;
 }
 
-}  // namespace fc::flight
+}   // namespace fc::flight

@@ -54,6 +54,4 @@ fc::Sequence ProjectileWaitForTurn::removal() {
     gameObject().destroy();
 }
 
-void ProjectileWaitForTurn::becameInactive() {
-    gameObject().destroy();
-}
+void ProjectileWaitForTurn::becameInactive() { gameObject().destroy(); }

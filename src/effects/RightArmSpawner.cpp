@@ -3,9 +3,7 @@
 #include "battle/PlayerScript.h"
 #include "effects/HandThrow.h"
 
-void RightArmSpawner::becameActive() {
-    playerstat = getComponentInParent<PlayerScript>();
-}
+void RightArmSpawner::becameActive() { playerstat = getComponentInParent<PlayerScript>(); }
 
 void RightArmSpawner::frameUpdate() {
     if (!playerstat->exeRight) return;

@@ -14,7 +14,7 @@ bool present(fc::Component& spawner, fc::TemplateRef what, std::string_view who)
     fc::contentFault(std::string(who) + " on \"" + spawner.gameObject().name + "\" has no template to create");
     return false;
 }
-}  // namespace
+}   // namespace
 
 fc::GameObject* asChild(fc::Component& spawner, fc::TemplateRef what, std::string_view who) {
     if (!present(spawner, what, who)) return nullptr;
@@ -41,4 +41,4 @@ void boomSound() {
     SoundManager::SoundPlay = true;
 }
 
-}  // namespace spawning
+}   // namespace spawning

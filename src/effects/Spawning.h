@@ -20,4 +20,4 @@ fc::GameObject* atOrigin(fc::Component& spawner, fc::TemplateRef what, std::stri
 void projectileSound();
 void boomSound();
 
-}  // namespace spawning
+}   // namespace spawning

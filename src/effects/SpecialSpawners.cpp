@@ -12,8 +12,8 @@
 
 namespace {
 
-constexpr float kFlameRequestLasts = 0.5f;     // seconds a flame request stays up
-constexpr float kImpactProjectileAfter = 0.4f; // seconds from the impact to its projectile
+constexpr float kFlameRequestLasts = 0.5f;       // seconds a flame request stays up
+constexpr float kImpactProjectileAfter = 0.4f;   // seconds from the impact to its projectile
 
 // One request: create `what` as a child and lower the flag; true when it was raised.
 bool answer(fc::Component& spawner, bool& flag, fc::TemplateRef what, const char* who) {
@@ -25,7 +25,7 @@ bool answer(fc::Component& spawner, bool& flag, fc::TemplateRef what, const char
 
 bool hasChild(const fc::Component& c) { return !c.gameObject().children().empty(); }
 
-}  // namespace
+}   // namespace
 
 // ---- hell
 
@@ -168,7 +168,8 @@ fc::Sequence GingaCracks::projectileSoon() {
 void InsectDragonSpawner::becameActive() { spcScript = getComponentInParent<InsectBotSpecial>(); }
 
 void InsectDragonSpawner::frameUpdate() {
-    if (InsectBotSpecial* insect = spcScript.get()) answer(*this, insect->spawningDragon, whatToSpawn, "InsectDragonSpawner");
+    if (InsectBotSpecial* insect = spcScript.get())
+        answer(*this, insect->spawningDragon, whatToSpawn, "InsectDragonSpawner");
 }
 
 void InsectWeaponSpawner::becameActive() { spcScript = getComponentInParent<InsectBotSpecial>(); }

@@ -95,4 +95,4 @@ public:
     virtual void deliverPendingEvents() = 0;
 };
 
-}  // namespace fc
+}   // namespace fc

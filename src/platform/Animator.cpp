@@ -184,7 +184,7 @@ Vec3 sampleVec(const std::vector<Keyframe>& keys, float t, Get get) {
     }
     return get(keys.back());
 }
-}  // namespace
+}   // namespace
 
 void Animator::applyTracks() {
     if (!clip_) return;
@@ -202,4 +202,4 @@ void Animator::applyTracks() {
     }
 }
 
-}  // namespace fc
+}   // namespace fc

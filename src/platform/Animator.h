@@ -14,14 +14,14 @@
 namespace fc {
 
 struct KeyedMoment {
-    float time = 0;            // seconds into the clip
-    std::string operation;     // public operation of a component on the animated object
+    float time = 0;          // seconds into the clip
+    std::string operation;   // public operation of a component on the animated object
 };
 
 struct Keyframe {
     float time = 0;
     Vec3 position{0, 0, 0};
-    Vec3 rotation{0, 0, 0};    // Euler degrees
+    Vec3 rotation{0, 0, 0};   // Euler degrees
     Vec3 scale{1, 1, 1};
 };
 
@@ -33,17 +33,17 @@ struct Track {
 };
 
 struct Clip {
-    float length = 1;          // seconds
+    float length = 1;   // seconds
     bool loop = false;
     std::vector<KeyedMoment> moments;   // kept sorted by time
     std::vector<Track> tracks;
 };
 
 struct AnimatorTransition {
-    std::string from;          // "" = from any state (never to itself)
+    std::string from;   // "" = from any state (never to itself)
     std::string to;
     std::vector<std::pair<std::string, bool>> conditions;   // bool parameters that must hold
-    bool atEnd = false;        // only once the `from` clip has played to its end
+    bool atEnd = false;                                     // only once the `from` clip has played to its end
 };
 
 struct AnimatorController {
@@ -99,10 +99,10 @@ private:
     std::vector<std::pair<std::string, bool>> params_;
     std::vector<Ref<GameObject>> trackTargets_;
     float time_ = 0;
-    bool fresh_ = true;       // nothing has fired since the state was entered
+    bool fresh_ = true;   // nothing has fired since the state was entered
     bool finished_ = false;
     bool registered_ = false;
     std::uint64_t serial_ = 0;   // bumped on every state change
 };
 
-}  // namespace fc
+}   // namespace fc

@@ -33,7 +33,7 @@ std::string printable(std::string_view address) {
     return out;
 }
 
-}  // namespace
+}   // namespace
 
 bool AppControl::isWebAddress(std::string_view address) {
     if (address.empty() || address.size() > kMaxAddressLength) return false;
@@ -78,4 +78,4 @@ bool AppControl::launchProgram(const std::vector<std::string>& arguments) {
     return true;
 }
 
-}  // namespace fc
+}   // namespace fc

@@ -39,4 +39,4 @@ private:
     Opener opener_;
 };
 
-}  // namespace fc
+}   // namespace fc

@@ -15,7 +15,6 @@ int RecordingAudioBackend::countOf(const std::string& clip) const {
     return n;
 }
 
-
 void AudioSource::becameActive() {
     if (playOnActivate) play();
 }
@@ -36,4 +35,4 @@ void AudioSource::stop() {
     world().audio().stopped(*this);
 }
 
-}  // namespace fc
+}   // namespace fc

@@ -42,8 +42,8 @@ private:
 
 class AudioSource : public Component {
 public:
-    std::string clip;          // name of the sound
-    float volume = 1;          // 0..1
+    std::string clip;   // name of the sound
+    float volume = 1;   // 0..1
     bool loop = false;
     bool playOnActivate = false;
 
@@ -59,4 +59,4 @@ private:
     std::uint64_t plays_ = 0;
 };
 
-}  // namespace fc
+}   // namespace fc

@@ -6,7 +6,7 @@ std::vector<std::function<void()>>& resets() {
     static std::vector<std::function<void()>> r;
     return r;
 }
-}  // namespace
+}   // namespace
 
 void ClassWideRegistry::add(std::function<void()> reset) { resets().push_back(std::move(reset)); }
 void ClassWideRegistry::resetAll() {
@@ -14,4 +14,4 @@ void ClassWideRegistry::resetAll() {
 }
 std::size_t ClassWideRegistry::count() { return resets().size(); }
 
-}  // namespace fc
+}   // namespace fc

@@ -12,7 +12,7 @@ namespace fc {
 class ClassWideRegistry {
 public:
     static void add(std::function<void()> reset);
-    static void resetAll();     // called by every new World
+    static void resetAll();   // called by every new World
     [[nodiscard]] static std::size_t count();
 };
 
@@ -33,8 +33,8 @@ public:
         value_ = other.value_;
         return *this;
     }
-    operator T&() { return value_; }                 // NOLINT
-    operator const T&() const { return value_; }     // NOLINT
+    operator T&() { return value_; }               // NOLINT
+    operator const T&() const { return value_; }   // NOLINT
     T& get() { return value_; }
     [[nodiscard]] const T& get() const { return value_; }
     // Drills through to a held reference's own ->, so `PlayerStat::mainAnim->play("idle")` reads.
@@ -56,4 +56,4 @@ private:
     T value_;
 };
 
-}  // namespace fc
+}   // namespace fc

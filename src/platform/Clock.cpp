@@ -7,7 +7,7 @@ namespace {
 
 bool isLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
 
-}  // namespace
+}   // namespace
 
 Date Clock::today() const {
     if (fixed_) return *fixed_;
@@ -34,4 +34,4 @@ bool Clock::isValidDate(Date date) {
     return date.day <= days;
 }
 
-}  // namespace fc
+}   // namespace fc

@@ -33,4 +33,4 @@ private:
     std::optional<Date> fixed_;
 };
 
-}  // namespace fc
+}   // namespace fc

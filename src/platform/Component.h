@@ -63,9 +63,12 @@ public:
     [[nodiscard]] int runningSequenceCount() const { return sequenceCount_; }
 
     // Shorthands over the owner object.
-    template <typename T> T* getComponent() const;
-    template <typename T> T* getComponentInChildren(bool includeInactive = false) const;
-    template <typename T> T* getComponentInParent() const;
+    template <typename T>
+    T* getComponent() const;
+    template <typename T>
+    T* getComponentInChildren(bool includeInactive = false) const;
+    template <typename T>
+    T* getComponentInParent() const;
 
     // The class of this component as it was attached (cheap type checks in lookups).
     [[nodiscard]] const std::type_info* dynamicType() const { return type_; }
@@ -83,10 +86,10 @@ private:
     bool started_ = false;
     bool activeCalled_ = false;   // becameActive delivered and not yet matched by becameInactive
     int sequenceCount_ = 0;
-    std::uint64_t order_ = 0;     // creation order within the world
-    std::uint32_t listIndex_ = UINT32_MAX;   // its place in the world's component list
+    std::uint64_t order_ = 0;                     // creation order within the world
+    std::uint32_t listIndex_ = UINT32_MAX;        // its place in the world's component list
     std::uint32_t liveWidgetSlot_ = UINT32_MAX;   // a runnable widget: its place in the world's list of them
     bool isWidget_ = false;
 };
 
-}  // namespace fc
+}   // namespace fc

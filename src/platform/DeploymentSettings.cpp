@@ -24,17 +24,17 @@ void applyId(const DeploymentSettings::Lookup& lookup, const char* name, std::st
         return;
     }
     log(std::string(name) + ": '" + printable(value) + "' is not an ad identifier (expected 1 to " +
-        std::to_string(DeploymentSettings::kMaxIdLength) +
-        " letters, digits or . _ ~ : / -); using the default " + target);
+        std::to_string(DeploymentSettings::kMaxIdLength) + " letters, digits or . _ ~ : / -); using the default " +
+        target);
 }
 
-}  // namespace
+}   // namespace
 
 bool DeploymentSettings::isAdIdentifier(std::string_view text) {
     if (text.empty() || text.size() > kMaxIdLength) return false;
     for (char c : text) {
-        bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' ||
-                  c == '_' || c == '~' || c == ':' || c == '/' || c == '-';
+        bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '_' ||
+                  c == '~' || c == ':' || c == '/' || c == '-';
         if (!ok) return false;
     }
     return true;
@@ -51,8 +51,7 @@ DeploymentSettings DeploymentSettings::fromLookup(const Lookup& lookup) {
     applyId(lookup, "FUSECLASH_TEST_AD_INTERSTITIAL_ID", s.testInterstitialId);
     applyId(lookup, "FUSECLASH_TEST_AD_REWARDED_ID", s.testRewardedVideoId);
     if (const char* address = lookup("FUSECLASH_STORE_ADDRESS")) {
-        if (AppControl::isWebAddress(address))
-            s.storePageAddress = address;
+        if (AppControl::isWebAddress(address)) s.storePageAddress = address;
         else
             log("FUSECLASH_STORE_ADDRESS: '" + printable(address) +
                 "' is not an http or https address; using the default " + s.storePageAddress);
@@ -64,4 +63,4 @@ DeploymentSettings DeploymentSettings::fromEnvironment() {
     return fromLookup([](const char* name) -> const char* { return std::getenv(name); });
 }
 
-}  // namespace fc
+}   // namespace fc

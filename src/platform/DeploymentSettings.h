@@ -38,4 +38,4 @@ struct DeploymentSettings {
     [[nodiscard]] static bool isAdIdentifier(std::string_view text);
 };
 
-}  // namespace fc
+}   // namespace fc

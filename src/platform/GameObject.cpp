@@ -42,7 +42,7 @@ Vec3 toLocalSpace(const GameObject* o, const Vec3& world) {
     const Vec3 inParentSpace = toLocalSpace(o->parent(), world);
     return (glm::inverse(glm::normalize(t.localRotation)) * (inParentSpace - t.localPosition)) / t.localScale;
 }
-}  // namespace
+}   // namespace
 
 void Transform::setPosition(const Vec3& worldPosition) { localPosition = toLocalSpace(parent(), worldPosition); }
 
@@ -67,7 +67,9 @@ Vec3 Transform::lossyScale() const {
     return s;
 }
 
-void Transform::lookAt(const Vec3& worldTarget, const Vec3& up) { setRotation(lookRotation(worldTarget - position(), up)); }
+void Transform::lookAt(const Vec3& worldTarget, const Vec3& up) {
+    setRotation(lookRotation(worldTarget - position(), up));
+}
 
 int Transform::childCount() const { return owner_ ? static_cast<int>(owner_->children().size()) : 0; }
 
@@ -180,4 +182,4 @@ void Component::stopAllSequences() {
     if (owner_ && owner_->world_) owner_->world_->stopSequencesOf(*this);
 }
 
-}  // namespace fc
+}   // namespace fc

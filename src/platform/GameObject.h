@@ -36,7 +36,7 @@ T* asKind(Component* c) {
     if constexpr (std::is_base_of_v<Component, T>) return static_cast<T*>(c);
     else return dynamic_cast<T*>(c);
 }
-}  // namespace detail
+}   // namespace detail
 
 // Position, rotation and scale relative to the parent, with world-space views.
 struct Transform {
@@ -87,8 +87,8 @@ public:
     [[nodiscard]] GameObject* parent() const { return parent_; }
     void setParent(GameObject* parent, bool keepWorldPlacement = false);
     [[nodiscard]] const std::vector<GameObject*>& children() const { return children_; }
-    [[nodiscard]] GameObject* findChild(std::string_view childName) const;        // direct children
-    [[nodiscard]] GameObject* findDescendant(std::string_view descName) const;    // depth first
+    [[nodiscard]] GameObject* findChild(std::string_view childName) const;       // direct children
+    [[nodiscard]] GameObject* findDescendant(std::string_view descName) const;   // depth first
     [[nodiscard]] bool isDescendantOf(const GameObject& other) const;
     // When its activity in the hierarchy last changed, as a count of such changes in the world.
     [[nodiscard]] std::uint64_t activityStamp() const { return activityStamp_; }
@@ -107,32 +107,37 @@ public:
         attach(std::move(c));
         return ref;
     }
-    template <typename T> [[nodiscard]] T* getComponent() const {
+    template <typename T>
+    [[nodiscard]] T* getComponent() const {
         for (auto& c : components_)
             if (auto* t = detail::asKind<T>(c.get())) return t;
         return nullptr;
     }
-    template <typename T> [[nodiscard]] std::vector<T*> getComponents() const {
+    template <typename T>
+    [[nodiscard]] std::vector<T*> getComponents() const {
         std::vector<T*> out;
         for (auto& c : components_)
             if (auto* t = detail::asKind<T>(c.get())) out.push_back(t);
         return out;
     }
     // Itself first, then children depth first; inactive objects are skipped unless asked.
-    template <typename T> [[nodiscard]] T* getComponentInChildren(bool includeInactive = false) const {
+    template <typename T>
+    [[nodiscard]] T* getComponentInChildren(bool includeInactive = false) const {
         if (!includeInactive && !activeInHierarchyOrBuilding()) return nullptr;
         if (auto* t = getComponent<T>()) return t;
         for (GameObject* ch : children_)
             if (auto* t = ch->getComponentInChildren<T>(includeInactive)) return t;
         return nullptr;
     }
-    template <typename T> [[nodiscard]] std::vector<T*> getComponentsInChildren(bool includeInactive = false) const {
+    template <typename T>
+    [[nodiscard]] std::vector<T*> getComponentsInChildren(bool includeInactive = false) const {
         std::vector<T*> out;
         collectInChildren<T>(out, includeInactive);
         return out;
     }
     // Itself first, then each parent up to the root.
-    template <typename T> [[nodiscard]] T* getComponentInParent() const {
+    template <typename T>
+    [[nodiscard]] T* getComponentInParent() const {
         for (const GameObject* o = this; o; o = o->parent_)
             if (auto* t = o->getComponent<T>()) return t;
         return nullptr;
@@ -144,9 +149,12 @@ private:
     friend struct Transform;
     friend class Component;
     void attach(std::unique_ptr<Component> c);
-    [[nodiscard]] bool activeInHierarchyOrBuilding() const { return live_ ? activeInHierarchy_ : activeInHierarchyIgnoringLive(); }
+    [[nodiscard]] bool activeInHierarchyOrBuilding() const {
+        return live_ ? activeInHierarchy_ : activeInHierarchyIgnoringLive();
+    }
     [[nodiscard]] bool activeInHierarchyIgnoringLive() const;
-    template <typename T> void collectInChildren(std::vector<T*>& out, bool includeInactive) const {
+    template <typename T>
+    void collectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchyOrBuilding()) return;
         for (auto& c : components_)
             if (auto* t = detail::asKind<T>(c.get())) out.push_back(t);
@@ -162,14 +170,21 @@ private:
     std::uint64_t activityStamp_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
-    bool live_ = false;             // false while the scene or a template is being built
+    bool live_ = false;   // false while the scene or a template is being built
     bool destroyPending_ = false;
 };
 
-template <typename T> T* Component::getComponent() const { return gameObject().getComponent<T>(); }
-template <typename T> T* Component::getComponentInChildren(bool includeInactive) const {
+template <typename T>
+T* Component::getComponent() const {
+    return gameObject().getComponent<T>();
+}
+template <typename T>
+T* Component::getComponentInChildren(bool includeInactive) const {
     return gameObject().getComponentInChildren<T>(includeInactive);
 }
-template <typename T> T* Component::getComponentInParent() const { return gameObject().getComponentInParent<T>(); }
+template <typename T>
+T* Component::getComponentInParent() const {
+    return gameObject().getComponentInParent<T>();
+}
 
-}  // namespace fc
+}   // namespace fc

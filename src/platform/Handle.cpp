@@ -11,14 +11,14 @@
 namespace fc {
 namespace detail {
 std::vector<Slot> gSlots;   // constant-initialised: usable before any dynamic initialiser runs
-}  // namespace detail
+}   // namespace detail
 
 namespace {
 std::vector<std::uint32_t>& freeSlots() {
     static std::vector<std::uint32_t> f;
     return f;
 }
-}  // namespace
+}   // namespace
 
 Tracked::Tracked() {
     auto& slots = detail::gSlots;
@@ -49,6 +49,6 @@ void reportEmptyRef(const std::type_info& type) {
     contentFault(std::string("a missing reference to a ") + (status == 0 && name ? name.get() : type.name()) +
                  " was used; the call went to a stand-in");
 }
-}  // namespace detail
+}   // namespace detail
 
-}  // namespace fc
+}   // namespace fc

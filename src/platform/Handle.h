@@ -37,7 +37,7 @@ inline Tracked* lookupSlot(std::uint32_t index, std::uint32_t generation) {
     return s.generation == generation ? s.target : nullptr;
 }
 void reportEmptyRef(const std::type_info& type);
-}  // namespace detail
+}   // namespace detail
 
 template <typename T>
 class Ref {
@@ -54,9 +54,7 @@ public:
     template <typename U, typename = std::enable_if_t<std::is_base_of_v<T, U>>>
     Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.get())) {}   // NOLINT: upcast
 
-    [[nodiscard]] T* get() const {
-        return index_ ? static_cast<T*>(detail::lookupSlot(index_, generation_)) : nullptr;
-    }
+    [[nodiscard]] T* get() const { return index_ ? static_cast<T*>(detail::lookupSlot(index_, generation_)) : nullptr; }
     [[nodiscard]] bool isEmpty() const { return get() == nullptr; }
     explicit operator bool() const { return get() != nullptr; }
     T* operator->() const { return &deref(); }
@@ -83,4 +81,4 @@ Ref<T> refCast(const Ref<U>& r) {
     return Ref<T>(dynamic_cast<T*>(r.get()));
 }
 
-}  // namespace fc
+}   // namespace fc

@@ -43,4 +43,4 @@ private:
     int taps_ = 0;
 };
 
-}  // namespace fc
+}   // namespace fc

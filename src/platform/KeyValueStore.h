@@ -41,4 +41,4 @@ public:
     virtual bool deleteKey(std::string_view key) = 0;
 };
 
-}  // namespace fc
+}   // namespace fc

@@ -17,7 +17,7 @@ LogState& state() {
     static LogState s;
     return s;
 }
-}  // namespace
+}   // namespace
 
 void log(std::string_view line) {
     LogState& s = state();
@@ -46,4 +46,4 @@ void Log::clearCaptured() { state().lines.clear(); }
 int Log::contentFaultCount() { return state().faults; }
 void Log::resetContentFaults() { state().faults = 0; }
 
-}  // namespace fc
+}   // namespace fc

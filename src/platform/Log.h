@@ -18,9 +18,9 @@ void contentFault(std::string_view what);
 class Log {
 public:
     using Sink = std::function<void(std::string_view)>;
-    static void setSink(Sink sink);          // empty sink: lines are dropped
-    static void useStdout();                 // the default
-    static void startCapture();              // keep every line in memory (also sent to the sink)
+    static void setSink(Sink sink);   // empty sink: lines are dropped
+    static void useStdout();          // the default
+    static void startCapture();       // keep every line in memory (also sent to the sink)
     static void stopCapture();
     [[nodiscard]] static const std::vector<std::string>& captured();
     [[nodiscard]] static bool hasLine(std::string_view line);   // exact match among captured lines
@@ -29,4 +29,4 @@ public:
     static void resetContentFaults();
 };
 
-}  // namespace fc
+}   // namespace fc

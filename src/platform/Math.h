@@ -24,7 +24,8 @@ inline Quat slerpClamped(const Quat& a, const Quat& b, float t) {
     return glm::normalize(glm::slerp(glm::normalize(a), glm::normalize(b), clamp01(t)));
 }
 inline Quat lerpRotationClamped(const Quat& a, const Quat& b, float t) {
-    return glm::normalize(glm::lerp(glm::normalize(a), glm::dot(a, b) < 0 ? -glm::normalize(b) : glm::normalize(b), clamp01(t)));
+    return glm::normalize(
+        glm::lerp(glm::normalize(a), glm::dot(a, b) < 0 ? -glm::normalize(b) : glm::normalize(b), clamp01(t)));
 }
 inline float distance(const Vec3& a, const Vec3& b) { return glm::length(a - b); }
 inline Vec3 moveTowards(const Vec3& from, const Vec3& to, float maxStep) {
@@ -49,4 +50,4 @@ inline Quat lookRotation(const Vec3& forward, const Vec3& up = Vec3(0, 1, 0)) {
     return glm::normalize(glm::quat_cast(m));
 }
 
-}  // namespace fc
+}   // namespace fc

@@ -12,10 +12,8 @@ KeyValueStore::Read MemoryStore::read(std::string_view key) const {
 bool MemoryStore::setString(std::string_view key, std::string_view value) {
     if (failWrites_) return false;
     auto it = values_.find(key);
-    if (it == values_.end())
-        values_.emplace(std::string(key), std::string(value));
-    else
-        it->second.assign(value);
+    if (it == values_.end()) values_.emplace(std::string(key), std::string(value));
+    else it->second.assign(value);
     return true;
 }
 
@@ -26,4 +24,4 @@ bool MemoryStore::deleteKey(std::string_view key) {
     return true;
 }
 
-}  // namespace fc
+}   // namespace fc

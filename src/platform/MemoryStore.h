@@ -26,4 +26,4 @@ private:
     bool failReads_ = false;
 };
 
-}  // namespace fc
+}   // namespace fc

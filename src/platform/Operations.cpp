@@ -21,9 +21,11 @@ std::map<Key, Operations::Call, KeyLess>& table() {
     static std::map<Key, Operations::Call, KeyLess> t;
     return t;
 }
-}  // namespace
+}   // namespace
 
-void Operations::add(std::type_index type, std::string name, Call call) { table()[Key(type, std::move(name))] = std::move(call); }
+void Operations::add(std::type_index type, std::string name, Call call) {
+    table()[Key(type, std::move(name))] = std::move(call);
+}
 
 bool Operations::invoke(Component& c, std::string_view name) {
     auto& t = table();
@@ -47,4 +49,4 @@ bool Operations::has(std::type_index type, std::string_view name) {
     return table().count(std::pair<std::type_index, std::string_view>(type, name)) > 0;
 }
 
-}  // namespace fc
+}   // namespace fc

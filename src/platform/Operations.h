@@ -52,4 +52,4 @@ std::function<void()> bindCall(T& target, void (T::*fn)()) {
     };
 }
 
-}  // namespace fc
+}   // namespace fc

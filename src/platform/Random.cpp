@@ -9,7 +9,7 @@ std::uint64_t splitmix(std::uint64_t& x) {
     return z ^ (z >> 31);
 }
 std::uint64_t rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
-}  // namespace
+}   // namespace
 
 void RandomStream::reseed(std::uint64_t seed) {
     seed_ = seed;
@@ -55,4 +55,4 @@ glm::vec3 RandomStream::insideUnitSphere() {
     }
 }
 
-}  // namespace fc
+}   // namespace fc

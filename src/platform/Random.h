@@ -27,4 +27,4 @@ private:
     std::uint64_t seed_ = 0;
 };
 
-}  // namespace fc
+}   // namespace fc

@@ -12,4 +12,4 @@ struct PixelSize {
 
 inline constexpr PixelSize kReferenceScreen{1280, 720};
 
-}  // namespace fc
+}   // namespace fc

@@ -12,4 +12,4 @@ bool MeshRenderer::isDrawn() const {
     return true;
 }
 
-}  // namespace fc
+}   // namespace fc

@@ -24,7 +24,9 @@ public:
     // drawn times its value (empty: drawn as they stand).
     std::string brightnessProperty;
 
-    [[nodiscard]] float brightness() const { return brightnessProperty.empty() ? 1.0f : getFloat(brightnessProperty, 1); }
+    [[nodiscard]] float brightness() const {
+        return brightnessProperty.empty() ? 1.0f : getFloat(brightnessProperty, 1);
+    }
 
     void setFloat(const std::string& property, float value) { floats_[property] = value; }
     [[nodiscard]] float getFloat(const std::string& property, float fallback = 0) const {
@@ -48,8 +50,8 @@ inline MaterialRef makeMaterial(std::string name, Vec4 color) {
 class MeshRenderer : public Component {
 public:
     Primitive shape = Primitive::Cube;
-    MaterialRef material;          // shared between renderers that use one material
-    bool visible = true;           // the show/hide switch the game flips
+    MaterialRef material;   // shared between renderers that use one material
+    bool visible = true;    // the show/hide switch the game flips
 
     [[nodiscard]] Vec4 color() const { return material ? material->color : Vec4(1, 0, 1, 1); }
     // Whether the window draws it: shown, enabled, active, and not part of a hidden model. A mesh
@@ -60,17 +62,17 @@ public:
 
 class Light : public Component {
 public:
-    float intensity = 1;           // the light's direction is its object's forward axis
+    float intensity = 1;   // the light's direction is its object's forward axis
     Vec3 color{1, 1, 1};
     bool directional = true;
 };
 
 class Camera : public Component {
 public:
-    float fieldOfView = 50;        // vertical, degrees
+    float fieldOfView = 50;   // vertical, degrees
     float nearPlane = 0.1f, farPlane = 500;
     Vec4 background{0.08f, 0.09f, 0.14f, 1};
-    int depth = 0;                 // among active cameras the deepest draws last (on top)
+    int depth = 0;   // among active cameras the deepest draws last (on top)
 };
 
 // The render pipeline's per-camera settings: whether post-processing runs for that camera.
@@ -82,10 +84,10 @@ public:
 class ParticleEffect : public Component {
 public:
     Vec4 color{1, 0.8f, 0.3f, 1};
-    float rate = 30;               // particles per second
-    float lifetime = 0.6f;         // seconds
-    float size = 0.25f;            // world units
-    float spread = 1;              // speed of particles, units per second
+    float rate = 30;         // particles per second
+    float lifetime = 0.6f;   // seconds
+    float size = 0.25f;      // world units
+    float spread = 1;        // speed of particles, units per second
     bool loop = true;
     bool playOnActivate = true;
 
@@ -105,4 +107,4 @@ private:
     int plays_ = 0;
 };
 
-}  // namespace fc
+}   // namespace fc

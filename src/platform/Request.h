@@ -18,4 +18,4 @@ template <typename Flag>
     return true;
 }
 
-}  // namespace fc
+}   // namespace fc

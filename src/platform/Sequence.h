@@ -24,7 +24,7 @@ class Sequence {
 public:
     struct promise_type {
         WaitKind wait = WaitKind::None;
-        double wakeAt = 0;            // scaled seconds since launch
+        double wakeAt = 0;   // scaled seconds since launch
         std::uint64_t issuedFrame = 0;
 
         Sequence get_return_object() { return Sequence(std::coroutine_handle<promise_type>::from_promise(*this)); }
@@ -56,9 +56,9 @@ private:
 };
 
 namespace detail {
-double sequenceClock();            // scaled seconds since launch of the current world
-std::uint64_t sequenceFrame();     // frame number of the current world
-}  // namespace detail
+double sequenceClock();          // scaled seconds since launch of the current world
+std::uint64_t sequenceFrame();   // frame number of the current world
+}   // namespace detail
 
 struct WaitSeconds {
     float seconds;
@@ -87,4 +87,4 @@ inline WaitFrames nextFrame() { return WaitFrames{WaitKind::NextFrame}; }
 // Waits until the end of the current frame (after after-frame updates and rendering).
 inline WaitFrames endOfFrame() { return WaitFrames{WaitKind::EndOfFrame}; }
 
-}  // namespace fc
+}   // namespace fc

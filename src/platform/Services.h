@@ -29,4 +29,4 @@ struct Services {
     AppControl::Opener opener;              // opens web addresses; none: they are only recorded
 };
 
-}  // namespace fc
+}   // namespace fc

@@ -12,7 +12,7 @@ double roll(std::mt19937_64& dice) { return static_cast<double>(dice() >> 11) * 
 constexpr const char* kNoFill = "No fill";
 constexpr const char* kNetworkError = "Network error";
 
-}  // namespace
+}   // namespace
 
 SimulatedAdNetwork::SimulatedAdNetwork(AdNetworkBehaviour behaviour, std::uint64_t seed)
     : behaviour_(std::move(behaviour)), dice_(seed) {
@@ -87,9 +87,7 @@ void SimulatedAdNetwork::answer(std::uint64_t seq, const Command& c) {
         events.push_back({due, Event{c.target, c.objectId, type, std::move(message), c.reward, c.showId}});
     };
     switch (c.type) {
-    case CommandType::Initialize:
-        raise(next, EventType::InitializeDone);
-        break;
+    case CommandType::Initialize: raise(next, EventType::InitializeDone); break;
     case CommandType::Load: {
         // One roll per load, whatever the outcome, so a forced failure doesn't shift the dice.
         const bool filled = roll(dice_) < c.fill.fillRate;
@@ -109,9 +107,7 @@ void SimulatedAdNetwork::answer(std::uint64_t seq, const Command& c) {
         // a player who closes it sends a close of its own
         if (!c.closedByPlayer) raise(closing, EventType::Closed);
         break;
-    case CommandType::Close:
-        raise(next, EventType::Closed);
-        break;
+    case CommandType::Close: raise(next, EventType::Closed); break;
     case CommandType::Tap:
         raise(next, EventType::Opened);
         raise(next, EventType::LeftApplication);
@@ -194,7 +190,8 @@ void SimulatedAdNetwork::callListeners(const Event& event) {
             if (video ? bool(v.loaded) : bool(a.loaded)) video ? v.loaded() : a.loaded();
             break;
         case EventType::FailedToLoad:
-            if (video ? bool(v.failedToLoad) : bool(a.failedToLoad)) video ? v.failedToLoad(event.message) : a.failedToLoad(event.message);
+            if (video ? bool(v.failedToLoad) : bool(a.failedToLoad))
+                video ? v.failedToLoad(event.message) : a.failedToLoad(event.message);
             break;
         case EventType::Opened:
             if (video ? bool(v.opened) : bool(a.opened)) video ? v.opened() : a.opened();
@@ -209,10 +206,10 @@ void SimulatedAdNetwork::callListeners(const Event& event) {
             if (video ? bool(v.closed) : bool(a.closed)) video ? v.closed() : a.closed();
             break;
         case EventType::LeftApplication:
-            if (video ? bool(v.leftApplication) : bool(a.leftApplication)) video ? v.leftApplication() : a.leftApplication();
+            if (video ? bool(v.leftApplication) : bool(a.leftApplication))
+                video ? v.leftApplication() : a.leftApplication();
             break;
-        case EventType::InitializeDone:
-            break;
+        case EventType::InitializeDone: break;
         }
     }
 }
@@ -239,8 +236,8 @@ void SimulatedAdNetwork::initialize(std::function<void()> onComplete) {
 AdSize SimulatedAdNetwork::adaptiveBannerSize(int screenWidth, AdOrientation orientation) const {
     // Taller on a tall screen, flatter on a wide one, never smaller than a thumb.
     const int width = std::max(screenWidth, 0);
-    const int height = orientation == AdOrientation::Portrait ? std::clamp(width / 8, 50, 90)
-                                                              : std::clamp(width / 16, 32, 90);
+    const int height =
+        orientation == AdOrientation::Portrait ? std::clamp(width / 8, 50, 90) : std::clamp(width / 16, 32, 90);
     return AdSize{width, height};
 }
 
@@ -366,4 +363,4 @@ void SimulatedAdNetwork::closeShownAdvert() {
     post(std::move(c));
 }
 
-}  // namespace fc
+}   // namespace fc

@@ -33,7 +33,7 @@ struct AdNetworkBehaviour {
     // A shown advert stays up until the player closes it (closeShownAdvert); a rewarded video
     // pays out once it has played `showFrames` frames, and closed before that it pays nothing.
     bool closedByPlayer = false;
-    bool doubleReward = false;         // a faulty network: one watched video reports its reward twice
+    bool doubleReward = false;   // a faulty network: one watched video reports its reward twice
     AdReward reward{"coins", 10.0};
 };
 
@@ -104,7 +104,16 @@ public:
 
 private:
     enum class Target : std::uint8_t { Sdk, Banner, Interstitial, RewardedVideo };
-    enum class EventType : std::uint8_t { InitializeDone, Loaded, FailedToLoad, Opened, Started, Rewarded, Closed, LeftApplication };
+    enum class EventType : std::uint8_t {
+        InitializeDone,
+        Loaded,
+        FailedToLoad,
+        Opened,
+        Started,
+        Rewarded,
+        Closed,
+        LeftApplication
+    };
     enum class CommandType : std::uint8_t { Initialize, Load, Show, Tap, Close };
 
     // A request, as handed to the worker: everything it needs is copied in.
@@ -190,4 +199,4 @@ private:
     std::thread worker_;
 };
 
-}  // namespace fc
+}   // namespace fc

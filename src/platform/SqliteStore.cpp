@@ -19,8 +19,8 @@ struct Statement {
     Statement& operator=(const Statement&) = delete;
     [[nodiscard]] bool ok() const { return stmt != nullptr; }
     bool bind(int index, std::string_view text) {
-        return sqlite3_bind_text(stmt, index, text.data(), static_cast<int>(text.size()),
-                                 SQLITE_TRANSIENT) == SQLITE_OK;
+        return sqlite3_bind_text(stmt, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT) ==
+               SQLITE_OK;
     }
 };
 
@@ -34,7 +34,7 @@ constexpr const char* kUpsert =
 constexpr const char* kDelete = "DELETE FROM kv WHERE key = ?1";
 constexpr int kBusyTimeoutMs = 1000;   // another copy of the game may hold the file for a moment
 
-}  // namespace
+}   // namespace
 
 SqliteStore::SqliteStore(std::filesystem::path file) : file_(std::move(file)) { open(); }
 
@@ -43,12 +43,10 @@ SqliteStore::~SqliteStore() { sqlite3_close(db_); }
 std::filesystem::path SqliteStore::defaultPathFor(const char* xdgDataHome, const char* home) {
     // A relative XDG_DATA_HOME is invalid and must be ignored.
     std::filesystem::path base;
-    if (xdgDataHome && *xdgDataHome && std::filesystem::path(xdgDataHome).is_absolute())
-        base = xdgDataHome;
+    if (xdgDataHome && *xdgDataHome && std::filesystem::path(xdgDataHome).is_absolute()) base = xdgDataHome;
     else if (home && *home && std::filesystem::path(home).is_absolute())
         base = std::filesystem::path(home) / ".local" / "share";
-    else
-        return {};
+    else return {};
     return base / "fuseclash" / "save.db";
 }
 
@@ -90,8 +88,7 @@ bool SqliteStore::open() {
 }
 
 void SqliteStore::fail(std::string_view reason) {
-    log("save store: cannot open " + file_.string() + ": " + std::string(reason) +
-        "; progress will not be kept");
+    log("save store: cannot open " + file_.string() + ": " + std::string(reason) + "; progress will not be kept");
     sqlite3_close(db_);
     db_ = nullptr;
 }
@@ -136,4 +133,4 @@ bool SqliteStore::writeInTransaction(const char* sql, std::string_view key, cons
     return false;
 }
 
-}  // namespace fc
+}   // namespace fc

@@ -43,4 +43,4 @@ private:
     sqlite3* db_ = nullptr;
 };
 
-}  // namespace fc
+}   // namespace fc

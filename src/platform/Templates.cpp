@@ -9,7 +9,7 @@ std::map<std::string, std::unique_ptr<Template>, std::less<>>& registry() {
     static std::map<std::string, std::unique_ptr<Template>, std::less<>> r;
     return r;
 }
-}  // namespace
+}   // namespace
 
 void Templates::add(std::string name, std::function<GameObject&(World&, GameObject* parent)> build) {
     auto& r = registry();
@@ -38,4 +38,4 @@ std::vector<std::string> Templates::names() {
 
 std::size_t Templates::count() { return registry().size(); }
 
-}  // namespace fc
+}   // namespace fc

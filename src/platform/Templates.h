@@ -29,4 +29,4 @@ public:
 // the whole program, so it never dangles); empty means none.
 using TemplateRef = const Template*;
 
-}  // namespace fc
+}   // namespace fc

@@ -11,7 +11,8 @@ namespace fc {
 namespace {
 Canvas* canvasOf(const GameObject& o) { return o.getComponentInParent<Canvas>(); }
 
-void collectDrawOrder(GameObject& o, int sortOrder, std::vector<std::pair<std::pair<int, int>, Widget*>>& out, int& index) {
+void collectDrawOrder(GameObject& o, int sortOrder, std::vector<std::pair<std::pair<int, int>, Widget*>>& out,
+                      int& index) {
     if (!o.activeInHierarchy()) return;
     if (Canvas* c = o.getComponent<Canvas>()) {
         if (!c->isShown()) return;
@@ -30,7 +31,7 @@ std::vector<std::pair<std::pair<int, int>, Widget*>> orderedWidgets(const World&
     return all;
 }
 
-}  // namespace
+}   // namespace
 std::vector<TapCandidate> tappableWidgets(const World& world);
 namespace {
 Widget* topmostAt(World& world, Vec2 p) {
@@ -45,7 +46,7 @@ void runAll(const std::vector<std::function<void()>>& fns) {
     const auto copy = fns;
     for (auto& f : copy) f();
 }
-}  // namespace
+}   // namespace
 
 Vec2 Widget::screenCentre() const {
     const Vec3 p = transform().position();
@@ -155,7 +156,7 @@ DrawKey drawKey(const Widget& w) {
     for (int i = 0; i < n; ++i) key.path[i] = reversed[n - 1 - i];
     return key;
 }
-}  // namespace
+}   // namespace
 
 void tappableWidgets(const World& world, std::vector<TapCandidate>& out) {
     // Cheap checks first over every widget; only the few that take taps now are put in order.
@@ -204,4 +205,4 @@ std::vector<Widget*> widgetsInDrawOrder(const World& world) {
     return out;
 }
 
-}  // namespace fc
+}   // namespace fc

@@ -53,18 +53,18 @@ enum class FillMethod { Horizontal, Vertical, Radial };
 
 class Image : public Widget {
 public:
-    std::string picture;                 // name of the picture drawn; empty: a plain rectangle
+    std::string picture;   // name of the picture drawn; empty: a plain rectangle
     Vec4 color{1, 1, 1, 1};
-    float fillAmount = 1;                // 0..1 of the picture shown
+    float fillAmount = 1;   // 0..1 of the picture shown
     FillMethod fillMethod = FillMethod::Horizontal;
-    bool filled = false;                 // fillAmount is used only by filled images
+    bool filled = false;   // fillAmount is used only by filled images
 };
 
 class Button : public Widget {
 public:
     bool interactable = true;
-    std::vector<std::function<void()>> onClick;        // a tap released on the button
-    std::vector<std::function<void()>> onPointerDown;  // held buttons
+    std::vector<std::function<void()>> onClick;         // a tap released on the button
+    std::vector<std::function<void()>> onPointerDown;   // held buttons
     std::vector<std::function<void()>> onPointerUp;
     Vec4 disabledTint{0.55f, 0.55f, 0.55f, 0.7f};
 
@@ -118,4 +118,4 @@ void tappableWidgets(const World& world, std::vector<TapCandidate>& out);
 // Every visible widget in drawing order (canvas order, then hierarchy order).
 std::vector<Widget*> widgetsInDrawOrder(const World& world);
 
-}  // namespace fc
+}   // namespace fc

@@ -39,12 +39,12 @@ private:
     double& slot_;
     std::chrono::steady_clock::time_point start_;
 };
-}  // namespace
+}   // namespace
 
 namespace detail {
 double sequenceClock() { return gCurrent ? gCurrent->time() : 0.0; }
 std::uint64_t sequenceFrame() { return gCurrent ? gCurrent->frameCount() : 0; }
-}  // namespace detail
+}   // namespace detail
 
 World::World(WorldSettings settings, Services services)
     : settings_(settings),
@@ -123,7 +123,8 @@ void World::frame(float unscaledSeconds) {
     // clang-format on
 
     if (profiling_)
-        profile_.total = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - frameStart).count();
+        profile_.total =
+            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - frameStart).count();
 }
 
 // ---- Stages -----------------------------------------------------------------------------------
@@ -642,8 +643,9 @@ void World::stopSequencesOf(Component& owner) {
 void World::compactSequences() {
     for (const auto& e : sequences_)
         if (e.running) return;   // a sequence is on the stack; compact later
-    sequences_.erase(std::remove_if(sequences_.begin(), sequences_.end(), [](const SequenceEntry& e) { return !e.handle; }),
-                     sequences_.end());
+    sequences_.erase(
+        std::remove_if(sequences_.begin(), sequences_.end(), [](const SequenceEntry& e) { return !e.handle; }),
+        sequences_.end());
 }
 
-}  // namespace fc
+}   // namespace fc

@@ -37,8 +37,8 @@ struct WorldSettings {
 
 // Time spent in each stage of the last frame, in microseconds (filled only when profiling is on).
 struct FrameProfile {
-    double input = 0, fixed = 0, firstFrame = 0, update = 0, sequences = 0, animation = 0,
-           afterFrame = 0, render = 0, endOfFrame = 0, destruction = 0, total = 0;
+    double input = 0, fixed = 0, firstFrame = 0, update = 0, sequences = 0, animation = 0, afterFrame = 0, render = 0,
+           endOfFrame = 0, destruction = 0, total = 0;
 };
 
 class World {
@@ -77,10 +77,10 @@ public:
     // time
     [[nodiscard]] float timeScale() const { return timeScale_; }
     void setTimeScale(float scale) { timeScale_ = scale < 0 ? 0 : scale; }
-    [[nodiscard]] float deltaTime() const { return deltaTime_; }            // scaled frame time
+    [[nodiscard]] float deltaTime() const { return deltaTime_; }   // scaled frame time
     [[nodiscard]] float unscaledDeltaTime() const { return unscaledDelta_; }
     [[nodiscard]] float fixedDeltaTime() const { return settings_.fixedStep; }
-    [[nodiscard]] double time() const { return time_; }                     // scaled seconds since launch
+    [[nodiscard]] double time() const { return time_; }   // scaled seconds since launch
     [[nodiscard]] std::uint64_t frameCount() const { return frame_; }
     [[nodiscard]] int targetFrameRate() const { return targetFrameRate_; }
     void setTargetFrameRate(int fps) { targetFrameRate_ = fps; }
@@ -169,7 +169,8 @@ private:
 
     void prepareOrder();
     void shuffleOrders();
-    template <typename Fn> void forEachRunnable(const std::vector<std::uint32_t>& order, Fn&& fn);
+    template <typename Fn>
+    void forEachRunnable(const std::vector<std::uint32_t>& order, Fn&& fn);
     void activateTree(GameObject& obj, bool parentActive);
     void bringToLife(GameObject& root);
     void deliverActivation(GameObject& obj);
@@ -225,4 +226,4 @@ private:
     bool startsPossible_ = true;   // something was activated or enabled since the last first-frame pass
 };
 
-}  // namespace fc
+}   // namespace fc

@@ -79,7 +79,7 @@ std::string writeValue(const XmlValueRef& ref) {
     return std::visit(Writer{}, ref);
 }
 
-}  // namespace
+}   // namespace
 
 std::string writeXmlFields(std::string_view root, std::span<const XmlFieldRef> fields) {
     pugi::xml_document doc;
@@ -106,8 +106,7 @@ XmlReadResult readXmlFields(std::string_view text, std::string_view root, std::s
     int roots = 0;
     for (pugi::xml_node node : doc.children())
         if (node.type() == pugi::node_element && roots++ == 0) rootNode = node;
-    if (roots != 1)
-        return XmlReadResult::failure(prefix + "expected one root element, found " + std::to_string(roots));
+    if (roots != 1) return XmlReadResult::failure(prefix + "expected one root element, found " + std::to_string(roots));
     if (root != rootNode.name())
         return XmlReadResult::failure(prefix + "root element is " + quoted(rootNode.name()) + ", expected " +
                                       quoted(root));
@@ -128,4 +127,4 @@ XmlReadResult readXmlFields(std::string_view text, std::string_view root, std::s
     return XmlReadResult::success();
 }
 
-}  // namespace fc
+}   // namespace fc

@@ -90,4 +90,4 @@ template <XmlRecordType R>
     return result;
 }
 
-}  // namespace fc
+}   // namespace fc

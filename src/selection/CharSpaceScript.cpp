@@ -16,7 +16,7 @@ constexpr int kFireJackGalleryNumber = 1;
 constexpr int kTargetFrameRate = 30;
 
 [[nodiscard]] bool scanSetsMainChar(int pick) { return (pick >= 1 && pick <= 7) || (pick >= 10 && pick <= 14); }
-}  // namespace
+}   // namespace
 
 void CharSpaceScript::becameActive() {
     // Set again on every activation: nothing else in the game touches the frame rate.
@@ -28,7 +28,7 @@ void CharSpaceScript::frameUpdate() {
 }
 
 fc::TemplateRef CharSpaceScript::templateOfPick(int pick) const {
-    const std::array<fc::TemplateRef, 15> byPick{Char0, Char1,  Char2,  Char3,  Char4,  Char5,  Char6, Char7,
+    const std::array<fc::TemplateRef, 15> byPick{Char0, Char1, Char2,  Char3,  Char4,  Char5,  Char6, Char7,
                                                  Char8, Char9, Char10, Char11, Char12, Char13, Char14};
     if (pick < 0 || pick >= static_cast<int>(byPick.size())) return nullptr;
     return byPick[static_cast<std::size_t>(pick)];
@@ -43,10 +43,8 @@ fc::Sequence CharSpaceScript::scanSequence() {
         startSequence(unlockCheck());
     }
     // partner
-    if (partnerPickNumber <= 0)
-        partnerChar = Char0;
-    else if (partnerPickNumber <= 9)
-        partnerChar = templateOfPick(partnerPickNumber);
+    if (partnerPickNumber <= 0) partnerChar = Char0;
+    else if (partnerPickNumber <= 9) partnerChar = templateOfPick(partnerPickNumber);
     co_await fc::endOfFrame();
 }
 

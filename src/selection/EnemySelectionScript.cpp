@@ -26,20 +26,22 @@ void sound(fc::ClassWide<bool>& which) {
     which = true;
     SoundManager::SoundPlay = true;
 }
-}  // namespace
+}   // namespace
 
 EnemySelectionScript::Mission EnemySelectionScript::mission(int n) const {
     switch (n) {
-        case 1: return {enemySet1Enemy1, enemySet1Enemy2, stage1, StageBonus1};
-        case 2: return {enemySet2Enemy1, enemySet2Enemy2, stage2, StageBonus2};
-        default: return {enemySet3Enemy1, enemySet3Enemy2, stage3, StageBonus3};
+    case 1: return {enemySet1Enemy1, enemySet1Enemy2, stage1, StageBonus1};
+    case 2: return {enemySet2Enemy1, enemySet2Enemy2, stage2, StageBonus2};
+    default: return {enemySet3Enemy1, enemySet3Enemy2, stage3, StageBonus3};
     }
 }
 
 void EnemySelectionScript::becameActive() {
     MainScript = fc::Ref<PlayerTurnScript>(canvasMain->getComponent<PlayerTurnScript>());
     if (MainScript) MainScript->setEnabled(true);
-    else fc::contentFault("EnemySelectionScript on " + gameObject().name + ": no turn controller on " + canvasMain->name);
+    else
+        fc::contentFault("EnemySelectionScript on " + gameObject().name + ": no turn controller on " +
+                         canvasMain->name);
     theHealthBarScript->setActive(false);
     timer0 = 0.4f;
 }

@@ -16,7 +16,7 @@ public:
         fc::TemplateRef enemy1 = nullptr;
         fc::TemplateRef enemy2 = nullptr;   // none: a one-enemy mission
         fc::TemplateRef stage = nullptr;
-        int StageBonus = 0;                 // re-spins a win grants
+        int StageBonus = 0;   // re-spins a win grants
     };
 
     fc::Ref<fc::GameObject> nextScreen, prevScreen;

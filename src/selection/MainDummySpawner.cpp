@@ -8,7 +8,7 @@
 namespace {
 constexpr float kSpawnDelay = 1.5f;   // s from the request to the dummy
 constexpr float kBurstDelay = 0.2f;   // s from the merge to the burst
-}  // namespace
+}   // namespace
 
 void MainDummySpawner::frameUpdate() {
     if (fc::takeRequest(testingWhatsWrong)) spawningMainChar = true;
@@ -71,7 +71,8 @@ fc::Sequence MainDummySpawner::spawnSequence() {
     mainDummy = CharSpaceScript::mainChar;
     co_await fc::endOfFrame();
     if (mainDummy) world().instantiateAt(mainDummy->name, transform().position(), rotationXX, &gameObject());
-    if (particlesAtSpawn) world().instantiateAt(particlesAtSpawn->name, transform().position(), rotationXX, &gameObject());
+    if (particlesAtSpawn)
+        world().instantiateAt(particlesAtSpawn->name, transform().position(), rotationXX, &gameObject());
     SelectionCamScript::mainCharSpawned = true;
     searchControl = true;
 }

@@ -38,9 +38,9 @@ private:
     fc::Sequence fusedSpawnSequence();
 
     fc::Quat rotationXX{1, 0, 0, 0};
-    float delaytimer = 0;          // s until the dummy spawns
-    bool startTimer = false;       // the spawn countdown runs
-    bool searchControl = false;    // play the landing on the next frame
+    float delaytimer = 0;         // s until the dummy spawns
+    bool startTimer = false;      // the spawn countdown runs
+    bool searchControl = false;   // play the landing on the next frame
     fc::Ref<fc::Animator> PlayerAnim;
-    float secondDelayTimer = 0;    // s until the fusion burst
+    float secondDelayTimer = 0;   // s until the fusion burst
 };

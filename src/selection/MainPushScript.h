@@ -12,9 +12,9 @@ class PlayerScript;
 
 class MainPushScript : public fc::Component {
 public:
-    fc::Ref<PlayerScript> Status;    // the fighter controller of the character it belongs to
-    fc::Ref<fc::Image> thisImage;    // its own image
-    bool getThem = false;            // push once on the first frame
+    fc::Ref<PlayerScript> Status;   // the fighter controller of the character it belongs to
+    fc::Ref<fc::Image> thisImage;   // its own image
+    bool getThem = false;           // push once on the first frame
 
     // lifecycle
     void becameActive() override;

@@ -34,13 +34,13 @@ void sound(fc::ClassWide<bool>& which) {
     which = true;
     SoundManager::SoundPlay = true;
 }
-}  // namespace
+}   // namespace
 
 int MainSelectionScript::heroOfDrawnValue(int value) {
     if (value >= 1 && value <= 7) return value;
-    if (value >= 8 && value <= 12) return value - 7;    // 8..12: heroes 1..5
+    if (value >= 8 && value <= 12) return value - 7;   // 8..12: heroes 1..5
     if (value == 13) return 6;
-    if (value >= 14 && value <= 18) return value - 13;  // 14..18: heroes 1..5
+    if (value >= 14 && value <= 18) return value - 13;   // 14..18: heroes 1..5
     return 0;
 }
 

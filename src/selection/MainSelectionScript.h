@@ -16,12 +16,12 @@
 
 class MainSelectionScript : public fc::Component {
 public:
-    bool stopped = false;                   // the draw was stopped (or a hero chosen directly)
-    float fastimer = 0.05f;                 // s until the next flip
-    float slowingSpeed = 0.05f;             // s between flips while slowing; grows by 0.2 per s
-    fc::Ref<fc::GameObject> imageWindow;    // the card window; its image shows the current card
+    bool stopped = false;                  // the draw was stopped (or a hero chosen directly)
+    float fastimer = 0.05f;                // s until the next flip
+    float slowingSpeed = 0.05f;            // s between flips while slowing; grows by 0.2 per s
+    fc::Ref<fc::GameObject> imageWindow;   // the card window; its image shows the current card
     fc::Ref<fc::GameObject> stopButton;
-    fc::Ref<fc::GameObject> toPartnerSelect;        // hidden when the screen opens
+    fc::Ref<fc::GameObject> toPartnerSelect;   // hidden when the screen opens
     fc::Ref<fc::GameObject> partnerSelectScreen;
     fc::Ref<fc::GameObject> enemy1SelectScreen, enemy2SelectScreen, enemy3SelectScreen;
     fc::Ref<fc::GameObject> SelectionPanel;         // the panel of direct choices
@@ -70,9 +70,9 @@ private:
     float InitialSpeed = 0.05f;   // s between flips of the fast phase
     bool cardclose = false;       // the card window closes when `timer` runs out
     float timer = 0;
-    int maincharNumber = 1;       // the base hero on the card
-    bool flipcard = false;        // the card picture must follow `randomizer`
+    int maincharNumber = 1;   // the base hero on the card
+    bool flipcard = false;    // the card picture must follow `randomizer`
     fc::Ref<fc::Image> thisImage;
-    float timer0 = 0.6f;          // s until the greeting voice
+    float timer0 = 0.6f;   // s until the greeting voice
     bool DelaySound = false;
 };

@@ -20,4 +20,3 @@ fc::Sequence PartnerContainerScript::respawn() {
     if (gameObject().transform().childCount() == 0) SpawnerB::spawningPartner = true;
     respawning = false;
 }
-

@@ -7,7 +7,7 @@
 
 namespace {
 constexpr float kSpawnDelay = 1.5f;   // s from the request (or the main hero's arrival) to the dummy
-}  // namespace
+}   // namespace
 
 void PartnerDummySpawner::frameUpdate() {
     takeSpawnRequest();
@@ -31,7 +31,8 @@ void PartnerDummySpawner::countDown(float dt) {
         delaytimer -= dt;
         if (delaytimer <= 0) {
             partnerDummy = CharSpaceScript::partnerChar;
-            if (partnerDummy) world().instantiateAt(partnerDummy->name, transform().position(), rotationXX, &gameObject());
+            if (partnerDummy)
+                world().instantiateAt(partnerDummy->name, transform().position(), rotationXX, &gameObject());
             if (particlesAtSpawn)
                 world().instantiateAt(particlesAtSpawn->name, transform().position(), rotationXX, &gameObject());
             SelectionCamScript::partnerCharSpawned = true;

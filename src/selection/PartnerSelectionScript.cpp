@@ -38,20 +38,33 @@ void sound(fc::ClassWide<bool>& which) {
     which = true;
     SoundManager::SoundPlay = true;
 }
-}  // namespace
+}   // namespace
 
 int PartnerSelectionScript::partnerOfDrawnValue(int value) {
     switch (value) {
-        case 1: case 9: case 10: return 1;
-        case 2: case 11: case 17: return 2;
-        case 3: case 12: case 16: return 3;
-        case 4: case 13: case 18: return 4;
-        case 5: case 14: case 19: return 5;
-        case 6: case 15: case 20: return 6;
-        case 7: return 7;
-        case 8: return 8;
-        case 21: case 22: return 9;
-        default: return 0;
+    case 1:
+    case 9:
+    case 10: return 1;
+    case 2:
+    case 11:
+    case 17: return 2;
+    case 3:
+    case 12:
+    case 16: return 3;
+    case 4:
+    case 13:
+    case 18: return 4;
+    case 5:
+    case 14:
+    case 19: return 5;
+    case 6:
+    case 15:
+    case 20: return 6;
+    case 7: return 7;
+    case 8: return 8;
+    case 21:
+    case 22: return 9;
+    default: return 0;
     }
 }
 

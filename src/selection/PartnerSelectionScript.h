@@ -19,15 +19,15 @@ public:
     fc::Ref<fc::GameObject> imageWindow, imageWindow2;   // the left and right card windows
     fc::Ref<fc::GameObject> ChoosingA, ChoosingB;        // the buttons on the left and right card
     fc::Ref<fc::GameObject> stopButton;
-    fc::Ref<fc::GameObject> toEnemySelect;               // hidden while the partner is being drawn
-    fc::Ref<fc::GameObject> enemySelectScreen;           // the first mission page
+    fc::Ref<fc::GameObject> toEnemySelect;       // hidden while the partner is being drawn
+    fc::Ref<fc::GameObject> enemySelectScreen;   // the first mission page
     fc::Ref<fc::GameObject> mainCharSelectText, partnerSelectText;
     fc::Ref<fc::GameObject> mapButtons;
-    fc::Ref<fc::GameObject> RestartSpin;                 // re-spin offer, shown while re-spins are left
-    fc::Ref<fc::GameObject> RestartSpin2;                // the re-spin button once the cards settle
-    fc::Ref<fc::GameObject> TextOfSpinRemaining;         // the number of re-spins left
+    fc::Ref<fc::GameObject> RestartSpin;           // re-spin offer, shown while re-spins are left
+    fc::Ref<fc::GameObject> RestartSpin2;          // the re-spin button once the cards settle
+    fc::Ref<fc::GameObject> TextOfSpinRemaining;   // the number of re-spins left
     fc::Ref<fc::GameObject> GalleryButton;
-    std::array<std::string, 10> card{};                  // card pictures of partners 1..9 (index 0 unused)
+    std::array<std::string, 10> card{};   // card pictures of partners 1..9 (index 0 unused)
 
     // class-wide, with their program-start values
     static inline fc::ClassWide<bool> Resetting{false};   // request: draw again 2.5 s from now
@@ -70,9 +70,9 @@ private:
     float InitialSpeed = 0.05f;   // s between flips of the fast phase
     float fastimer = 0.05f;
     float slowingSpeed = 0.05f;
-    float timer0 = 0.6f;          // s until the greeting voice
+    float timer0 = 0.6f;   // s until the greeting voice
     bool delaySound = false;
-    float timerX = 0;             // s until a restarted draw
+    float timerX = 0;   // s until a restarted draw
     bool delayRandomy = false;
     bool flipcard = false;
     int partnerCharNumber = 1, partnerCharNumber2 = 1;

@@ -13,10 +13,10 @@ enum class CharacterKind { FallbackPartner, Base, PartnerOnly, Fused };
 
 struct RosterEntry {
     int pick = 0;
-    std::string_view name;        // the character's roster name ("FireJack"); lines for base heroes
+    std::string_view name;   // the character's roster name ("FireJack"); lines for base heroes
     CharacterKind kind = CharacterKind::Base;
-    int line = 0;                 // the base hero (1..7) whose line it belongs to; 0 for none
-    int galleryNumber = 0;        // 1..25 for fused characters, 0 otherwise
+    int line = 0;            // the base hero (1..7) whose line it belongs to; 0 for none
+    int galleryNumber = 0;   // 1..25 for fused characters, 0 otherwise
 };
 
 class Roster {

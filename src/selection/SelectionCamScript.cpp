@@ -69,12 +69,27 @@ struct PairRule {
 };
 // Third forms and the second forms a base hero partners, in the order they are tried.
 constexpr std::array<PairRule, 18> kPairRules{{
-    {10, 1, 17}, {11, 2, 18}, {12, 3, 19}, {13, 4, 20}, {14, 5, 21}, {15, 6, 22}, {16, 7, 23}, {18, 3, 24},
-    {19, 5, 25}, {20, 1, 28}, {17, 1, 26}, {21, 6, 27}, {20, 4, 29}, {17, 7, 30}, {21, 5, 31}, {18, 2, 32},
-    {16, 1, 33}, {19, 1, 34},
+    {10, 1, 17},
+    {11, 2, 18},
+    {12, 3, 19},
+    {13, 4, 20},
+    {14, 5, 21},
+    {15, 6, 22},
+    {16, 7, 23},
+    {18, 3, 24},
+    {19, 5, 25},
+    {20, 1, 28},
+    {17, 1, 26},
+    {21, 6, 27},
+    {20, 4, 29},
+    {17, 7, 30},
+    {21, 5, 31},
+    {18, 2, 32},
+    {16, 1, 33},
+    {19, 1, 34},
 }};
 
-}  // namespace
+}   // namespace
 
 // ---- entry and leaving ----
 
@@ -91,8 +106,8 @@ void SelectionCamScript::becameActive() {
 }
 
 void SelectionCamScript::enterStage() {
-    PlayerTurnScript::playState = PlayState::kNoBattle;            // no battle runs while the hub is up
-    HealthBarScript::DestroyPrefChar = true;    // any fighters left from a battle go
+    PlayerTurnScript::playState = PlayState::kNoBattle;   // no battle runs while the hub is up
+    HealthBarScript::DestroyPrefChar = true;              // any fighters left from a battle go
     show(Background, true);
     show(enemySelectionButton, false);
     clearStage();
@@ -220,8 +235,8 @@ void SelectionCamScript::slideMerge() {
     show(StatBox2, false);
     slideToward(*Container2, *destination1Pos, speed * kPartnerSlideFactor);
     if (Container2->transform().localPosition.x > destination1Pos->transform().localPosition.x + kMergeMargin) return;
-    destroyDummy = true;                       // both dummies vanish in the burst
-    MainDummySpawner::SpawnFusionChar = true;  // the fused dummy follows in the main hero's place
+    destroyDummy = true;                        // both dummies vanish in the burst
+    MainDummySpawner::SpawnFusionChar = true;   // the fused dummy follows in the main hero's place
     playSound(SoundManager::boomSoundOn);
     startSequence(unlockFusedChar());
     mergeChar = false;
@@ -311,8 +326,8 @@ int SelectionCamScript::fusionOf(int main, int partner, bool canBeUpgraded) {
 }
 
 void SelectionCamScript::runFusionCalculation() {
-    const int fused = fusionOf(CharSpaceScript::charPickNumber, CharSpaceScript::partnerPickNumber,
-                               CharSpaceScript::canBeUpgraded);
+    const int fused =
+        fusionOf(CharSpaceScript::charPickNumber, CharSpaceScript::partnerPickNumber, CharSpaceScript::canBeUpgraded);
     if (fused) offerFusion(fused);
 }
 
@@ -325,11 +340,13 @@ void SelectionCamScript::offerFusion(int fusedPick) {
 
 fc::TemplateRef SelectionCamScript::fusedTemplateOf(int pick) const {
     const std::array<fc::TemplateRef, 25> byPick{
-        FireJackChar,         DogBotPlusChar,       GundartPlusChar,    parkerPlusChar,       IronJetPlusChar,
-        hellManPlusChar,      silverThanksPlusChar, BlackFireJackChar,  BlackDogBotPlusChar,  BlackGundartPlusChar,
-        BlackparkerPlusChar,  BlackIronJetPlusChar, BlackhellManPlusChar, GoldsilverThanksPlusChar, PrimeDogBotChar,
-        CrimsonGundartChar,   BigJackChar,          HellMachineChar,    ZedUltraChar,         UltimateParkerChar,
-        BeliantChar,          CaptainStarChar,      InsectBotChar,      OrbWarriorChar,       UltraNinjaChar,
+        FireJackChar,         DogBotPlusChar,           GundartPlusChar,      parkerPlusChar,
+        IronJetPlusChar,      hellManPlusChar,          silverThanksPlusChar, BlackFireJackChar,
+        BlackDogBotPlusChar,  BlackGundartPlusChar,     BlackparkerPlusChar,  BlackIronJetPlusChar,
+        BlackhellManPlusChar, GoldsilverThanksPlusChar, PrimeDogBotChar,      CrimsonGundartChar,
+        BigJackChar,          HellMachineChar,          ZedUltraChar,         UltimateParkerChar,
+        BeliantChar,          CaptainStarChar,          InsectBotChar,        OrbWarriorChar,
+        UltraNinjaChar,
     };
     if (pick < kFirstFusedPick || pick > kLastFusedPick) return nullptr;
     return byPick[static_cast<std::size_t>(pick - kFirstFusedPick)];
@@ -337,11 +354,11 @@ fc::TemplateRef SelectionCamScript::fusedTemplateOf(int pick) const {
 
 const std::string& SelectionCamScript::fusedPictureOf(int pick) const {
     const std::array<const std::string*, 25> byPick{
-        &FireJackImage,      &DogBotImage,       &GundartImage,      &parkerImage,      &IronJetImage,
-        &hellManImage,       &silverThanksImage, &BlackFireJackImage, &BlackDogBotImage, &BlackGundartImage,
-        &BlackparkerImage,   &BlackIronJetImage, &BlackhellManImage, &GoldsilverThanksImage, &PrimeDogBotImage,
-        &CrimsonGundartImage, &BigJackImage,     &HellMachineImage,  &ZedUltraImage,    &UltimateParkerImage,
-        &BeliantImage,       &CaptainStarImage,  &InsectBotImage,    &OrbWarriorImage,  &UltraNinjaImage,
+        &FireJackImage,       &DogBotImage,       &GundartImage,       &parkerImage,           &IronJetImage,
+        &hellManImage,        &silverThanksImage, &BlackFireJackImage, &BlackDogBotImage,      &BlackGundartImage,
+        &BlackparkerImage,    &BlackIronJetImage, &BlackhellManImage,  &GoldsilverThanksImage, &PrimeDogBotImage,
+        &CrimsonGundartImage, &BigJackImage,      &HellMachineImage,   &ZedUltraImage,         &UltimateParkerImage,
+        &BeliantImage,        &CaptainStarImage,  &InsectBotImage,     &OrbWarriorImage,       &UltraNinjaImage,
     };
     static const std::string kNone;
     if (pick < kFirstFusedPick || pick > kLastFusedPick) return kNone;
@@ -364,7 +381,7 @@ fc::Sequence SelectionCamScript::unlockFusedChar() {
 void SelectionCamScript::ActivateFusion() {
     showFusionPage(false);
     matBrightness = kFusionGlowStart;
-    PlayerScript::ChangeMat = true;    // both dummies take the glow
+    PlayerScript::ChangeMat = true;   // both dummies take the glow
     PlayerScript::ChangeMat2 = true;
     playSound(SoundManager::actionButtonSourceOn);
     CharSpaceScript::charPickNumber = CharSpaceScript::fusionCharNumber;
@@ -434,7 +451,8 @@ void FusionImage::becameActive() {
     TheIm = Fused->getComponent<fc::Image>();
     TheIm->picture = SelectionCamScript::fusedImage;
     if (fc::TextLabel* name = fusedName.get())
-        if (const RosterEntry* fused = Roster::entry(CharSpaceScript::fusionCharNumber)) name->text = std::string(fused->name);
+        if (const RosterEntry* fused = Roster::entry(CharSpaceScript::fusionCharNumber))
+            name->text = std::string(fused->name);
     timer = kOfferSeconds;
 }
 
@@ -442,12 +460,11 @@ void FusionImage::frameUpdate() {
     timer -= world().deltaTime();
     const bool upgrade = CharSpaceScript::partnerPickNumber == Roster::kUpgradePartnerPick;
     SkipOption->setActive(!upgrade);
-    if (fc::TextLabel* seconds = countdown.get()) seconds->text = std::to_string(std::max(0, static_cast<int>(std::ceil(timer))));
+    if (fc::TextLabel* seconds = countdown.get())
+        seconds->text = std::to_string(std::max(0, static_cast<int>(std::ceil(timer))));
     if (timer > 0) return;
-    if (upgrade)
-        SelectionCamScript::forceFusion = true;
-    else
-        SelectionCamScript::goToEnemySelectScreenTrue = true;
+    if (upgrade) SelectionCamScript::forceFusion = true;
+    else SelectionCamScript::goToEnemySelectScreenTrue = true;
     gameObject().setActive(false);
 }
 

@@ -34,21 +34,21 @@ public:
     fc::Ref<fc::GameObject> enemySelectionButton;     // opens the mission screen
     fc::Ref<fc::GameObject> StatBox1, StatBox2;       // the main hero's and the partner's stat boxes
     fc::Ref<fc::GameObject> ScreentTextImageA, ScreentTextImageB;   // shown on entry and on a new pick
-    fc::Ref<fc::GameObject> fusionPage;               // carries FusionImage
-    fc::Ref<fc::GameObject> ShowingMap;               // map picture shown on entry
-    fc::Ref<fc::GameObject> mapButtonShow;            // opens the fusion map panel
-    fc::Ref<fc::GameObject> MapPanel;                 // the fusion map panel
-    fc::Ref<fc::GameObject> UpdateContainer;          // the update notice area
-    fc::Ref<fc::GameObject> newUpdateImageContainer;  // the update news
-    fc::Ref<fc::GameObject> updateButtonShow;         // the store-page button; hidden while the gallery is open
-    fc::Ref<fc::GameObject> GalleryNotif;             // "new character unlocked"
-    fc::Ref<fc::GameObject> ViewerCam;                // the gallery's camera object
-    fc::Ref<fc::GameObject> StopButton, StopButton2;  // hidden while the gallery is open
+    fc::Ref<fc::GameObject> fusionPage;                             // carries FusionImage
+    fc::Ref<fc::GameObject> ShowingMap;                             // map picture shown on entry
+    fc::Ref<fc::GameObject> mapButtonShow;                          // opens the fusion map panel
+    fc::Ref<fc::GameObject> MapPanel;                               // the fusion map panel
+    fc::Ref<fc::GameObject> UpdateContainer;                        // the update notice area
+    fc::Ref<fc::GameObject> newUpdateImageContainer;                // the update news
+    fc::Ref<fc::GameObject> updateButtonShow;          // the store-page button; hidden while the gallery is open
+    fc::Ref<fc::GameObject> GalleryNotif;              // "new character unlocked"
+    fc::Ref<fc::GameObject> ViewerCam;                 // the gallery's camera object
+    fc::Ref<fc::GameObject> StopButton, StopButton2;   // hidden while the gallery is open
     fc::Ref<fc::GameObject> CardView1, CardView2, CardView3;
-    fc::Ref<fc::GameObject> MainObject;               // the hub's canvas object
-    fc::Ref<fc::GameObject> Canvas2;                  // a second canvas, hidden while the gallery is open
-    fc::Ref<fc::GameObject> ViewerButton;             // opens the gallery
-    std::string storePageAddress;                     // the maker's store page (http or https; deployment setting)
+    fc::Ref<fc::GameObject> MainObject;     // the hub's canvas object
+    fc::Ref<fc::GameObject> Canvas2;        // a second canvas, hidden while the gallery is open
+    fc::Ref<fc::GameObject> ViewerButton;   // opens the gallery
+    std::string storePageAddress;           // the maker's store page (http or https; deployment setting)
 
     // fused characters: one template and one picture per fused pick 10..34
     fc::TemplateRef FireJackChar = nullptr, DogBotPlusChar = nullptr, GundartPlusChar = nullptr;
@@ -71,21 +71,21 @@ public:
     static inline fc::ClassWide<bool> destroyDummy{false};              // while set, both dummies remove themselves
     static inline fc::ClassWide<bool> destroyJustPartnerDummy{false};   // while set, the partner dummy removes itself
     static inline fc::ClassWide<bool> mainCharSpawned{false};           // the main dummy is on the stage (its spawner)
-    static inline fc::ClassWide<bool> partnerCharSpawned{false};        // the partner dummy is on the stage (its spawner)
-    static inline fc::ClassWide<bool> mainCharPlaced{false};            // Container1 has arrived
-    static inline fc::ClassWide<bool> DeactivateViewer{false};          // request: close the gallery
-    static inline fc::ClassWide<bool> restartPlayerPicking{false};      // request: empty the stage for a new pick
-    static inline fc::ClassWide<std::string> fusedImage{};              // picture of the fused character on offer
-    static inline fc::ClassWide<fc::TemplateRef> FusionedChar{nullptr}; // template of the fused character on offer
-    static inline fc::ClassWide<bool> goToEnemySelectScreenTrue{false}; // request: show the mission button
-    static inline fc::ClassWide<bool> resetPartnerCharPick{false};      // request: the partner goes, Container2 resets
-    static inline fc::ClassWide<bool> resetPartnerCharPick2{false};     // the same, and the partner draw restarts
-    static inline fc::ClassWide<bool> forceFusion{false};               // request: carry out the offered fusion
-    static inline fc::ClassWide<int> numberOfTouches{0};                // counted presses; 1 on entry
+    static inline fc::ClassWide<bool> partnerCharSpawned{false};     // the partner dummy is on the stage (its spawner)
+    static inline fc::ClassWide<bool> mainCharPlaced{false};         // Container1 has arrived
+    static inline fc::ClassWide<bool> DeactivateViewer{false};       // request: close the gallery
+    static inline fc::ClassWide<bool> restartPlayerPicking{false};   // request: empty the stage for a new pick
+    static inline fc::ClassWide<std::string> fusedImage{};           // picture of the fused character on offer
+    static inline fc::ClassWide<fc::TemplateRef> FusionedChar{nullptr};   // template of the fused character on offer
+    static inline fc::ClassWide<bool> goToEnemySelectScreenTrue{false};   // request: show the mission button
+    static inline fc::ClassWide<bool> resetPartnerCharPick{false};    // request: the partner goes, Container2 resets
+    static inline fc::ClassWide<bool> resetPartnerCharPick2{false};   // the same, and the partner draw restarts
+    static inline fc::ClassWide<bool> forceFusion{false};             // request: carry out the offered fusion
+    static inline fc::ClassWide<int> numberOfTouches{0};              // counted presses; 1 on entry
 
-    static constexpr float kDecisionDelay = 0.4f;         // s between the partner's arrival and the decision
-    static constexpr float kFusionGlowStart = 0.2f;       // glow brightness when a fusion starts; back to 1 at 1/s
-    static constexpr int kTouchesPerInterstitial = 6;     // counted presses between interstitials
+    static constexpr float kDecisionDelay = 0.4f;       // s between the partner's arrival and the decision
+    static constexpr float kFusionGlowStart = 0.2f;     // glow brightness when a fusion starts; back to 1 at 1/s
+    static constexpr int kTouchesPerInterstitial = 6;   // counted presses between interstitials
     static constexpr const char* kGlowProperty = "Vector1_286F94CE";   // the glow material's brightness
 
     // lifecycle
@@ -144,16 +144,16 @@ private:
     fc::Sequence galleryOpening();
     fc::Sequence galleryClosing();
 
-    fc::Ref<fc::Canvas> mainCanvas;              // the canvas of MainObject
-    fc::Ref<fc::GameObject> destination1Pos;     // Destination1, whose transform the main hero slides to
-    fc::Ref<fc::GameObject> destination2Pos;     // Destination2
-    float matBrightness = 1;                     // glow brightness; 1 outside a fusion
-    bool partnerCharPlaced = false;              // Container2 has arrived
-    bool fusionCalculation = false;              // waiting for the decision
-    float calculationTimer = 0;                  // s left before the decision
-    bool canFuse = false;                        // the last calculation found a recipe
-    bool mergeChar = false;                      // Container2 slides onto the main hero
-    bool notRatatedEnough = false;               // set when the main hero arrives, cleared the next frame
+    fc::Ref<fc::Canvas> mainCanvas;            // the canvas of MainObject
+    fc::Ref<fc::GameObject> destination1Pos;   // Destination1, whose transform the main hero slides to
+    fc::Ref<fc::GameObject> destination2Pos;   // Destination2
+    float matBrightness = 1;                   // glow brightness; 1 outside a fusion
+    bool partnerCharPlaced = false;            // Container2 has arrived
+    bool fusionCalculation = false;            // waiting for the decision
+    float calculationTimer = 0;                // s left before the decision
+    bool canFuse = false;                      // the last calculation found a recipe
+    bool mergeChar = false;                    // Container2 slides onto the main hero
+    bool notRatatedEnough = false;             // set when the main hero arrives, cleared the next frame
 };
 
 // The fusion page: shows the fused character's picture and counts 7 seconds down. The upgrade

@@ -16,7 +16,7 @@ void setSpeed(fc::ClassWide<fc::Ref<fc::Animator>>& controller, float speed) {
     // A fighter that has already left has nothing to slow.
     if (fc::Animator* a = controller.get().get()) a->speed = speed;
 }
-}  // namespace
+}   // namespace
 
 // ---- StatBox ----
 

@@ -15,7 +15,7 @@ class StatBox : public fc::Component {
 public:
     fc::Ref<fc::GameObject> CharContainer;   // holds the character and its spawn effect
     fc::Ref<fc::GameObject> SpecialStat, AttackStat, SpeedStat, HealthStat;   // the four bar pictures
-    fc::Ref<fc::GameObject> textBox;         // the name
+    fc::Ref<fc::GameObject> textBox;                                          // the name
 
     // class-wide, with their program-start values
     static inline fc::ClassWide<bool> DisableStat{false};   // while set, every stat box hides itself

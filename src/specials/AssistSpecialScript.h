@@ -12,10 +12,10 @@ class CharStatusScript;
 
 class AssistSpecialScript : public fc::Component {
 public:
-    fc::TemplateRef Aura = nullptr;         // the assist aura (scene data)
-    int statusNumber = 0;                   // role of this fighter; 0 until found
-    fc::Ref<CharStatusScript> IDnumber;     // the container's role holder
-    fc::Ref<AuraScript> auracontrol;        // the spawned aura
+    fc::TemplateRef Aura = nullptr;       // the assist aura (scene data)
+    int statusNumber = 0;                 // role of this fighter; 0 until found
+    fc::Ref<CharStatusScript> IDnumber;   // the container's role holder
+    fc::Ref<AuraScript> auracontrol;      // the spawned aura
 
     // lifecycle
     void frameUpdate() override;

@@ -5,8 +5,10 @@
 #include "platform/World.h"
 
 static const fc::OperationTable<BliantAddesSpecial> kOperations{
-    {"SpawnAura", &BliantAddesSpecial::SpawnAura},     {"SpawnAura2", &BliantAddesSpecial::SpawnAura2},
-    {"DestroyAura", &BliantAddesSpecial::DestroyAura}, {"DestroyAura2", &BliantAddesSpecial::DestroyAura2},
+    {"SpawnAura", &BliantAddesSpecial::SpawnAura},
+    {"SpawnAura2", &BliantAddesSpecial::SpawnAura2},
+    {"DestroyAura", &BliantAddesSpecial::DestroyAura},
+    {"DestroyAura2", &BliantAddesSpecial::DestroyAura2},
 };
 
 fc::GameObject* BliantAddesSpecial::spawn(fc::TemplateRef aura) {

@@ -8,14 +8,14 @@
 #include "staging/TestShake.h"
 
 static const fc::OperationTable<FJSpecial> kOperations{
-    {"AuraOn", &FJSpecial::AuraOn},           {"AuraOff", &FJSpecial::AuraOff},
-    {"BeamOn", &FJSpecial::BeamOn},           {"BeamOn2", &FJSpecial::BeamOn2},
-    {"BeamGo", &FJSpecial::BeamGo},           {"FireGo", &FJSpecial::FireGo},
-    {"LeftFireOn", &FJSpecial::LeftFireOn},   {"RightFireOn", &FJSpecial::RightFireOn},
-    {"FireOff", &FJSpecial::FireOff},         {"FireOff2", &FJSpecial::FireOff2},
-    {"ShakeCam", &FJSpecial::ShakeCam},       {"FlySound", &FJSpecial::FlySound},
-    {"HitSound", &FJSpecial::HitSound},       {"Swissh", &FJSpecial::Swissh},
-    {"BoomSound", &FJSpecial::BoomSound},     {"SpecialHit", &FJSpecial::SpecialHit},
+    {"AuraOn", &FJSpecial::AuraOn},         {"AuraOff", &FJSpecial::AuraOff},
+    {"BeamOn", &FJSpecial::BeamOn},         {"BeamOn2", &FJSpecial::BeamOn2},
+    {"BeamGo", &FJSpecial::BeamGo},         {"FireGo", &FJSpecial::FireGo},
+    {"LeftFireOn", &FJSpecial::LeftFireOn}, {"RightFireOn", &FJSpecial::RightFireOn},
+    {"FireOff", &FJSpecial::FireOff},       {"FireOff2", &FJSpecial::FireOff2},
+    {"ShakeCam", &FJSpecial::ShakeCam},     {"FlySound", &FJSpecial::FlySound},
+    {"HitSound", &FJSpecial::HitSound},     {"Swissh", &FJSpecial::Swissh},
+    {"BoomSound", &FJSpecial::BoomSound},   {"SpecialHit", &FJSpecial::SpecialHit},
     {"SpecialEnd", &FJSpecial::SpecialEnd},
 };
 

@@ -4,15 +4,24 @@
 #include "platform/Operations.h"
 
 static const fc::OperationTable<GingaSpecial> kOperations{
-    {"BeamOn", &GingaSpecial::BeamOn},               {"BeamOff", &GingaSpecial::BeamOff},
-    {"AuraOn", &GingaSpecial::AuraOn},               {"AuraOff", &GingaSpecial::AuraOff},
-    {"Aura2On", &GingaSpecial::Aura2On},             {"Aura2Off", &GingaSpecial::Aura2Off},
-    {"GroundSmash", &GingaSpecial::GroundSmash},     {"SpawnFlames", &GingaSpecial::SpawnFlames},
-    {"DestroyFlames", &GingaSpecial::DestroyFlames}, {"ShowImpact", &GingaSpecial::ShowImpact},
-    {"N3RayOn", &GingaSpecial::N3RayOn},             {"N3RayOff", &GingaSpecial::N3RayOff},
-    {"Explode", &GingaSpecial::Explode},             {"HitSound", &GingaSpecial::HitSound},
-    {"Swissh", &GingaSpecial::Swissh},               {"FlyBySound", &GingaSpecial::FlyBySound},
-    {"SpecialHit", &GingaSpecial::SpecialHit},       {"SpecialEnd", &GingaSpecial::SpecialEnd},
+    {"BeamOn", &GingaSpecial::BeamOn},
+    {"BeamOff", &GingaSpecial::BeamOff},
+    {"AuraOn", &GingaSpecial::AuraOn},
+    {"AuraOff", &GingaSpecial::AuraOff},
+    {"Aura2On", &GingaSpecial::Aura2On},
+    {"Aura2Off", &GingaSpecial::Aura2Off},
+    {"GroundSmash", &GingaSpecial::GroundSmash},
+    {"SpawnFlames", &GingaSpecial::SpawnFlames},
+    {"DestroyFlames", &GingaSpecial::DestroyFlames},
+    {"ShowImpact", &GingaSpecial::ShowImpact},
+    {"N3RayOn", &GingaSpecial::N3RayOn},
+    {"N3RayOff", &GingaSpecial::N3RayOff},
+    {"Explode", &GingaSpecial::Explode},
+    {"HitSound", &GingaSpecial::HitSound},
+    {"Swissh", &GingaSpecial::Swissh},
+    {"FlyBySound", &GingaSpecial::FlyBySound},
+    {"SpecialHit", &GingaSpecial::SpecialHit},
+    {"SpecialEnd", &GingaSpecial::SpecialEnd},
 };
 
 void GingaSpecial::beforeFirstFrame() { findControllerAndRoleHolder(); }

@@ -8,15 +8,15 @@
 
 class GingaSpecial : public SpecialMove {
 public:
-    fc::Ref<fc::GameObject> Beam;                // the beam, a child of the character
-    fc::Ref<fc::GameObject> AuraContainer;       // parent of the spawned auras
-    fc::Ref<fc::GameObject> AuraNow;             // the aura spawned by AuraOn, destroyed by AuraOff
-    bool groundSmashing = false;                 // request: the ground cracks
-    bool spawningFlames = false;                 // flames wanted
-    bool destroyingFlames = false;               // flames to go
-    bool showingImpact = false;                  // request: the impact
-    fc::TemplateRef Aura = nullptr;              // first aura
-    fc::TemplateRef secondAura = nullptr;        // second aura
+    fc::Ref<fc::GameObject> Beam;            // the beam, a child of the character
+    fc::Ref<fc::GameObject> AuraContainer;   // parent of the spawned auras
+    fc::Ref<fc::GameObject> AuraNow;         // the aura spawned by AuraOn, destroyed by AuraOff
+    bool groundSmashing = false;             // request: the ground cracks
+    bool spawningFlames = false;             // flames wanted
+    bool destroyingFlames = false;           // flames to go
+    bool showingImpact = false;              // request: the impact
+    fc::TemplateRef Aura = nullptr;          // first aura
+    fc::TemplateRef secondAura = nullptr;    // second aura
 
     // lifecycle
     void beforeFirstFrame() override;

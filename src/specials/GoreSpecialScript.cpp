@@ -7,13 +7,20 @@
 #include "platform/World.h"
 
 static const fc::OperationTable<GoreSpecialScript> kOperations{
-    {"AuraOn", &GoreSpecialScript::AuraOn},           {"AuraOff", &GoreSpecialScript::AuraOff},
-    {"BeamOn", &GoreSpecialScript::BeamOn},           {"BeamOff", &GoreSpecialScript::BeamOff},
-    {"SpawnWeapon", &GoreSpecialScript::SpawnWeapon}, {"Shoot", &GoreSpecialScript::Shoot},
-    {"DestroyWeapon", &GoreSpecialScript::DestroyWeapon}, {"Roar", &GoreSpecialScript::Roar},
-    {"RandomRoar", &GoreSpecialScript::RandomRoar},   {"HitSound", &GoreSpecialScript::HitSound},
-    {"Swissh", &GoreSpecialScript::Swissh},           {"BoomSound", &GoreSpecialScript::BoomSound},
-    {"SpecialHit", &GoreSpecialScript::SpecialHit},   {"SpecialEnd", &GoreSpecialScript::SpecialEnd},
+    {"AuraOn", &GoreSpecialScript::AuraOn},
+    {"AuraOff", &GoreSpecialScript::AuraOff},
+    {"BeamOn", &GoreSpecialScript::BeamOn},
+    {"BeamOff", &GoreSpecialScript::BeamOff},
+    {"SpawnWeapon", &GoreSpecialScript::SpawnWeapon},
+    {"Shoot", &GoreSpecialScript::Shoot},
+    {"DestroyWeapon", &GoreSpecialScript::DestroyWeapon},
+    {"Roar", &GoreSpecialScript::Roar},
+    {"RandomRoar", &GoreSpecialScript::RandomRoar},
+    {"HitSound", &GoreSpecialScript::HitSound},
+    {"Swissh", &GoreSpecialScript::Swissh},
+    {"BoomSound", &GoreSpecialScript::BoomSound},
+    {"SpecialHit", &GoreSpecialScript::SpecialHit},
+    {"SpecialEnd", &GoreSpecialScript::SpecialEnd},
 };
 
 void GoreSpecialScript::beforeFirstFrame() { findControllerAndRoleHolder(); }

@@ -10,12 +10,12 @@
 
 class GoreSpecialScript : public SpecialMove {
 public:
-    fc::TemplateRef Aura = nullptr;              // aura spawned by AuraOn
-    fc::Ref<fc::GameObject> SpeciumBeam;         // the beam, a child of the character, inactive until BeamOn
-    bool KillBeamTrue = false;                   // true from BeamOff until the beam is deactivated
-    fc::Ref<PlayerScript> GorePlayerScript;      // the fighter's controller (scene data)
-    fc::Ref<fc::GameObject> gunOnBack;           // the gun carried on the back
-    int randomRoaring = 0;                       // last roar draw, 1..4
+    fc::TemplateRef Aura = nullptr;           // aura spawned by AuraOn
+    fc::Ref<fc::GameObject> SpeciumBeam;      // the beam, a child of the character, inactive until BeamOn
+    bool KillBeamTrue = false;                // true from BeamOff until the beam is deactivated
+    fc::Ref<PlayerScript> GorePlayerScript;   // the fighter's controller (scene data)
+    fc::Ref<fc::GameObject> gunOnBack;        // the gun carried on the back
+    int randomRoaring = 0;                    // last roar draw, 1..4
 
     static inline fc::ClassWide<bool> weaponOn{false};      // the bazooka may stay out; cleared puts it away
     static inline fc::ClassWide<bool> weaponShoot{false};   // request: the bazooka fires once

@@ -13,10 +13,10 @@ class GundalfRightArm;
 
 class GunmanSpecial : public SpecialMove {
 public:
-    fc::TemplateRef Aura = nullptr;          // aura spawned by AuraOn
-    fc::Ref<GundalfRightArm> gunArm;         // the right arm attachment, found among the descendants
-    fc::Ref<GundalfLeftArm> gunArm2;         // the left arm attachment
-    fc::Ref<PlayerScript> thisPlayer;        // the fighter's controller (scene data)
+    fc::TemplateRef Aura = nullptr;     // aura spawned by AuraOn
+    fc::Ref<GundalfRightArm> gunArm;    // the right arm attachment, found among the descendants
+    fc::Ref<GundalfLeftArm> gunArm2;    // the left arm attachment
+    fc::Ref<PlayerScript> thisPlayer;   // the fighter's controller (scene data)
 
     // lifecycle
     void becameActive() override;

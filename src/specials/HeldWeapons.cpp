@@ -24,7 +24,7 @@ void holdOnAnchor(fc::Transform& t) {
     t.localRotation = fc::Quat(1, 0, 0, 0);
 }
 
-}  // namespace
+}   // namespace
 
 // ---- GunSword
 

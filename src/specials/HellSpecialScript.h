@@ -9,15 +9,15 @@
 
 class HellSpecialScript : public SpecialMove {
 public:
-    fc::TemplateRef Aura = nullptr;              // aura spawned by AuraOn
-    fc::Ref<fc::GameObject> SpeciumBeam;         // the beam, a child of the character, inactive until BeamOn
-    bool KillBeamTrue = false;                   // true from BeamOff until the beam is deactivated
-    bool RightHandSmash = false;                 // request: the right arm's first smash
-    bool LeftHandSmash = false;                  // request: the left arm's first smash
-    bool RightHandSmash2 = false;                // request: the right arm's second smash
-    bool LeftHandSmash2 = false;                 // request: the left arm's second smash
-    bool SideSmash1 = false;                     // request: the left ground crack
-    bool SideSmash2 = false;                     // request: the right ground crack
+    fc::TemplateRef Aura = nullptr;        // aura spawned by AuraOn
+    fc::Ref<fc::GameObject> SpeciumBeam;   // the beam, a child of the character, inactive until BeamOn
+    bool KillBeamTrue = false;             // true from BeamOff until the beam is deactivated
+    bool RightHandSmash = false;           // request: the right arm's first smash
+    bool LeftHandSmash = false;            // request: the left arm's first smash
+    bool RightHandSmash2 = false;          // request: the right arm's second smash
+    bool LeftHandSmash2 = false;           // request: the left arm's second smash
+    bool SideSmash1 = false;               // request: the left ground crack
+    bool SideSmash2 = false;               // request: the right ground crack
 
     // lifecycle
     void beforeFirstFrame() override;

@@ -6,10 +6,10 @@
 #include "staging/PrefabSpaceScript.h"
 
 namespace {
-constexpr float kParkerLifetime = 3.0f;       // seconds of flight before a plane goes anyway
-constexpr float kNewGenScale = 100.0f;        // the grown size of a launched projectile
+constexpr float kParkerLifetime = 3.0f;   // seconds of flight before a plane goes anyway
+constexpr float kNewGenScale = 100.0f;    // the grown size of a launched projectile
 constexpr float kCrawlSpeed = 0.1f;
-}  // namespace
+}   // namespace
 
 // ---- THAProjectile
 

@@ -44,8 +44,8 @@ public:
     fc::Ref<fc::GameObject> projectilePos;
     bool projectileReleased = false;
     float ProjectileSpeed = 6.0f;
-    float waitTime = 0.2f;                   // seconds before release
-    bool timedRelease = false;               // the 3 s lifetime has been started
+    float waitTime = 0.2f;       // seconds before release
+    bool timedRelease = false;   // the 3 s lifetime has been started
 
     // lifecycle
     void beforeFirstFrame() override;
@@ -61,11 +61,11 @@ class NewGenProjectile : public SpecialEffect {
 public:
     fc::Ref<fc::GameObject> Direction;
     fc::Ref<fc::GameObject> projectilePos;
-    fc::Ref<fc::GameObject> Viewer;          // a child shown shortly after launch (scene data)
+    fc::Ref<fc::GameObject> Viewer;   // a child shown shortly after launch (scene data)
     bool projectileReleased = false;
     float ProjectileSpeed = 10.0f;
-    float transformTime = 0.1f;              // seconds before the viewer shows
-    bool Checker = false;                    // slow mode (scene data): speed 0.1 at release
+    float transformTime = 0.1f;   // seconds before the viewer shows
+    bool Checker = false;         // slow mode (scene data): speed 0.1 at release
 
     // lifecycle
     void beforeFirstFrame() override;

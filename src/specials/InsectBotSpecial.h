@@ -10,13 +10,13 @@
 
 class InsectBotSpecial : public SpecialMove {
 public:
-    fc::Ref<fc::GameObject> Beam;                // the beam, a child of the character
-    fc::Ref<fc::GameObject> AuraContainer;       // parent of the spawned auras
-    bool spawningGun = false;                    // request: the gun
-    bool spawningSword = false;                  // request: the sword
-    bool spawningDragon = false;                 // request: the dragon
-    fc::TemplateRef Aura = nullptr;              // first aura
-    fc::TemplateRef secondAura = nullptr;        // second aura
+    fc::Ref<fc::GameObject> Beam;            // the beam, a child of the character
+    fc::Ref<fc::GameObject> AuraContainer;   // parent of the spawned auras
+    bool spawningGun = false;                // request: the gun
+    bool spawningSword = false;              // request: the sword
+    bool spawningDragon = false;             // request: the dragon
+    fc::TemplateRef Aura = nullptr;          // first aura
+    fc::TemplateRef secondAura = nullptr;    // second aura
 
     static inline fc::ClassWide<bool> destroyInsectAura{false};   // true for 0.1 s: the insect auras go
 

@@ -4,15 +4,24 @@
 #include "platform/Operations.h"
 
 static const fc::OperationTable<IronSpecial> kOperations{
-    {"AuraOn", &IronSpecial::AuraOn},         {"AuraOff", &IronSpecial::AuraOff},
-    {"InitialOn", &IronSpecial::InitialOn},   {"InitialOff", &IronSpecial::InitialOff},
-    {"StarkMessing", &IronSpecial::StarkMessing}, {"BeamOn", &IronSpecial::BeamOn},
-    {"BeamOff", &IronSpecial::BeamOff},       {"ShootGun", &IronSpecial::ShootGun},
-    {"Launch", &IronSpecial::Launch},         {"IJReady", &IronSpecial::IJReady},
-    {"Crack", &IronSpecial::Crack},           {"Revive", &IronSpecial::Revive},
-    {"HitSound", &IronSpecial::HitSound},     {"Swissh", &IronSpecial::Swissh},
-    {"FlyBySound", &IronSpecial::FlyBySound}, {"BoomSound", &IronSpecial::BoomSound},
-    {"SpecialHit", &IronSpecial::SpecialHit}, {"SpecialEnd", &IronSpecial::SpecialEnd},
+    {"AuraOn", &IronSpecial::AuraOn},
+    {"AuraOff", &IronSpecial::AuraOff},
+    {"InitialOn", &IronSpecial::InitialOn},
+    {"InitialOff", &IronSpecial::InitialOff},
+    {"StarkMessing", &IronSpecial::StarkMessing},
+    {"BeamOn", &IronSpecial::BeamOn},
+    {"BeamOff", &IronSpecial::BeamOff},
+    {"ShootGun", &IronSpecial::ShootGun},
+    {"Launch", &IronSpecial::Launch},
+    {"IJReady", &IronSpecial::IJReady},
+    {"Crack", &IronSpecial::Crack},
+    {"Revive", &IronSpecial::Revive},
+    {"HitSound", &IronSpecial::HitSound},
+    {"Swissh", &IronSpecial::Swissh},
+    {"FlyBySound", &IronSpecial::FlyBySound},
+    {"BoomSound", &IronSpecial::BoomSound},
+    {"SpecialHit", &IronSpecial::SpecialHit},
+    {"SpecialEnd", &IronSpecial::SpecialEnd},
 };
 
 void IronSpecial::ShootGun() {

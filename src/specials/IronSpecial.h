@@ -6,9 +6,9 @@
 
 class IronSpecial : public SuitSpecial {
 public:
-    bool leftGun = false;     // request: one double shot from the left gun attachment
-    bool rightGun = false;    // request: one double shot from the right gun attachment
-    bool SpawnCrack = false;  // request: the ground crack
+    bool leftGun = false;      // request: one double shot from the left gun attachment
+    bool rightGun = false;     // request: one double shot from the right gun attachment
+    bool SpawnCrack = false;   // request: the ground crack
 
     // keyed moments
     void ShootGun();

@@ -60,7 +60,6 @@ void JackSpecial::FireOff() { AuraOff(); }
 
 // ---- sounds
 
-
 void JackSpecial::BoomSound() {
     PTEMP::specialPlayerHit = true;
     if (boomShakes()) TestShake::boomShakeOn = true;

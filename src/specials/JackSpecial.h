@@ -13,12 +13,12 @@ class R_FJArm;
 
 class JackSpecial : public SpecialMove {
 public:
-    fc::TemplateRef Aura = nullptr;              // aura spawned between the feet
-    fc::Ref<fc::GameObject> beamContainer;       // the beam
-    fc::Ref<fc::GameObject> midFeet;             // the point between the feet that carries the aura
-    fc::Ref<L_FJArm> fireJackLArm;               // the arm attachments, found among the descendants
+    fc::TemplateRef Aura = nullptr;          // aura spawned between the feet
+    fc::Ref<fc::GameObject> beamContainer;   // the beam
+    fc::Ref<fc::GameObject> midFeet;         // the point between the feet that carries the aura
+    fc::Ref<L_FJArm> fireJackLArm;           // the arm attachments, found among the descendants
     fc::Ref<R_FJArm> fireJackRArm;
-    fc::Ref<PlayerScript> thisPlayer;            // the fighter's controller (scene data)
+    fc::Ref<PlayerScript> thisPlayer;   // the fighter's controller (scene data)
 
     // lifecycle
     void becameActive() override;

@@ -32,7 +32,6 @@ void N3Special::N3RayOn() {
 
 void N3Special::N3RayOff() { letGoBeam = false; }
 
-
 void N3Special::SpecialHit() { hit(); }
 
 // the beam goes at the end whoever held it, a selection dummy too

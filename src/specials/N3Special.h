@@ -9,10 +9,10 @@
 
 class N3Special : public SpecialMove {
 public:
-    fc::Ref<fc::GameObject> Beam;                // the beam, a child of the character
-    fc::Ref<fc::GameObject> AuraContainer;       // parent of the spawned auras
-    fc::TemplateRef Aura = nullptr;              // first aura
-    fc::TemplateRef secondAura = nullptr;        // second aura
+    fc::Ref<fc::GameObject> Beam;            // the beam, a child of the character
+    fc::Ref<fc::GameObject> AuraContainer;   // parent of the spawned auras
+    fc::TemplateRef Aura = nullptr;          // first aura
+    fc::TemplateRef secondAura = nullptr;    // second aura
 
     static inline fc::ClassWide<bool> letGoBeam{false};   // releases the ray
 

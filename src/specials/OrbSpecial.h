@@ -8,16 +8,16 @@
 
 class OrbSpecial : public SpecialMove {
 public:
-    fc::Ref<fc::GameObject> Beam;                // the beam, a child of the character
-    fc::Ref<fc::GameObject> AuraContainer;       // parent of the spawned auras
-    fc::TemplateRef Aura = nullptr;              // first aura
-    fc::TemplateRef secondAura = nullptr;        // second aura
-    fc::Ref<fc::GameObject> spawnedAuraOne;      // the aura spawned by AuraOn
-    fc::Ref<fc::GameObject> spawnedAuraTwo;      // the aura spawned by Aura2On
-    bool spawningFire = false;                   // request: the fire
-    bool footSpawn1 = false;                     // request: the foot projectile
-    bool spawnImpact = false;                    // request: the beam's impact
-    bool spawnImpact2 = false;                   // request: the second impact
+    fc::Ref<fc::GameObject> Beam;             // the beam, a child of the character
+    fc::Ref<fc::GameObject> AuraContainer;    // parent of the spawned auras
+    fc::TemplateRef Aura = nullptr;           // first aura
+    fc::TemplateRef secondAura = nullptr;     // second aura
+    fc::Ref<fc::GameObject> spawnedAuraOne;   // the aura spawned by AuraOn
+    fc::Ref<fc::GameObject> spawnedAuraTwo;   // the aura spawned by Aura2On
+    bool spawningFire = false;                // request: the fire
+    bool footSpawn1 = false;                  // request: the foot projectile
+    bool spawnImpact = false;                 // request: the beam's impact
+    bool spawnImpact2 = false;                // request: the second impact
 
     // lifecycle
     void beforeFirstFrame() override;

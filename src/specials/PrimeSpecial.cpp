@@ -8,11 +8,11 @@
 #include "platform/Operations.h"
 
 static const fc::OperationTable<PrimeSpecial> kOperations{
-    {"AuraOn", &PrimeSpecial::AuraOn},             {"AuraOff", &PrimeSpecial::AuraOff},
-    {"LeftSwordOn", &PrimeSpecial::LeftSwordOn},   {"RightSwordOn", &PrimeSpecial::RightSwordOn},
-    {"BeamOn", &PrimeSpecial::BeamOn},             {"SwordOff", &PrimeSpecial::SwordOff},
-    {"HitSound", &PrimeSpecial::HitSound},         {"Swissh", &PrimeSpecial::Swissh},
-    {"SpecialHit", &PrimeSpecial::SpecialHit},     {"SpecialEnd", &PrimeSpecial::SpecialEnd},
+    {"AuraOn", &PrimeSpecial::AuraOn},           {"AuraOff", &PrimeSpecial::AuraOff},
+    {"LeftSwordOn", &PrimeSpecial::LeftSwordOn}, {"RightSwordOn", &PrimeSpecial::RightSwordOn},
+    {"BeamOn", &PrimeSpecial::BeamOn},           {"SwordOff", &PrimeSpecial::SwordOff},
+    {"HitSound", &PrimeSpecial::HitSound},       {"Swissh", &PrimeSpecial::Swissh},
+    {"SpecialHit", &PrimeSpecial::SpecialHit},   {"SpecialEnd", &PrimeSpecial::SpecialEnd},
 };
 
 void PrimeSpecial::becameActive() {
@@ -46,7 +46,6 @@ void PrimeSpecial::BeamOn() {
 }
 
 void PrimeSpecial::SwordOff() { startSequence(specials::raiseFor(swordDestroy, 0.5f)); }
-
 
 // ---- the hit and the hand-back
 

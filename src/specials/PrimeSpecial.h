@@ -11,10 +11,10 @@ class R_PrimeArm;
 
 class PrimeSpecial : public SpecialMove {
 public:
-    fc::TemplateRef Aura = nullptr;      // aura spawned by AuraOn
-    fc::Ref<L_PrimeArm> PrimeLArm;       // the left arm attachment, found among the descendants
-    fc::Ref<R_PrimeArm> PrimeRArm;       // the right arm attachment
-    fc::Ref<PlayerScript> thisPlayer;    // the fighter's controller (scene data)
+    fc::TemplateRef Aura = nullptr;     // aura spawned by AuraOn
+    fc::Ref<L_PrimeArm> PrimeLArm;      // the left arm attachment, found among the descendants
+    fc::Ref<R_PrimeArm> PrimeRArm;      // the right arm attachment
+    fc::Ref<PlayerScript> thisPlayer;   // the fighter's controller (scene data)
 
     static inline fc::ClassWide<bool> swordDestroy{false};   // true for 0.5 s: the swords go
 

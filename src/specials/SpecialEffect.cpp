@@ -9,7 +9,7 @@
 namespace {
 constexpr float kHitDepth = 0.5f;
 constexpr float kWideHitDepth = 1.0f;
-}  // namespace
+}   // namespace
 
 fc::Sequence SpecialEffect::SetToDestroy() {
     co_await fc::waitSeconds(0.1f);
@@ -30,7 +30,8 @@ void SpecialEffect::faceTarget(const fc::Vec3& target, Facing facing) {
 
 bool SpecialEffect::homingStep(const fc::Vec3& target, float speed, Facing facing, bool wideHit) {
     const fc::Vec3 at = transform().position();
-    if (at != target) transform().setPosition(glm::mix(at, target, glm::clamp(speed * world().deltaTime(), 0.0f, 1.0f)));
+    if (at != target)
+        transform().setPosition(glm::mix(at, target, glm::clamp(speed * world().deltaTime(), 0.0f, 1.0f)));
     if (facing == Facing::LocalIdentity) transform().localRotation = fc::Quat(1, 0, 0, 0);
     else faceTarget(target, facing);
     const float delta = glm::abs(glm::dot(transform().position() - target, depthAxis));

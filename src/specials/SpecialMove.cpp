@@ -40,12 +40,12 @@ void SpecialMove::landSpecialHit(int role, float& ecurH) {
         XTEMP::specialEnemyHit = true;
         break;
     }
-    case 2:     // the partner's half of a double special: the main hero's hit applies the damage
+    case 2:   // the partner's half of a double special: the main hero's hit applies the damage
         PlayerTurnScript::enemyAnim->play("Died");
         HB::dieReasonE = 0;
         XTEMP::specialEnemyHit = true;
         break;
-    case 3:     // the enemy's special hits the player
+    case 3:   // the enemy's special hits the player
         HB::damSPP = true;
         if (HB::isLethalForPlayer) {
             // exactly the remaining health leaves the hero standing
@@ -67,7 +67,7 @@ void SpecialMove::landSpecialHit(int role, float& ecurH) {
             PTEMP::specialPlayerHit = true;
         }
         break;
-    default:    // the waiting enemy, the selection dummies, or a role not read yet
+    default:   // the waiting enemy, the selection dummies, or a role not read yet
         break;
     }
 }
@@ -77,17 +77,14 @@ void SpecialMove::handBackSpecial(int role, fc::Animator* own, HandBack how) {
     using PT = PlayerTurnScript;
     if (role == 4 && how.roleFourAsEnemy) role = 3;
     switch (role) {
-    case 1:     // the main hero's special is over: the enemy's turn, or the enemy falls
+    case 1:   // the main hero's special is over: the enemy's turn, or the enemy falls
         PT::enemy1MeshEnabled = true;
-        if (HB::eCurrentHealth > 0)
-            PT::prepareEnemyAttack = true;
-        else if (HB::enemyJustOne)
-            HB::EnemyDieScreen = true;
-        else
-            HB::changeEnemy = true;
+        if (HB::eCurrentHealth > 0) PT::prepareEnemyAttack = true;
+        else if (HB::enemyJustOne) HB::EnemyDieScreen = true;
+        else HB::changeEnemy = true;
         HB::showHealthBar = true;
         break;
-    case 2:     // the partner's special is over: the main hero's special follows at once
+    case 2:   // the partner's special is over: the main hero's special follows at once
         PT::playerMeshEnabled = true;
         PT::partnerMeshDisabled = true;
         PT::mainAnim->play("Special");
@@ -98,7 +95,7 @@ void SpecialMove::handBackSpecial(int role, fc::Animator* own, HandBack how) {
         CombinationAttack::combinationSpecialActivated = false;
         PlayerScript::destroyPartner = true;
         break;
-    case 3:     // the enemy's special is over: back to the player, or defeat
+    case 3:   // the enemy's special is over: back to the player, or defeat
         PT::playerMeshEnabled = true;
         if (own && how.enemyIdle) own->play("idle");
         if (HB::pCurrentHealth > 0 || HB::dieReasonP == 0) {
@@ -112,8 +109,7 @@ void SpecialMove::handBackSpecial(int role, fc::Animator* own, HandBack how) {
         }
         HB::showHealthBar = true;
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -201,4 +197,4 @@ fc::Sequence raiseFor(fc::ClassWide<bool>& flag, float seconds) {
     flag = false;
 }
 
-}  // namespace specials
+}   // namespace specials

@@ -17,11 +17,11 @@ class PlayerScript;
 
 class SpecialMove : public fc::Component {
 public:
-    int statusNumber = 0;                  // role of this fighter, 1..6; 0 until known
-    fc::Ref<CharStatusScript> IDnumber;    // the container's role holder (own object or nearest ancestor)
-    float ecurH = 0;                       // enemy health this special will leave (role 1 only)
-    fc::Ref<AuraScript> auracontrol;       // the spawned aura, found when it is switched off
-    fc::Ref<fc::Animator> thisAnimator;    // the controller on this object (none on a member that keeps none)
+    int statusNumber = 0;                 // role of this fighter, 1..6; 0 until known
+    fc::Ref<CharStatusScript> IDnumber;   // the container's role holder (own object or nearest ancestor)
+    float ecurH = 0;                      // enemy health this special will leave (role 1 only)
+    fc::Ref<AuraScript> auracontrol;      // the spawned aura, found when it is switched off
+    fc::Ref<fc::Animator> thisAnimator;   // the controller on this object (none on a member that keeps none)
 
     // How a member hands back beyond the three roles every member serves.
     struct HandBack {
@@ -78,4 +78,4 @@ namespace specials {
 // Starts a window during which `flag` is true: raised now, lowered `seconds` later.
 fc::Sequence raiseFor(fc::ClassWide<bool>& flag, float seconds);
 
-}  // namespace specials
+}   // namespace specials

@@ -5,10 +5,10 @@
 #include "platform/Operations.h"
 
 static const fc::OperationTable<SpecialScript> kOperations{
-    {"AuraOn", &SpecialScript::AuraOn},       {"AuraOff", &SpecialScript::AuraOff},
-    {"BeamOn", &SpecialScript::BeamOn},       {"BeamOff", &SpecialScript::BeamOff},
+    {"AuraOn", &SpecialScript::AuraOn},         {"AuraOff", &SpecialScript::AuraOff},
+    {"BeamOn", &SpecialScript::BeamOn},         {"BeamOff", &SpecialScript::BeamOff},
     {"SpecialHit", &SpecialScript::SpecialHit}, {"SpecialEnd", &SpecialScript::SpecialEnd},
-    {"HitSound", &SpecialScript::HitSound},   {"Swissh", &SpecialScript::Swissh},
+    {"HitSound", &SpecialScript::HitSound},     {"Swissh", &SpecialScript::Swissh},
     {"BoomSound", &SpecialScript::BoomSound},
 };
 
@@ -34,8 +34,6 @@ void SpecialScript::SpecialHit() { hit(); }
 void SpecialScript::SpecialEnd() { handBack({.roleFourAsEnemy = false, .logWasted = true}); }
 
 // ---- sounds and the hit effect on the player
-
-
 
 // despite its name this requests no sound: only the special-hit effect at the player
 void SpecialScript::BoomSound() { PTEMP::specialPlayerHit = true; }

@@ -11,9 +11,9 @@
 
 class SpecialScript : public SpecialMove {
 public:
-    fc::TemplateRef Aura = nullptr;              // aura effect template spawned by AuraOn (template data)
-    fc::Ref<fc::GameObject> SpeciumBeam;         // the beam, a child of the character, inactive until BeamOn
-    bool KillBeamTrue = false;                   // true from BeamOff until the beam is deactivated
+    fc::TemplateRef Aura = nullptr;        // aura effect template spawned by AuraOn (template data)
+    fc::Ref<fc::GameObject> SpeciumBeam;   // the beam, a child of the character, inactive until BeamOn
+    bool KillBeamTrue = false;             // true from BeamOff until the beam is deactivated
 
     // The damage the current enemy special does to the player after the shield, written by the
     // special shield before the enemy plays "Special". Every special move compares with it.

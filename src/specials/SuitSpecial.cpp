@@ -13,7 +13,7 @@
 namespace {
 constexpr int kFinishedSpecialBonus = 5;   // added once to the hero's punch, kick and energy
 constexpr float kReviveHealth = 500;
-}  // namespace
+}   // namespace
 
 void SuitSpecial::beforeFirstFrame() { findControllerAndRoleHolder(); }
 
@@ -30,7 +30,8 @@ void SuitSpecial::frameUpdate() {
 
 void SuitSpecial::AuraOn() {
     if (!Aura || !StomachLocator) {
-        fc::contentFault(std::string(memberName()) + " on \"" + gameObject().name + "\" has no aura or stomach locator");
+        fc::contentFault(std::string(memberName()) + " on \"" + gameObject().name +
+                         "\" has no aura or stomach locator");
         return;
     }
     const fc::Transform& at = StomachLocator->transform();

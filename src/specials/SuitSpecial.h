@@ -9,11 +9,11 @@
 
 class SuitSpecial : public SpecialMove {
 public:
-    fc::TemplateRef Aura = nullptr;              // aura spawned at the stomach
-    fc::Ref<fc::GameObject> SpeciumBeam;         // the beam, a child of the character
-    fc::Ref<fc::GameObject> initial;             // first build-up effect on the character
-    fc::Ref<fc::GameObject> initial2;            // second build-up effect
-    fc::Ref<fc::GameObject> StomachLocator;      // where the aura is attached
+    fc::TemplateRef Aura = nullptr;           // aura spawned at the stomach
+    fc::Ref<fc::GameObject> SpeciumBeam;      // the beam, a child of the character
+    fc::Ref<fc::GameObject> initial;          // first build-up effect on the character
+    fc::Ref<fc::GameObject> initial2;         // second build-up effect
+    fc::Ref<fc::GameObject> StomachLocator;   // where the aura is attached
 
     // lifecycle
     void beforeFirstFrame() override;

@@ -4,11 +4,11 @@
 #include "platform/Operations.h"
 
 static const fc::OperationTable<ThanksSpecialScript> kOperations{
-    {"AuraOn", &ThanksSpecialScript::AuraOn},       {"AuraOff", &ThanksSpecialScript::AuraOff},
-    {"Aura2On", &ThanksSpecialScript::Aura2On},     {"Aura2Off", &ThanksSpecialScript::Aura2Off},
-    {"BeamOn", &ThanksSpecialScript::BeamOn},       {"BeamOff", &ThanksSpecialScript::BeamOff},
-    {"Explode", &ThanksSpecialScript::Explode},     {"HitSound", &ThanksSpecialScript::HitSound},
-    {"Swissh", &ThanksSpecialScript::Swissh},       {"FlyBySound", &ThanksSpecialScript::FlyBySound},
+    {"AuraOn", &ThanksSpecialScript::AuraOn},         {"AuraOff", &ThanksSpecialScript::AuraOff},
+    {"Aura2On", &ThanksSpecialScript::Aura2On},       {"Aura2Off", &ThanksSpecialScript::Aura2Off},
+    {"BeamOn", &ThanksSpecialScript::BeamOn},         {"BeamOff", &ThanksSpecialScript::BeamOff},
+    {"Explode", &ThanksSpecialScript::Explode},       {"HitSound", &ThanksSpecialScript::HitSound},
+    {"Swissh", &ThanksSpecialScript::Swissh},         {"FlyBySound", &ThanksSpecialScript::FlyBySound},
     {"SpecialHit", &ThanksSpecialScript::SpecialHit}, {"SpecialEnd", &ThanksSpecialScript::SpecialEnd},
 };
 
@@ -47,7 +47,6 @@ void ThanksSpecialScript::Explode() {
 }
 
 // ---- sounds
-
 
 // ---- the hit and the hand-back
 

@@ -9,11 +9,11 @@
 
 class ThanksSpecialScript : public SpecialMove {
 public:
-    fc::TemplateRef Aura = nullptr;              // aura spawned by AuraOn
-    fc::Ref<fc::GameObject> Beam;                // the beam, a child of the character
-    fc::Ref<fc::GameObject> Aura2;               // the second aura, a child of the character
-    bool AuraTest = false;                       // inspector toggle: run AuraOn once
-    bool AuraTest2 = false;                      // inspector toggle: run AuraOff once
+    fc::TemplateRef Aura = nullptr;                            // aura spawned by AuraOn
+    fc::Ref<fc::GameObject> Beam;                              // the beam, a child of the character
+    fc::Ref<fc::GameObject> Aura2;                             // the second aura, a child of the character
+    bool AuraTest = false;                                     // inspector toggle: run AuraOn once
+    bool AuraTest2 = false;                                    // inspector toggle: run AuraOff once
     fc::Ref<fc::GameObject> specProj1, specProj2, specProj3;   // the three special projectiles
     fc::Ref<fc::Animator>& thisAnimation = thisAnimator;       // this move's name for its controller
 

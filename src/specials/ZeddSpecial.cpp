@@ -4,15 +4,24 @@
 #include "platform/Operations.h"
 
 static const fc::OperationTable<ZeddSpecial> kOperations{
-    {"AuraOn", &ZeddSpecial::AuraOn},         {"AuraOff", &ZeddSpecial::AuraOff},
-    {"InitialOn", &ZeddSpecial::InitialOn},   {"InitialOff", &ZeddSpecial::InitialOff},
-    {"StarkMessing", &ZeddSpecial::StarkMessing}, {"BeamOn", &ZeddSpecial::BeamOn},
-    {"BeamOff", &ZeddSpecial::BeamOff},       {"ShootGun", &ZeddSpecial::ShootGun},
-    {"Launch", &ZeddSpecial::Launch},         {"IJReady", &ZeddSpecial::IJReady},
-    {"Revive", &ZeddSpecial::Revive},         {"ChangeSkin", &ZeddSpecial::ChangeSkin},
-    {"RevealSound", &ZeddSpecial::RevealSound}, {"RevealSound2", &ZeddSpecial::RevealSound2},
-    {"HitSound", &ZeddSpecial::HitSound},     {"Swissh", &ZeddSpecial::Swissh},
-    {"BoomSound", &ZeddSpecial::BoomSound},   {"SpecialHit", &ZeddSpecial::SpecialHit},
+    {"AuraOn", &ZeddSpecial::AuraOn},
+    {"AuraOff", &ZeddSpecial::AuraOff},
+    {"InitialOn", &ZeddSpecial::InitialOn},
+    {"InitialOff", &ZeddSpecial::InitialOff},
+    {"StarkMessing", &ZeddSpecial::StarkMessing},
+    {"BeamOn", &ZeddSpecial::BeamOn},
+    {"BeamOff", &ZeddSpecial::BeamOff},
+    {"ShootGun", &ZeddSpecial::ShootGun},
+    {"Launch", &ZeddSpecial::Launch},
+    {"IJReady", &ZeddSpecial::IJReady},
+    {"Revive", &ZeddSpecial::Revive},
+    {"ChangeSkin", &ZeddSpecial::ChangeSkin},
+    {"RevealSound", &ZeddSpecial::RevealSound},
+    {"RevealSound2", &ZeddSpecial::RevealSound2},
+    {"HitSound", &ZeddSpecial::HitSound},
+    {"Swissh", &ZeddSpecial::Swissh},
+    {"BoomSound", &ZeddSpecial::BoomSound},
+    {"SpecialHit", &ZeddSpecial::SpecialHit},
     {"SpecialEnd", &ZeddSpecial::SpecialEnd},
 };
 

@@ -10,12 +10,12 @@ class PlayerScript;
 
 class BoneTrackerScript : public fc::Component {
 public:
-    fc::Vec3 thePos{0, 1, 0};            // world point a partner tracker looks at (template data)
+    fc::Vec3 thePos{0, 1, 0};               // world point a partner tracker looks at (template data)
     fc::Ref<fc::GameObject> posTransform;   // its own object, whose transform is published
 
     void becameActive() override;
     void frameUpdate() override;
 
 private:
-    fc::Ref<PlayerScript> charStatus;    // the fighter controller above the bone
+    fc::Ref<PlayerScript> charStatus;   // the fighter controller above the bone
 };

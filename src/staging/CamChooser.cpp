@@ -33,12 +33,9 @@ void CamChooser::frameUpdate() {
         curCam += 1;
     }
     // exactly one of the three views; past the third the shown one stays for this frame
-    if (curCam <= 1)
-        showView(1);
-    else if (curCam == 2)
-        showView(2);
-    else if (curCam == 3)
-        showView(3);
+    if (curCam <= 1) showView(1);
+    else if (curCam == 2) showView(2);
+    else if (curCam == 3) showView(3);
     // wrap; the view follows next frame
     if (curCam > 3) curCam = 1;
 }

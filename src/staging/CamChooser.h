@@ -16,9 +16,9 @@ public:
     fc::Ref<fc::GameObject> enemyTrackingCam;
 
     // class-wide
-    static inline fc::ClassWide<int> curCam{1};                // current combo view 1..3
-    static inline fc::ClassWide<bool> addCombo{false};         // request: a combo hit landed
-    static inline fc::ClassWide<bool> PlayerTurnEnded{false};  // request: the attack phase ended
+    static inline fc::ClassWide<int> curCam{1};                 // current combo view 1..3
+    static inline fc::ClassWide<bool> addCombo{false};          // request: a combo hit landed
+    static inline fc::ClassWide<bool> PlayerTurnEnded{false};   // request: the attack phase ended
 
     // lifecycle
     void becameActive() override;

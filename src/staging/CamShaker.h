@@ -10,9 +10,9 @@
 class CamShaker : public fc::Component {
 public:
     fc::Ref<fc::GameObject> cameraActive;   // own object (its transform shakes), taken at activation
-    float powerShake = 0.7f;        // world units of the largest offset
-    float slowDownAmount = 1;       // how fast the shake time runs out
-    float initialDuration = 0.6f;   // seconds of shake time
+    float powerShake = 0.7f;                // world units of the largest offset
+    float slowDownAmount = 1;               // how fast the shake time runs out
+    float initialDuration = 0.6f;           // seconds of shake time
 
     static inline fc::ClassWide<bool> shakeOn{false};   // request: shake
 

@@ -21,7 +21,7 @@ const fc::OperationTable<CameraControl> kOperations{
     {"IntroCamOnFunction", &CameraControl::IntroCamOnFunction},
 };
 
-}  // namespace
+}   // namespace
 
 void CameraControl::frameUpdate() {
     if (fc::takeRequest(camChangeNow)) ChangeCameras();
@@ -113,9 +113,8 @@ void CameraControl::IntroCamOnFunction() {
 }
 
 void CameraControl::switchTo(View& view, int number) {
-    View* const views[] = {&cameraOne,      &cameraTwo,     &regAttackCam, &spCamPlayer,
-                           &spCamEnemy,     &spPartner,     &partnerStill, &enemyTrack,
-                           &playerAsTarget, &enemyAsTarget, &SelectionCam, &IntroCam};
+    View* const views[] = {&cameraOne,    &cameraTwo,  &regAttackCam,   &spCamPlayer,   &spCamEnemy,   &spPartner,
+                           &partnerStill, &enemyTrack, &playerAsTarget, &enemyAsTarget, &SelectionCam, &IntroCam};
     // switch the others off first, so the new view's activation sees itself as the only one
     for (View* v : views)
         if (v != &view && *v) (*v)->setActive(false);

@@ -31,7 +31,7 @@ public:
     static inline fc::ClassWide<bool> comCamOn{false};
     static inline fc::ClassWide<bool> spPCamOn{false};
     static inline fc::ClassWide<bool> attCamOn{false};
-    static inline fc::ClassWide<bool> spECamOn{false};          // also hides the main hero
+    static inline fc::ClassWide<bool> spECamOn{false};   // also hides the main hero
     static inline fc::ClassWide<bool> spPartnerCamOn{false};
     static inline fc::ClassWide<bool> partnerStillCamOn{false};
     static inline fc::ClassWide<bool> enemyTrackCamOn{false};
@@ -39,9 +39,9 @@ public:
     static inline fc::ClassWide<bool> enemyTargetCamOn{false};
     static inline fc::ClassWide<bool> selectionCamOn{false};
     static inline fc::ClassWide<bool> introCamOn{false};
-    static inline fc::ClassWide<bool> openSpeedLine{false};     // swap the main view for the combo camera
-    static inline fc::ClassWide<bool> camChangeNow{false};      // act on the pending requests
-    static inline fc::ClassWide<int> ActiveCamNumber{2};        // view last switched on (published only)
+    static inline fc::ClassWide<bool> openSpeedLine{false};   // swap the main view for the combo camera
+    static inline fc::ClassWide<bool> camChangeNow{false};    // act on the pending requests
+    static inline fc::ClassWide<int> ActiveCamNumber{2};      // view last switched on (published only)
 
     // lifecycle
     void frameUpdate() override;

@@ -12,7 +12,7 @@ const fc::OperationTable<CameraSpecialScript> kOperations{
     {"turnOnInstruction", &CameraSpecialScript::turnOnInstruction},
     {"doPowerBuild", &CameraSpecialScript::doPowerBuild},
 };
-}  // namespace
+}   // namespace
 
 void CameraSpecialScript::frameUpdate() {
     // the special-alone mashing screen opens on its "go" sign
@@ -26,7 +26,8 @@ void CameraSpecialScript::frameUpdate() {
     }
     if (fc::takeRequest(turnOffInstructionText)) InstructionText->setActive(false);
     // the five seconds of mashing
-    countMashing(world().deltaTime(), damageText1.get(), damageText2.get(), panelButton.get(), instruction2.get(), BarImage.get());
+    countMashing(world().deltaTime(), damageText1.get(), damageText2.get(), panelButton.get(), instruction2.get(),
+                 BarImage.get());
 }
 
 // The view also shows the hero powering up while the enemy taunts for its special; the mashing
@@ -49,10 +50,8 @@ void CameraSpecialScript::countMashing(float deltaTime, fc::GameObject* damageTe
     if (HealthBarScript::mashingTime > 0.01f) return;
     fc::GameObject* parts[] = {damageText1, damageText2, panelButton, instruction2, barImage};
     for (fc::GameObject* o : parts) {
-        if (o)
-            o->setActive(false);
-        else
-            fc::contentFault("a mashing screen part is missing");
+        if (o) o->setActive(false);
+        else fc::contentFault("a mashing screen part is missing");
     }
     CombinationAttack::sendMashResult = true;
     HealthBarScript::goMash = false;

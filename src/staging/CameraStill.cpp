@@ -1,7 +1,7 @@
 #include "staging/CameraStill.h"
 
-#include "staging/CameraSpecialScript.h"
 #include "platform/World.h"
+#include "staging/CameraSpecialScript.h"
 
 void CameraStill::frameUpdate() {
     // the double-special mashing screen opens on its "go" sign
@@ -12,6 +12,6 @@ void CameraStill::frameUpdate() {
         damageText1->setActive(false);
         damageText2->setActive(false);
     }
-    CameraSpecialScript::countMashing(world().deltaTime(), damageText1.get(), damageText2.get(), panelButton.get(), instruction2.get(),
-                                      BarImage.get());
+    CameraSpecialScript::countMashing(world().deltaTime(), damageText1.get(), damageText2.get(), panelButton.get(),
+                                      instruction2.get(), BarImage.get());
 }

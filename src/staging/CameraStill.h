@@ -8,7 +8,7 @@
 
 class CameraStill : public fc::Component {
 public:
-    fc::Ref<fc::GameObject> goText;        // the "go" sign (GoImageForPartner)
+    fc::Ref<fc::GameObject> goText;   // the "go" sign (GoImageForPartner)
     fc::Ref<fc::GameObject> BarImage;
     fc::Ref<fc::GameObject> panelButton;   // the mashing tap target
     fc::Ref<fc::GameObject> instruction2;

@@ -5,8 +5,6 @@
 #include "platform/World.h"
 
 void ChamberScript::becameActive() {
-    if (whatToSpawn)
-        world().instantiate(whatToSpawn->name, &gameObject());
-    else
-        fc::contentFault("ChamberScript on " + gameObject().name + ": nothing to spawn");
+    if (whatToSpawn) world().instantiate(whatToSpawn->name, &gameObject());
+    else fc::contentFault("ChamberScript on " + gameObject().name + ": nothing to spawn");
 }

@@ -10,15 +10,15 @@ class BoneTrackerScript;
 
 class ChangerTargetCam : public fc::Component {
 public:
-    fc::Ref<fc::GameObject> target;    // the fighter container followed
-    fc::Ref<fc::GameObject> parent;    // the mark the camera is drawn back to
-    fc::Vec3 offset{0, 0, 0};          // from the target, world units
+    fc::Ref<fc::GameObject> target;   // the fighter container followed
+    fc::Ref<fc::GameObject> parent;   // the mark the camera is drawn back to
+    fc::Vec3 offset{0, 0, 0};         // from the target, world units
 
     void becameActive() override;
     void fixedStep() override;
 
 private:
-    float SmoothSpeed = 0.2f;          // share of the way closed per fixed step
+    float SmoothSpeed = 0.2f;   // share of the way closed per fixed step
     fc::Ref<BoneTrackerScript> hipBone;
     fc::Ref<fc::GameObject> hipBonePosition;   // the hip bone's object (its transform)
 };

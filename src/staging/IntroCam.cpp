@@ -11,7 +11,7 @@
 
 namespace {
 const fc::OperationTable<IntroCam> kOperations{{"IntroEND", &IntroCam::IntroEND}};
-}  // namespace
+}   // namespace
 
 void IntroCam::becameActive() {
     playerRenderer = rendererUnder(playerContainer);

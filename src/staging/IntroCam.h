@@ -19,11 +19,11 @@ public:
     Obj partnerDefault, partnerIntro;
     Obj enemy1Default, enemy1Intro;
     Obj enemy2Default, enemy2Intro;
-    Obj HealthBAR;          // health bar panel
-    Obj Buttons;            // battle buttons
+    Obj HealthBAR;                // health bar panel
+    Obj Buttons;                  // battle buttons
     Obj bonusPick1, bonusPick2;   // option panels hidden when the intro starts
-    Obj canvasClosing;      // covers the hand-over from intro to battle
-    Obj playingTutorial;    // tutorial panel, shown in the first battle
+    Obj canvasClosing;            // covers the hand-over from intro to battle
+    Obj playingTutorial;          // tutorial panel, shown in the first battle
 
     // class-wide
     static inline fc::ClassWide<float> PartnerFill{0};   // seconds the partner gauge takes to fill

@@ -15,7 +15,8 @@ void SpawnerC::frameUpdate() {
         fc::GameObject* replacement = spawnFacingHero(SpawnerD::spawnEnemy2);
         enemy1 = fc::Ref<fc::GameObject>(replacement);
         // The replacement's own statistics, not those of the enemy still being removed.
-        Stats = replacement ? fc::Ref<PlayerStat>(replacement->getComponentInChildren<PlayerStat>()) : fc::Ref<PlayerStat>();
+        Stats = replacement ? fc::Ref<PlayerStat>(replacement->getComponentInChildren<PlayerStat>())
+                            : fc::Ref<PlayerStat>();
         HealthBarScript::eCurrentHealth = Stats->Health;
         HealthBarScript::enemyGauge = 0;
     }

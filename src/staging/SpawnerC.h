@@ -13,9 +13,9 @@ class PlayerStat;
 
 class SpawnerC : public fc::Component {
 public:
-    static inline fc::ClassWide<bool> spawningEnemy{false};           // request: spawn the first enemy
-    static inline fc::ClassWide<fc::TemplateRef> spawnEnemy1{nullptr};  // the first enemy's template
-    static inline fc::ClassWide<bool> spawningEnemyAgain{false};      // request: the second replaces the first
+    static inline fc::ClassWide<bool> spawningEnemy{false};              // request: spawn the first enemy
+    static inline fc::ClassWide<fc::TemplateRef> spawnEnemy1{nullptr};   // the first enemy's template
+    static inline fc::ClassWide<bool> spawningEnemyAgain{false};         // request: the second replaces the first
 
     void frameUpdate() override;
 

@@ -9,8 +9,8 @@
 
 class SpawnerD : public fc::Component {
 public:
-    static inline fc::ClassWide<bool> spawningEnemy2{false};            // request: spawn the second enemy
-    static inline fc::ClassWide<fc::TemplateRef> spawnEnemy2{nullptr};  // the second enemy's template
+    static inline fc::ClassWide<bool> spawningEnemy2{false};             // request: spawn the second enemy
+    static inline fc::ClassWide<fc::TemplateRef> spawnEnemy2{nullptr};   // the second enemy's template
 
     void frameUpdate() override;
 

@@ -10,9 +10,9 @@
 
 class StageSpawn : public fc::Component {
 public:
-    static inline fc::ClassWide<bool> spawningStage{false};            // request: spawn the stage
-    static inline fc::ClassWide<fc::TemplateRef> StagePrefab{nullptr};  // the chosen stage template
-    static inline fc::ClassWide<bool> moveStage{false};                // the stage sits at z = -9
+    static inline fc::ClassWide<bool> spawningStage{false};              // request: spawn the stage
+    static inline fc::ClassWide<fc::TemplateRef> StagePrefab{nullptr};   // the chosen stage template
+    static inline fc::ClassWide<bool> moveStage{false};                  // the stage sits at z = -9
 
     void frameUpdate() override;
 

@@ -7,9 +7,9 @@
 class Blink4Image : public fc::Component {
 public:
     fc::Ref<fc::GameObject> top, below, below1, below2;   // the four pictures, top to bottom
-    float blinkrateControl = 0.5f;   // seconds between two pictures switching off
-    float totalTime = 0;             // seconds of one cycle: 4 steps
-    float timer = 0;                 // seconds left in the cycle
+    float blinkrateControl = 0.5f;                        // seconds between two pictures switching off
+    float totalTime = 0;                                  // seconds of one cycle: 4 steps
+    float timer = 0;                                      // seconds left in the cycle
 
     void becameActive() override;
     void frameUpdate() override;

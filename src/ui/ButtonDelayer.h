@@ -8,8 +8,8 @@
 
 class ButtonDelayer : public fc::Component {
 public:
-    float timer = 0.5f;           // seconds of scaled time before the button can be pressed
-    fc::Ref<fc::Button> button;   // the first button on this object or below, found on activation
+    float timer = 0.5f;                         // seconds of scaled time before the button can be pressed
+    fc::Ref<fc::Button> button;                 // the first button on this object or below, found on activation
     fc::Ref<fc::GameObject> partnerContainer;   // where the partner stands ("PartnerCharContainer")
 
     void becameActive() override;

@@ -8,8 +8,8 @@
 
 class DelayedAction : public fc::Component {
 public:
-    float delay = 0.5f;              // seconds of scaled time
-    std::function<void()> action;    // what to do; nothing when empty
+    float delay = 0.5f;             // seconds of scaled time
+    std::function<void()> action;   // what to do; nothing when empty
 
     void beforeFirstFrame() override;
 

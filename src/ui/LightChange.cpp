@@ -20,10 +20,8 @@ void LightChange::created() {
 }
 
 void LightChange::becameActive() {
-    if (delayTime != 0)
-        startSequence(delayedTurn());
-    else
-        turn();
+    if (delayTime != 0) startSequence(delayedTurn());
+    else turn();
     startSequence(check());
 }
 

@@ -5,7 +5,7 @@
 namespace {
 constexpr float kCheckDelay = 0.3f;       // seconds after activation
 constexpr float kRearrangeEvery = 5.0f;   // seconds between two rearrange rounds
-}
+}   // namespace
 
 void LightChangeForSelectionCam::created() {
     lightPlace = DirectionalLight.get();
@@ -13,10 +13,8 @@ void LightChangeForSelectionCam::created() {
 }
 
 void LightChangeForSelectionCam::becameActive() {
-    if (delayTime != 0)
-        startSequence(delayedTurn());
-    else
-        turn();
+    if (delayTime != 0) startSequence(delayedTurn());
+    else turn();
     startSequence(check());
 }
 
@@ -30,9 +28,7 @@ void LightChangeForSelectionCam::afterFrameUpdate() {
 // "under way" for good and the set-up, switched on again, would never rearrange the light again.
 void LightChangeForSelectionCam::becameInactive() { keepChecking = false; }
 
-void LightChangeForSelectionCam::turn() {
-    LightChange::turnLight(*lightPlace, *Xintensity, *B, IntensityChange);
-}
+void LightChangeForSelectionCam::turn() { LightChange::turnLight(*lightPlace, *Xintensity, *B, IntensityChange); }
 
 fc::Sequence LightChangeForSelectionCam::delayedTurn() {
     co_await fc::waitSeconds(delayTime);

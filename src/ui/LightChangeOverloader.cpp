@@ -12,10 +12,8 @@ void LightChangeOverloader::created() {
 }
 
 void LightChangeOverloader::becameActive() {
-    if (delayTime != 0)
-        startSequence(delayedTurn());
-    else
-        turn();
+    if (delayTime != 0) startSequence(delayedTurn());
+    else turn();
     startSequence(check());
     LightChange::nullifyThis = true;
 }

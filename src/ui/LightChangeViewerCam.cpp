@@ -12,16 +12,12 @@ void LightChangeViewerCam::created() {
 }
 
 void LightChangeViewerCam::becameActive() {
-    if (delayTime != 0)
-        startSequence(delayedTurn());
-    else
-        turn();
+    if (delayTime != 0) startSequence(delayedTurn());
+    else turn();
     startSequence(check());
 }
 
-void LightChangeViewerCam::becameInactive() {
-    LightChange::turnLight(*lightPlace, *Xintensity, *A, IntensityBack);
-}
+void LightChangeViewerCam::becameInactive() { LightChange::turnLight(*lightPlace, *Xintensity, *A, IntensityBack); }
 
 void LightChangeViewerCam::turn() { LightChange::turnLight(*lightPlace, *Xintensity, *B, IntensityChange); }
 

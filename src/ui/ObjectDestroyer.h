@@ -9,6 +9,7 @@ public:
     float timer = 1.5f;   // seconds of scaled time
     void becameActive() override;
     void becameInactive() override;
+
 private:
     fc::Sequence Waiting();
 };

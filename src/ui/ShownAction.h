@@ -9,8 +9,8 @@
 
 class ShownAction : public fc::Component {
 public:
-    float delay = 0.5f;              // seconds of scaled time after the object is shown
-    std::function<void()> action;    // what to do; nothing when empty
+    float delay = 0.5f;             // seconds of scaled time after the object is shown
+    std::function<void()> action;   // what to do; nothing when empty
 
     void becameActive() override;
 

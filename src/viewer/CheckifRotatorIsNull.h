@@ -8,7 +8,7 @@ class SpawnerViewer;
 
 class CheckifRotatorIsNull : public fc::Component {
 public:
-    fc::Ref<fc::GameObject> leftTurnButton;    // the turn buttons
+    fc::Ref<fc::GameObject> leftTurnButton;   // the turn buttons
     fc::Ref<fc::GameObject> rightTurnButton;
     fc::Ref<fc::GameObject> ViewerContainer;   // the object carrying the SpawnerViewer
 
@@ -16,5 +16,5 @@ public:
     void frameUpdate() override;
 
 private:
-    fc::Ref<SpawnerViewer> theScript;          // the SpawnerViewer on ViewerContainer
+    fc::Ref<SpawnerViewer> theScript;   // the SpawnerViewer on ViewerContainer
 };

@@ -19,4 +19,4 @@ inline fc::GameObject* spawnTemplate(fc::TemplateRef prefab, fc::GameObject& par
     return parent.world().instantiate(prefab->name, &parent);
 }
 
-}  // namespace viewer
+}   // namespace viewer

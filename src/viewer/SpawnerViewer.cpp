@@ -45,7 +45,7 @@ const fc::OperationTable<SpawnerViewer> kOperations{
     {"turnRight", &SpawnerViewer::turnRight},     {"turnRightOff", &SpawnerViewer::turnRightOff},
 };
 
-}  // namespace
+}   // namespace
 
 Op SpawnerViewer::spawnCharOperation(int slot) {
     if (slot < 1 || slot > kSlotCount) return nullptr;

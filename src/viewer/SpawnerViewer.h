@@ -18,12 +18,12 @@ public:
     float YRotation = 1;                          // raw y component of the rotator's rotation: 1 is the
                                                   // starting pose, -0.26 and 2 the limits of a turn
 
-    static constexpr int kSlotCount = 30;         // viewer slots 1..30
+    static constexpr int kSlotCount = 30;   // viewer slots 1..30
     static constexpr float kLeftLimit = -0.26f;
     static constexpr float kRightLimit = 2.0f;
 
     // class-wide, with their program-start values
-    static inline fc::ClassWide<int> modelToSpawn{0};            // the viewer slot to show
+    static inline fc::ClassWide<int> modelToSpawn{0};               // the viewer slot to show
     static inline fc::ClassWide<bool> spawnNewCharRotator{false};   // request: replace the rotator
 
     void created() override;

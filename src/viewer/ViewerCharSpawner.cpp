@@ -24,7 +24,7 @@ constexpr std::array<Field, SpawnerViewer::kSlotCount> kSlots{
 
 [[nodiscard]] bool isSlot(int slot) { return slot >= 1 && slot <= SpawnerViewer::kSlotCount; }
 
-}  // namespace
+}   // namespace
 
 fc::TemplateRef& ViewerCharSpawner::charSpawn(int slot) {
     static fc::TemplateRef standIn = nullptr;

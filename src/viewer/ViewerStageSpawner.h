@@ -9,8 +9,8 @@
 class ViewerStageSpawner : public fc::Component {
 public:
     // class-wide, with their program-start values
-    static inline fc::ClassWide<bool> spawningViewerStage{false};          // request: spawn StagePrefabX
-    static inline fc::ClassWide<fc::TemplateRef> StagePrefabX{nullptr};    // the stage template to spawn
+    static inline fc::ClassWide<bool> spawningViewerStage{false};         // request: spawn StagePrefabX
+    static inline fc::ClassWide<fc::TemplateRef> StagePrefabX{nullptr};   // the stage template to spawn
 
     void frameUpdate() override;
 

@@ -88,4 +88,4 @@ TEST_F(AdmobScriptNew, BannerRequestKeepsTheOldViewAndShowsAfterALoad) {
     EXPECT_TRUE(::AdmobScriptNew::bannerShowing);
 }
 
-}  // namespace admobtest
+}   // namespace admobtest

@@ -17,4 +17,4 @@ TEST_F(IfAdsLoaded, ButtonsShowOnlyWhileARewardedVideoIsReady) {
     }
 }
 
-}  // namespace adstest
+}   // namespace adstest

@@ -230,7 +230,7 @@ TEST_F(TheAdsScript, BannerWithNoNetworkIsRequestedEightTimesInAll) {
 
 TEST_F(TheAdsScript, SpentBudgetStopsRetriesAndReloads) {
     fc::AdNetworkBehaviour n;
-    n.banner.forceFailure = true;         // eight failures spend the budget
+    n.banner.forceFailure = true;   // eight failures spend the budget
     n.interstitial.forceFailure = true;
     n.showFrames = 3;
     build(n);
@@ -326,4 +326,4 @@ TEST_F(TheAdsScript, InTheSceneABattleStartCountsTheBattleAndLoadsAFreshBanner) 
     expectNoContentFaults();
 }
 
-}  // namespace adstest
+}   // namespace adstest

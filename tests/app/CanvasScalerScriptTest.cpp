@@ -28,4 +28,4 @@ TEST_F(CanvasScalerScript, WholeNumberRatioFirstThenTheTrueOneAfterATenthOfASeco
     EXPECT_EQ(scaler.width, 13);
 }
 
-}  // namespace scalertest
+}   // namespace scalertest

@@ -13,7 +13,7 @@ TEST_F(DATE, UpdateButtonShowsFromTheTargetMonthAndInEveryLaterYear) {
     struct Row {
         fc::Date date;
         bool shown;
-    } rows[] = {{{31, 1, 2022}, false}, {{1, 2, 2022}, true}, {{15, 1, 2023}, true},
+    } rows[] = {{{31, 1, 2022}, false}, {{1, 2, 2022}, true},   {{15, 1, 2023}, true},
                 {{15, 1, 2021}, false}, {{20, 3, 2020}, false}, {{1, 12, 2021}, true}};
     for (const Row& r : rows) {
         SCOPED_TRACE(testing::Message() << r.date.day << "." << r.date.month << "." << r.date.year);
@@ -32,4 +32,4 @@ TEST_F(DATE, UpdateButtonShowsFromTheTargetMonthAndInEveryLaterYear) {
     expectNoContentFaults();
 }
 
-}  // namespace datetest
+}   // namespace datetest

@@ -32,7 +32,8 @@ TEST(Helper, ReaderIgnoresDeclarationNamespacesAndWhitespace) {
     const char* rows[] = {
         "<SaveState><charOpen>11</charOpen></SaveState>",
         "<?xml version=\"1.0\" encoding=\"utf-8\"?><SaveState><charOpen>11</charOpen></SaveState>",
-        ("<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<SaveState xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+        ("<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<SaveState "
+         "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
          "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\">\r\n  <charOpen>11</charOpen>\r\n</SaveState>\r\n"),
         "\n  <SaveState xmlns=\"urn:x\">\n\t<charOpen> 11 </charOpen>\n</SaveState>",
     };
@@ -68,4 +69,4 @@ TEST(Helper, TextThatHoldsNoRecordGivesNoneAndSaysWhy) {
     }
 }
 
-}  // namespace helpertest
+}   // namespace helpertest

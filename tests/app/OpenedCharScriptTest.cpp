@@ -87,4 +87,4 @@ TEST_F(OpenedCharScript, NumberedAccessorsReachTheNamedFields) {
     EXPECT_EQ(fc::Log::contentFaultCount(), 1) << "a number past 25 is a fault, answered with a stand-in";
 }
 
-}  // namespace openedtest
+}   // namespace openedtest

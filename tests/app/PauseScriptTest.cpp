@@ -131,4 +131,4 @@ TEST_F(PauseScript, ResumeTakesTheTapOverEveryBattleScreen) {
     }
 }
 
-}  // namespace pausetest
+}   // namespace pausetest

@@ -9,22 +9,22 @@
 
 #include <chrono>
 #include <climits>
+#include <memory>
 #include <random>
+#include <string>
 #include <thread>
 #include <vector>
-#include <memory>
-#include <string>
 
 #include "TestWorld.h"
-#include "content/Scene.h"
 #include "app/Helper.h"
 #include "app/OpenedCharScript.h"
 #include "app/SaveManager.h"
-#include "platform/TempFolder.h"
+#include "content/Scene.h"
 #include "platform/MemoryStore.h"
 #include "platform/SqliteStore.h"
-#include <sqlite3.h>
+#include "platform/TempFolder.h"
 #include "selection/CharSpaceScript.h"
+#include <sqlite3.h>
 
 namespace savetest {
 
@@ -153,9 +153,8 @@ TEST_F(SaveManager, BitNumberIsTheIndexsLowFiveBits) {
         int index;
         int mask;
     };
-    const Row rows[] = {{0, 1},          {1, 2},         {25, 1 << 25},  {26, 1 << 26}, {31, INT_MIN},
-                        {32, 1},         {33, 2},        {63, INT_MIN},  {-1, INT_MIN}, {-32, 1},
-                        {INT_MIN, 1},    {INT_MAX, INT_MIN}};
+    const Row rows[] = {{0, 1},  {1, 2},        {25, 1 << 25}, {26, 1 << 26}, {31, INT_MIN}, {32, 1},
+                        {33, 2}, {63, INT_MIN}, {-1, INT_MIN}, {-32, 1},      {INT_MIN, 1},  {INT_MAX, INT_MIN}};
     SM& m = launch();
     for (const Row& row : rows) {
         SCOPED_TRACE(row.index);
@@ -165,7 +164,8 @@ TEST_F(SaveManager, BitNumberIsTheIndexsLowFiveBits) {
         m.UnlockChar(row.index);
         EXPECT_EQ(m.state.charOpen, row.mask) << "only that bit, in memory";
         EXPECT_TRUE(m.IsCharOwned(row.index));
-        EXPECT_FALSE(m.IsCharOwned(static_cast<int>(static_cast<unsigned>(row.index) + 1u)));   // the next bit, wrapping
+        EXPECT_FALSE(
+            m.IsCharOwned(static_cast<int>(static_cast<unsigned>(row.index) + 1u)));   // the next bit, wrapping
     }
     EXPECT_EQ(storedCharOpen(world->store()), 1) << "UnlockChar writes nothing";
 }
@@ -219,9 +219,10 @@ TEST_F(SaveManager, UnreadableRecordIsKeptAsideAndTheGameStartsFresh) {
         {"deeply nested", "<SaveState>" + repeated("<a>", 200000) + "<charOpen>3</charOpen>" + "</SaveState>"},
         // an internal entity is never expanded: "&a;" is not a number, so nothing reads as 7
         {"internal entity", "<!DOCTYPE SaveState [<!ENTITY a \"7\">]><SaveState><charOpen>&a;</charOpen></SaveState>"},
-        {"entity expansion", "<!DOCTYPE SaveState [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;\">"
-                             "<!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;\"><!ENTITY d \"&c;&c;&c;&c;&c;&c;&c;&c;\">]>"
-                             "<SaveState><charOpen>&d;&d;&d;&d;&d;&d;&d;&d;</charOpen></SaveState>"},
+        {"entity expansion",
+         "<!DOCTYPE SaveState [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;\">"
+         "<!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;\"><!ENTITY d \"&c;&c;&c;&c;&c;&c;&c;&c;\">]>"
+         "<SaveState><charOpen>&d;&d;&d;&d;&d;&d;&d;&d;</charOpen></SaveState>"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
@@ -335,8 +336,9 @@ TEST_F(SaveManager, FailedWriteKeepsTheStoredRecordAndTheNextSaveCatchesUp) {
     EXPECT_EQ(store->getString(SM::kSaveKey), recordText(11));
     EXPECT_TRUE(m.IsCharOwned(5));
     EXPECT_EQ(fc::Log::captured().size(), 1u);
-    EXPECT_TRUE(fc::Log::hasLine("Save record not written (the store refused it); the stored record is unchanged "
-                                 "and this run's unlocks are kept in memory"));
+    EXPECT_TRUE(
+        fc::Log::hasLine("Save record not written (the store refused it); the stored record is unchanged "
+                         "and this run's unlocks are kept in memory"));
 
     store->setFailWrites(false);
     requestUnlock(6);
@@ -481,4 +483,4 @@ TEST_F(SaveManager, EveryUnlockReportedSavedSurvivesAKillAtAnyMoment) {
     EXPECT_GT(killsAfterAnUnlock, 100) << "most kills must land after the writer has saved an unlock";
 }
 
-}  // namespace savetest
+}   // namespace savetest

@@ -23,29 +23,52 @@ protected:
         manager = &o.addComponent<SM>();
         // every source of the manager, its clip named after the field
         const std::vector<std::pair<SM::Source SM::*, const char*>> fields{
-            {&SM::SelectionMusic, "SelectionMusic"}, {&SM::Punch1, "Punch1"},
-            {&SM::Punch2, "Punch2"},                 {&SM::Punch3, "Punch3"},
-            {&SM::Punch4, "Punch4"},                 {&SM::FightMusic, "FightMusic"},
-            {&SM::ChooseYourHero, "ChooseYourHero"}, {&SM::ChooseYourPartner, "ChooseYourPartner"},
-            {&SM::ChooseYourMission, "ChooseYourMission"}, {&SM::IntroSound, "IntroSound"},
-            {&SM::ButtonClick1, "ButtonClick1"},     {&SM::PulseSound, "PulseSound"},
-            {&SM::FlipCard, "FlipCard"},             {&SM::GameOverSound, "GameOverSound"},
-            {&SM::GetHit1, "GetHit1"},               {&SM::GetHit2, "GetHit2"},
-            {&SM::GetHit3, "GetHit3"},               {&SM::GetHit4, "GetHit4"},
-            {&SM::GetHit5, "GetHit5"},               {&SM::Howl1, "Howl1"},
-            {&SM::Howl2, "Howl2"},                   {&SM::Howl3, "Howl3"},
-            {&SM::Howl4, "Howl4"},                   {&SM::Ah1, "Ah1"},
-            {&SM::Ah2, "Ah2"},                       {&SM::Ah3, "Ah3"},
-            {&SM::Result, "Result"},                 {&SM::Aura1, "Aura1"},
-            {&SM::correctButton, "correctButton"},   {&SM::wrongButton, "wrongButton"},
-            {&SM::goToFightScene, "goToFightScene"}, {&SM::actionButtonSource, "actionButtonSource"},
-            {&SM::starkMess, "starkMess"},           {&SM::spiderShot, "spiderShot"},
-            {&SM::BoomSound, "BoomSound"},           {&SM::ProjectileSound, "ProjectileSound"},
-            {&SM::PlaneFlyBy, "PlaneFlyBy"},         {&SM::GroundHit, "GroundHit"},
-            {&SM::RoarsSound, "RoarsSound"},         {&SM::SwisshSound, "SwisshSound"},
-            {&SM::IJReady, "IJReady"},               {&SM::MissileLaunch, "MissileLaunch"},
-            {&SM::WeFight, "WeFight"},               {&SM::RevealUlt, "RevealUlt"},
-            {&SM::Swissh2Sound, "Swissh2Sound"},     {&SM::evilLaugh, "evilLaugh"},
+            {&SM::SelectionMusic, "SelectionMusic"},
+            {&SM::Punch1, "Punch1"},
+            {&SM::Punch2, "Punch2"},
+            {&SM::Punch3, "Punch3"},
+            {&SM::Punch4, "Punch4"},
+            {&SM::FightMusic, "FightMusic"},
+            {&SM::ChooseYourHero, "ChooseYourHero"},
+            {&SM::ChooseYourPartner, "ChooseYourPartner"},
+            {&SM::ChooseYourMission, "ChooseYourMission"},
+            {&SM::IntroSound, "IntroSound"},
+            {&SM::ButtonClick1, "ButtonClick1"},
+            {&SM::PulseSound, "PulseSound"},
+            {&SM::FlipCard, "FlipCard"},
+            {&SM::GameOverSound, "GameOverSound"},
+            {&SM::GetHit1, "GetHit1"},
+            {&SM::GetHit2, "GetHit2"},
+            {&SM::GetHit3, "GetHit3"},
+            {&SM::GetHit4, "GetHit4"},
+            {&SM::GetHit5, "GetHit5"},
+            {&SM::Howl1, "Howl1"},
+            {&SM::Howl2, "Howl2"},
+            {&SM::Howl3, "Howl3"},
+            {&SM::Howl4, "Howl4"},
+            {&SM::Ah1, "Ah1"},
+            {&SM::Ah2, "Ah2"},
+            {&SM::Ah3, "Ah3"},
+            {&SM::Result, "Result"},
+            {&SM::Aura1, "Aura1"},
+            {&SM::correctButton, "correctButton"},
+            {&SM::wrongButton, "wrongButton"},
+            {&SM::goToFightScene, "goToFightScene"},
+            {&SM::actionButtonSource, "actionButtonSource"},
+            {&SM::starkMess, "starkMess"},
+            {&SM::spiderShot, "spiderShot"},
+            {&SM::BoomSound, "BoomSound"},
+            {&SM::ProjectileSound, "ProjectileSound"},
+            {&SM::PlaneFlyBy, "PlaneFlyBy"},
+            {&SM::GroundHit, "GroundHit"},
+            {&SM::RoarsSound, "RoarsSound"},
+            {&SM::SwisshSound, "SwisshSound"},
+            {&SM::IJReady, "IJReady"},
+            {&SM::MissileLaunch, "MissileLaunch"},
+            {&SM::WeFight, "WeFight"},
+            {&SM::RevealUlt, "RevealUlt"},
+            {&SM::Swissh2Sound, "Swissh2Sound"},
+            {&SM::evilLaugh, "evilLaugh"},
             {&SM::TestSound, "TestSound"},
         };
         for (auto& [field, clip] : fields) {
@@ -107,21 +130,36 @@ TEST_F(SoundManager, EachSingleRequestPlaysItsSource) {
         const char* clip;
     };
     const Row rows[] = {
-        {&SM::SelectMusic, "SelectionMusic"},     {&SM::FightMusicOn, "FightMusic"},
-        {&SM::ChooseYourHeroOn, "ChooseYourHero"}, {&SM::ChooseYourPartnerOn, "ChooseYourPartner"},
-        {&SM::ChooseYourMissionOn, "ChooseYourMission"}, {&SM::IntroSoundOn, "IntroSound"},
-        {&SM::ButtonClick1On, "ButtonClick1"},     {&SM::PulseSoundOn, "PulseSound"},
-        {&SM::FlipCardOn, "FlipCard"},             {&SM::GameOverSoundOn, "GameOverSound"},
-        {&SM::ResultOn, "Result"},                 {&SM::Aura1On, "Aura1"},
-        {&SM::correctButtonOn, "correctButton"},   {&SM::wrongButtonOn, "wrongButton"},
-        {&SM::goToFightSceneOn, "goToFightScene"}, {&SM::actionButtonSourceOn, "actionButtonSource"},
-        {&SM::spiderShotOn, "spiderShot"},         {&SM::starkMessOn, "starkMess"},
-        {&SM::boomSoundOn, "BoomSound"},           {&SM::projectileSoundOn, "ProjectileSound"},
-        {&SM::planeFlyByOn, "PlaneFlyBy"},         {&SM::groundHitOn, "GroundHit"},
-        {&SM::roarSoundOn, "RoarsSound"},          {&SM::swisshOn, "SwisshSound"},
-        {&SM::swissh2On, "Swissh2Sound"},          {&SM::IJReadyOn, "IJReady"},
-        {&SM::missileLaunchOn, "MissileLaunch"},   {&SM::weFightSoundOn, "WeFight"},
-        {&SM::reveal2SoundOn, "RevealUlt"},        {&SM::evilLaughOn, "evilLaugh"},
+        {&SM::SelectMusic, "SelectionMusic"},
+        {&SM::FightMusicOn, "FightMusic"},
+        {&SM::ChooseYourHeroOn, "ChooseYourHero"},
+        {&SM::ChooseYourPartnerOn, "ChooseYourPartner"},
+        {&SM::ChooseYourMissionOn, "ChooseYourMission"},
+        {&SM::IntroSoundOn, "IntroSound"},
+        {&SM::ButtonClick1On, "ButtonClick1"},
+        {&SM::PulseSoundOn, "PulseSound"},
+        {&SM::FlipCardOn, "FlipCard"},
+        {&SM::GameOverSoundOn, "GameOverSound"},
+        {&SM::ResultOn, "Result"},
+        {&SM::Aura1On, "Aura1"},
+        {&SM::correctButtonOn, "correctButton"},
+        {&SM::wrongButtonOn, "wrongButton"},
+        {&SM::goToFightSceneOn, "goToFightScene"},
+        {&SM::actionButtonSourceOn, "actionButtonSource"},
+        {&SM::spiderShotOn, "spiderShot"},
+        {&SM::starkMessOn, "starkMess"},
+        {&SM::boomSoundOn, "BoomSound"},
+        {&SM::projectileSoundOn, "ProjectileSound"},
+        {&SM::planeFlyByOn, "PlaneFlyBy"},
+        {&SM::groundHitOn, "GroundHit"},
+        {&SM::roarSoundOn, "RoarsSound"},
+        {&SM::swisshOn, "SwisshSound"},
+        {&SM::swissh2On, "Swissh2Sound"},
+        {&SM::IJReadyOn, "IJReady"},
+        {&SM::missileLaunchOn, "MissileLaunch"},
+        {&SM::weFightSoundOn, "WeFight"},
+        {&SM::reveal2SoundOn, "RevealUlt"},
+        {&SM::evilLaughOn, "evilLaugh"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.clip);
@@ -267,7 +305,7 @@ TEST_F(SoundFX, PlaysEachTimeItsObjectIsShown) {
     EXPECT_EQ(fx.ThisAudio.get(), o.getComponent<fc::AudioSource>());
 }
 
-}  // namespace app_test
+}   // namespace app_test
 
 namespace app_test {
 
@@ -277,7 +315,7 @@ TEST_F(SoundManager, AuthoredSourcesHaveTheirOwnObjectsClipsAndLooping) {
     auto* authored = world->find("SoundManager")->getComponent<SM>();
     ASSERT_NE(authored, nullptr);
     const SM::Source* music[] = {&authored->SelectionMusic, &authored->FightMusic, &authored->GameOverSound};
-    const SM::Source* effects[] = {&authored->Punch1, &authored->GetHit5, &authored->correctButton,
+    const SM::Source* effects[] = {&authored->Punch1,      &authored->GetHit5,   &authored->correctButton,
                                    &authored->wrongButton, &authored->evilLaugh, &authored->TestSound};
     for (const SM::Source* s : music) {
         ASSERT_TRUE(*s);
@@ -293,4 +331,4 @@ TEST_F(SoundManager, AuthoredSourcesHaveTheirOwnObjectsClipsAndLooping) {
     EXPECT_FLOAT_EQ(authored->timerDelay, 0.2f);
 }
 
-}  // namespace app_test
+}   // namespace app_test

@@ -27,4 +27,4 @@ TEST_F(TitleScript, BringsTheScreensUpInOrderAndRemovesItself) {
     EXPECT_EQ(world->find("Title"), nullptr);   // its work done, the title object is gone
 }
 
-}  // namespace titletest
+}   // namespace titletest

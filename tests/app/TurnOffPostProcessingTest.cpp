@@ -31,4 +31,4 @@ TEST_F(TurnOffPostProcessing, SwitchReachesSwitchedOffCamerasTooAndSwapsItsButto
     EXPECT_TRUE(object("PostProcessingOffButton").activeSelf());
 }
 
-}  // namespace pptest
+}   // namespace pptest

@@ -31,8 +31,11 @@ protected:
         root = &world->createObject("Tutorial");
         root->setActive(false);
         tutor = &root->addComponent<Tutor>();
-        for (auto [name, field] : {std::pair{"Text1", &Tutor::text1}, {"Text2", &Tutor::text2}, {"Text3", &Tutor::text3},
-                                   {"Skip", &Tutor::skipTutorial}, {"Fight", &Tutor::goFight}}) {
+        for (auto [name, field] : {std::pair{"Text1", &Tutor::text1},
+                                   {"Text2", &Tutor::text2},
+                                   {"Text3", &Tutor::text3},
+                                   {"Skip", &Tutor::skipTutorial},
+                                   {"Fight", &Tutor::goFight}}) {
             fc::GameObject& o = world->createObject(name, root.get());
             o.setActive(name == std::string("Text2"));   // the scene's start state does not matter
             tutor.get()->*field = &o;
@@ -127,7 +130,7 @@ TEST_F(TutorialAndDestroy, EndTutorButtonHidesAndRemovesIt) {
 TEST_F(TutorialAndDestroy, ClosesItselfOnceItsBattleIsOver) {
     struct Row {
         const char* name;
-        bool ended;      // the health bars declared the end
+        bool ended;   // the health bars declared the end
         int playState;
     } rows[] = {
         {"won or lost", true, PlayState::kPlayerAttack},
@@ -165,7 +168,9 @@ protected:
     // Starts a battle and runs until the turn controller has it.
     void startBattle() {
         content::requestBattle(*world, {1, 2, 3});
-        ASSERT_TRUE(runUntil([] { return ::PlayerTurnScript::Gamestarted && ::PlayerTurnScript::playState == PlayState::kPlayerAttack; }, 900));
+        ASSERT_TRUE(runUntil(
+            [] { return ::PlayerTurnScript::Gamestarted && ::PlayerTurnScript::playState == PlayState::kPlayerAttack; },
+            900));
     }
 };
 
@@ -235,14 +240,16 @@ TEST_F(TutorialSceneLaterLaunch, SecondRunNeverShowsIt) {
     ASSERT_TRUE(::SaveManager::notFirstGame);
     content::requestBattle(*world, {1, 2, 3});
     bool seen = false;
-    ASSERT_TRUE(runUntil([&] {
-        seen = seen || shown("TutorialText1") || shown("SkipTutorialButton");
-        return ::PlayerTurnScript::Gamestarted && ::PlayerTurnScript::playState == PlayState::kPlayerAttack;
-    }, 900));
+    ASSERT_TRUE(runUntil(
+        [&] {
+            seen = seen || shown("TutorialText1") || shown("SkipTutorialButton");
+            return ::PlayerTurnScript::Gamestarted && ::PlayerTurnScript::playState == PlayState::kPlayerAttack;
+        },
+        900));
     EXPECT_EQ(world->find("PlayingTutorial"), nullptr) << "removed in the frame the intro showed it";
     EXPECT_FALSE(seen);
     frames(30);
     expectNoContentFaults();
 }
 
-}  // namespace tutorial_test
+}   // namespace tutorial_test

@@ -27,9 +27,7 @@ public:
         content::buildScene(*world);
         world->begin();
     }
-    ~BattleScene() {
-        world.reset();
-    }
+    ~BattleScene() { world.reset(); }
 
     // A battle of picks 1, 2 and 3 up to the player's first press; the partner gauge is left
     // unfilled, so the end of the attack phase goes to the enemy.
@@ -48,7 +46,8 @@ public:
     void attackThenWaitForTheShieldWindow() {
         ASSERT_TRUE(runUntil([] { return PlayerTurnScript::waitForAttack.get(); }, 100));
         tapAndStep("RedButton");
-        ASSERT_TRUE(runUntil([] { return PlayerTurnScript::playState == PlayState::kEnemyTurn; }, 600)) << "the enemy's turn";
+        ASSERT_TRUE(runUntil([] { return PlayerTurnScript::playState == PlayState::kEnemyTurn; }, 600))
+            << "the enemy's turn";
         ASSERT_TRUE(runUntil([] { return ShieldPrepareScript::waitingForReaction.get(); }, 600)) << "the tap window";
     }
 
@@ -76,7 +75,7 @@ public:
     std::unique_ptr<fc::World> world;
 };
 
-}  // namespace
+}   // namespace
 
 TEST(ShieldPrepareScript, TapOnTheRealTapTargetInsideTheWindowTakesTheEnemysHitDownToThreeQuarters) {
     BattleScene scene;
@@ -97,7 +96,8 @@ TEST(ShieldPrepareScript, TapOnTheRealTapTargetInsideTheWindowTakesTheEnemysHitD
     EXPECT_TRUE(ShieldPrepareScript::defendSucceed);
     EXPECT_TRUE(scene.object("GoldShield").activeInHierarchy());
 
-    ASSERT_TRUE(scene.runUntil([] { return PlayerTurnScript::playState == PlayState::kPlayerAttack; }, 600)) << "back to the player";
+    ASSERT_TRUE(scene.runUntil([] { return PlayerTurnScript::playState == PlayState::kPlayerAttack; }, 600))
+        << "back to the player";
     EXPECT_FLOAT_EQ(HealthBarScript::pCurrentHealth, playerBefore - std::trunc(hit * 0.75f));
     EXPECT_GE(HealthBarScript::enemyGauge, std::min(100.0f, enemyGaugeBefore + 20));
     EXPECT_LT(scene.fill("blueBarPlayer"), 1.0f);
@@ -112,7 +112,8 @@ TEST(HealthBarScript, UnblockedHitTakesTheFullDamageAndTheNextExchangeFollows) {
     scene.attackThenWaitForTheShieldWindow();
     const float playerBefore = HealthBarScript::pCurrentHealth;
     const float hit = PlayerStat::comDamageEnemy;
-    ASSERT_TRUE(scene.runUntil([] { return PlayerTurnScript::playState == PlayState::kPlayerAttack; }, 600)) << "back to the player";
+    ASSERT_TRUE(scene.runUntil([] { return PlayerTurnScript::playState == PlayState::kPlayerAttack; }, 600))
+        << "back to the player";
     EXPECT_FALSE(ShieldPrepareScript::defendSucceed);
     EXPECT_FLOAT_EQ(HealthBarScript::pCurrentHealth, playerBefore - std::trunc(hit));
 

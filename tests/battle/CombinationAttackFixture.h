@@ -95,7 +95,8 @@ protected:
     void attackUntilTheHandOver(bool specialFull) {
         tapAndStep("RedButton");
         if (specialFull) HB::playerGauge = HB::kGaugeMax;
-        ASSERT_TRUE(runUntil([] { return PT::playState != PlayState::kPlayerAttack; }, 30 * kSecond)) << "the hand-over";
+        ASSERT_TRUE(runUntil([] { return PT::playState != PlayState::kPlayerAttack; }, 30 * kSecond))
+            << "the hand-over";
     }
     // Waits until the named accept button can be pressed (it waits for the partner) and presses it.
     void acceptWhenItLightsUp(const char* button) {
@@ -117,4 +118,4 @@ protected:
     CA* combo = nullptr;
 };
 
-}  // namespace battle_test
+}   // namespace battle_test

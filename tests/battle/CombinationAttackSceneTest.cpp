@@ -73,7 +73,8 @@ TEST_F(CombinationAttack, DefenceAcceptedThePartnerBlocksForHalfDeclinedTheShiel
         ASSERT_TRUE(runUntil([&] { return HB::pCurrentHealth < health; }, 20 * kSecond)) << "the enemy's hit";
         const float damage = PlayerStat::comDamageEnemy;
         EXPECT_FLOAT_EQ(health - HB::pCurrentHealth, accept ? std::trunc(damage * 0.5f) : std::trunc(damage));
-        ASSERT_TRUE(runUntil([] { return PT::playState == PlayState::kPlayerAttack; }, 10 * kSecond)) << "the turn comes back";
+        ASSERT_TRUE(runUntil([] { return PT::playState == PlayState::kPlayerAttack; }, 10 * kSecond))
+            << "the turn comes back";
         EXPECT_FALSE(shown("AssistDefense"));
         EXPECT_FALSE(CA::combinationDefendActivated);
         expectNoContentFaults();
@@ -141,10 +142,10 @@ TEST_F(CombinationAttack, DoubleSpecialCountsRealTapsIntoTheCombinedDamage) {
     EXPECT_TRUE(runUntil([] { return PT::playState == PlayState::kEnemyTurn || HB::gameEnds; }, 15 * kSecond));
     EXPECT_FALSE(PT::partnerReady);
     EXPECT_FALSE(HB::goMash);
-    for (const char* part : {"PartnerMashTapTarget", "PartnerMashBar", "PartnerMashInstruction", "PartnerMashInstruction2",
-                             "PartnerMashDamageText1", "PartnerMashDamageText2"})
+    for (const char* part : {"PartnerMashTapTarget", "PartnerMashBar", "PartnerMashInstruction",
+                             "PartnerMashInstruction2", "PartnerMashDamageText1", "PartnerMashDamageText2"})
         EXPECT_FALSE(shown(part)) << part << " is left showing";
     expectNoContentFaults();
 }
 
-}  // namespace battle_test
+}   // namespace battle_test

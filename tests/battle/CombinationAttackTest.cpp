@@ -91,10 +91,8 @@ TEST_F(CombinationAttack, DoubleSpecialDeclineAfterTheAcceptDoesNothing) {
         combo->CombinationSpecialButton();
         frames(1);
         ASSERT_TRUE(combo->combinationSpecial->activeSelf()) << "the accept is still under way";
-        if (byTimeout)
-            combo->Dead2();
-        else
-            combo->SpecialOnItsOwn();
+        if (byTimeout) combo->Dead2();
+        else combo->SpecialOnItsOwn();
         frames(6);
         EXPECT_TRUE(HB::doubleSpecial);
         EXPECT_TRUE(CA::combinationSpecialActivated);
@@ -131,4 +129,4 @@ TEST_F(CombinationAttack, MashingTapCountsThreeOrFour) {
     }
 }
 
-}  // namespace battle_test
+}   // namespace battle_test

@@ -26,7 +26,7 @@ struct BattleScene : CapturedRun {
     }
     std::unique_ptr<fc::World> world;
 };
-}  // namespace
+}   // namespace
 
 TEST(DamCaseScript, ShowsTheMainHerosMatchUpAgainstTheEnemyInTheBattle) {
     struct Row {

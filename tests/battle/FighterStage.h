@@ -25,9 +25,10 @@ namespace fightertest {
 inline std::shared_ptr<fc::AnimatorController> plainController() {
     auto c = std::make_shared<fc::AnimatorController>();
     c->name = "plain";
-    for (const char* s : {"idle", "Fist1", "Fist2", "Fist3", "Kick1", "Kick2", "Kick3", "Energy1", "Energy2",
-                          "Energy3", "GetHit", "GetHitB", "GetHitC", "Block", "Died", "Taunt", "SpecialTaunt",
-                          "Special", "newEnter", "Run", "PowerBuild", "Drop Idle", "Attack"}) {
+    for (const char* s :
+         {"idle",         "Fist1",   "Fist2",    "Fist3",   "Kick1",      "Kick2",     "Kick3", "Energy1",
+          "Energy2",      "Energy3", "GetHit",   "GetHitB", "GetHitC",    "Block",     "Died",  "Taunt",
+          "SpecialTaunt", "Special", "newEnter", "Run",     "PowerBuild", "Drop Idle", "Attack"}) {
         fc::Clip clip;
         clip.length = 1;
         clip.loop = std::string(s) == "idle";
@@ -50,12 +51,8 @@ struct Fighter {
 
 class Stage : private CapturedRun {
 public:
-    Stage() {
-        world = std::make_unique<fc::World>();
-    }
-    ~Stage() {
-        world.reset();
-    }
+    Stage() { world = std::make_unique<fc::World>(); }
+    ~Stage() { world.reset(); }
 
     // A character standing in a container of `role`.
     Fighter& fighter(int role, const std::string& name = "fighter") {
@@ -89,4 +86,4 @@ public:
     std::vector<std::unique_ptr<Fighter>> fighters;
 };
 
-}  // namespace fightertest
+}   // namespace fightertest

@@ -62,27 +62,37 @@ TEST(HealthBarScript, EveryDamageRequestIsAppliedInTheFrameItIsRaised) {
         float playerHealth, enemyHealth, playerGauge, enemyGauge;
         const char* label;
     } rows[] = {
-        {"enemy normal hit", [] {
+        {"enemy normal hit",
+         [] {
              PlayerScript::getDamage = 120;
              HealthBarScript::DamageDoneP = true;
-         }, 880, 2000, 14, 30, "120"},
-        {"hit on the enemy", [] {
+         },
+         880, 2000, 14, 30, "120"},
+        {"hit on the enemy",
+         [] {
              PlayerStat::DamageDoneToEnemy = 55;
              HealthBarScript::DamageDoneE = true;
-         }, 1000, 1945, 14, 13, "55"},
-        {"bad attack fills the enemy gauge half as much again", [] {
+         },
+         1000, 1945, 14, 13, "55"},
+        {"bad attack fills the enemy gauge half as much again",
+         [] {
              PlayerStat::DamageDoneToEnemy = 27;
              PlayerStat::damageHalven = true;
              HealthBarScript::DamageDoneE = true;
-         }, 1000, 1973, 14, 14.5f, "27"},
-        {"player special", [] {
+         },
+         1000, 1973, 14, 14.5f, "27"},
+        {"player special",
+         [] {
              HealthBarScript::spEnemyDamage = 300;
              HealthBarScript::damSPE = true;
-         }, 1000, 1700, 10, 30, "300"},
-        {"enemy special, nothing blocked", [] {
+         },
+         1000, 1700, 10, 30, "300"},
+        {"enemy special, nothing blocked",
+         [] {
              ShieldSpecial::result = 0;
              HealthBarScript::damSPP = true;
-         }, 799, 2000, 30, 0, ""},
+         },
+         799, 2000, 30, 0, ""},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -119,23 +129,31 @@ TEST(HealthBarScript, NoHitTakesHealthBelowNothingEvenForTheFrameItLands) {
         void (*raise)();
         float playerHealth, enemyHealth;
     } rows[] = {
-        {"enemy normal hit", [] {
+        {"enemy normal hit",
+         [] {
              PlayerScript::getDamage = 300;
              HealthBarScript::DamageDoneP = true;
-         }, 0, 50},
-        {"enemy special", [] {
+         },
+         0, 50},
+        {"enemy special",
+         [] {
              HealthBarScript::isLethalForPlayer = true;
              ShieldSpecial::result = 0;
              HealthBarScript::damSPP = true;
-         }, 0, 50},
-        {"hit on the enemy", [] {
+         },
+         0, 50},
+        {"hit on the enemy",
+         [] {
              PlayerStat::DamageDoneToEnemy = 90;
              HealthBarScript::DamageDoneE = true;
-         }, 120, 0},
-        {"player special", [] {
+         },
+         120, 0},
+        {"player special",
+         [] {
              HealthBarScript::spEnemyDamage = 400;
              HealthBarScript::damSPE = true;
-         }, 120, 0},
+         },
+         120, 0},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -229,9 +247,7 @@ TEST(HealthBarScript, FinishingMoveStartsAtThreePercentOfTheLoneEnemysHealth) {
         int enemies;
         float health;   // of the 2000 maximum (a lone enemy's 1000 doubled), or 1000 with two enemies
         bool finishing;
-    } rows[] = {{"exactly 3 %", 1, 60, true},
-                {"3.1 %", 1, 62, false},
-                {"two enemies left", 2, 30, false}};
+    } rows[] = {{"exactly 3 %", 1, 60, true}, {"3.1 %", 1, 62, false}, {"two enemies left", 2, 30, false}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         BattleSetup setup;
@@ -305,8 +321,8 @@ TEST(HealthBarScript, LethalHitLosesAndShowsPlayAgainTwoSecondsLater) {
     EXPECT_TRUE(bench.shown("YouLoseText"));
     EXPECT_EQ(PlayerTurnScript::playState, PlayState::kNoBattle);
     EXPECT_EQ(CharSpaceScript::restartSpin, 3);
-    EXPECT_FLOAT_EQ(CharSpaceScript::mergeBonusAttack + CharSpaceScript::bonusHealth +
-                        CharSpaceScript::bonusSpecial + CharSpaceScript::bonusSpeed,
+    EXPECT_FLOAT_EQ(CharSpaceScript::mergeBonusAttack + CharSpaceScript::bonusHealth + CharSpaceScript::bonusSpecial +
+                        CharSpaceScript::bonusSpeed,
                     0);
     EXPECT_TRUE(SoundManager::ResultOn);
     EXPECT_TRUE(SoundManager::SoundPlay);
@@ -389,7 +405,7 @@ TEST(HealthBarScript, PartnerGaugeFillsOneUnitPerSecondThenReportsReady) {
     bench.startBattle();
     EXPECT_TRUE(PlayerTurnScript::partnerReady);   // the gauge starts full
     HealthBarScript::fillerPartner = 28;
-    bench.frames(30);                               // one second
+    bench.frames(30);   // one second
     EXPECT_NEAR(HealthBarScript::fillerPartner, 29, 0.05f);
     EXPECT_FALSE(PlayerTurnScript::partnerReady);
     EXPECT_FALSE(bench.shown("partnerFULLImage"));

@@ -38,12 +38,12 @@ inline std::shared_ptr<fc::AnimatorController> fighterController() {
 }
 
 struct BattleSetup {
-    int enemies = 1;              // EnemyTotalNumber
+    int enemies = 1;   // EnemyTotalNumber
     bool secondEnemyWaiting = false;
     float heroHealth = 1000;
     float enemyHealth = 1000;
     int enemyLevel = 3;
-    float partnerFill = 30;       // seconds
+    float partnerFill = 30;   // seconds
 };
 
 class HealthBench : private CapturedRun {
@@ -82,9 +82,7 @@ public:
         bar->enemy2Container = &second;
         world->begin();
     }
-    ~HealthBench() {
-        world.reset();
-    }
+    ~HealthBench() { world.reset(); }
 
     // Shows the panel as the intro does, then starts the battle as the turn controller does.
     void startBattle() {
@@ -125,4 +123,4 @@ private:
     }
 };
 
-}  // namespace healthtest
+}   // namespace healthtest

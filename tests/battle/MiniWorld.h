@@ -12,14 +12,10 @@ namespace minitest {
 
 class MiniWorld : private CapturedRun {
 public:
-    MiniWorld() {
-        world = std::make_unique<fc::World>();
-    }
-    ~MiniWorld() {
-        world.reset();
-    }
+    MiniWorld() { world = std::make_unique<fc::World>(); }
+    ~MiniWorld() { world.reset(); }
     void frames(int n) { world->frames(n, 1.0f / 30.0f); }
     std::unique_ptr<fc::World> world;
 };
 
-}  // namespace minitest
+}   // namespace minitest

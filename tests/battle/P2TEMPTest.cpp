@@ -51,4 +51,4 @@ TEST_F(P2TEMP, ARequestWithoutItsTemplateIsAContentFaultAndIsStillCleared) {
     EXPECT_EQ(fc::Log::contentFaultCount(), 1);
 }
 
-}  // namespace relays
+}   // namespace relays

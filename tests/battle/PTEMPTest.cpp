@@ -26,7 +26,7 @@ std::vector<std::string> namesBelow(const fc::GameObject& o) {
     return out;
 }
 
-}  // namespace
+}   // namespace
 
 class PTEMP : public WorldTest {
 protected:
@@ -117,4 +117,4 @@ TEST_F(PTEMP, TheEnemysUnblockedAttackInTheAuthoredBattleShowsItsEffectOnTheHero
     expectNoContentFaults();
 }
 
-}  // namespace relays
+}   // namespace relays

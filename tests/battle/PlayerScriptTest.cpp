@@ -37,7 +37,7 @@ struct Battle {
     }
 };
 
-}  // namespace
+}   // namespace
 
 TEST(PlayerScript, RoleComesFromTheContainerAfterPointFourSeconds) {
     Stage s;
@@ -45,9 +45,9 @@ TEST(PlayerScript, RoleComesFromTheContainerAfterPointFourSeconds) {
     s.begin();
     s.frames(11);   // 0.37 s
     EXPECT_EQ(f.script->statusIs, 0);
-    s.frames(2);    // 0.43 s
+    s.frames(2);   // 0.43 s
     EXPECT_EQ(f.script->statusIs, 3);
-    s.frames(4);    // 0.57 s
+    s.frames(4);   // 0.57 s
     EXPECT_FALSE(f.stat->updateStat);
     bool asked = false;   // the statistics are asked to publish 0.2 s after the role is known
     for (int i = 0; i < 3 && !asked; ++i) {
@@ -172,10 +172,8 @@ TEST(PlayerScript, EndTauntOpensTheDefenceOptionOrTheShield) {
         bool partnerReady;
         bool acts, defenceOffered;
     } rows[] = {
-        {"enemy, partner ready", 3, true, true, true},
-        {"enemy, partner not ready", 3, false, true, false},
-        {"waiting enemy", 4, false, true, false},
-        {"main hero: nothing", 1, false, false, false},
+        {"enemy, partner ready", 3, true, true, true}, {"enemy, partner not ready", 3, false, true, false},
+        {"waiting enemy", 4, false, true, false},      {"main hero: nothing", 1, false, false, false},
         {"partner: nothing", 2, true, false, false},
     };
     for (const Row& r : rows) {
@@ -228,8 +226,8 @@ TEST(PlayerScript, EnemyAttack2DamageByDefence) {
         const char* heroReaction;
     } rows[] = {
         {"no shield: all of it", false, false, 47, "GetHit"},
-        {"shield: three quarters, truncated", true, false, 35, "Block"},     // 35.25
-        {"partner defence: half, truncated", false, true, 23, "idle"},        // 23.5
+        {"shield: three quarters, truncated", true, false, 35, "Block"},   // 35.25
+        {"partner defence: half, truncated", false, true, 23, "idle"},     // 23.5
         {"partner defence beats a held shield", true, true, 23, "idle"},
     };
     for (const Row& r : rows) {

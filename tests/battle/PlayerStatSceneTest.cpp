@@ -11,7 +11,6 @@
 #include <string_view>
 
 #include "TestWorld.h"
-#include "TestWorld.h"
 #include "battle/HealthBarScript.h"
 #include "battle/PlayerScript.h"
 #include "battle/PlayerStat.h"
@@ -37,9 +36,7 @@ public:
         // the fighters are spawned, the intro stages them and starts the battle at its end
         content::requestBattle(*world, {1, 2, 3});
     }
-    ~BattleScene() {
-        world.reset();
-    }
+    ~BattleScene() { world.reset(); }
     void frames(int n) { world->frames(n, 1.0f / 30.0f); }
     template <typename Pred>
     bool runUntil(Pred done, int maxFrames) {
@@ -61,8 +58,8 @@ public:
     bool ready() {
         const bool started = runUntil(
             [] {
-                return PlayerTurnScript::Gamestarted && PlayerTurnScript::playState == PlayState::kPlayerAttack && hero() && enemy() &&
-                       HealthBarScript::eCurrentHealth > 0 && PlayerTurnScript::waitForAttack;
+                return PlayerTurnScript::Gamestarted && PlayerTurnScript::playState == PlayState::kPlayerAttack &&
+                       hero() && enemy() && HealthBarScript::eCurrentHealth > 0 && PlayerTurnScript::waitForAttack;
             },
             1800);
         if (fc::GameObject* close = world->find("CloseWhatsNewButton"))
@@ -71,15 +68,16 @@ public:
         if (!started) {
             ADD_FAILURE() << "frame " << world->frameCount() << " Gamestarted " << PlayerTurnScript::Gamestarted.get()
                           << " playState " << PlayerTurnScript::playState.get() << " hero " << (hero() != nullptr)
-                          << " enemy " << (enemy() != nullptr) << " enemy health " << HealthBarScript::eCurrentHealth.get()
-                          << " waitForAttack " << PlayerTurnScript::waitForAttack.get();
+                          << " enemy " << (enemy() != nullptr) << " enemy health "
+                          << HealthBarScript::eCurrentHealth.get() << " waitForAttack "
+                          << PlayerTurnScript::waitForAttack.get();
         }
         return started;
     }
     std::unique_ptr<fc::World> world;
 };
 
-}  // namespace
+}   // namespace
 
 namespace {
 
@@ -111,7 +109,8 @@ void pressRedAndFollowTheHit(std::optional<std::uint64_t> shuffleSeed) {
     } else {
         // attackSpace is acted on and cleared in the turn controller's next update: a new cue
         // pattern follows
-        ASSERT_TRUE(s.runUntil([] { return PlayerTurnScript::attackSpace.get() || PlayerTurnScript::attackEnded.get(); }, 90));
+        ASSERT_TRUE(
+            s.runUntil([] { return PlayerTurnScript::attackSpace.get() || PlayerTurnScript::attackEnded.get(); }, 90));
     }
     EXPECT_EQ(fc::Log::contentFaultCount(), 0);
     const auto& lines = fc::Log::captured();
@@ -119,11 +118,9 @@ void pressRedAndFollowTheHit(std::optional<std::uint64_t> shuffleSeed) {
         if (lines[i].rfind("content fault", 0) == 0) ADD_FAILURE() << lines[i];
 }
 
-}  // namespace
+}   // namespace
 
-TEST(PlayerStat, APressInTheBattleSceneLandsRealDamageThroughTheKeyedHit) {
-    pressRedAndFollowTheHit(std::nullopt);
-}
+TEST(PlayerStat, APressInTheBattleSceneLandsRealDamageThroughTheKeyedHit) { pressRedAndFollowTheHit(std::nullopt); }
 
 TEST(PlayerStat, TheHitChainHoldsWhateverOrderTheComponentsUpdateIn) {
     for (std::uint64_t seed : {1u, 2u, 3u, 4u}) {
@@ -152,16 +149,15 @@ void runTheEnemysTurn(std::optional<std::uint64_t> shuffleSeed) {
     ASSERT_TRUE(s.runUntil([&] { return HealthBarScript::pCurrentHealth < before; }, 600));
     EXPECT_FLOAT_EQ(HealthBarScript::pCurrentHealth, before - PlayerScript::getDamage);
     EXPECT_FLOAT_EQ(PlayerScript::getDamage, PlayerStat::comDamageEnemy);   // no tap: no shield
-    ASSERT_TRUE(s.runUntil([] { return PlayerTurnScript::playState == PlayState::kPlayerAttack && PlayerTurnScript::timeIsOn; }, 300));
+    ASSERT_TRUE(s.runUntil(
+        [] { return PlayerTurnScript::playState == PlayState::kPlayerAttack && PlayerTurnScript::timeIsOn; }, 300));
     EXPECT_EQ(BattleScene::enemy()->currentState(), "idle");
     EXPECT_EQ(fc::Log::contentFaultCount(), 0);
 }
 
-}  // namespace
+}   // namespace
 
-TEST(PlayerScript, TheEnemysTauntAndNormalAttackInTheSceneHandTheTurnBack) {
-    runTheEnemysTurn(std::nullopt);
-}
+TEST(PlayerScript, TheEnemysTauntAndNormalAttackInTheSceneHandTheTurnBack) { runTheEnemysTurn(std::nullopt); }
 
 TEST(PlayerScript, TheEnemysTurnHoldsWhateverOrderTheComponentsUpdateIn) {
     for (std::uint64_t seed : {1u, 2u, 3u, 4u}) {

@@ -37,7 +37,7 @@ Matchup hitWithTypes(int type, int enemyType) {
     return {PlayerStat::BonusCase, f.stat->bonusDamageValue()};
 }
 
-}  // namespace
+}   // namespace
 
 TEST(PlayerStat, TypeAdvantageOverEveryPairOfTypes) {
     // 1 beats 2, 2 beats 3, 3 beats 1; 4 and 5 beat each other; the two groups are neutral.
@@ -144,14 +144,14 @@ TEST(PlayerStat, RoleIsLearnedAfterPointFourSecondsAndPublishedPointTwoLater) {
     s.frames(10);   // 0.33 s
     EXPECT_EQ(f.script->statusIs, 0);
     EXPECT_EQ(f.stat->role(), 0);
-    s.frames(4);    // 0.47 s
+    s.frames(4);   // 0.47 s
     EXPECT_EQ(f.script->statusIs, 1);
     EXPECT_EQ(f.stat->role(), 1);
-    s.frames(2);    // 0.53 s
+    s.frames(2);   // 0.53 s
     EXPECT_FALSE(f.stat->updateStat);
     EXPECT_EQ(PlayerStat::playerName.get(), "");
     EXPECT_FLOAT_EQ(PlayerTurnScript::mainTimer, 5);
-    s.frames(7);    // 0.77 s
+    s.frames(7);   // 0.77 s
     EXPECT_EQ(PlayerStat::playerName.get(), "Hero");
     EXPECT_FLOAT_EQ(PlayerStat::rateOfGaugeP, 4 * 0.5f + 6 * 0.25f + 2.5f + 1);
     EXPECT_FLOAT_EQ(PlayerTurnScript::mainTimer, 7 + 6);
@@ -315,7 +315,7 @@ struct HeroHit {
     }
 };
 
-}  // namespace
+}   // namespace
 
 TEST(PlayerStat, HitDamageByButtonAndComboStep) {
     struct Row {
@@ -323,8 +323,8 @@ TEST(PlayerStat, HitDamageByButtonAndComboStep) {
         char button;
         bool good;
         int combo;
-        float base;            // the damage before the random part
-        const char* reaction;  // the enemy's state afterwards
+        float base;             // the damage before the random part
+        const char* reaction;   // the enemy's state afterwards
     } rows[] = {
         {"punch, single", 'r', true, 0, 22, "GetHit"},
         {"punch, combo 1", 'r', true, 1, 22, "GetHit"},

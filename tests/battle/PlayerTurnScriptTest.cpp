@@ -7,17 +7,17 @@
 
 #include "TestWorld.h"
 #include "battle/HealthBarScript.h"
-#include "battle/PlayerStat.h"
 #include "battle/PlayerScript.h"
+#include "battle/PlayerStat.h"
 #include "battle/PlayerTurnScript.h"
 #include "battle/ShieldPrepareScript.h"
-#include "staging/SpawnerC.h"
 #include "content/Scene.h"
 #include "platform/Animator.h"
 #include "platform/Render.h"
 #include "platform/Ui.h"
 #include "staging/CamChooser.h"
 #include "staging/CameraSpecialScript.h"
+#include "staging/SpawnerC.h"
 
 // The fixture carries the name of the class under test, so the game class is reached as Turn.
 using Turn = ::PlayerTurnScript;
@@ -216,7 +216,7 @@ TEST_F(PlayerTurnScript, CountdownShowsWholeSecondsThenTimeUpAndHandsOver1Point4
         frames(1);
         ++waited;
     }
-    EXPECT_NEAR(waited, 42, 1);   // 1.4 s of 1/30 s frames
+    EXPECT_NEAR(waited, 42, 1);                              // 1.4 s of 1/30 s frames
     EXPECT_EQ(Turn::playState, PlayState::kPartnerOption);   // the partner combination is offered
     EXPECT_TRUE(shown("AssistAttack"));
     EXPECT_FALSE(shown("Playing3Button"));
@@ -311,7 +311,8 @@ TEST_F(PlayerTurnScript, HandOverWithNoEnemyHealthAtAllEndsTheBattleOrBringsTheN
         const char* name;
         float enemyHealth;
         bool enemyJustOne;
-    } rows[] = {{"last enemy, none", 0, true}, {"last enemy, below none", -5, true},
+    } rows[] = {{"last enemy, none", 0, true},
+                {"last enemy, below none", -5, true},
                 {"first of two, below none", -5, false}};   // the change comes last: it replaces the enemy
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -417,13 +418,13 @@ TEST_F(PlayerTurnScript, CuePatternTable) {
         const char* combos;
     };
     const Row rows[] = {
-        {1, "PKE", ""}, {5, "PKE", ""}, {6, "PK", "K"}, {15, "KE", "K"}, {20, "PE", "E"}, {25, "KE", "E"},
+        {1, "PKE", ""},  {5, "PKE", ""},  {6, "PK", "K"},   {15, "KE", "K"},  {20, "PE", "E"},  {25, "KE", "E"},
         {30, "PK", "P"}, {35, "PE", "P"}, {36, "PE", "PE"}, {37, "KE", "KE"}, {38, "PK", "PK"}, {39, "K", ""},
-        {40, "P", ""}, {41, "E", ""}, {43, "PK", ""}, {45, "KE", ""}, {47, "PE", ""}, {49, "P", "P"},
-        {51, "K", "K"}, {56, "E", "E"}, {61, "PE", ""}, {66, "KE", ""}, {68, "PK", ""}, {71, "K", ""},
-        {73, "P", ""}, {75, "E", ""}, {77, "E", "E"}, {79, "P", "P"}, {81, "PE", ""}, {83, "KE", ""},
-        {85, "PK", ""}, {87, "K", "K"}, {89, "P", "P"}, {91, "E", "E"}, {94, "E", ""}, {97, "P", ""},
-        {98, "K", ""}, {99, "K", ""},
+        {40, "P", ""},   {41, "E", ""},   {43, "PK", ""},   {45, "KE", ""},   {47, "PE", ""},   {49, "P", "P"},
+        {51, "K", "K"},  {56, "E", "E"},  {61, "PE", ""},   {66, "KE", ""},   {68, "PK", ""},   {71, "K", ""},
+        {73, "P", ""},   {75, "E", ""},   {77, "E", "E"},   {79, "P", "P"},   {81, "PE", ""},   {83, "KE", ""},
+        {85, "PK", ""},  {87, "K", "K"},  {89, "P", "P"},   {91, "E", "E"},   {94, "E", ""},    {97, "P", ""},
+        {98, "K", ""},   {99, "K", ""},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.drawn);
@@ -448,4 +449,4 @@ TEST_F(PlayerTurnScript, BadAttacksRaiseTheDifficultyUpTo98) {
     EXPECT_EQ(turn->difficulty(), 98);
 }
 
-}  // namespace turntest
+}   // namespace turntest

@@ -91,4 +91,4 @@ TEST_F(PusheButtonVisual, TheMashingHintRunsWhileItsTapTargetIsShown) {
     expectNoContentFaults();
 }
 
-}  // namespace
+}   // namespace

@@ -52,9 +52,7 @@ public:
         world->begin();
         frames(1);
     }
-    ~ShieldBench() {
-        world.reset();
-    }
+    ~ShieldBench() { world.reset(); }
 
     // What the turn controller does to open the normal shield, then the enemy clip's first keyed
     // moment sending the halves in.
@@ -95,4 +93,4 @@ public:
     ShieldSpecial* special = nullptr;
 };
 
-}  // namespace shieldtest
+}   // namespace shieldtest

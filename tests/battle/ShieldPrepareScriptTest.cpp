@@ -151,8 +151,8 @@ TEST(ShieldPrepareScript, CancelClosesTheWholeScreen) {
     EXPECT_FALSE(ShieldPrepareScript::cancelShield);
     EXPECT_FALSE(ShieldPrepareScript::goShieldGo);
     EXPECT_FALSE(bench.shown("ShieldScreen"));
-    for (const char* name : {"LeftShield", "RightShield", "BlueShield", "GoldShield", "screenTouchPanel",
-                             "successText", "failedText", "Instruction", "outlineGlow", "outlineShield", "pointer"}) {
+    for (const char* name : {"LeftShield", "RightShield", "BlueShield", "GoldShield", "screenTouchPanel", "successText",
+                             "failedText", "Instruction", "outlineGlow", "outlineShield", "pointer"}) {
         SCOPED_TRACE(name);
         EXPECT_FALSE(bench.object(name).activeSelf());
     }

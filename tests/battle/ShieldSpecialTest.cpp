@@ -23,7 +23,7 @@ bool blueShown(ShieldBench& bench) { return bench.object("SpecialBlueShield").ac
 bool untilBlue(ShieldBench& bench) {
     return bench.runUntil([&] { return blueShown(bench); }, 250);
 }
-}  // namespace
+}   // namespace
 
 TEST(ShieldSpecial, SetUpShowsTheInstructionForFourSecondsThenStartsTheFirstCycle) {
     ShieldBench bench(3);
@@ -52,7 +52,7 @@ TEST(ShieldSpecial, BlockedStrikesDecideTheSpecialsDamageAndWhetherItCanKill) {
         bool taps[3];   // tap inside each strike's window, or let it run out
         int blocked;
         bool lethal;
-        int inflicted;  // of 1001 special damage: what the health bars will take off
+        int inflicted;   // of 1001 special damage: what the health bars will take off
     } rows[] = {
         {"all three blocked", {true, true, true}, 3, false, 500},
         {"two blocked", {true, false, true}, 2, true, 750},
@@ -96,15 +96,15 @@ TEST(ShieldSpecial, TapBeforeTheBlueShieldCountsAsAMissedStrike) {
     ShieldBench bench(2);
     openSpecialShield(bench);
     ASSERT_TRUE(untilBlue(bench));
-    bench.tapAndStep("SpecialTouchPanel");          // strike 1 blocked
+    bench.tapAndStep("SpecialTouchPanel");   // strike 1 blocked
     ASSERT_TRUE(bench.runUntil([&] { return ShieldSpecial::buttonListener.get(); }, 90));
     bench.frames(2);
     ASSERT_FALSE(blueShown(bench));
-    bench.tapAndStep("SpecialTouchPanel");          // strike 2: too early, the next cycle starts at once
+    bench.tapAndStep("SpecialTouchPanel");   // strike 2: too early, the next cycle starts at once
     EXPECT_TRUE(bench.shown("SpecialfailedText"));
     EXPECT_EQ(ShieldSpecial::result, 1);
     bench.frames(1);
-    EXPECT_TRUE(ShieldSpecial::buttonListener);     // the third strike is awaited
+    EXPECT_TRUE(ShieldSpecial::buttonListener);   // the third strike is awaited
     ASSERT_TRUE(untilBlue(bench));
     bench.tapAndStep("SpecialTouchPanel");
     bench.frames(1);
@@ -190,7 +190,7 @@ TEST(ShieldSpecial, CancelClosesEverythingAndTheNextShieldStartsOver) {
 TEST(TransformShieldScript, EachCyclePausesThenSlidesTheHalvesToTheBlueShield) {
     ShieldBench bench(4);   // tap window 0.9 s, 2400 pixels per second
     openSpecialShield(bench);
-    bench.frames(122);      // the instruction has gone; the first cycle starts
+    bench.frames(122);   // the instruction has gone; the first cycle starts
     ASSERT_TRUE(ShieldSpecial::buttonListener);
     const double start = bench.world->time();
     ASSERT_TRUE(untilBlue(bench));

@@ -49,4 +49,4 @@ TEST_F(ShieldStrikeMarks, MarksTellEachStrikeBlockedOrMissedAndTheNextShieldStar
     for (int i = 0; i < 3; ++i) EXPECT_EQ(marks().outcomeOf(i), O::Pending) << i;
 }
 
-}  // namespace strike_test
+}   // namespace strike_test

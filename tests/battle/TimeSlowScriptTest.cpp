@@ -22,7 +22,7 @@ TEST_F(TimeSlowScript, HalvesTheSpeedForPointFourSecondsOfRealTime) {
     EXPECT_FLOAT_EQ(world->timeScale(), 0.5f);
     frames(11);   // 11/30 s real, 0.183 s game
     EXPECT_FLOAT_EQ(world->timeScale(), 0.5f);
-    frames(2);    // past 0.4 s real
+    frames(2);   // past 0.4 s real
     EXPECT_FLOAT_EQ(world->timeScale(), 1.0f);
 }
 
@@ -48,7 +48,7 @@ TEST_F(TimeSlowScript, OverlappingMomentsEndAtFullSpeedWhenTheFirstEnds) {
     EXPECT_FLOAT_EQ(world->timeScale(), 0.5f);
     frames(7);   // the first has ended, the second still waits
     EXPECT_FLOAT_EQ(world->timeScale(), 1.0f);
-    frames(10);  // the second's end leaves it at full speed
+    frames(10);   // the second's end leaves it at full speed
     EXPECT_FLOAT_EQ(world->timeScale(), 1.0f);
 }
 
@@ -72,4 +72,4 @@ TEST_F(TimeSlowScript, HiddenAfterItsMomentLeavesTheSpeedAlone) {
     EXPECT_FLOAT_EQ(world->timeScale(), 0.6f);
 }
 
-}  // namespace
+}   // namespace

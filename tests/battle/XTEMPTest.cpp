@@ -178,7 +178,8 @@ TEST_F(XTEMP, APunchThatLandsInTheAuthoredBattleShowsItsEffectOnTheEnemyOnly) {
 TEST_F(XTEMP, ASpecialHitInTheAuthoredBattleBurstsOnTheEnemyWithAShortSlowMotion) {
     authored();
     content::requestBattle(*world, {1, 2, 3});
-    ASSERT_TRUE(runUntil([] { return PlayerTurnScript::Gamestarted && PlayerTurnScript::playState == PlayState::kPlayerAttack; }, 1800));
+    ASSERT_TRUE(runUntil(
+        [] { return PlayerTurnScript::Gamestarted && PlayerTurnScript::playState == PlayState::kPlayerAttack; }, 1800));
     fc::GameObject& enemySide = object("EnemyHitPoint");
     ASSERT_FLOAT_EQ(world->timeScale(), 1);
     ::XTEMP::specialEnemyHit = true;
@@ -192,4 +193,4 @@ TEST_F(XTEMP, ASpecialHitInTheAuthoredBattleBurstsOnTheEnemyWithAShortSlowMotion
     expectNoContentFaults();
 }
 
-}  // namespace relays
+}   // namespace relays

@@ -10,8 +10,8 @@
 #include "battle/PlayerTurnScript.h"
 #include "collection/CollectionCard.h"
 #include "collection/CollectionCard1.h"
-#include "content/BattleStart.h"
 #include "content/AdNetwork.h"
+#include "content/BattleStart.h"
 #include "content/CharacterStats.h"
 #include "platform/SimulatedAdNetwork.h"
 #include "selection/CharSpaceScript.h"
@@ -27,7 +27,8 @@ protected:
     bool shown(std::string_view name) { return object(name).activeInHierarchy(); }
 
     static bool battleRunning() {
-        return PlayerTurnScript::Gamestarted && PlayerTurnScript::waitForAttack && PlayerTurnScript::playState == PlayState::kPlayerAttack;
+        return PlayerTurnScript::Gamestarted && PlayerTurnScript::waitForAttack &&
+               PlayerTurnScript::playState == PlayState::kPlayerAttack;
     }
 
     // Waits for the beaten battle to end, then goes on to the next one as a person does: on the
@@ -66,7 +67,8 @@ protected:
         ASSERT_TRUE(runUntil(battleRunning, 20 * kSecond)) << "the battle starts";
         HealthBarScript::Youwinning = true;
         PlayerTurnScript::deActivatePlayingButton = true;   // as the finishing special leaves them
-        ASSERT_TRUE(runUntil([&] { return shown("BonusPick1") || shown("BonusPick2"); }, 4 * kSecond)) << "a draw opens";
+        ASSERT_TRUE(runUntil([&] { return shown("BonusPick1") || shown("BonusPick2"); }, 4 * kSecond))
+            << "a draw opens";
         frames(1);
     }
 
@@ -110,4 +112,4 @@ protected:
     }
 };
 
-}  // namespace collection_test
+}   // namespace collection_test

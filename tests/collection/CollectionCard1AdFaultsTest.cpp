@@ -36,7 +36,8 @@ TEST_F(CollectionCard1, NoFillOrLoadErrorNeverHoldsThePlayUpAndSpendsTheRetryBud
         EXPECT_LE(ads().reloadRetry, 0) << "answers already on their way when it ran out still count";
         EXPECT_EQ(network().stats().interstitialShows, 0);
         EXPECT_EQ(network().stats().rewardedVideoShows, 0);
-        EXPECT_TRUE(fc::Log::hasLine(std::string("HandleRewardBasedVideoFailedToLoad event received with message: ") + row.message));
+        EXPECT_TRUE(fc::Log::hasLine(std::string("HandleRewardBasedVideoFailedToLoad event received with message: ") +
+                                     row.message));
         const int asked = loads();
         frames(60 * kSecond);
         EXPECT_EQ(loads(), asked) << "a spent budget asks for nothing more";
@@ -98,7 +99,8 @@ TEST_F(CollectionCard1, VideoClosedEarlyPaysNothingAndRewardThenClosePaysOnce) {
         EXPECT_EQ(shown("BonusPick1"), row.watched == 0);
         EXPECT_EQ(shown("BonusPick2"), row.watched == 1);
         if (row.watched == 1) {
-            ASSERT_TRUE(runUntil([] { return CharSpaceScript::rewardedAdStatus == 1; }, 3 * kSecond)) << "the next video";
+            ASSERT_TRUE(runUntil([] { return CharSpaceScript::rewardedAdStatus == 1; }, 3 * kSecond))
+                << "the next video";
             ASSERT_NO_FATAL_FAILURE(stopAndSettle("Double"));
             tapAndStep("DoubleCardWindow2");
         } else {
@@ -177,4 +179,4 @@ TEST_F(CollectionCard1, SecondRewardEventForOneVideoPaysNothingMore) {
     expectNoContentFaults();
 }
 
-}  // namespace collection_test
+}   // namespace collection_test

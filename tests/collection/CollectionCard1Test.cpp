@@ -149,4 +149,4 @@ TEST_F(CollectionCard1, WatchedVideoAddsFiveReSpinsAndGivesWayToTheTwoCardDraw) 
     expectNoContentFaults();
 }
 
-}  // namespace collection_test
+}   // namespace collection_test

@@ -56,4 +56,4 @@ TEST_F(CollectionDraw, EachCardShowsTheHeroItMakes) {
     EXPECT_TRUE(single().cardPicture(13).empty());
 }
 
-}  // namespace collection_test
+}   // namespace collection_test

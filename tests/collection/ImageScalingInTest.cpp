@@ -14,7 +14,7 @@ Picture picture(MiniWorld& mw, const char* name) {
     fc::GameObject& o = mw.world->createObject(name);
     return {&o, &o.addComponent<ImageScalingIn>()};
 }
-}  // namespace
+}   // namespace
 
 TEST(ImageScalingIn, GrowsPastThePeakThenSettlesJustBelowFullSize) {
     MiniWorld mw;

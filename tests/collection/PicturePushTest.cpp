@@ -37,16 +37,16 @@ const fc::ClassWide<std::string>* iconOfRole(int role) {
     }
 }
 
-}  // namespace
+}   // namespace
 
 TEST(IconPushScript, PushesItsPictureForItsRoleAndTheDummyAsTheHeroASecondLater) {
     struct Row {
         const char* name;
         int role;
-        int atOnce;      // icon role filled in the first frame; 0: none
-        int later;       // filled after a second
-    } rows[] = {{"hero", 1, 1, 1}, {"partner", 2, 2, 2}, {"enemy", 3, 3, 3}, {"waiting enemy", 4, 4, 4},
-                {"main dummy", 5, 0, 1}, {"partner dummy", 6, 0, 0}};
+        int atOnce;   // icon role filled in the first frame; 0: none
+        int later;    // filled after a second
+    } rows[] = {{"hero", 1, 1, 1},          {"partner", 2, 2, 2},    {"enemy", 3, 3, 3},
+                {"waiting enemy", 4, 4, 4}, {"main dummy", 5, 0, 1}, {"partner dummy", 6, 0, 0}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         MiniWorld mw;
@@ -57,7 +57,8 @@ TEST(IconPushScript, PushesItsPictureForItsRoleAndTheDummyAsTheHeroASecondLater)
             EXPECT_EQ(iconOfRole(r)->get(), r == row.atOnce ? "portrait:Ember Jack" : "") << "role " << r;
         mw.frames(31);
         for (int r = 1; r <= 4; ++r)
-            EXPECT_EQ(iconOfRole(r)->get(), r == row.later || r == row.atOnce ? "portrait:Ember Jack" : "") << "role " << r;
+            EXPECT_EQ(iconOfRole(r)->get(), r == row.later || r == row.atOnce ? "portrait:Ember Jack" : "")
+                << "role " << r;
     }
 }
 

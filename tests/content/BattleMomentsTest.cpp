@@ -43,7 +43,7 @@ bool has(const std::vector<std::string>& ops, const std::string& op) {
     return false;
 }
 
-}  // namespace
+}   // namespace
 
 TEST(BattleMoments, EveryBattleClipCarriesItsMoments) {
     auto c = momentController();
@@ -52,19 +52,32 @@ TEST(BattleMoments, EveryBattleClipCarriesItsMoments) {
         const char* op;
         float atLeast, atMost;   // fraction of the clip
     } rows[] = {
-        {"Fist1", "getReaction", 0.2f, 0.8f},  {"Fist2", "getReaction", 0.2f, 0.8f},
-        {"Fist3", "getReaction", 0.2f, 0.8f},  {"Kick1", "getReaction", 0.2f, 0.8f},
-        {"Kick2", "getReaction", 0.2f, 0.8f},  {"Kick3", "getReaction", 0.2f, 0.8f},
-        {"Energy1", "getReaction", 0.2f, 0.8f}, {"Energy2", "getReaction", 0.2f, 0.8f},
-        {"Energy3", "getReaction", 0.2f, 0.8f}, {"Energy1", "RightPro", 0.2f, 0.8f},
-        {"Energy2", "LeftPro", 0.2f, 0.8f},    {"GetHit", "endReaction", 1, 1},
-        {"GetHitB", "endReaction", 1, 1},      {"GetHitC", "endReaction", 1, 1},
-        {"Block", "endReaction", 1, 1},        {"Taunt", "StartTaunt", 0, 0.2f},
-        {"Taunt", "endTaunt", 1, 1},           {"Died", "endDie", 1, 1},
-        {"SpecialTaunt", "checkPartner", 0, 0.9f}, {"SpecialTaunt", "endSpecialTaunt", 1, 1},
-        {"Run", "getReaction", 0.41f, 0.95f},  {"Run", "AssistHit", 0.41f, 0.95f},   // "Run" plays from 40 %
-        {"Run", "EndAssist", 1, 1},            {"Attack", "EnemyAttack1", 0.05f, 0.9f},
-        {"Attack", "EnemyAttack2", 0.1f, 0.95f}, {"Attack", "EnemyAttack3", 1, 1},
+        {"Fist1", "getReaction", 0.2f, 0.8f},
+        {"Fist2", "getReaction", 0.2f, 0.8f},
+        {"Fist3", "getReaction", 0.2f, 0.8f},
+        {"Kick1", "getReaction", 0.2f, 0.8f},
+        {"Kick2", "getReaction", 0.2f, 0.8f},
+        {"Kick3", "getReaction", 0.2f, 0.8f},
+        {"Energy1", "getReaction", 0.2f, 0.8f},
+        {"Energy2", "getReaction", 0.2f, 0.8f},
+        {"Energy3", "getReaction", 0.2f, 0.8f},
+        {"Energy1", "RightPro", 0.2f, 0.8f},
+        {"Energy2", "LeftPro", 0.2f, 0.8f},
+        {"GetHit", "endReaction", 1, 1},
+        {"GetHitB", "endReaction", 1, 1},
+        {"GetHitC", "endReaction", 1, 1},
+        {"Block", "endReaction", 1, 1},
+        {"Taunt", "StartTaunt", 0, 0.2f},
+        {"Taunt", "endTaunt", 1, 1},
+        {"Died", "endDie", 1, 1},
+        {"SpecialTaunt", "checkPartner", 0, 0.9f},
+        {"SpecialTaunt", "endSpecialTaunt", 1, 1},
+        {"Run", "getReaction", 0.41f, 0.95f},
+        {"Run", "AssistHit", 0.41f, 0.95f},   // "Run" plays from 40 %
+        {"Run", "EndAssist", 1, 1},
+        {"Attack", "EnemyAttack1", 0.05f, 0.9f},
+        {"Attack", "EnemyAttack2", 0.1f, 0.95f},
+        {"Attack", "EnemyAttack3", 1, 1},
         {"newEnter", "EnemyAttack3", 1, 1},
     };
     for (const Row& r : rows) {
@@ -108,7 +121,7 @@ struct MomentBattle {
     }
 };
 
-}  // namespace
+}   // namespace
 
 TEST(BattleMoments, APunchClipHitsAndTheReactionsEndEndsTheAttack) {
     MomentBattle b;
@@ -118,7 +131,7 @@ TEST(BattleMoments, APunchClipHitsAndTheReactionsEndEndsTheAttack) {
     b.hero->anim->playFromStart("Fist1");
     b.s.frames(14);   // 0.47 s: before the hit
     EXPECT_FALSE(HealthBarScript::DamageDoneE);
-    b.s.frames(4);    // past the hit
+    b.s.frames(4);   // past the hit
     EXPECT_TRUE(HealthBarScript::DamageDoneE);
     EXPECT_GT(PlayerStat::DamageDoneToEnemy, 0);
     EXPECT_EQ(b.enemy->anim->currentState(), "GetHit");
@@ -155,15 +168,31 @@ TEST(BattleMoments, EveryCharactersControllerCarriesTheBattleMoments) {
         const char* state;
         const char* op;
     } needs[] = {
-        {"Fist1", "getReaction"},     {"Fist2", "getReaction"},     {"Fist3", "getReaction"},
-        {"Kick1", "getReaction"},     {"Kick2", "getReaction"},     {"Kick3", "getReaction"},
-        {"Energy1", "getReaction"},   {"Energy2", "getReaction"},   {"Energy3", "getReaction"},
-        {"GetHit", "endReaction"},    {"GetHitB", "endReaction"},   {"GetHitC", "endReaction"},
-        {"Block", "endReaction"},     {"Taunt", "StartTaunt"},      {"Taunt", "endTaunt"},
-        {"Died", "endDie"},           {"DiedShown", "endDie"},      {"SpecialTaunt", "checkPartner"},
-        {"SpecialTaunt", "endSpecialTaunt"}, {"Run", "getReaction"}, {"Run", "AssistHit"},
-        {"Run", "EndAssist"},         {"EnemyNormalAttack", "EnemyAttack1"},
-        {"EnemyNormalAttack", "EnemyAttack2"}, {"EnemyNormalAttack", "EnemyAttack3"},
+        {"Fist1", "getReaction"},
+        {"Fist2", "getReaction"},
+        {"Fist3", "getReaction"},
+        {"Kick1", "getReaction"},
+        {"Kick2", "getReaction"},
+        {"Kick3", "getReaction"},
+        {"Energy1", "getReaction"},
+        {"Energy2", "getReaction"},
+        {"Energy3", "getReaction"},
+        {"GetHit", "endReaction"},
+        {"GetHitB", "endReaction"},
+        {"GetHitC", "endReaction"},
+        {"Block", "endReaction"},
+        {"Taunt", "StartTaunt"},
+        {"Taunt", "endTaunt"},
+        {"Died", "endDie"},
+        {"DiedShown", "endDie"},
+        {"SpecialTaunt", "checkPartner"},
+        {"SpecialTaunt", "endSpecialTaunt"},
+        {"Run", "getReaction"},
+        {"Run", "AssistHit"},
+        {"Run", "EndAssist"},
+        {"EnemyNormalAttack", "EnemyAttack1"},
+        {"EnemyNormalAttack", "EnemyAttack2"},
+        {"EnemyNormalAttack", "EnemyAttack3"},
         {"newEnter", "EnemyAttack3"},
     };
     for (int pick = 0; pick <= 34; ++pick) {

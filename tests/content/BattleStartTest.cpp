@@ -10,7 +10,7 @@
 
 namespace {
 class BattleStart : public SceneTest {};
-}  // namespace
+}   // namespace
 
 TEST_F(BattleStart, OneEnemyLeavesTheSecondSpawnerAloneAndCountsOne) {
     PlayerTurnScript::playState = PlayState::kNoBattle;
@@ -75,11 +75,13 @@ TEST_F(BattleStart, PressBeforeTheBattleStartedAgainIsIgnored) {
         return false;
     };
     // the old battle's Gamestarted stands until the intro's end
-    ASSERT_TRUE(runUntil([&] { return greenTakesTaps() || PlayerTurnScript::playState == PlayState::kPlayerAttack; }, 900));
+    ASSERT_TRUE(
+        runUntil([&] { return greenTakesTaps() || PlayerTurnScript::playState == PlayState::kPlayerAttack; }, 900));
     ASSERT_EQ(PlayerTurnScript::playState, PlayState::kNoBattle) << "the buttons came up only with the battle";
     tapAndStep("GreenButton");
     expectNoContentFaults();
-    ASSERT_TRUE(runUntil([] { return PlayerTurnScript::Gamestarted && PlayerTurnScript::playState == PlayState::kPlayerAttack; }, 900));
+    ASSERT_TRUE(runUntil(
+        [] { return PlayerTurnScript::Gamestarted && PlayerTurnScript::playState == PlayState::kPlayerAttack; }, 900));
     ASSERT_TRUE(runUntil([&] { return PlayerTurnScript::waitForAttack && greenTakesTaps(); }, 300))
         << "the new battle awaits its first press";
     tapAndStep("GreenButton");

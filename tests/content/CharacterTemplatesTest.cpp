@@ -20,13 +20,13 @@
 
 namespace {
 
-const char* const kRoleContainers[] = {"MainCharContainer", "PartnerCharContainer", "Enemy1CharContainer",
-                                       "Enemy2CharContainer",   "Container1",       "Container2"};
+const char* const kRoleContainers[] = {"MainCharContainer",   "PartnerCharContainer", "Enemy1CharContainer",
+                                       "Enemy2CharContainer", "Container1",           "Container2"};
 
-const char* const kBattleStates[] = {"idle",    "Fist1",   "Fist2",   "Fist3",   "Kick1",        "Kick2",
-                                     "Kick3",   "Energy1", "Energy2", "Energy3", "GetHit",       "GetHitB",
-                                     "GetHitC", "Block",   "Died",    "Taunt",   "SpecialTaunt", "Special",
-                                     "newEnter", "Run",    "PowerBuild", "Drop Idle"};
+const char* const kBattleStates[] = {"idle",     "Fist1",   "Fist2",      "Fist3",    "Kick1",        "Kick2",
+                                     "Kick3",    "Energy1", "Energy2",    "Energy3",  "GetHit",       "GetHitB",
+                                     "GetHitC",  "Block",   "Died",       "Taunt",    "SpecialTaunt", "Special",
+                                     "newEnter", "Run",     "PowerBuild", "Drop Idle"};
 
 class CharacterTemplates : public SceneTest {
 protected:
@@ -38,14 +38,14 @@ protected:
     }
 };
 
-}  // namespace
+}   // namespace
 
 TEST_F(CharacterTemplates, EveryTemplateTakesTheRoleOfEveryContainerWithoutFaults) {
     frames(160);   // past the start-up, whose main-hero screen clears the stage for a new pick
     HealthBarScript::DestroyPrefChar = false;
     SelectionCamScript::destroyDummy = false;
     PlayerTurnScript::playState = PlayState::kNoBattle;   // before the battle proper, so the waiting enemy stays
-    object("SelectionRoot").setActive(true);   // the dummies' stage is up with the selection screens
+    object("SelectionRoot").setActive(true);              // the dummies' stage is up with the selection screens
     for (int pick = 0; pick < content::kCharacterCount; ++pick) {
         const content::CharacterStatRow& row = content::characterStats(pick);
         SCOPED_TRACE(row.templateName);
@@ -137,7 +137,8 @@ TEST_F(CharacterTemplates, TheEnemysAttackStartsOnItsParameterAndReturnsToTheSta
     frames(1);
     EXPECT_EQ(anim->currentState(), content::kEnemyAttackState);
     anim->setBool("EnemyNormalAttack", false);
-    EXPECT_TRUE(runUntil([&] { return anim->currentState() == "idle"; }, 90)) << anim->currentState() << " " << anim->stateTime() << " speed " << anim->speed;
+    EXPECT_TRUE(runUntil([&] { return anim->currentState() == "idle"; }, 90))
+        << anim->currentState() << " " << anim->stateTime() << " speed " << anim->speed;
 }
 
 TEST_F(CharacterTemplates, TheLastEnemysShownFallReplaysTheDeath) {
@@ -151,7 +152,8 @@ TEST_F(CharacterTemplates, TheLastEnemysShownFallReplaysTheDeath) {
     anim->setBool("isDead", true);
     frames(1);
     EXPECT_EQ(anim->currentState(), content::kDeathShownState);
-    EXPECT_EQ(anim->controller->clip(content::kDeathShownState)->moments.size(), anim->controller->clip("Died")->moments.size());
+    EXPECT_EQ(anim->controller->clip(content::kDeathShownState)->moments.size(),
+              anim->controller->clip("Died")->moments.size());
 }
 
 TEST_F(CharacterTemplates, EveryTemplateSpawnsIntoTheBattleContainersOnRequest) {
@@ -169,7 +171,8 @@ TEST_F(CharacterTemplates, EveryTemplateSpawnsIntoTheBattleContainersOnRequest) 
         EXPECT_EQ(object("Enemy2CharContainer").children()[0]->name, content::characterStats(other).templateName);
         EXPECT_EQ(object("StageSpawner").children().size(), 1u);
         expectNoContentFaults();
-        for (const char* container : {"MainCharContainer", "PartnerCharContainer", "Enemy1CharContainer", "Enemy2CharContainer", "StageSpawner"})
+        for (const char* container : {"MainCharContainer", "PartnerCharContainer", "Enemy1CharContainer",
+                                      "Enemy2CharContainer", "StageSpawner"})
             for (fc::GameObject* child : object(container).children()) child->destroy();
         frames(1);
     }

@@ -22,10 +22,12 @@ namespace {
 
 struct Box {
     fc::Vec2 lo, hi;
-    explicit Box(const fc::Widget& w) : lo(w.screenCentre() - w.screenSize() * 0.5f), hi(w.screenCentre() + w.screenSize() * 0.5f) {}
+    explicit Box(const fc::Widget& w)
+        : lo(w.screenCentre() - w.screenSize() * 0.5f), hi(w.screenCentre() + w.screenSize() * 0.5f) {}
     // Overlap by more than a couple of pixels each way.
     [[nodiscard]] bool overlaps(const Box& o) const {
-        return std::min(hi.x, o.hi.x) - std::max(lo.x, o.lo.x) > 2 && std::min(hi.y, o.hi.y) - std::max(lo.y, o.lo.y) > 2;
+        return std::min(hi.x, o.hi.x) - std::max(lo.x, o.lo.x) > 2 &&
+               std::min(hi.y, o.hi.y) - std::max(lo.y, o.lo.y) > 2;
     }
 };
 
@@ -100,7 +102,7 @@ protected:
     }
 };
 
-}  // namespace
+}   // namespace
 
 // Two whole games from start-up, through every screen on the way: the launch notice, the hero and
 // partner draws, fusions, the missions, the battles with both enemies, the win or loss and the

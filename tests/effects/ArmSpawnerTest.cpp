@@ -54,7 +54,8 @@ protected:
         ASSERT_EQ(fist.children().size(), 1u);
         const fc::GameObject& shot = *fist.children()[0];
         EXPECT_LT(glm::length(shot.transform().position() - fist.transform().position()), 1e-4f) << "at the fist";
-        EXPECT_GT(std::abs(glm::dot(shot.transform().rotation(), fighter.x)), 0.9999f) << "posed with the fighter's rotation";
+        EXPECT_GT(std::abs(glm::dot(shot.transform().rotation(), fighter.x)), 0.9999f)
+            << "posed with the fighter's rotation";
         EXPECT_FALSE(fighter.*hand.own);
         EXPECT_TRUE(SoundManager::projectileSoundOn);
         EXPECT_TRUE(SoundManager::SoundPlay);
@@ -77,4 +78,4 @@ TEST_F(RightArmSpawner, EachThrowRequestCreatesOneProjectileAtTheFist) {
     expectOneProjectilePerThrow<::RightArmSpawner>({"FistR", &PlayerScript::exeRight, &PlayerScript::exeLeft});
 }
 
-}  // namespace effects_test
+}   // namespace effects_test

@@ -26,4 +26,4 @@ TEST_F(AuraScript, HoldsItsAnchorsOriginUntilKilled) {
     EXPECT_NE(world->find("anchor"), nullptr) << "only the aura goes";
 }
 
-}  // namespace effects_test
+}   // namespace effects_test

@@ -28,9 +28,7 @@ protected:
         world->begin();
         frames(1);
     }
-    static int shots(const ::GunProjectileSpawner& gun) {
-        return static_cast<int>(gun.gameObject().children().size());
-    }
+    static int shots(const ::GunProjectileSpawner& gun) { return static_cast<int>(gun.gameObject().children().size()); }
     IronSpecial* special = nullptr;
     ::GunProjectileSpawner* leftGun = nullptr;
     ::GunProjectileSpawner* rightGun = nullptr;
@@ -80,4 +78,4 @@ TEST_F(GunProjectileSpawner, ARequestRaisedDuringADoubleShotIsNotDoubled) {
     EXPECT_FALSE(special->leftGun) << "consumed by the running double shot";
 }
 
-}  // namespace effects_test
+}   // namespace effects_test

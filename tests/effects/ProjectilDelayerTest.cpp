@@ -43,4 +43,4 @@ TEST_F(ProjectilDelayer, HiddenMeanwhileItShowsNothing) {
     EXPECT_FALSE(part.activeSelf());
 }
 
-}  // namespace effects_test
+}   // namespace effects_test

@@ -57,11 +57,12 @@ TEST_F(ProjectilScript, GoesWhenItsObjectIsHidden) {
 // The scene's special shot, thrown from the hero's fist: it comes from the hero's side of the
 // stage, so it flies all the way before it counts as arrived.
 TEST_F(ProjectilScript, TheScenesShotReachesTheEnemyFromTheHerosFist) {
-    const SceneThrow t = throwInScene("SpecialShot", 200, [] { return PlayerTurnScript::Gamestarted && PlayerTurnScript::waitForAttack; });
+    const SceneThrow t = throwInScene("SpecialShot", 200,
+                                      [] { return PlayerTurnScript::Gamestarted && PlayerTurnScript::waitForAttack; });
     EXPECT_GT(t.startGap, 2.0f);
     EXPECT_LT(t.closest, 0.6f);
     EXPECT_TRUE(t.removed);
     expectNoContentFaults();
 }
 
-}  // namespace effects_test
+}   // namespace effects_test

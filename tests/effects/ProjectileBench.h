@@ -84,4 +84,4 @@ protected:
     fc::Ref<fc::GameObject> shot;
 };
 
-}  // namespace effects_test
+}   // namespace effects_test

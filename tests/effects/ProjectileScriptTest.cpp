@@ -4,12 +4,12 @@
 #include "effects/ProjectileScript.h"
 
 #include "ProjectileBench.h"
-#include "content/Scene.h"
-#include "platform/Ui.h"
 #include "battle/PlayerScript.h"
 #include "battle/PlayerTurnScript.h"
 #include "battle/XTEMP.h"
 #include "content/BattleStart.h"
+#include "content/Scene.h"
+#include "platform/Ui.h"
 
 namespace effects_test {
 
@@ -73,7 +73,9 @@ TEST_F(ProjectileScript, EnergyPressInTheSceneThrowsABallThatReachesTheEnemy) {
         for (int i = 0; i < maxFrames && !done(); ++i) step();
         return done();
     };
-    auto tap = [&](const char* name) { world->input().queueTap(world->find(name)->getComponent<fc::Widget>()->screenCentre()); };
+    auto tap = [&](const char* name) {
+        world->input().queueTap(world->find(name)->getComponent<fc::Widget>()->screenCentre());
+    };
     content::requestBattle(*world, {5, 2, 3});   // the jet hero throws the plain energy ball
     ASSERT_TRUE(runUntil([] { return PT::Gamestarted && PT::waitForAttack; }, 600));
     if (fc::GameObject* close = world->find("CloseWhatsNewButton"))
@@ -87,10 +89,13 @@ TEST_F(ProjectileScript, EnergyPressInTheSceneThrowsABallThatReachesTheEnemy) {
     tap("YellowButton");
 
     fc::Ref<fc::GameObject> ball;
-    ASSERT_TRUE(runUntil([&] {
-        ball = world->find("EnergyBall");
-        return bool(ball);
-    }, 90)) << "the energy attack throws a ball";
+    ASSERT_TRUE(runUntil(
+        [&] {
+            ball = world->find("EnergyBall");
+            return bool(ball);
+        },
+        90))
+        << "the energy attack throws a ball";
     EXPECT_TRUE(ball->isDescendantOf(hero) || ball->parent() == nullptr) << "thrown from the hero's fist";
     EXPECT_EQ(::ProjectileScript::ProjectileStatusNumber, 1) << "the hero fired";
     const float startGap = glm::length(ball->transform().position() - enemyAt);
@@ -110,4 +115,4 @@ TEST_F(ProjectileScript, EnergyPressInTheSceneThrowsABallThatReachesTheEnemy) {
     expectNoContentFaults();
 }
 
-}  // namespace effects_test
+}   // namespace effects_test

@@ -79,4 +79,4 @@ TEST_F(ProjectileSpawner, HiddenBeforeTheEndOfTheFrameItThrowsNothing) {
     EXPECT_EQ(::ProjectileScript::ProjectileStatusNumber, 0);
 }
 
-}  // namespace effects_test
+}   // namespace effects_test

@@ -137,7 +137,8 @@ TEST_F(ProjectileWaitForTurn, WithoutATargetItGivesUpAtOnce) {
 // The scene's orb, thrown from the hero's fist: hidden glow at first, then it reaches the enemy
 // across the stage and goes.
 TEST_F(ProjectileWaitForTurn, TheScenesOrbReachesTheEnemyFromTheHerosFist) {
-    const SceneThrow t = throwInScene("EnergyOrb", 150, [] { return PlayerTurnScript::Gamestarted && PlayerTurnScript::waitForAttack; });
+    const SceneThrow t =
+        throwInScene("EnergyOrb", 150, [] { return PlayerTurnScript::Gamestarted && PlayerTurnScript::waitForAttack; });
     EXPECT_GT(t.startGap, 2.0f);
     EXPECT_LT(t.closest, 0.6f);
     EXPECT_TRUE(t.removed);
@@ -145,4 +146,4 @@ TEST_F(ProjectileWaitForTurn, TheScenesOrbReachesTheEnemyFromTheHerosFist) {
     expectNoContentFaults();
 }
 
-}  // namespace effects_test
+}   // namespace effects_test

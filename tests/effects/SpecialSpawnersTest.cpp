@@ -7,11 +7,11 @@
 #include "app/SoundManager.h"
 #include "effects/EffectMotions.h"
 #include "effects/EffectRemovers.h"
-#include "selection/MainDummySpawner.h"
-#include "selection/SelectionCamScript.h"
 #include "effects/HeadSpawnerScript.h"
 #include "platform/Templates.h"
 #include "selection/MainCharLocator.h"
+#include "selection/MainDummySpawner.h"
+#include "selection/SelectionCamScript.h"
 #include "specials/GingaSpecial.h"
 #include "specials/HellSpecialScript.h"
 #include "specials/IronSpecial.h"
@@ -46,13 +46,20 @@ TEST_F(OtherLeftArmSpawner, EachRequestCreatesItsEffectAtItsAnchorOnce) {
         int count;
     };
     const Row rows[] = {
-        {6, "LeftPro2", "FistL", "HellBlast", 1},        {6, "RightPro2", "FistR", "HellBlast", 1},
-        {6, "RightPro3", "FistL", "HellBlast2", 1},      {6, "RightPro3", "CrackLeft", "GroundCrack", 1},
-        {6, "RightPro3", "CrackRight", "GroundCrack", 1}, {5, "Crack", "CrackPoint", "IronCrack", 1},
-        {4, "LeftPro2", "PlaneHand", "ParkerPlane", 1},  {4, "RightPro2", "BlowHand", "ParkerBlow", 1},
-        {33, "ImpactOn", "ImpactPoint", "OrbImpact", 1}, {33, "FootProjectile", "FootShotPoint", "OrbFootShot", 1},
-        {34, "GroundSmash", "GroundPoint", "GingaCrack", 1}, {32, "SpawnGun", "WeaponHand", "InsectGun", 1},
-        {32, "SpawnSword", "WeaponHand", "InsectSword", 1}, {32, "SpawnDragon", "DragonPoint", "InsectDragon", 1},
+        {6, "LeftPro2", "FistL", "HellBlast", 1},
+        {6, "RightPro2", "FistR", "HellBlast", 1},
+        {6, "RightPro3", "FistL", "HellBlast2", 1},
+        {6, "RightPro3", "CrackLeft", "GroundCrack", 1},
+        {6, "RightPro3", "CrackRight", "GroundCrack", 1},
+        {5, "Crack", "CrackPoint", "IronCrack", 1},
+        {4, "LeftPro2", "PlaneHand", "ParkerPlane", 1},
+        {4, "RightPro2", "BlowHand", "ParkerBlow", 1},
+        {33, "ImpactOn", "ImpactPoint", "OrbImpact", 1},
+        {33, "FootProjectile", "FootShotPoint", "OrbFootShot", 1},
+        {34, "GroundSmash", "GroundPoint", "GingaCrack", 1},
+        {32, "SpawnGun", "WeaponHand", "InsectGun", 1},
+        {32, "SpawnSword", "WeaponHand", "InsectSword", 1},
+        {32, "SpawnDragon", "DragonPoint", "InsectDragon", 1},
     };
     standTheOthers();
     for (const Row& row : rows) {
@@ -63,7 +70,9 @@ TEST_F(OtherLeftArmSpawner, EachRequestCreatesItsEffectAtItsAnchorOnce) {
         fc::GameObject* at = c.findDescendant(row.anchor);
         ASSERT_NE(at, nullptr);
         // a projectile may have left its anchor already
-        auto count = [&] { return childrenNamed(*at, row.effect) + (world->find(row.effect) && !c.findDescendant(row.effect)); };
+        auto count = [&] {
+            return childrenNamed(*at, row.effect) + (world->find(row.effect) && !c.findDescendant(row.effect));
+        };
         EXPECT_EQ(count(), row.count);
         frames(2);
         EXPECT_EQ(count(), row.count) << "the request was lowered";
@@ -184,7 +193,7 @@ TEST_F(BlowingUpParticles, MirrorsItsWidthInOneAndAQuarterSecondsBesideTheFlyAnd
     EXPECT_NEAR(mesh.material->textureOffset.y, -t * 0.25f, 1e-4f);
 }
 
-}  // namespace spawners_test
+}   // namespace spawners_test
 
 namespace spawners_test {
 
@@ -216,4 +225,4 @@ TEST_F(BurstRevalScript, RemoversGoWhenAskedAndAurasHoldTheirAnchor) {
     EXPECT_FALSE(a);
 }
 
-}  // namespace spawners_test
+}   // namespace spawners_test

@@ -25,7 +25,7 @@ protected:
     void TearDown() override { fc::Log::useStdout(); }
 };
 
-}  // namespace
+}   // namespace
 
 TEST_F(AutoplayRunner, SameSeedPlaysTheSameBattleWithAndWithoutShuffle) {
     for (bool shuffled : {false, true}) {
@@ -149,10 +149,12 @@ frontend::Options wholeGame(int games, bool shuffled) {
     o.shuffleUpdates = shuffled;
     return o;
 }
-std::vector<std::string> loopLines(const frontend::Options& o, const frontend::InputLog* replay, frontend::InputLog* record,
-                                   int& status, const frontend::AutoplayLimits& limits = {}) {
+std::vector<std::string> loopLines(const frontend::Options& o, const frontend::InputLog* replay,
+                                   frontend::InputLog* record, int& status,
+                                   const frontend::AutoplayLimits& limits = {}) {
     std::vector<std::string> lines;
-    status = frontend::playLoop(o, replay, record, [&](const std::string& l) { lines.push_back(l); }, limits);
+    status = frontend::playLoop(
+        o, replay, record, [&](const std::string& l) { lines.push_back(l); }, limits);
     return lines;
 }
 int count(const std::vector<std::string>& lines, const std::string& start) {
@@ -160,7 +162,7 @@ int count(const std::vector<std::string>& lines, const std::string& start) {
     for (const auto& l : lines) n += l.rfind(start, 0) == 0;
     return n;
 }
-}  // namespace
+}   // namespace
 
 // Without a battle given, one world plays from start-up through the screens: a team for every
 // battle, its summary, and the same lines again for the same seed; a recorded run replays to the
@@ -213,7 +215,8 @@ TEST_F(AutoplayRunner, WholeGameTakesNewHeroesFromTheDrawWhateverTheAdNetworkDoe
             EXPECT_EQ(card.rfind("card: ", 0), 0u) << "a win is followed by its draw: " << card;
             draws += card.rfind("card: ", 0) == 0;
             const std::string taken = " taken";
-            if (card.size() <= taken.size() || card.compare(card.size() - taken.size(), taken.size(), taken) != 0) continue;
+            if (card.size() <= taken.size() || card.compare(card.size() - taken.size(), taken.size(), taken) != 0)
+                continue;
             const std::string hero = card.substr(6, card.size() - 6 - taken.size());
             // the next team line (after any fusions) starts with the card's hero or what it fused into
             for (std::size_t j = i + 2; j < lines.size(); ++j) {

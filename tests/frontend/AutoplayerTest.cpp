@@ -39,7 +39,7 @@ protected:
     }
 };
 
-}  // namespace
+}   // namespace
 
 TEST_F(Autoplayer, SceneDescribesEveryOfferWithItsTwoButtons) {
     const auto offers = content::partnerOptionScreens(*world);

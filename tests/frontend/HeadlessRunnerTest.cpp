@@ -14,7 +14,7 @@ std::vector<std::string> run(const frontend::Options& o) {
     fc::Log::useStdout();
     return fc::Log::captured();
 }
-}  // namespace
+}   // namespace
 
 TEST(HeadlessRunner, StartUpBringsTheScreensUpInOrder) {
     frontend::Options o;
@@ -23,10 +23,8 @@ TEST(HeadlessRunner, StartUpBringsTheScreensUpInOrder) {
     o.battle = {1, 2, 3};
     // the banner's first load (test-device request) and its display load, with their log lines
     const std::vector<std::string> expected{
-        "HandleAdLoaded event received", "Ad Height: 80, width: 1280",
-        "  1.00 s, frame 30: ChamberContainer shown",
-        "HandleAdLoaded event received", "Ad Height: 80, width: 1280",
-        "  2.00 s, frame 60: SelectionRoot shown",
+        "HandleAdLoaded event received", "Ad Height: 80, width: 1280", "  1.00 s, frame 30: ChamberContainer shown",
+        "HandleAdLoaded event received", "Ad Height: 80, width: 1280", "  2.00 s, frame 60: SelectionRoot shown",
         "  5.00 s, frame 150: MainCanvas shown", "  5.00 s, frame 150: SelectionCanvas shown",
         "  5.03 s, frame 151: Title removed",
         // a first run: the first battle opens with the tutorial
@@ -45,4 +43,3 @@ TEST(HeadlessRunner, SameFlagsGiveTheSameLog) {
     EXPECT_EQ(first, run(o));
     EXPECT_FALSE(first.empty());
 }
-

@@ -31,13 +31,17 @@ TEST(InputLog, MalformedLinesAreRejectedWithTheirLineNumber) {
     };
     const Row rows[] = {
         {"event before game", "5 tap 1 1\n", "r.txt:1: an event before the first \"game K\" line; stopping"},
-        {"bad frame", "game 1\nx tap 1 1\n", "r.txt:2: frame \"x\" is not a whole number, expected a frame number; stopping"},
-        {"unknown event", "game 1\n3 poke 1 1\n", "r.txt:2: event \"poke\" is unknown, expected tap, down, up, back or close; stopping"},
+        {"bad frame", "game 1\nx tap 1 1\n",
+         "r.txt:2: frame \"x\" is not a whole number, expected a frame number; stopping"},
+        {"unknown event", "game 1\n3 poke 1 1\n",
+         "r.txt:2: event \"poke\" is unknown, expected tap, down, up, back or close; stopping"},
         {"negative x", "# c\ngame 1\n3 tap -3 5\n", "r.txt:3: tap x is -3, expected 0..1279; stopping"},
         {"y too big", "game 1\n3 tap 3 720\n", "r.txt:2: tap y is 720, expected 0..719; stopping"},
         {"missing y", "game 1\n3 down 3\n", "r.txt:2: down needs x and y; stopping"},
-        {"frames backwards", "game 1\n9 back\n3 back\n", "r.txt:3: frame 3 is before frame 9, expected frames in order; stopping"},
-        {"games backwards", "game 2\ngame 1\n", "r.txt:2: game 1 comes after game 2, expected increasing game numbers; stopping"},
+        {"frames backwards", "game 1\n9 back\n3 back\n",
+         "r.txt:3: frame 3 is before frame 9, expected frames in order; stopping"},
+        {"games backwards", "game 2\ngame 1\n",
+         "r.txt:2: game 1 comes after game 2, expected increasing game numbers; stopping"},
         {"back with position", "game 1\n3 back 1 2\n", "r.txt:2: \"back\" takes no position; stopping"},
         {"not a number", "game 1\n10 tap nan nan\n", "r.txt:2: tap x is \"nan\", expected a number; stopping"},
         {"no end", "game 1\n10 down 4 inf\n", "r.txt:2: down y is \"inf\", expected a number; stopping"},
@@ -76,9 +80,10 @@ TEST(InputLog, HeaderNamesTheRecordedGameAndReadsBack) {
     g.shuffledUpdates = true;
     g.ads = "nofill";
     g.source = "window";
-    EXPECT_EQ(g.headerLine(),
-              "fuseclash input log 2: seed 18446744073709551615, battle 26,0,1,2, games 3, updates shuffled, ads nofill, "
-              "from window");
+    EXPECT_EQ(
+        g.headerLine(),
+        "fuseclash input log 2: seed 18446744073709551615, battle 26,0,1,2, games 3, updates shuffled, ads nofill, "
+        "from window");
     frontend::InputLog log;
     log.add(1, 4, fc::InputEvent{fc::InputKind::BackKey, {}});
     std::string error;
@@ -108,7 +113,8 @@ TEST(InputLog, LogOfAnotherFormatOrABrokenHeaderIsRefused) {
         {"header below the first line", "# note\n# fuseclash input log 2: seed 9, battle 1,2,3\n",
          "r.log:2: a header line below the first, expected it only as the first line; stopping"},
         {"no battle", "# fuseclash input log 2: seed 9\n", "r.log:1: the header names no seed or no battle; stopping"},
-        {"a bad seed", "# fuseclash input log 2: seed 1e3, battle 1,2,3\n", "r.log:1: seed \"1e3\" is not a whole number; stopping"},
+        {"a bad seed", "# fuseclash input log 2: seed 1e3, battle 1,2,3\n",
+         "r.log:1: seed \"1e3\" is not a whole number; stopping"},
         {"a battle never played", "# fuseclash input log 2: seed 1, battle 8,2,3\n",
          "r.log:1: battle \"8,2,3\": main hero pick 8 is a partner only, expected 1..7 or 10..34; stopping"},
         {"another mode", "# fuseclash input log 2: seed 1, battle 1,2,3, from browser\n",

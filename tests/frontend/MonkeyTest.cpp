@@ -26,7 +26,7 @@ frontend::Options monkey(std::uint64_t seed, std::vector<int> battle) {
     return o;
 }
 
-}  // namespace
+}   // namespace
 
 TEST(Monkey, RunsThatOnceBrokeAnInvariantRunClean) {
     struct Row {

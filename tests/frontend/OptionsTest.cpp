@@ -23,35 +23,44 @@ Parsed parse(std::vector<std::string> args) {
     p.error = testing::internal::GetCapturedStderr();
     return p;
 }
-}  // namespace
+}   // namespace
 
 TEST(Options, BadValuesAreRefusedWithOneLineNamingTheFlag) {
     struct Row {
         std::vector<std::string> args;
         const char* line;
     } rows[] = {
-        {{"--seed", "18446744073709551616"}, "fuseclash: --seed 18446744073709551616: expected a whole number 0..18446744073709551615\n"},
+        {{"--seed", "18446744073709551616"},
+         "fuseclash: --seed 18446744073709551616: expected a whole number 0..18446744073709551615\n"},
         {{"--seed", "1e23"}, "fuseclash: --seed 1e23: expected a whole number 0..18446744073709551615\n"},
         {{"--seed", "-1"}, "fuseclash: --seed -1: expected a whole number 0..18446744073709551615\n"},
         {{"--battle", ""}, "fuseclash: --battle \"\": pick \"\" is not a number\n"},
-        {{"--battle", "0,1,2"}, "fuseclash: --battle \"0,1,2\": main hero pick 0 is a partner only, expected 1..7 or 10..34\n"},
-        {{"--battle", "8,1,2"}, "fuseclash: --battle \"8,1,2\": main hero pick 8 is a partner only, expected 1..7 or 10..34\n"},
-        {{"--battle", "9,1,2,3"}, "fuseclash: --battle \"9,1,2,3\": main hero pick 9 is a partner only, expected 1..7 or 10..34\n"},
-        {{"--battle", "1,10,2"}, "fuseclash: --battle \"1,10,2\": partner pick 10 is a fused character, expected 0..9\n"},
+        {{"--battle", "0,1,2"},
+         "fuseclash: --battle \"0,1,2\": main hero pick 0 is a partner only, expected 1..7 or 10..34\n"},
+        {{"--battle", "8,1,2"},
+         "fuseclash: --battle \"8,1,2\": main hero pick 8 is a partner only, expected 1..7 or 10..34\n"},
+        {{"--battle", "9,1,2,3"},
+         "fuseclash: --battle \"9,1,2,3\": main hero pick 9 is a partner only, expected 1..7 or 10..34\n"},
+        {{"--battle", "1,10,2"},
+         "fuseclash: --battle \"1,10,2\": partner pick 10 is a fused character, expected 0..9\n"},
         {{"--replay", "x.log", "--battle", "1,2,3"}, "fuseclash: --replay works only with --autoplay\n"},
         {{"--headless", "--record", "x.log"}, "fuseclash: --record works only with --autoplay or in the window\n"},
         {{"--autoplay", "--record", ""}, "fuseclash: --record \"\": expected a file name\n"},
-        {{"--screenshot", "/nonexistent/shot.png", "--frames", "3"}, "fuseclash: --screenshot /nonexistent/shot.png: folder /nonexistent does not exist\n"},
-        {{"--screenshot", "/etc/passwd/shot.png"}, "fuseclash: --screenshot /etc/passwd/shot.png: folder /etc/passwd does not exist\n"},
+        {{"--screenshot", "/nonexistent/shot.png", "--frames", "3"},
+         "fuseclash: --screenshot /nonexistent/shot.png: folder /nonexistent does not exist\n"},
+        {{"--screenshot", "/etc/passwd/shot.png"},
+         "fuseclash: --screenshot /etc/passwd/shot.png: folder /etc/passwd does not exist\n"},
         {{"--screenshot", "/tmp"}, "fuseclash: --screenshot /tmp: is a folder, expected a file name\n"},
         {{"--headless", "--screenshot", "shot.png"}, "fuseclash: --screenshot needs the window, not --headless\n"},
-        {{"--autoplay", "--record", "/nonexistent/x.log"}, "fuseclash: --record /nonexistent/x.log: folder /nonexistent does not exist\n"},
+        {{"--autoplay", "--record", "/nonexistent/x.log"},
+         "fuseclash: --record /nonexistent/x.log: folder /nonexistent does not exist\n"},
         {{"--autoplay", "--skill", "1.5"}, "fuseclash: --skill 1.5: expected a number 0..1\n"},
         {{"--autoplay", "--skill", "nan"}, "fuseclash: --skill nan: expected a number 0..1\n"},
         {{"--autoplay", "--skill", "0.5x"}, "fuseclash: --skill 0.5x: expected a number 0..1\n"},
         {{"--skill", "0.5"}, "fuseclash: --skill works only with --autoplay\n"},
         {{"--stats"}, "fuseclash: --stats works only with --autoplay\n"},
-        {{"--monkey", "--autoplay"}, "fuseclash: --monkey plays on its own: it takes no --autoplay, --record, --replay or --screenshot\n"},
+        {{"--monkey", "--autoplay"},
+         "fuseclash: --monkey plays on its own: it takes no --autoplay, --record, --replay or --screenshot\n"},
     };
     for (const Row& row : rows) {
         std::string shown;
@@ -91,11 +100,14 @@ TEST(Options, ReplayTakesTheRecordedGameAndRefusesFlagsThatContradictIt) {
     } rows[] = {
         {{"--autoplay", "--replay", "r.log"}, ""},
         {{"--autoplay", "--replay", "r.log", "--seed", "9", "--battle", "4,5,6,7", "--games", "2", "--shuffle-updates",
-          "--ads", "fill"}, ""},
+          "--ads", "fill"},
+         ""},
         {{"--autoplay", "--replay", "r.log", "--seed", "1"}, "--seed 1 contradicts r.log, recorded with seed 9"},
-        {{"--autoplay", "--replay", "r.log", "--battle", "4,5,6"}, "--battle 4,5,6 contradicts r.log, recorded with battle 4,5,6,7"},
+        {{"--autoplay", "--replay", "r.log", "--battle", "4,5,6"},
+         "--battle 4,5,6 contradicts r.log, recorded with battle 4,5,6,7"},
         {{"--autoplay", "--replay", "r.log", "--games", "1"}, "--games 1 contradicts r.log, recorded with games 2"},
-        {{"--autoplay", "--replay", "r.log", "--ads", "error"}, "--ads error contradicts r.log, recorded with ads fill"},
+        {{"--autoplay", "--replay", "r.log", "--ads", "error"},
+         "--ads error contradicts r.log, recorded with ads fill"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.args.size());

@@ -23,8 +23,8 @@ protected:
 // Plays a game as the window does (adverts wait for the player to close them), a person's
 // presses standing in as the autoplayer's; returns the summary lines and the saved log.
 std::pair<std::string, std::string> playInTheWindow(const frontend::Options& o) {
-    auto world = frontend::makeGameWorld(o.seed, o.shuffleUpdates, frontend::adNetworkModeOf(o), true,
-                                          frontend::servicesOf(o));
+    auto world =
+        frontend::makeGameWorld(o.seed, o.shuffleUpdates, frontend::adNetworkModeOf(o), true, frontend::servicesOf(o));
     content::requestBattle(*world, o.battle);
     frontend::PlayerRun run(o, *world);
     frontend::Autoplayer person(o.seed);
@@ -41,7 +41,7 @@ std::pair<std::string, std::string> playInTheWindow(const frontend::Options& o) 
     }
     return {lines.value_or("no end"), run.logText()};
 }
-}  // namespace
+}   // namespace
 
 TEST_F(PlayerRun, SavedRunReplaysHeadlessToTheSameSummary) {
     struct Row {

@@ -20,7 +20,7 @@ bool sameEvents(const frontend::InputLog& a, const frontend::InputLog& b, int ga
     return true;
 }
 
-}  // namespace
+}   // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);

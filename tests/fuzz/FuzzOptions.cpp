@@ -29,8 +29,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // only a request for help (-h, also among grouped short flags, or --help) may end
         // without options and without an error
         bool asked = false;
-        for (const auto& a : args) asked = asked || a.starts_with("-h") || a.starts_with("--help") ||
-                                           (a.size() > 1 && a[0] == '-' && a[1] != '-' && a.find('h') != std::string::npos);
+        for (const auto& a : args)
+            asked = asked || a.starts_with("-h") || a.starts_with("--help") ||
+                    (a.size() > 1 && a[0] == '-' && a[1] != '-' && a.find('h') != std::string::npos);
         if (!asked) std::abort();
     }
     if (result.options) {

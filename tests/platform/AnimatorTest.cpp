@@ -58,7 +58,7 @@ protected:
     }
 };
 
-}  // namespace
+}   // namespace
 
 TEST_F(Animator, MomentsFireOnceInClipOrderEvenInOneLongFrame) {
     auto& a = make();

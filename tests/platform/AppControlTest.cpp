@@ -16,7 +16,7 @@ struct Fresh {
         Log::clearCaptured();
     }
 };
-}  // namespace
+}   // namespace
 
 TEST(AppControl, QuitSetsTheFlagUntilReset) {
     Fresh fresh;
@@ -110,4 +110,4 @@ TEST(AppControl, LaunchProgramStartsWithoutAShell) {
     EXPECT_FALSE(AppControl::launchProgram({}));
 }
 
-}  // namespace fc
+}   // namespace fc

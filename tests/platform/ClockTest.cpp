@@ -48,4 +48,4 @@ TEST(Clock, DatesOffTheCalendarAreRefusedAndChangeNothing) {
     }
 }
 
-}  // namespace fc
+}   // namespace fc

@@ -14,7 +14,7 @@ DeploymentSettings::Lookup lookupIn(const std::map<std::string, std::string>& va
         return it == vars.end() ? nullptr : it->second.c_str();
     };
 }
-}  // namespace
+}   // namespace
 
 TEST(DeploymentSettings, VariablesOverrideTheDefaults) {
     const std::map<std::string, std::string> vars = {
@@ -66,4 +66,4 @@ TEST(DeploymentSettings, BadValuesAreReportedAndTheDefaultKept) {
     Log::clearCaptured();
 }
 
-}  // namespace fc
+}   // namespace fc

@@ -28,4 +28,4 @@ TEST(MemoryStore, FailedWritesKeepTheStoredValues) {
     EXPECT_FALSE(store.hasKey("other"));
 }
 
-}  // namespace fc
+}   // namespace fc

@@ -37,4 +37,4 @@ TEST(TakeRequest, TheFirstOfSeveralWatchersTakesIt) {
     EXPECT_EQ(actedOn, 1);
 }
 
-}  // namespace
+}   // namespace

@@ -44,7 +44,7 @@ protected:
     }
 };
 
-}  // namespace
+}   // namespace
 
 TEST_F(Sequence, FirstStepRunsInsideTheStartingCall) {
     auto& s = make();
@@ -58,7 +58,7 @@ TEST_F(Sequence, WaitsInScaledTimeAndThenFramesAndEndOfFrame) {
     s.startSequence(s.timed());
     frames(29);   // 0.967 s
     EXPECT_EQ(s.log.size(), 1u);
-    frames(1);    // 1.0 s
+    frames(1);   // 1.0 s
     ASSERT_EQ(s.log.size(), 2u);
     EXPECT_EQ(s.log[1], "after1s@30");
     frames(1);

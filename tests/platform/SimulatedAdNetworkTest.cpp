@@ -36,7 +36,9 @@ struct Recorder {
         e.failedToLoad = [this, who](const std::string& m) { add(who + " failed: " + m); };
         e.opened = note(who + " opened");
         e.started = note(who + " started");
-        e.rewarded = [this, who](const AdReward& r) { add(who + " rewarded " + r.type + " " + std::to_string(int(r.amount))); };
+        e.rewarded = [this, who](const AdReward& r) {
+            add(who + " rewarded " + r.type + " " + std::to_string(int(r.amount)));
+        };
         e.closed = note(who + " closed");
         e.leftApplication = note(who + " left");
         return e;
@@ -51,7 +53,7 @@ struct Recorder {
 
 using Words = std::vector<std::string>;
 
-}  // namespace
+}   // namespace
 
 TEST(SimulatedAdNetwork, EventsArriveOnlyThroughDeliveryOnTheCallingThread) {
     SimulatedAdNetwork network;
@@ -73,8 +75,8 @@ TEST(SimulatedAdNetwork, LoadDelayCountsFrames) {
     slow.loadDelayFrames = 2;
     SimulatedAdNetwork network(slow);
     Recorder rec;
-    BannerView view = network.createBannerView("unit", network.adaptiveBannerSize(720, AdOrientation::Portrait),
-                                               AdPosition::Bottom);
+    BannerView view =
+        network.createBannerView("unit", network.adaptiveBannerSize(720, AdOrientation::Portrait), AdPosition::Bottom);
     network.addBannerListener(view, rec.adEvents("banner"));
     network.loadBanner(view, AdRequest{"SIMULATOR"});
     EXPECT_TRUE(rec.frame(network).empty());
@@ -308,8 +310,9 @@ TEST(SimulatedAdNetwork, AdvertClosedByThePlayerStaysUpUntilClosedAndPaysOnlyAtI
         EXPECT_EQ(network.shownAdvert().kind, ShownAdvertKind::None) << "gone from the screen at once";
         for (int f = 0; f < 6; ++f)
             for (auto& w : rec.frame(network)) heard.push_back(w);
-        const Words expected = row.rewarded ? Words{"video opened", "video started", "video rewarded coins 10", "video closed"}
-                                            : Words{"video opened", "video started", "video closed"};
+        const Words expected = row.rewarded
+                                   ? Words{"video opened", "video started", "video rewarded coins 10", "video closed"}
+                                   : Words{"video opened", "video started", "video closed"};
         EXPECT_EQ(heard, expected);
     }
 }
@@ -323,8 +326,8 @@ TEST(SimulatedAdNetwork, FaultyNetworkCanReportOneRewardTwice) {
     network.loadRewardedVideo({}, "v");
     rec.frame(network);
     network.showRewardedVideo();
-    EXPECT_EQ(rec.frame(network),
-              (Words{"video opened", "video started", "video rewarded coins 10", "video rewarded coins 10", "video closed"}));
+    EXPECT_EQ(rec.frame(network), (Words{"video opened", "video started", "video rewarded coins 10",
+                                         "video rewarded coins 10", "video closed"}));
 }
 
-}  // namespace fc
+}   // namespace fc

@@ -35,7 +35,7 @@ struct LogCapture {
     }
 };
 
-}  // namespace
+}   // namespace
 
 TEST(SqliteStore, ValueIsKeptAcrossCloseAndReopen) {
     test::TempFolder folder;
@@ -145,4 +145,4 @@ TEST(SqliteStore, NoDataFolderGivesAnUnavailableStore) {
     EXPECT_FALSE(store.setString("save", "x"));
 }
 
-}  // namespace fc
+}   // namespace fc

@@ -60,7 +60,7 @@ public:
 
 class World : public WorldTest {};
 
-}  // namespace
+}   // namespace
 
 TEST_F(World, LifecycleCallsComeInOrder) {
     gCalls.clear();
@@ -72,7 +72,8 @@ TEST_F(World, LifecycleCallsComeInOrder) {
     frames(1);
     o.destroy();
     frames(1);
-    const std::vector<std::string> expected{"r:created", "r:active", "r:first", "r:update", "r:after", "r:inactive", "r:destroyed"};
+    const std::vector<std::string> expected{"r:created", "r:active",   "r:first",    "r:update",
+                                            "r:after",   "r:inactive", "r:destroyed"};
     EXPECT_EQ(gCalls, expected);
 }
 

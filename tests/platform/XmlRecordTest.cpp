@@ -26,7 +26,7 @@ struct MixedRecord {
     bool operator==(const MixedRecord&) const = default;
 };
 
-}  // namespace
+}   // namespace
 
 TEST(XmlRecord, RoundTripKeepsEveryFieldExactly) {
     const MixedRecord rows[] = {
@@ -73,16 +73,22 @@ TEST(XmlRecord, BadInputFailsWithOneLineAndLeavesTheRecordAlone) {
         {"empty", "", "SaveState: not readable XML"},
         {"not xml", "charOpen=11", "SaveState: not readable XML"},
         {"unclosed", "<SaveState><charOpen>11</charOpen>", "SaveState: not readable XML"},
-        {"wrong root", "<Save><charOpen>11</charOpen></Save>", "SaveState: root element is 'Save', expected 'SaveState'"},
-        {"two roots", "<SaveState><charOpen>1</charOpen></SaveState><SaveState/>", "SaveState: expected one root element, found 2"},
+        {"wrong root", "<Save><charOpen>11</charOpen></Save>",
+         "SaveState: root element is 'Save', expected 'SaveState'"},
+        {"two roots", "<SaveState><charOpen>1</charOpen></SaveState><SaveState/>",
+         "SaveState: expected one root element, found 2"},
         {"missing field", "<SaveState><charopen>11</charopen></SaveState>", "SaveState: charOpen is missing"},
-        {"not a number", "<SaveState><charOpen>eleven</charOpen></SaveState>", "SaveState: charOpen is 'eleven', expected a whole number"},
-        {"fraction", "<SaveState><charOpen>1.5</charOpen></SaveState>", "SaveState: charOpen is '1.5', expected a whole number"},
-        {"too big", "<SaveState><charOpen>2147483648</charOpen></SaveState>", "SaveState: charOpen is '2147483648', expected"},
+        {"not a number", "<SaveState><charOpen>eleven</charOpen></SaveState>",
+         "SaveState: charOpen is 'eleven', expected a whole number"},
+        {"fraction", "<SaveState><charOpen>1.5</charOpen></SaveState>",
+         "SaveState: charOpen is '1.5', expected a whole number"},
+        {"too big", "<SaveState><charOpen>2147483648</charOpen></SaveState>",
+         "SaveState: charOpen is '2147483648', expected"},
         {"empty value", "<SaveState><charOpen/></SaveState>", "SaveState: charOpen is '', expected"},
         {"two signs", "<SaveState><charOpen>+-3</charOpen></SaveState>", "SaveState: charOpen is '+-3', expected"},
         {"trailing junk", "<SaveState><charOpen>11x</charOpen></SaveState>", "SaveState: charOpen is '11x', expected"},
-        {"nested element", "<SaveState><charOpen><b>1</b></charOpen></SaveState>", "SaveState: charOpen holds an element"},
+        {"nested element", "<SaveState><charOpen><b>1</b></charOpen></SaveState>",
+         "SaveState: charOpen holds an element"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -98,8 +104,9 @@ TEST(XmlRecord, BadInputFailsWithOneLineAndLeavesTheRecordAlone) {
 TEST(XmlRecord, LaterFieldFailureLeavesEarlierFieldsUnchanged) {
     MixedRecord record{5, 2.0f, true, "before"};
     const MixedRecord before = record;
-    XmlReadResult result = readXml(
-        "<MixedRecord><count>9</count><speed>nan</speed><enabled>false</enabled><label>x</label></MixedRecord>", record);
+    XmlReadResult result =
+        readXml("<MixedRecord><count>9</count><speed>nan</speed><enabled>false</enabled><label>x</label></MixedRecord>",
+                record);
     EXPECT_FALSE(result);
     EXPECT_EQ(result.error(), "MixedRecord: speed is 'nan', expected a finite number");
     EXPECT_EQ(record, before);
@@ -117,9 +124,10 @@ TEST(XmlRecord, AcceptsSignsAndBothBooleanSpellings) {
         std::string t = row.text;
         auto bar = t.find('|');
         MixedRecord record;
-        XmlReadResult result = readXml("<MixedRecord><count>" + t.substr(0, bar) + "</count><speed>1e2</speed><enabled>" +
-                                           t.substr(bar + 1) + "</enabled><label/></MixedRecord>",
-                                       record);
+        XmlReadResult result =
+            readXml("<MixedRecord><count>" + t.substr(0, bar) + "</count><speed>1e2</speed><enabled>" +
+                        t.substr(bar + 1) + "</enabled><label/></MixedRecord>",
+                    record);
         ASSERT_TRUE(result) << result.error();
         EXPECT_EQ(record.count, row.count);
         EXPECT_EQ(record.enabled, row.enabled);
@@ -127,4 +135,4 @@ TEST(XmlRecord, AcceptsSignsAndBothBooleanSpellings) {
     }
 }
 
-}  // namespace fc
+}   // namespace fc

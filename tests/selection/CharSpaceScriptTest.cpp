@@ -150,4 +150,4 @@ TEST_F(CharSpaceScript, SetsTheFrameRateBackToThirtyOnEveryActivation) {
     EXPECT_EQ(world->targetFrameRate(), 30);
 }
 
-}  // namespace selection_test
+}   // namespace selection_test

@@ -33,13 +33,16 @@ struct MissionRow {
     const char* stage;
     int bonus;
 };
-}  // namespace
+}   // namespace
 
 TEST_F(EnemySelectionScript, EveryMissionSpawnsItsEnemiesAndStageWithItsCountAndBonus) {
     const MissionRow rows[] = {
-        {1, 1, "Char1", "", "StageArena", 0},          {1, 2, "Char3", "", "StageRooftop", 1},
-        {1, 3, "Char6", "Char7", "StageVolcano", 2},   {2, 1, "DogBotPlusChar", "", "StageRooftop", 2},
-        {2, 2, "Char4", "Char5", "StageArena", 3},     {2, 3, "GundartPlusChar", "", "StageVolcano", 2},
+        {1, 1, "Char1", "", "StageArena", 0},
+        {1, 2, "Char3", "", "StageRooftop", 1},
+        {1, 3, "Char6", "Char7", "StageVolcano", 2},
+        {2, 1, "DogBotPlusChar", "", "StageRooftop", 2},
+        {2, 2, "Char4", "Char5", "StageArena", 3},
+        {2, 3, "GundartPlusChar", "", "StageVolcano", 2},
         {3, 1, "BlackFireJackChar", "", "StageArena", 3},
         {3, 2, "hellManPlusChar", "IronJetPlusChar", "StageRooftop", 4},
         {3, 3, "PrimeDogBotChar", "", "StageVolcano", 5},
@@ -108,4 +111,4 @@ TEST_F(EnemySelectionScript, MissionChoiceAsksForTheIntro) {
     EXPECT_FALSE(shown("healthBAR"));
 }
 
-}  // namespace selection_test
+}   // namespace selection_test

@@ -4,6 +4,7 @@
 
 #include "TestWorld.h"
 #include "battle/CharStatusScript.h"
+#include "battle/PlayerScript.h"
 #include "content/Scene.h"
 #include "platform/Templates.h"
 #include "platform/World.h"
@@ -15,7 +16,6 @@
 #include "selection/PlusSpawner.h"
 #include "selection/SelectionCamScript.h"
 #include "staging/SpawnerB.h"
-#include "battle/PlayerScript.h"
 
 namespace selection_test {
 
@@ -42,7 +42,7 @@ protected:
 };
 class MainDummySpawner : public DummyStage {};
 class PartnerDummySpawner : public DummyStage {};
-}  // namespace
+}   // namespace
 
 TEST_F(MainDummySpawner, MainDummyComesOneAndAHalfSecondsAfterItsRequest) {
     ::MainDummySpawner::spawningMainChar = true;
@@ -153,4 +153,4 @@ TEST(PlusSignTransform, RisesToItsTargetAndGoes) {
     EXPECT_EQ(spawnerObject.children().size(), 0u) << "gone about half a second later";
 }
 
-}  // namespace selection_test
+}   // namespace selection_test

@@ -3,18 +3,18 @@
 
 #include "SelectionScreens.h"
 #include "app/PauseScript.h"
-#include "viewer/ViewerStageSpawner.h"
 #include "content/CharacterStats.h"
 #include "selection/CharSpaceScript.h"
 #include "selection/MainDummySpawner.h"
 #include "selection/SelectionCamScript.h"
+#include "viewer/ViewerStageSpawner.h"
 
 namespace selection_test {
 
 namespace {
 class MainSelectionScript : public SelectionScreens {};
 std::string card(int pick) { return "card:" + std::string(content::characterStats(pick).displayName); }
-}  // namespace
+}   // namespace
 
 TEST_F(MainSelectionScript, DrawnValuesMapToBaseHeroes) {
     const int expected[19] = {0, 1, 2, 3, 4, 5, 6, 7, 1, 2, 3, 4, 5, 6, 1, 2, 3, 4, 5};
@@ -44,7 +44,8 @@ TEST_F(MainSelectionScript, StoppedDrawSlowsForAboutTwoSecondsAndSettlesOnTheCar
     EXPECT_GT(seconds, 1.6f) << "the draw slows for about 2 s";
     EXPECT_LT(seconds, 2.4f);
     EXPECT_GE(flips, 5) << "it visibly flips while slowing";
-    ASSERT_TRUE(runUntil([] { return ::MainDummySpawner::spawningMainChar || SelectionCamScript::mainCharSpawned; }, 10));
+    ASSERT_TRUE(
+        runUntil([] { return ::MainDummySpawner::spawningMainChar || SelectionCamScript::mainCharSpawned; }, 10));
     const int pick = CharSpaceScript::charPickNumber;
     EXPECT_GE(pick, 1);
     EXPECT_LE(pick, 7);
@@ -126,4 +127,4 @@ TEST_F(MainSelectionScript, MenuReturnResetsThePick) {
     EXPECT_TRUE(flipped) << "the cards flip fast again";
 }
 
-}  // namespace selection_test
+}   // namespace selection_test

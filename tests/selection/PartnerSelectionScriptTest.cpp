@@ -23,11 +23,12 @@ protected:
     bool pressable(std::string_view name) { return object(name).getComponent<fc::Button>()->interactable; }
 };
 std::string card(int pick) { return "card:" + std::string(content::characterStats(pick).displayName); }
-}  // namespace
+}   // namespace
 
 TEST_F(PartnerSelectionScript, DrawnValuesMapToPartners) {
     const int expected[23] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 1, 1, 2, 3, 4, 5, 6, 3, 2, 4, 5, 6, 9, 9};
-    for (int v = 0; v <= 22; ++v) EXPECT_EQ(::PartnerSelectionScript::partnerOfDrawnValue(v), expected[v]) << "value " << v;
+    for (int v = 0; v <= 22; ++v)
+        EXPECT_EQ(::PartnerSelectionScript::partnerOfDrawnValue(v), expected[v]) << "value " << v;
 }
 
 TEST_F(PartnerSelectionScript, SettledCardsCanBeTakenAndTheTakenPartnerIsAskedFor) {
@@ -135,4 +136,4 @@ TEST_F(PartnerSelectionScript, MissionButtonHandsThePairToTheBattleSpawners) {
     EXPECT_EQ(partnerBox.children()[0]->name, content::characterStats(8).templateName);
 }
 
-}  // namespace selection_test
+}   // namespace selection_test

@@ -82,7 +82,6 @@ protected:
     Hub* hub = nullptr;
 };
 
-
 // ---- the fusion calculation ----
 
 TEST_F(SelectionCamScript, EveryPairFusesAsTheRecipesSay) {
@@ -90,7 +89,8 @@ TEST_F(SelectionCamScript, EveryPairFusesAsTheRecipesSay) {
     for (const bool upgradable : {true, false})
         for (int main = 1; main <= Roster::kLastPick; ++main)
             for (int partner = 0; partner <= Roster::kUpgradePartnerPick; ++partner) {
-                SCOPED_TRACE(std::to_string(main) + " + " + std::to_string(partner) + (upgradable ? " upgradable" : ""));
+                SCOPED_TRACE(std::to_string(main) + " + " + std::to_string(partner) +
+                             (upgradable ? " upgradable" : ""));
                 EXPECT_EQ(Hub::fusionOf(main, partner, upgradable), Roster::fusionResult(main, partner, upgradable));
             }
     struct Row {
@@ -152,18 +152,22 @@ TEST_F(SelectionCamScript, AcceptedFusionGlowsMergesUnlocksAndPutsTheFusedHeroIn
     EXPECT_EQ(CharSpaceScript::charPickNumber, 11);
     EXPECT_LT(hub->glowBrightness(), 0.3f);
     frames(2);
-    EXPECT_EQ(object("MainDummySpot").children().front()->getComponent<PlayerScript>()->Rend->material, Hub::lightMat.get())
+    EXPECT_EQ(object("MainDummySpot").children().front()->getComponent<PlayerScript>()->Rend->material,
+              Hub::lightMat.get())
         << "the dummies take the glow";
     // the merge ends in the burst: both dummies go, the unlock is written on the next frame
     ASSERT_TRUE(runUntil([&] { return !hub->isMerging(); }, 2 * kFrames));
     EXPECT_TRUE(OpenedCharScript::OpenChar3);
     EXPECT_TRUE(shown("GalleryNotif"));
     bool savedBeforeTheFusedHero = false;
-    ASSERT_TRUE(runUntil([&] {
-        if (standing("MainDummySpot") == nameOf(11)) return true;
-        savedBeforeTheFusedHero = recordHas(3);
-        return false;
-    }, 4 * kFrames)) << "the fused dummy stands in the main hero's place";
+    ASSERT_TRUE(runUntil(
+        [&] {
+            if (standing("MainDummySpot") == nameOf(11)) return true;
+            savedBeforeTheFusedHero = recordHas(3);
+            return false;
+        },
+        4 * kFrames))
+        << "the fused dummy stands in the main hero's place";
     EXPECT_TRUE(savedBeforeTheFusedHero);
     EXPECT_GE(hub->glowBrightness(), 1.0f);
     EXPECT_FLOAT_EQ(Hub::lightMat.get()->getFloat(Hub::kGlowProperty), hub->glowBrightness());
@@ -249,7 +253,8 @@ TEST_F(SelectionCamScript, NewPickDuringTheMergeCancelsTheFusedHero) {
     EXPECT_FALSE(MainDummySpawner::unInteruptedFusion);
     EXPECT_TRUE(shown("ScreentTextImageA"));
     EXPECT_FALSE(shown("StatBox1"));
-    EXPECT_LT(fc::distance(object("Container1").transform().position(), object("MiddleSection").transform().position()), 1e-4f);
+    EXPECT_LT(fc::distance(object("Container1").transform().position(), object("MiddleSection").transform().position()),
+              1e-4f);
     frames(4 * kFrames);
     EXPECT_EQ(standing("MainDummySpot"), "") << "no fused dummy after a new pick";
     EXPECT_FALSE(Hub::mainCharSpawned);
@@ -294,12 +299,14 @@ TEST_F(SelectionCamScript, GalleryOpensOverTheHubAndClosesBackToIt) {
     frames(1);
     EXPECT_TRUE(object("ViewerCam").activeSelf());
     EXPECT_FALSE(hub->ThisCam->isEnabled());
-    for (const char* hidden : {"ViewerButton", "MapButton", "UpdateButton", "SelectionCanvas2"}) EXPECT_FALSE(shown(hidden)) << hidden;
+    for (const char* hidden : {"ViewerButton", "MapButton", "UpdateButton", "SelectionCanvas2"})
+        EXPECT_FALSE(shown(hidden)) << hidden;
     Hub::DeactivateViewer = true;
     frames(3);
     EXPECT_FALSE(object("ViewerCam").activeSelf());
     EXPECT_TRUE(hub->ThisCam->isEnabled());
-    for (const char* back : {"ViewerButton", "MapButton", "SelectionCanvas2", "SelectionCanvas"}) EXPECT_TRUE(shown(back)) << back;
+    for (const char* back : {"ViewerButton", "MapButton", "SelectionCanvas2", "SelectionCanvas"})
+        EXPECT_TRUE(shown(back)) << back;
 }
 
 TEST_F(SelectionCamScript, StoreButtonOpensOnlyAWebAddress) {
@@ -352,4 +359,4 @@ TEST_F(SelectionCamScript, FusionUnlockedInOneLaunchIsStillUnlockedInTheNext) {
     EXPECT_TRUE(recordHas(13));
 }
 
-}  // namespace hubtest
+}   // namespace hubtest

@@ -61,12 +61,11 @@ protected:
     Box* stat = nullptr;
 };
 
-
 TEST_F(StatBox, FillsRiseToTheNextWholeEighth) {
     struct Row {
         float fill, shown;
     };
-    const Row rows[] = {{0, 0},         {0.001f, 0.125f}, {0.125f, 0.125f}, {0.126f, 0.25f}, {0.5f, 0.5f},
+    const Row rows[] = {{0, 0},           {0.001f, 0.125f}, {0.125f, 0.125f}, {0.126f, 0.25f}, {0.5f, 0.5f},
                         {0.501f, 0.625f}, {0.875f, 0.875f}, {0.99f, 1},       {1, 1},          {3.2f, 1}};
     for (const Row& r : rows) {
         SCOPED_TRACE(r.fill);
@@ -146,7 +145,7 @@ TEST_F(StatBox, HidesItselfWhileTheMenuReturnAsksAndClearsTheRequest) {
     EXPECT_FALSE(Box::DisableStat);
 }
 
-}  // namespace statboxtest
+}   // namespace statboxtest
 
 // ---- the battle overlays' slow motion ----
 
@@ -156,8 +155,9 @@ class SlowMotion : public WorldTest {
 protected:
     void SetUp() override {
         WorldTest::SetUp();
-        for (auto [name, field] : {std::pair{"Hero", &PlayerTurnScript::mainAnim}, std::pair{"Partner", &PlayerTurnScript::partnerAnim},
-                                   std::pair{"Enemy", &PlayerTurnScript::enemyAnim}})
+        for (auto [name, field] :
+             {std::pair{"Hero", &PlayerTurnScript::mainAnim}, std::pair{"Partner", &PlayerTurnScript::partnerAnim},
+              std::pair{"Enemy", &PlayerTurnScript::enemyAnim}})
             *field = &world->createObject(name).addComponent<fc::Animator>();
         overlay = &world->createObject("Overlay");
         overlay->setActive(false);
@@ -199,4 +199,4 @@ TEST_F(SlowerAnim2, EnemyStandsStillAndHiddenWhileTheTeamMovesAtHalfSpeed) {
     expectNoContentFaults();
 }
 
-}  // namespace slowtest
+}   // namespace slowtest

@@ -6,10 +6,10 @@
 #include "SpecialMembersFixture.h"
 #include "battle/CombinationAttack.h"
 #include "battle/XTEMP.h"
+#include "effects/AuraScript.h"
 #include "selection/MainCharLocator.h"
 #include "specials/AssistSpecialScript.h"
 #include "specials/BliantAddesSpecial.h"
-#include "effects/AuraScript.h"
 #include "staging/CameraControl.h"
 
 namespace members_test {
@@ -102,4 +102,4 @@ TEST_F(BliantAddesSpecial, SpawnsAndRemovesItsTwoExtraAuras) {
     expectNoContentFaults();
 }
 
-}  // namespace members_test
+}   // namespace members_test

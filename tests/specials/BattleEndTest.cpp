@@ -19,8 +19,8 @@ constexpr int kAfterEndFrames = 30 * 6;    // watched after the end is declared
 
 // What the special moves and the health bars did during one battle, frame by frame.
 struct BattleWatch {
-    bool finishingMove = false;        // the finishing move was declared
-    bool heroSpecialFelledLast = false;  // a main-hero special brought the last enemy down
+    bool finishingMove = false;           // the finishing move was declared
+    bool heroSpecialFelledLast = false;   // a main-hero special brought the last enemy down
     bool enemySpecialPlayed = false;
     bool lethalEnemySpecial = false;   // an enemy special hit with the player's fall predicted
     bool enemyChanged = false;         // a different character stood in the enemy's container
@@ -91,7 +91,7 @@ frontend::AutoplaySkill steadyPlayer() {
     return skill;
 }
 
-}  // namespace
+}   // namespace
 
 // A strong pair against the weakest enemy: the finishing move, then the main hero's special,
 // brings the last enemy down; its fall is shown and the win screen comes up.
@@ -155,7 +155,8 @@ TEST_F(SpecialScript, DoubleSpecialDamagesTheEnemyOnceAtTheMainHerosHit) {
             partnerSpecials++;
             healthAtPartnerSpecial = HealthBarScript::eCurrentHealth;
         }
-        if (p == "Special" && HealthBarScript::eCurrentHealth != healthAtPartnerSpecial) damagedDuringPartnerSpecial = true;
+        if (p == "Special" && HealthBarScript::eCurrentHealth != healthAtPartnerSpecial)
+            damagedDuringPartnerSpecial = true;
         if (partnerState == "Special" && p != "Special") sincePartnerEnd = 0;
         if (sincePartnerEnd >= 0) {
             if (h == "Special" && heroState != "Special") {
@@ -209,4 +210,4 @@ TEST_F(SpecialScript, LethalEnemySpecialEndsInDefeat) {
     expectNoContentFaults();
 }
 
-}  // namespace specials_test
+}   // namespace specials_test

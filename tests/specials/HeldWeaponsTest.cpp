@@ -39,7 +39,8 @@ TEST_F(GunSword, HeldWeaponsGoWhenTheirFlagsSay) {
     const Row rows[] = {
         {"sword", [](fc::GameObject& o) { o.addComponent<::GunSword>(); },
          [] { GunDartSpecialScript::swordDestroy = false; }, [] { GunDartSpecialScript::swordDestroy = true; }, 1},
-        {"blaster", [](fc::GameObject& o) {
+        {"blaster",
+         [](fc::GameObject& o) {
              auto& b = o.addComponent<::GunBlaster>();
              b.RayPlace = &o.world().createObject("ray", &o);
              b.BeamPlace = &o.world().createObject("beam", &o);
@@ -47,8 +48,8 @@ TEST_F(GunSword, HeldWeaponsGoWhenTheirFlagsSay) {
          [] { GunDartSpecialScript::blasterDestroy = false; }, [] { GunDartSpecialScript::blasterDestroy = true; }, 1},
         {"bazooka", [](fc::GameObject& o) { o.addComponent<::BazookaScript>(); },
          [] { GoreSpecialScript::weaponOn = true; }, [] { GoreSpecialScript::weaponOn = false; }, 5},
-        {"fire hand", [](fc::GameObject& o) { o.addComponent<FireHandScript>(); },
-         [] { FJSpecial::fireTime = true; }, [] { FJSpecial::fireTime = false; }, 5},
+        {"fire hand", [](fc::GameObject& o) { o.addComponent<FireHandScript>(); }, [] { FJSpecial::fireTime = true; },
+         [] { FJSpecial::fireTime = false; }, 5},
         {"sphere projectile", [](fc::GameObject& o) { o.addComponent<ThanksProjectile>(); },
          [] { ThanksSpecialScript::DestroySpecialProjectile = false; },
          [] { ThanksSpecialScript::DestroySpecialProjectile = true; }, 5},
@@ -96,7 +97,9 @@ TEST_F(GunSword, BlasterShowsItsRayAndBeamExactlyWhileAsked) {
 }
 
 TEST_F(BazookaScript, FiresOneRocketPerRequestEvenAsItGoes) {
-    fc::Templates::add("TestRocket", [](fc::World& w, fc::GameObject* p) -> fc::GameObject& { return w.createObject("TestRocket", p); });
+    fc::Templates::add("TestRocket", [](fc::World& w, fc::GameObject* p) -> fc::GameObject& {
+        return w.createObject("TestRocket", p);
+    });
     GoreSpecialScript::weaponOn = true;
     auto& o = world->createObject("bazooka", hand);
     auto& gun = o.addComponent<::BazookaScript>();
@@ -116,4 +119,4 @@ TEST_F(BazookaScript, FiresOneRocketPerRequestEvenAsItGoes) {
     expectNoContentFaults();
 }
 
-}  // namespace weapons_test
+}   // namespace weapons_test

@@ -169,4 +169,4 @@ TEST_F(NewGenProjectile, GrowsShowsItsViewerAndCrawlsInSlowMode) {
     EXPECT_GT(after, before * 0.85f) << "crawling";
 }
 
-}  // namespace flight_test
+}   // namespace flight_test

@@ -57,4 +57,4 @@ protected:
     static ::SpecialMove& moveOf(fc::GameObject& character) { return *character.getComponent<::SpecialMove>(); }
 };
 
-}  // namespace members_test
+}   // namespace members_test

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "SpecialMembersFixture.h"
+#include "app/SoundManager.h"
 #include "battle/PlayerStat.h"
 #include "content/SpecialMoments.h"
 #include "platform/Log.h"
@@ -14,7 +15,6 @@
 #include "specials/InsectBotSpecial.h"
 #include "specials/ParkerSpecialScript.h"
 #include "specials/PrimeSpecial.h"
-#include "app/SoundManager.h"
 
 namespace members_test {
 
@@ -49,7 +49,8 @@ TEST_F(SpecialMove, EveryMemberHandsBackByRole) {
             auto* own = c.getComponent<fc::Animator>();
             own->play("Taunt");
             call(c, "SpecialEnd");
-            const bool enemyEnd = role == 3 || (role == 4 && member != SpecialMember::Plain && member != SpecialMember::Gore);
+            const bool enemyEnd =
+                role == 3 || (role == 4 && member != SpecialMember::Plain && member != SpecialMember::Gore);
             EXPECT_EQ(PT::prepareEnemyAttack, role == 1);
             EXPECT_EQ(PlayerScript::destroyPartner, role == 2);
             EXPECT_EQ(HB::YouLosing, enemyEnd);
@@ -131,10 +132,14 @@ TEST_F(SpecialMove, TimedWindowsCloseOnTime) {
     const Row rows[] = {
         {"planes go for three frame ends", 4, "DestroyPlanesNow",
          [](fc::GameObject& c) { return c.getComponent<ParkerSpecialScript>()->DestroyPlanes; }, 3},
-        {"insect auras go for 0.1 s", 32, "AuraOff", [](fc::GameObject&) { return InsectBotSpecial::destroyInsectAura.get(); }, 3},
-        {"prime swords go for 0.5 s", 24, "SwordOff", [](fc::GameObject&) { return PrimeSpecial::swordDestroy.get(); }, 15},
-        {"gunman sword goes for 0.5 s", 3, "SwordOff", [](fc::GameObject&) { return GunDartSpecialScript::swordDestroy.get(); }, 15},
-        {"gunman blasters go for 0.5 s", 3, "BlasterOff", [](fc::GameObject&) { return GunDartSpecialScript::blasterDestroy.get(); }, 15},
+        {"insect auras go for 0.1 s", 32, "AuraOff",
+         [](fc::GameObject&) { return InsectBotSpecial::destroyInsectAura.get(); }, 3},
+        {"prime swords go for 0.5 s", 24, "SwordOff", [](fc::GameObject&) { return PrimeSpecial::swordDestroy.get(); },
+         15},
+        {"gunman sword goes for 0.5 s", 3, "SwordOff",
+         [](fc::GameObject&) { return GunDartSpecialScript::swordDestroy.get(); }, 15},
+        {"gunman blasters go for 0.5 s", 3, "BlasterOff",
+         [](fc::GameObject&) { return GunDartSpecialScript::blasterDestroy.get(); }, 15},
         {"fire hands go for 0.3 s", 10, "FireOff2", [](fc::GameObject&) { return !FJSpecial::fireTime.get(); }, 9},
     };
     standTheOthers();
@@ -169,4 +174,4 @@ TEST_F(SpecialMove, RandomRoarRoarsOnlyOnADrawOfThree) {
     EXPECT_LT(roars, 90);
 }
 
-}  // namespace members_test
+}   // namespace members_test

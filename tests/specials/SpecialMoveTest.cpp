@@ -49,10 +49,10 @@ int showPieces(fc::World& w) {
 
 class EveryTemplate : public CapturedRun {};
 
-}  // namespace
+}   // namespace
 
 TEST_F(SpecialMove, EveryTemplatesSpecialHandsBackInEveryRole) {
-    world.reset();   // each row plays in a fresh game world of its own
+    world.reset();                           // each row plays in a fresh game world of its own
     constexpr int kSettleFrames = 30 * 12;   // the intro and the battle's start
     constexpr int kSpecialFrames = 30 * 9;   // the longest special at the slowest tempo, twice over
     constexpr int kAfterFrames = 30 * 4;     // effects that remove themselves have gone by then
@@ -60,7 +60,9 @@ TEST_F(SpecialMove, EveryTemplatesSpecialHandsBackInEveryRole) {
     for (int pick = 0; pick < content::kCharacterCount; ++pick) {
         for (Role role : roles) {
             const std::string name = content::characterStats(pick).templateName;
-            SCOPED_TRACE(name + (role == Role::MainHero ? " as main hero" : role == Role::Partner ? " as partner" : " as enemy"));
+            SCOPED_TRACE(name + (role == Role::MainHero  ? " as main hero"
+                                 : role == Role::Partner ? " as partner"
+                                                         : " as enemy"));
             EveryTemplate run;
             fc::Log::resetContentFaults();
             auto world = frontend::makeGameWorld(static_cast<std::uint64_t>(pick * 3 + 1), true);
@@ -70,7 +72,9 @@ TEST_F(SpecialMove, EveryTemplatesSpecialHandsBackInEveryRole) {
             const int enemy = role == Role::Enemy ? pick : 0;
             content::requestBattle(*world, {hero, partner, enemy});
             int f = 0;
-            for (; f < kSettleFrames && !(PT::Gamestarted && PT::mainAnim.get().get() && PT::partnerAnim.get().get() && PT::enemyAnim.get().get()); ++f)
+            for (; f < kSettleFrames && !(PT::Gamestarted && PT::mainAnim.get().get() && PT::partnerAnim.get().get() &&
+                                          PT::enemyAnim.get().get());
+                 ++f)
                 world->frame(1.0f / 30.0f);
             ASSERT_LT(f, kSettleFrames) << "the battle never started";
             world->frames(2);
@@ -79,7 +83,7 @@ TEST_F(SpecialMove, EveryTemplatesSpecialHandsBackInEveryRole) {
             HB::eCurrentHealth = 5000;
             HB::isLethalForPlayer = false;
             SpecialScript::damageInflicted = 10;
-            fc::Animator* player = role == Role::MainHero ? PT::mainAnim.get().get()
+            fc::Animator* player = role == Role::MainHero  ? PT::mainAnim.get().get()
                                    : role == Role::Partner ? PT::partnerAnim.get().get()
                                                            : PT::enemyAnim.get().get();
             player->play("Special");
@@ -96,7 +100,9 @@ TEST_F(SpecialMove, EveryTemplatesSpecialHandsBackInEveryRole) {
                 healGlow = healGlow || world->find("HealGlow") != nullptr;
                 switch (role) {
                 case Role::MainHero: handedBack = PT::prepareEnemyAttack || PT::enemy1MeshEnabled; break;
-                case Role::Partner: handedBack = PlayerScript::destroyPartner && PT::mainAnim->isInState("Special"); break;
+                case Role::Partner:
+                    handedBack = PlayerScript::destroyPartner && PT::mainAnim->isInState("Special");
+                    break;
                 case Role::Enemy: handedBack = PT::backToPlayerAttack; break;
                 }
             }
@@ -118,4 +124,4 @@ TEST_F(SpecialMove, EveryTemplatesSpecialHandsBackInEveryRole) {
     }
 }
 
-}  // namespace members_test
+}   // namespace members_test

@@ -38,12 +38,23 @@ std::map<std::string, Span> spans(const fc::Clip& clip) {
 const std::pair<const char*, const char*> kOrderOnly[] = {
     {"BeamOn", "BeamOff"}, {"LeftPro2", "DestroyPlanesNow"}, {"LeftPro4", "DestroyPlanesNow"}};
 const std::pair<const char*, const char*> kOnBeforeOff[] = {
-    {"AuraOn", "AuraOff"},       {"Aura2On", "Aura2Off"},
-    {"N3BeamOn", "N3BeamOff"},   {"N3RayOn", "N3RayOff"},       {"SpawnWeapon", "DestroyWeapon"},
-    {"InitialOn", "InitialOff"}, {"StarkMessing", "InitialOff"}, {"ChangeSkin", "SpecialHit"},
-    {"LeftSwordOn", "SwordOff"}, {"RightSwordOn", "SwordOff"},  {"SwordOn", "SwordOff"},
-    {"BlasterOn", "BlasterOff"}, {"RayOn", "RayOff"},           {"SpawnFlames", "DestroyFlames"}, {"SpawnAura", "DestroyAura"},
-    {"SpawnAura2", "DestroyAura2"}, {"SpecialHit", "SpecialEnd"},
+    {"AuraOn", "AuraOff"},
+    {"Aura2On", "Aura2Off"},
+    {"N3BeamOn", "N3BeamOff"},
+    {"N3RayOn", "N3RayOff"},
+    {"SpawnWeapon", "DestroyWeapon"},
+    {"InitialOn", "InitialOff"},
+    {"StarkMessing", "InitialOff"},
+    {"ChangeSkin", "SpecialHit"},
+    {"LeftSwordOn", "SwordOff"},
+    {"RightSwordOn", "SwordOff"},
+    {"SwordOn", "SwordOff"},
+    {"BlasterOn", "BlasterOff"},
+    {"RayOn", "RayOff"},
+    {"SpawnFlames", "DestroyFlames"},
+    {"SpawnAura", "DestroyAura"},
+    {"SpawnAura2", "DestroyAura2"},
+    {"SpecialHit", "SpecialEnd"},
 };
 
 void expectClipInOrder(const fc::Clip& clip) {
@@ -121,4 +132,4 @@ TEST_F(SpecialScript, EveryAuthoredCharacterCarriesItsOwnMemberAndReceivesEveryC
     expectNoContentFaults();
 }
 
-}  // namespace specials_test
+}   // namespace specials_test

@@ -16,8 +16,8 @@
 #include "battle/PlayerTurnScript.h"
 #include "battle/XTEMP.h"
 #include "content/Scene.h"
-#include "frontend/runner/HeadlessRunner.h"
 #include "effects/AuraScript.h"
+#include "frontend/runner/HeadlessRunner.h"
 #include "platform/Animator.h"
 #include "platform/Log.h"
 #include "platform/Operations.h"
@@ -61,14 +61,29 @@ struct Requests {
     bool playerMesh, enemyMesh, partnerHidden, destroyPartner;
     int dieE, dieP, result;
     static Requests now() {
-        return {HB::damSPE,           HB::damSPP,           CameraControl::enemyTargetCamOn,
-                CameraControl::playerTargetCamOn, CameraControl::attCamOn, CameraControl::mainCamOn,
-                CameraControl::camChangeNow, XTEMP::specialEnemyHit, PTEMP::specialPlayerHit,
-                PT::prepareEnemyAttack, PT::backToPlayerAttack, HB::EnemyDieScreen,
-                HB::changeEnemy,      HB::YouLosing,        HB::showHealthBar,
-                PT::gameNotOver,      PT::playerMeshEnabled, PT::enemy1MeshEnabled,
-                PT::partnerMeshDisabled, PlayerScript::destroyPartner, HB::dieReasonE,
-                HB::dieReasonP,       PT::gameResult};
+        return {HB::damSPE,
+                HB::damSPP,
+                CameraControl::enemyTargetCamOn,
+                CameraControl::playerTargetCamOn,
+                CameraControl::attCamOn,
+                CameraControl::mainCamOn,
+                CameraControl::camChangeNow,
+                XTEMP::specialEnemyHit,
+                PTEMP::specialPlayerHit,
+                PT::prepareEnemyAttack,
+                PT::backToPlayerAttack,
+                HB::EnemyDieScreen,
+                HB::changeEnemy,
+                HB::YouLosing,
+                HB::showHealthBar,
+                PT::gameNotOver,
+                PT::playerMeshEnabled,
+                PT::enemy1MeshEnabled,
+                PT::partnerMeshDisabled,
+                PlayerScript::destroyPartner,
+                HB::dieReasonE,
+                HB::dieReasonP,
+                PT::gameResult};
     }
     bool operator==(const Requests&) const = default;
 };
@@ -114,4 +129,4 @@ protected:
     fc::Animator* animators_[5]{};
 };
 
-}  // namespace specials_test
+}   // namespace specials_test

@@ -287,11 +287,11 @@ TEST_F(SpecialScript, SoundMomentsRaiseTheirRequests) {
 }
 
 TEST_F(SpecialScript, KeyedMomentsReachEveryOperationByName) {
-    for (const char* op : {"AuraOn", "AuraOff", "BeamOn", "BeamOff", "SpecialHit", "SpecialEnd", "HitSound",
-                           "Swissh", "BoomSound"}) {
+    for (const char* op :
+         {"AuraOn", "AuraOff", "BeamOn", "BeamOff", "SpecialHit", "SpecialEnd", "HitSound", "Swissh", "BoomSound"}) {
         SCOPED_TRACE(op);
         EXPECT_TRUE(fc::Operations::has(typeid(::SpecialScript), op));
     }
 }
 
-}  // namespace specials_test
+}   // namespace specials_test

@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "TestWorld.h"
+#include "battle/PlayerTurnScript.h"
 #include "content/BattleStart.h"
 #include "content/Scene.h"
 #include "platform/Audio.h"
 #include "platform/Render.h"
 #include "platform/Ui.h"
-#include "battle/PlayerTurnScript.h"
 #include "staging/CamChooser.h"
 #include "staging/CameraControl.h"
 
@@ -253,7 +253,7 @@ TEST_F(CamChooser, AnAttackPhaseEndedWhileItWasOffDoesNotCloseTheNextShowing) {
     armByFirstShowing();
     ::CamChooser::PlayerTurnEnded = true;   // the phase ended with the main view up
     frames(5);
-    show();                                 // the next phase's first good hit
+    show();   // the next phase's first good hit
     frames(30);
     EXPECT_TRUE(combo->activeSelf());
     EXPECT_FALSE(mainCam->activeSelf());
@@ -269,7 +269,7 @@ TEST_F(CamChooser, TimeUpLeavesTheMainViewOffWhileBothSpecialViewsAreShown) {
     EXPECT_FALSE(mainCam->activeSelf());
 }
 
-}  // namespace staging_test
+}   // namespace staging_test
 
 // Through the authored scene: the turn controller's attack buttons raise the sound and camera
 // requests, and the managers of the scene act on them.
@@ -333,14 +333,15 @@ TEST_F(CameraControl, BadAttackPressInTheSceneSoundsWrong) {
     EXPECT_EQ(world->audioRecorder()->countOf("button_correct"), 0);
 }
 
-}  // namespace staging_test
+}   // namespace staging_test
 
 namespace staging_test {
 
 // Every camera lens active in the hierarchy, by object name.
 std::vector<std::string> activeLenses(fc::World& world) {
     std::vector<std::string> out;
-    for (fc::Camera* c : world.find("Cameras")->getComponentsInChildren<fc::Camera>()) out.push_back(c->gameObject().name);
+    for (fc::Camera* c : world.find("Cameras")->getComponentsInChildren<fc::Camera>())
+        out.push_back(c->gameObject().name);
     return out;
 }
 
@@ -358,4 +359,4 @@ TEST_F(CameraControl, AuthoredSceneShowsOneViewAtATimeOnceTheBattleOpens) {
     }
 }
 
-}  // namespace staging_test
+}   // namespace staging_test

@@ -150,7 +150,7 @@ TEST_F(CamShaker, ARequestDuringAShakeContinuesIt) {
     frames(10);   // 0.33 s of the 0.6 s
     EXPECT_GT(fc::distance(cam.transform().localPosition, fc::Vec3(1, 2, 3)), 0.0f);
     ::CamShaker::shakeOn = true;   // again, mid-shake
-    frames(9);    // 0.63 s in all: the first shake's time is out
+    frames(9);                     // 0.63 s in all: the first shake's time is out
     frames(1);
     EXPECT_FALSE(::CamShaker::shakeOn) << "not restarted";
     EXPECT_EQ(cam.transform().localPosition, fc::Vec3(1, 2, 3));
@@ -174,4 +174,4 @@ TEST_F(TestShake, ShakesAroundWhereTheMovingCameraWasAtTheRequest) {
     EXPECT_EQ(cam.transform().localPosition, fc::Vec3(5, 0, 0));
 }
 
-}  // namespace staging_test
+}   // namespace staging_test

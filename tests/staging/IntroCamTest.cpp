@@ -67,7 +67,8 @@ TEST_F(IntroCam, BattleStartsOneSecondAndAFrameAfterTheKeyedEnd) {
     // the fighters go to their battle places at the end of that frame
     frames(1);
     EXPECT_LT(fc::distance(object("MainCharContainer").transform().position(),
-                           object("PlayerDefault").transform().position()), 1e-4f);
+                           object("PlayerDefault").transform().position()),
+              1e-4f);
     ASSERT_TRUE(runUntil([&] { return PT::playState == PlayState::kPlayerAttack; }, 60));
     const auto startFrame = world->frameCount();
     // one second of 1/30 s frames after the end frame's close
@@ -96,4 +97,4 @@ TEST_F(IntroCam, HandsThePartnersGaugeLengthToTheBarsItShows) {
     EXPECT_FALSE(PT::partnerReady);
 }
 
-}  // namespace staging_test
+}   // namespace staging_test

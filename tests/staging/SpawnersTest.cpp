@@ -252,4 +252,4 @@ TEST_F(SpawnerParticle, SpawnsBothLayersOnActivationOnly) {
     EXPECT_EQ(holder.children().size(), 2u);
 }
 
-}  // namespace staging_test
+}   // namespace staging_test

@@ -90,4 +90,4 @@ TEST_F(PartnerTrackingScript, LooksAtThePartnersPointOnlyWhileSwitchedOn) {
     EXPECT_NEAR(viewObject.transform().forward().z, 1.0f, 1e-4f);
 }
 
-}  // namespace staging_test
+}   // namespace staging_test

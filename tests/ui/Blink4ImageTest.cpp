@@ -93,4 +93,4 @@ TEST_F(Blink4Image, ShownAgainStartsAFreshCycle) {
     EXPECT_FALSE(s.pictures[0]->activeSelf());
 }
 
-}  // namespace blink4
+}   // namespace blink4

@@ -108,4 +108,4 @@ TEST_F(BlinkingAlphaScript, TheBattlesCueMarksBreatheInTheirOwnColours) {
     expectNoContentFaults();
 }
 
-}  // namespace blinking_alpha
+}   // namespace blinking_alpha

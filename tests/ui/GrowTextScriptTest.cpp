@@ -64,4 +64,4 @@ TEST_F(GrowTextScript, ShowingAgainMidPulseRestartsAtWidthOneGrowing) {
     EXPECT_NEAR(scale().x, 1 + 4 * 0.5f / 30, 1e-5f);
 }
 
-}  // namespace grow_text
+}   // namespace grow_text

@@ -67,4 +67,4 @@ TEST_F(LightChangeForSelectionCam, SwitchedOnAgainItRearrangesAgain) {
     EXPECT_TRUE(pointsAlong(kAimB));
 }
 
-}  // namespace light_selection
+}   // namespace light_selection

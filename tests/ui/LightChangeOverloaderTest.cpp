@@ -58,4 +58,4 @@ TEST_F(LightChangeOverloader, NothingIsSkippedBeforeItHasBeenOn) {
     EXPECT_TRUE(pointsAlong(kAimB));
 }
 
-}  // namespace light_overloader
+}   // namespace light_overloader

@@ -36,7 +36,7 @@ TEST_F(LightChange, DelayedTurnIsForestalledByTheCheckAtPointThreeSeconds) {
     frames(3);   // 0.37 s: the check found the light elsewhere and turned it
     EXPECT_TRUE(pointsAlong(kAimB));
     EXPECT_FLOAT_EQ(light->intensity, 0.6f);
-    frames(10);  // the delayed turn comes as well and changes nothing
+    frames(10);   // the delayed turn comes as well and changes nothing
     EXPECT_TRUE(pointsAlong(kAimB));
 }
 
@@ -85,7 +85,9 @@ TEST_F(LightChange, SwitchingACameraViewTurnsTheMainLightToThatView) {
     auto* sun = mainLight.getComponent<fc::Light>();
     ASSERT_NE(sun, nullptr);
     EXPECT_TRUE(sun->directional);
-    auto aimOf = [this](const char* view) { return world->find(std::string(view) + ".LightAim")->transform().rotation(); };
+    auto aimOf = [this](const char* view) {
+        return world->find(std::string(view) + ".LightAim")->transform().rotation();
+    };
     auto along = [&](const fc::Quat& q) { return std::abs(glm::dot(mainLight.transform().rotation(), q)) > 0.99999f; };
     frames(3);
 
@@ -114,4 +116,4 @@ TEST_F(LightChange, SwitchingACameraViewTurnsTheMainLightToThatView) {
     expectNoContentFaults();
 }
 
-}  // namespace light_change
+}   // namespace light_change

@@ -42,4 +42,4 @@ TEST_F(LightChangeViewerCam, ClosingEvenBeforeTheCheckGivesTheLightBack) {
     EXPECT_FLOAT_EQ(light->intensity, 1.5f);
 }
 
-}  // namespace light_viewer
+}   // namespace light_viewer

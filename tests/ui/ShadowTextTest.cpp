@@ -47,8 +47,10 @@ TEST_F(ShadowText, SwellsAndFadesWithTheOpacityWrittenAFrameLate) {
         float alpha, scale;
     };
     // after n frames: opacity 0.8 - (n-1)·2·dt written, scale 1 + n·2·dt; below 0 written as it is
-    const Row rows[] = {{1, 0.8f, 1 + 2 * kDt}, {6, 0.8f - 5 * 2 * kDt, 1 + 6 * 2 * kDt},
-                        {13, 0.8f - 12 * 2 * kDt, 1 + 13 * 2 * kDt}, {20, 0.8f - 19 * 2 * kDt, 1 + 20 * 2 * kDt}};
+    const Row rows[] = {{1, 0.8f, 1 + 2 * kDt},
+                        {6, 0.8f - 5 * 2 * kDt, 1 + 6 * 2 * kDt},
+                        {13, 0.8f - 12 * 2 * kDt, 1 + 13 * 2 * kDt},
+                        {20, 0.8f - 19 * 2 * kDt, 1 + 20 * 2 * kDt}};
     int done = 0;
     for (const Row& row : rows) {
         SCOPED_TRACE(row.frames);
@@ -125,4 +127,4 @@ TEST_F(ShadowText, SpecialMaxLabelGlowsAgainEachTimeTheTurnControllerBringsItBac
     expectNoContentFaults();
 }
 
-}  // namespace shadow_text
+}   // namespace shadow_text

@@ -167,4 +167,4 @@ TEST_F(ButtonInteractableDelayer, HoldsTheButtonAMoment) {
     EXPECT_FALSE(SelectionCamScript::destroyJustPartnerDummy);
 }
 
-}  // namespace timed
+}   // namespace timed

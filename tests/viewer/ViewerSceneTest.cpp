@@ -7,6 +7,7 @@
 #include <string>
 
 #include "SceneTest.h"
+#include "app/Helper.h"
 #include "app/OpenedCharScript.h"
 #include "app/SaveManager.h"
 #include "battle/PlayerStat.h"
@@ -17,9 +18,8 @@
 #include "platform/MemoryStore.h"
 #include "platform/Render.h"
 #include "platform/SqliteStore.h"
-#include "platform/Templates.h"
 #include "platform/TempFolder.h"
-#include "app/Helper.h"
+#include "platform/Templates.h"
 #include "selection/Roster.h"
 #include "selection/SelectionCamScript.h"
 #include "viewer/CheckifRotatorIsNull.h"
@@ -48,7 +48,8 @@ protected:
         frames(1);
     }
     void showPageOf(int slot) {
-        for (int page = 1; page < (slot - 1) / kPerPage + 1; ++page) tapAndStep("GalleryPage" + std::to_string(page) + ".Next");
+        for (int page = 1; page < (slot - 1) / kPerPage + 1; ++page)
+            tapAndStep("GalleryPage" + std::to_string(page) + ".Next");
     }
     void tapAndStep(const std::string& name) { SceneTest::tapAndStep(name); }
     // Taps the slot's button on its page and lets the turntable build the new rotator.
@@ -97,12 +98,14 @@ TEST_F(SpawnerViewer, EverySlotsButtonShowsItsCharacterOnOneNewRotatorWithItsNam
     EXPECT_EQ(rotatorCount(), 0) << "the gallery is empty until a character is picked";
     for (int slot = 1; slot <= ::SpawnerViewer::kSlotCount; ++slot) {
         SCOPED_TRACE("slot " + std::to_string(slot));
-        if (slot > 1 && (slot - 1) % kPerPage == 0) tapAndStep("GalleryPage" + std::to_string((slot - 1) / kPerPage) + ".Next");
+        if (slot > 1 && (slot - 1) % kPerPage == 0)
+            tapAndStep("GalleryPage" + std::to_string((slot - 1) / kPerPage) + ".Next");
         const int touches = SelectionCamScript::numberOfTouches;
         tapAndStep("GalleryButton" + std::to_string(slot));
         EXPECT_EQ(::SpawnerViewer::modelToSpawn, slot);
         // the hub starts the count over at 1 once a press takes it past 6 (and asks for an advert)
-        EXPECT_EQ(SelectionCamScript::numberOfTouches, touches + 1 > 6 ? 1 : touches + 1) << "a pick is a counted press";
+        EXPECT_EQ(SelectionCamScript::numberOfTouches, touches + 1 > 6 ? 1 : touches + 1)
+            << "a pick is a counted press";
         EXPECT_FALSE(turnButtonsShown()) << "the old rotator went at once";
         frames(3);
         EXPECT_EQ(rotatorCount(), 1) << "the new rotator replaces the old one within three frames";
@@ -140,8 +143,7 @@ TEST_F(SpawnerViewer, TurnsOnlyWhileATurnButtonIsHeldAndStopsAtItsLimit) {
         frames(row.frames);
         if (row.frames > 30)
             EXPECT_NEAR(viewer().YRotation, row.expected, dt) << "stops within one frame's turn of the limit";
-        else
-            EXPECT_NEAR(viewer().YRotation, row.expected, 1e-4f);
+        else EXPECT_NEAR(viewer().YRotation, row.expected, 1e-4f);
         release(row.held);
         const float released = viewer().YRotation;
         frames(10);
@@ -255,7 +257,8 @@ TEST_F(SpawnerViewer, BackKeyClosesTheGalleryOpenedFromTheHubAndBringsTheHubBack
     EXPECT_FALSE(object("ViewerButton").activeSelf());
     EXPECT_FALSE(object("MapButton").activeSelf());
     for (const char* screen : {"SelectionCanvas", "MainCanvas"})
-        EXPECT_FALSE(object(screen).getComponent<fc::Canvas>()->isShown()) << screen << " is drawn through the hub's camera";
+        EXPECT_FALSE(object(screen).getComponent<fc::Canvas>()->isShown())
+            << screen << " is drawn through the hub's camera";
     pick(26);
     EXPECT_EQ(shownName(), nameOfSlot(26));
 
@@ -364,7 +367,9 @@ TEST_F(NextCharView, PagesCoverEverySlotOnceWithPageButtonsOnlyWhereAPageFollows
     EXPECT_EQ(buttons, ::SpawnerViewer::kSlotCount);
     for (int g = 1; g <= Roster::kGalleryCount; ++g) {
         SCOPED_TRACE("gallery number " + std::to_string(g));
-        EXPECT_NE(world->find("GalleryButton" + std::to_string(Roster::viewerSlotOfPick(Roster::pickOfGalleryNumber(g)))), nullptr);
+        EXPECT_NE(
+            world->find("GalleryButton" + std::to_string(Roster::viewerSlotOfPick(Roster::pickOfGalleryNumber(g)))),
+            nullptr);
     }
 
     openGallery();
@@ -416,4 +421,4 @@ TEST_F(NameChanger, ASecondPickAtAnyMomentEndsShowingTheSecondCharactersName) {
     expectNoContentFaults();
 }
 
-}  // namespace viewertest
+}   // namespace viewertest

@@ -30,18 +30,21 @@ protected:
         return p;
     }
     // The advert's "AD" mark over the middle of the screen.
-    static bool marked(const frontend::Picture& p) { return sameHue(pixelAt(p, 590, 520), fc::Vec3(1.0f, 0.85f, 0.2f)); }
+    static bool marked(const frontend::Picture& p) {
+        return sameHue(pixelAt(p, 590, 520), fc::Vec3(1.0f, 0.85f, 0.2f));
+    }
     fc::SimulatedAdNetwork* network = nullptr;
     TheAdsScript* ads = nullptr;
 };
 
-}  // namespace
+}   // namespace
 
 TEST_F(AdPlaceholders, BannerIsAMarkedStripAlongTheBottom) {
     const frontend::AdScreen screen = frontend::adScreenOf(*world);
     ASSERT_GT(screen.bannerHeight, 0) << "the banner has loaded";
     const auto picture = snapshot("ad_banner.png");
-    EXPECT_TRUE(sameHue(pixelAt(picture, 60, screen.bannerHeight * 0.5f), fc::Vec3(1.0f, 0.85f, 0.2f))) << "the AD mark";
+    EXPECT_TRUE(sameHue(pixelAt(picture, 60, screen.bannerHeight * 0.5f), fc::Vec3(1.0f, 0.85f, 0.2f)))
+        << "the AD mark";
 }
 
 TEST_F(AdPlaceholders, InterstitialCoversTheGameUntilItsCloseButtonAndTheGameWaitsBehind) {

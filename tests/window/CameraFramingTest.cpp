@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "TestWorld.h"
-#include "battle/CharStatusScript.h"
 #include "app/PauseScript.h"
 #include "battle/BattlePhase.h"
+#include "battle/CharStatusScript.h"
 #include "battle/PlayerTurnScript.h"
 #include "content/BattleStart.h"
 #include "content/Scene.h"
@@ -79,7 +79,7 @@ const std::array<std::pair<Vec3, Vec3>, 7>& primitiveBounds() {
 
 // What one lens sees of one fighter.
 struct Shot {
-    float nearest = 1e9f;      // depth of the nearest part inside the picture's cone
+    float nearest = 1e9f;   // depth of the nearest part inside the picture's cone
     const fc::MeshRenderer* nearestPart = nullptr;
     Rect unclamped;            // the projected box of its parts in front of the lens
     std::vector<Rect> parts;   // each part's box on the screen
@@ -107,7 +107,8 @@ Shot shoot(const fc::Camera& lens, const std::vector<fc::MeshRenderer*>& meshes)
             viewLo = glm::min(viewLo, v);
             viewHi = glm::max(viewHi, v);
             const fc::Vec4 clip = viewProj * world;
-            if (clip.w > 0.05f) part.add(Vec2((clip.x / clip.w * 0.5f + 0.5f) * kWidth, (clip.y / clip.w * 0.5f + 0.5f) * kHeight));
+            if (clip.w > 0.05f)
+                part.add(Vec2((clip.x / clip.w * 0.5f + 0.5f) * kWidth, (clip.y / clip.w * 0.5f + 0.5f) * kHeight));
         }
         // A part within reach of the lens, inside the cone the picture covers. The box around the
         // part's corners is a quick first test; a long thin part (a beam) turned across the view
@@ -184,7 +185,8 @@ public:
             const auto meshes = fighter(role, drawnOnly);
             if (meshes.empty()) continue;
             const Shot shot = shoot(lens, meshes);
-            EXPECT_GE(shot.nearest, kLensClearance) << "role " << role << " comes " << shot.nearest << " m from the lens";
+            EXPECT_GE(shot.nearest, kLensClearance)
+                << "role " << role << " comes " << shot.nearest << " m from the lens";
             if (!buttonsUp) continue;
             for (const Rect& b : buttons())
                 EXPECT_LE(coverage(shot, b), kMostOfButtons)
@@ -199,7 +201,8 @@ public:
         const Rect whole = shot.unclamped, seen = whole.clampedToScreen();
         ASSERT_FALSE(seen.isEmpty()) << "role " << role << " is out of the picture";
         const Vec2 middle = (whole.lo + whole.hi) * 0.5f;
-        EXPECT_TRUE(middle.x > kWidth * 0.08f && middle.x < kWidth * 0.92f && middle.y > kHeight * 0.08f && middle.y < kHeight * 0.92f)
+        EXPECT_TRUE(middle.x > kWidth * 0.08f && middle.x < kWidth * 0.92f && middle.y > kHeight * 0.08f &&
+                    middle.y < kHeight * 0.92f)
             << "role " << role << " stands at the edge, its middle at " << middle.x << ", " << middle.y;
         EXPECT_GE(seen.area() / whole.area(), 0.6f) << "role " << role << " is mostly out of the picture";
         EXPECT_GE(seen.hi.y - seen.lo.y, kHeight * 0.15f) << "role " << role << " is a speck";
@@ -236,8 +239,9 @@ void alongClip(fc::GameObject& view, Check check) {
                 const fc::Keyframe& a = track.keys[k];
                 const fc::Keyframe& b = half > 0 ? track.keys[k + 1] : a;
                 lens->transform().localPosition = glm::mix(a.position, b.position, half);
-                lens->transform().localRotation = glm::slerp(fc::eulerDegrees(a.rotation.x, a.rotation.y, a.rotation.z),
-                                                             fc::eulerDegrees(b.rotation.x, b.rotation.y, b.rotation.z), half);
+                lens->transform().localRotation =
+                    glm::slerp(fc::eulerDegrees(a.rotation.x, a.rotation.y, a.rotation.z),
+                               fc::eulerDegrees(b.rotation.x, b.rotation.y, b.rotation.z), half);
                 const float time = a.time + (b.time - a.time) * half;
                 SCOPED_TRACE("at " + std::to_string(time) + " s of the clip");
                 check(time);
@@ -257,14 +261,14 @@ struct ViewRow {
     bool buttonsUp;
 };
 const ViewRow kBattleViews[] = {
-    {"CameraOne", {1, 3}, true},           {"CameraTwo", {2}, false},         {"RegAttackCam", {1}, false},
-    {"SpCamPlayer", {1}, false},           {"SpCamEnemy", {3}, false},        {"SpPartnerCam", {2}, false},
-    {"PartnerStillCam", {2}, false},       {"EnemyTrackCam", {3}, false},     {"PlayerAsTargetCam", {1}, true},
-    {"EnemyAsTargetCam", {3}, false},      {"ComboView1", {1}, true},         {"ComboView2", {1}, true},
+    {"CameraOne", {1, 3}, true},      {"CameraTwo", {2}, false},     {"RegAttackCam", {1}, false},
+    {"SpCamPlayer", {1}, false},      {"SpCamEnemy", {3}, false},    {"SpPartnerCam", {2}, false},
+    {"PartnerStillCam", {2}, false},  {"EnemyTrackCam", {3}, false}, {"PlayerAsTargetCam", {1}, true},
+    {"EnemyAsTargetCam", {3}, false}, {"ComboView1", {1}, true},     {"ComboView2", {1}, true},
     {"ComboView3", {1}, true},
 };
 
-}  // namespace
+}   // namespace
 
 // Teams of the smallest and the grandest fighters, with a second enemy waiting behind the first:
 // each view at rest (an animated one along its clip), the fighters on their battle places (for
@@ -272,8 +276,8 @@ const ViewRow kBattleViews[] = {
 TEST_F(CameraControl, EveryBattleViewFramesItsSubjectClearOfTheLensAndTheButtons) {
     const std::vector<int> teams[] = {{1, 0, 2, 3}, {34, 9, 33, 30}};
     for (const auto& team : teams) {
-        SCOPED_TRACE("team " + std::to_string(team[0]) + "," + std::to_string(team[1]) + "," + std::to_string(team[2]) + "," +
-                     std::to_string(team[3]));
+        SCOPED_TRACE("team " + std::to_string(team[0]) + "," + std::to_string(team[1]) + "," + std::to_string(team[2]) +
+                     "," + std::to_string(team[3]));
         world = std::make_unique<fc::World>(settings());
         content::buildScene(*world);
         world->begin();
@@ -351,9 +355,10 @@ TEST_F(CameraControl, AutoplayedGamesKeepEveryDrawnFighterClearOfTheLensAndTheBu
             const fc::Camera* lens = frontend::gatherScene(*world).camera;
             if (!lens) continue;
             const fc::GameObject& lensObject = lens->gameObject();
-            const std::string view = lensObject.transform().parent() && lensObject.name.find(".Lens") != std::string::npos
-                                         ? lensObject.transform().parent()->name
-                                         : lensObject.name;
+            const std::string view =
+                lensObject.transform().parent() && lensObject.name.find(".Lens") != std::string::npos
+                    ? lensObject.transform().parent()->name
+                    : lensObject.name;
             ++framesPerView[view];
             // the attack buttons matter while they can be pressed
             const bool buttonsUp = buttons->activeInHierarchy() && anyPressable(*world);
@@ -361,25 +366,30 @@ TEST_F(CameraControl, AutoplayedGamesKeepEveryDrawnFighterClearOfTheLensAndTheBu
                 const auto meshes = framing.fighter(role, true);
                 if (meshes.empty()) continue;
                 const Shot shot = shoot(*lens, meshes);
-                const std::string where = view + ", role " + std::to_string(role) + ", playState " + std::to_string(PlayerTurnScript::playState.get()) + ", seed " + std::to_string(seed) +
-                                          ", frame " + std::to_string(world->frameCount());
+                const std::string where = view + ", role " + std::to_string(role) + ", playState " +
+                                          std::to_string(PlayerTurnScript::playState.get()) + ", seed " +
+                                          std::to_string(seed) + ", frame " + std::to_string(world->frameCount());
                 if (shot.nearest < kLensClearance)
-                    faults.try_emplace(view + std::to_string(role) + "lens", where + ": " + std::to_string(shot.nearest) + " m from the lens (" +
-                                                                                 shot.nearestPart->gameObject().name + ", " + stateOf(role) + ")");
+                    faults.try_emplace(view + std::to_string(role) + "lens",
+                                       where + ": " + std::to_string(shot.nearest) + " m from the lens (" +
+                                           shot.nearestPart->gameObject().name + ", " + stateOf(role) + ")");
                 if (!buttonsUp) continue;
                 for (const Rect& b : framing.buttons())
                     if (const float c = coverage(shot, b); c > kMostOfButtons)
                         faults.try_emplace(view + std::to_string(role) + "buttons",
-                                           where + ": covers " + std::to_string(c) + " of the button at " + std::to_string((b.lo.x + b.hi.x) / 2));
+                                           where + ": covers " + std::to_string(c) + " of the button at " +
+                                               std::to_string((b.lo.x + b.hi.x) / 2));
             }
         }
     }
     for (const auto& [key, line] : faults) ADD_FAILURE() << line;
     std::string seen;
     for (const auto& [view, n] : framesPerView) seen += view + " " + std::to_string(n) + "  ";
-    for (const char* view : {"CameraOne", "SpCamEnemy", "PlayerAsTargetCam", "EnemyAsTargetCam", "SelectionCam", "IntroCam"})
+    for (const char* view :
+         {"CameraOne", "SpCamEnemy", "PlayerAsTargetCam", "EnemyAsTargetCam", "SelectionCam", "IntroCam"})
         EXPECT_GT(framesPerView[view], 0) << view << " never came up; seen: " << seen;
-    EXPECT_GT(framesPerView["ComboView1"] + framesPerView["ComboView2"] + framesPerView["ComboView3"], 0) << "seen: " << seen;
+    EXPECT_GT(framesPerView["ComboView1"] + framesPerView["ComboView2"] + framesPerView["ComboView3"], 0)
+        << "seen: " << seen;
 }
 
 // The gallery's view of every character on the turntable, the grandest fused forms included.
@@ -395,7 +405,8 @@ TEST_F(CameraControl, GalleryViewFramesEveryCharacterOnTheTurntable) {
     for (int slot = 1; slot <= SpawnerViewer::kSlotCount; ++slot) {
         SCOPED_TRACE("gallery slot " + std::to_string(slot));
         // what the character's button does, whichever page is showing and whatever is unlocked
-        for (auto& pressed : world->find("GalleryButton" + std::to_string(slot))->getComponent<fc::Button>()->onClick) pressed();
+        for (auto& pressed : world->find("GalleryButton" + std::to_string(slot))->getComponent<fc::Button>()->onClick)
+            pressed();
         frames(20);
         std::vector<fc::MeshRenderer*> character;
         for (fc::MeshRenderer* m : turntable.getComponentsInChildren<fc::MeshRenderer>())

@@ -54,7 +54,7 @@ double difference(const Mask& a, const Mask& b) {
 
 class CharacterPictures : public GlTest {};
 
-}  // namespace
+}   // namespace
 
 TEST_F(CharacterPictures, EveryFigureIsDrawnOnceFamiliesStandApartAndFusedFormsAreGrander) {
     frontend::CharacterPictures pictures;
@@ -78,7 +78,8 @@ TEST_F(CharacterPictures, EveryFigureIsDrawnOnceFamiliesStandApartAndFusedFormsA
     for (int pick = 10; pick < content::kCharacterCount; ++pick) {
         SCOPED_TRACE(content::characterStats(pick).displayName);
         const int base = Roster::entry(pick)->line;
-        EXPECT_GT(coverage(masks[static_cast<std::size_t>(pick)]), coverage(masks[static_cast<std::size_t>(base)]) * 1.05);
+        EXPECT_GT(coverage(masks[static_cast<std::size_t>(pick)]),
+                  coverage(masks[static_cast<std::size_t>(base)]) * 1.05);
     }
 }
 
@@ -91,7 +92,8 @@ TEST_F(CharacterPictures, IconsAndPortraitsAreSquareCellsOfTheirOwn) {
     EXPECT_EQ(pictures.renderedCount(), 3);
     const float size = frontend::CharacterPictures::kAtlasSize;
     EXPECT_NEAR((icon.uv1.x - icon.uv0.x) * size, (icon.uv1.y - icon.uv0.y) * size, 0.5f);
-    EXPECT_NEAR((card.uv1.x - card.uv0.x) / (card.uv1.y - card.uv0.y), frontend::CharacterPictures::aspectOf(Kind::Card), 0.01f);
+    EXPECT_NEAR((card.uv1.x - card.uv0.x) / (card.uv1.y - card.uv0.y),
+                frontend::CharacterPictures::aspectOf(Kind::Card), 0.01f);
     EXPECT_NE(icon.uv0, portrait.uv0);
     EXPECT_GT(coverage(maskOf(pictures, icon)), 0.2) << "head and shoulders fill the icon";
 }

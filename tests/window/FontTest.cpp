@@ -47,7 +47,7 @@ void expectSameFont(const frontend::Font& a, const frontend::Font& b) {
     }
 }
 
-}  // namespace
+}   // namespace
 
 TEST(Font, AtlasBakedOnceIsReadFromTheCacheAndABrokenCacheIsBakedAgain) {
     CacheFolder folder;

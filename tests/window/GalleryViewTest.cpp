@@ -3,8 +3,8 @@
 #include <string>
 
 #include "GlTest.h"
-#include "platform/Log.h"
 #include "content/ViewerContent.h"
+#include "platform/Log.h"
 #include "platform/Templates.h"
 #include "viewer/ViewerStageSpawner.h"
 
@@ -32,7 +32,8 @@ protected:
         fc::GameObject* turntable = world->find("ViewerTurntable");
         std::vector<fc::MeshRenderer*> meshes;
         for (fc::MeshRenderer* m : contents.meshes)
-            if (m->gameObject().isDescendantOf(*turntable) && m->gameObject().name.rfind("ViewerRotator", 0) != 0) meshes.push_back(m);
+            if (m->gameObject().isDescendantOf(*turntable) && m->gameObject().name.rfind("ViewerRotator", 0) != 0)
+                meshes.push_back(m);
         return meshesShare(meshes);
     }
 };
@@ -58,4 +59,4 @@ TEST_F(SpawnerViewer, PickedCharacterStandsOnTheTurntableInTheGallerysView) {
     EXPECT_GT(characterShare(), 0.05);
 }
 
-}  // namespace gallerywindow
+}   // namespace gallerywindow

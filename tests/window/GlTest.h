@@ -61,7 +61,8 @@ private:
 // Lit colours keep their hue: the dominant channels stay dominant whatever the shading.
 inline bool sameHue(fc::Vec3 pixel, fc::Vec3 hue) {
     const fc::Vec3 p = pixel / std::max({pixel.r, pixel.g, pixel.b, 0.01f});
-    return glm::length(p - hue / std::max({hue.r, hue.g, hue.b, 0.01f})) < 0.3f && std::max({pixel.r, pixel.g, pixel.b}) > 0.15f;
+    return glm::length(p - hue / std::max({hue.r, hue.g, hue.b, 0.01f})) < 0.3f &&
+           std::max({pixel.r, pixel.g, pixel.b}) > 0.15f;
 }
 
 // The renderer's fixture: small hand-made scenes, or the authored one in a battle.
@@ -97,7 +98,8 @@ protected:
         frames(200);
         // a person first closes the notice that opens over everything at launch
         if (fc::GameObject* close = world->find("CloseWhatsNewButton"))
-            if (auto* b = close->getComponent<fc::Button>(); b && b->isVisible()) world->input().queueTap(b->screenCentre());
+            if (auto* b = close->getComponent<fc::Button>(); b && b->isVisible())
+                world->input().queueTap(b->screenCentre());
         frames(40);
         picture = draw();
         frontend::writePng(::testing::TempDir() + "battle_frame.png", picture);
@@ -113,7 +115,8 @@ protected:
         const fc::Vec2 c = w.screenCentre(), h = w.screenSize() * 0.35f;
         int in = 0, all = 0;
         for (int y = static_cast<int>(c.y - h.y); y < c.y + h.y; y += 2)
-            for (int x = static_cast<int>(c.x - h.x); x < c.x + h.x; x += 2, ++all) in += sameHue(pixelAt(picture, x, y), hue);
+            for (int x = static_cast<int>(c.x - h.x); x < c.x + h.x; x += 2, ++all)
+                in += sameHue(pixelAt(picture, x, y), hue);
         return all ? static_cast<double>(in) / all : 0;
     }
     // The visible meshes of the fighter in role `role` (1 main hero, 3 current enemy).
@@ -144,7 +147,8 @@ protected:
                 if (x < 0 || y < 0 || x >= 1280 || y >= 720) continue;
                 ++all;
                 const fc::Vec3 p = pixelAt(picture, x, y);
-                in += std::any_of(meshes.begin(), meshes.end(), [&](fc::MeshRenderer* m) { return sameHue(p, fc::Vec3(m->color())); });
+                in += std::any_of(meshes.begin(), meshes.end(),
+                                  [&](fc::MeshRenderer* m) { return sameHue(p, fc::Vec3(m->color())); });
             }
         return all ? static_cast<double>(in) / all : 0;
     }

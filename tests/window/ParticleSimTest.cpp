@@ -16,7 +16,8 @@ protected:
     }
     static std::vector<float> flatten(const frontend::ParticleSim& sim) {
         std::vector<float> out;
-        for (auto& b : sim.billboards()) out.insert(out.end(), {b.position.x, b.position.y, b.position.z, b.size, b.color.a});
+        for (auto& b : sim.billboards())
+            out.insert(out.end(), {b.position.x, b.position.y, b.position.z, b.size, b.color.a});
         return out;
     }
 };

@@ -46,7 +46,7 @@ void expectReal(const std::vector<Named>& named) {
 
 class Pictures : public SceneTest {};
 
-}  // namespace
+}   // namespace
 
 TEST_F(Pictures, EveryPictureTheSceneAndTheTemplatesNameIsARealOne) {
     std::vector<Named> named;
@@ -58,11 +58,13 @@ TEST_F(Pictures, EveryPictureTheSceneAndTheTemplatesNameIsARealOne) {
     collectImages(holder, named);
     // the pictures the screens keep to show later
     for (SelectionCamScript* hub : world->find("SelectionCam")->getComponentsInChildren<SelectionCamScript>(true))
-        for (const std::string* p : {&hub->FireJackImage, &hub->PrimeDogBotImage, &hub->UltraNinjaImage, &hub->GoldsilverThanksImage})
+        for (const std::string* p :
+             {&hub->FireJackImage, &hub->PrimeDogBotImage, &hub->UltraNinjaImage, &hub->GoldsilverThanksImage})
             named.push_back({"SelectionCamScript", *p});
     for (fc::GameObject* root : world->roots())
         for (CollectionDraw* draw : root->getComponentsInChildren<CollectionDraw>(true))
-            for (int v = 1; v <= CollectionDraw::kCardCount; ++v) named.push_back({"CollectionDraw", draw->cardPicture(v)});
+            for (int v = 1; v <= CollectionDraw::kCardCount; ++v)
+                named.push_back({"CollectionDraw", draw->cardPicture(v)});
     EXPECT_GT(named.size(), 150u);
     expectReal(named);
     EXPECT_EQ(fc::Log::contentFaultCount(), 0);
@@ -76,8 +78,10 @@ TEST_F(Pictures, TheBattleShowsEveryFightersOwnPictures) {
         const char* what;
         std::string shown, expected;
     } rows[] = {
-        {"hero icon", CS::char1Icon, content::iconPicture(4)},     {"partner icon", CS::char2Icon, content::iconPicture(5)},
-        {"enemy icon", CS::char3Icon, content::iconPicture(6)},    {"second enemy icon", CS::char4Icon, content::iconPicture(7)},
+        {"hero icon", CS::char1Icon, content::iconPicture(4)},
+        {"partner icon", CS::char2Icon, content::iconPicture(5)},
+        {"enemy icon", CS::char3Icon, content::iconPicture(6)},
+        {"second enemy icon", CS::char4Icon, content::iconPicture(7)},
         {"partner portrait", CS::char2Main, content::portraitPicture(5)},
         {"second enemy portrait", CS::char4Main, content::portraitPicture(7)},
     };
@@ -93,7 +97,8 @@ TEST_F(Pictures, TheBattleShowsEveryFightersOwnPictures) {
         frames(1);
         for (fc::Image* image : o.getComponentsInChildren<fc::Image>(true))
             if (image->gameObject().name.find("Portrait") != std::string::npos) {
-                EXPECT_TRUE(content::characterPictureOf(image->picture)) << screen << " shows \"" << image->picture << "\"";
+                EXPECT_TRUE(content::characterPictureOf(image->picture))
+                    << screen << " shows \"" << image->picture << "\"";
                 named.push_back({screen, image->picture});
             }
         o.setActive(false);

@@ -19,7 +19,7 @@ bool looksLike(Vec3 pixel, Vec3 hue) {
     return glm::length(p - hue / std::max({hue.r, hue.g, hue.b})) < 0.35f;
 }
 
-}  // namespace
+}   // namespace
 
 TEST_F(Renderer, EveryPrimitiveIsDrawnInItsMaterialColour) {
     struct Row {
@@ -28,16 +28,20 @@ TEST_F(Renderer, EveryPrimitiveIsDrawnInItsMaterialColour) {
         Vec4 color;
     };
     const Row rows[] = {
-        {"cube", fc::Primitive::Cube, {0.9f, 0.1f, 0.1f, 1}},     {"sphere", fc::Primitive::Sphere, {0.1f, 0.8f, 0.2f, 1}},
-        {"capsule", fc::Primitive::Capsule, {0.1f, 0.2f, 0.9f, 1}}, {"cylinder", fc::Primitive::Cylinder, {0.9f, 0.8f, 0.1f, 1}},
-        {"cone", fc::Primitive::Cone, {0.8f, 0.1f, 0.8f, 1}},      {"quad", fc::Primitive::Quad, {0.1f, 0.8f, 0.8f, 1}},
+        {"cube", fc::Primitive::Cube, {0.9f, 0.1f, 0.1f, 1}},
+        {"sphere", fc::Primitive::Sphere, {0.1f, 0.8f, 0.2f, 1}},
+        {"capsule", fc::Primitive::Capsule, {0.1f, 0.2f, 0.9f, 1}},
+        {"cylinder", fc::Primitive::Cylinder, {0.9f, 0.8f, 0.1f, 1}},
+        {"cone", fc::Primitive::Cone, {0.8f, 0.1f, 0.8f, 1}},
+        {"quad", fc::Primitive::Quad, {0.1f, 0.8f, 0.8f, 1}},
     };
     addCamera("Cam", Vec3(0, 0, -4), Vec3(0, 0, 0), 0);
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         auto& m = addMesh(row.name, row.shape, Vec3(0, 0, 0), row.color);
         const auto picture = draw();
-        EXPECT_TRUE(looksLike(pixelAt(picture, 640, 360), Vec3(row.color))) << glm::to_string(pixelAt(picture, 640, 360));
+        EXPECT_TRUE(looksLike(pixelAt(picture, 640, 360), Vec3(row.color)))
+            << glm::to_string(pixelAt(picture, 640, 360));
         m.gameObject().destroy();
         frames(1);
     }
@@ -104,8 +108,8 @@ TEST_F(Renderer, ImagesAreDrawnInTheirColourAndCroppedByTheirFill) {
     img.filled = true;
     img.fillAmount = 0.5f;
     const auto p = draw();
-    EXPECT_TRUE(looksLike(pixelAt(p, 300, 600), Vec3(0.1f, 0.9f, 0.2f)));   // left half shown
-    EXPECT_FALSE(looksLike(pixelAt(p, 500, 600), Vec3(0.1f, 0.9f, 0.2f)));  // right half cropped
+    EXPECT_TRUE(looksLike(pixelAt(p, 300, 600), Vec3(0.1f, 0.9f, 0.2f)));    // left half shown
+    EXPECT_FALSE(looksLike(pixelAt(p, 500, 600), Vec3(0.1f, 0.9f, 0.2f)));   // right half cropped
 }
 
 TEST_F(Renderer, ButtonsAreGreyedWhenNotInteractable) {
@@ -190,8 +194,8 @@ void addFighter(fc::World& world, const char* name, Vec3 at, float yaw, Vec4 col
     part("ArmR", fc::Primitive::Cylinder, Vec3(0.45f, 1.2f, 0.25f), Vec3(0.18f, 0.35f, 0.18f), color);
 }
 
-void addWidgetImage(fc::GameObject& canvas, const char* name, fc::Vec2 at, fc::Vec2 size, const char* picture, Vec4 color,
-                    bool button, const char* label) {
+void addWidgetImage(fc::GameObject& canvas, const char* name, fc::Vec2 at, fc::Vec2 size, const char* picture,
+                    Vec4 color, bool button, const char* label) {
     fc::GameObject& o = canvas.world().createObject(name, &canvas);
     o.transform().localPosition = Vec3(at, 0);
     auto& img = o.addComponent<fc::Image>();
@@ -208,7 +212,7 @@ void addWidgetImage(fc::GameObject& canvas, const char* name, fc::Vec2 at, fc::V
     }
 }
 
-}  // namespace
+}   // namespace
 
 TEST_F(Renderer, StagedFightShowsFightersBarsCueButtonsAndText) {
     fc::Camera& cam = addCamera("Cam", Vec3(0, 2.2f, -7), Vec3(0, 1.2f, 0), 0);

@@ -28,7 +28,7 @@ double speedBarShare(const frontend::Picture& p, fc::Vec2 boxCentre) {
     return shareInHue(p, {boxCentre.x - 10, boxCentre.y - 40}, {30, 5}, fc::Vec3(0.3f, 0.9f, 0.45f));
 }
 
-}  // namespace
+}   // namespace
 
 TEST_F(Renderer, SelectionStageShowsBothDummiesAndTheFusedHeroInTheMainPlace) {
     content::buildScene(*world);
@@ -46,7 +46,8 @@ TEST_F(Renderer, SelectionStageShowsBothDummiesAndTheFusedHeroInTheMainPlace) {
     };
     ASSERT_TRUE(runUntil([&] { return world->find("SelectionCanvas")->activeSelf(); }, 200));
     if (fc::GameObject* close = world->find("CloseWhatsNewButton"))
-        if (auto* b = close->getComponent<fc::Button>(); b && b->isVisible()) world->input().queueTap(b->screenCentre());
+        if (auto* b = close->getComponent<fc::Button>(); b && b->isVisible())
+            world->input().queueTap(b->screenCentre());
     // the hero and partner screens' requests, as their cards settle and are taken
     CharSpaceScript::charPickNumber = 1;
     CharSpaceScript::updateChar = true;
@@ -74,7 +75,8 @@ TEST_F(Renderer, SelectionStageShowsBothDummiesAndTheFusedHeroInTheMainPlace) {
     shot("selection_merging.png");
     const auto fusedStands = [&] {
         for (fc::GameObject* c : world->find("MainDummySpot")->children())
-            if (auto* s = c->getComponent<PlayerStat>(); s && s->Name == content::characterStats(10).displayName) return true;
+            if (auto* s = c->getComponent<PlayerStat>(); s && s->Name == content::characterStats(10).displayName)
+                return true;
         return false;
     };
     ASSERT_TRUE(runUntil(fusedStands, 150));

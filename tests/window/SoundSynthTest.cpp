@@ -14,7 +14,7 @@ int peak(const frontend::SynthSound& s) {
     for (auto v : s.samples) p = std::max(p, std::abs(static_cast<int>(v)));
     return p;
 }
-}  // namespace
+}   // namespace
 
 TEST(SoundSynth, ClipNamesChooseTheKindOfSound) {
     struct Row {
@@ -22,11 +22,21 @@ TEST(SoundSynth, ClipNamesChooseTheKindOfSound) {
         SoundKind kind;
     };
     const Row rows[] = {
-        {"Punch1", SoundKind::Punch},           {"HeavyHit", SoundKind::Punch},        {"KickSound", SoundKind::Kick},
-        {"GruntA", SoundKind::Grunt},           {"DeathCry", SoundKind::Cry},          {"Whoosh", SoundKind::Whoosh},
-        {"SpecialBoom", SoundKind::Boom},       {"ShieldBlock", SoundKind::Shield},    {"EnergyCharge", SoundKind::Energy},
-        {"ButtonClick", SoundKind::Click},      {"CardFlip", SoundKind::Card},         {"SelectionTheme", SoundKind::SelectionTheme},
-        {"BattleTheme", SoundKind::BattleTheme}, {"MenuMusic", SoundKind::SelectionTheme}, {"Victory", SoundKind::Win},
+        {"Punch1", SoundKind::Punch},
+        {"HeavyHit", SoundKind::Punch},
+        {"KickSound", SoundKind::Kick},
+        {"GruntA", SoundKind::Grunt},
+        {"DeathCry", SoundKind::Cry},
+        {"Whoosh", SoundKind::Whoosh},
+        {"SpecialBoom", SoundKind::Boom},
+        {"ShieldBlock", SoundKind::Shield},
+        {"EnergyCharge", SoundKind::Energy},
+        {"ButtonClick", SoundKind::Click},
+        {"CardFlip", SoundKind::Card},
+        {"SelectionTheme", SoundKind::SelectionTheme},
+        {"BattleTheme", SoundKind::BattleTheme},
+        {"MenuMusic", SoundKind::SelectionTheme},
+        {"Victory", SoundKind::Win},
         {"somethingElse", SoundKind::Blip},
     };
     for (const Row& r : rows) {
@@ -41,8 +51,8 @@ TEST(SoundSynth, SameNameSameSamplesAndEveryNameItsOwnVoice) {
 }
 
 TEST(SoundSynth, HitsAreShortThemesLongAndNoneIsSilent) {
-    for (const char* clip : {"Punch1", "KickSound", "GruntA", "DeathCry", "Whoosh", "SpecialBoom", "ShieldBlock", "ButtonClick",
-                             "CardFlip", "Victory", "Blip"}) {
+    for (const char* clip : {"Punch1", "KickSound", "GruntA", "DeathCry", "Whoosh", "SpecialBoom", "ShieldBlock",
+                             "ButtonClick", "CardFlip", "Victory", "Blip"}) {
         SCOPED_TRACE(clip);
         const auto s = frontend::synthesise(clip);
         EXPECT_LT(seconds(s), 1.5f);

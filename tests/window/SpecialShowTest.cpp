@@ -19,13 +19,18 @@ protected:
         content::buildScene(*world);
         world->begin();
         content::requestBattle(*world, picks);
-        for (int f = 0; f < 30 * 12 && !(PT::Gamestarted && PT::mainAnim.get() && PT::partnerAnim.get() && PT::enemyAnim.get()); ++f)
+        for (int f = 0;
+             f < 30 * 12 && !(PT::Gamestarted && PT::mainAnim.get() && PT::partnerAnim.get() && PT::enemyAnim.get());
+             ++f)
             frames(1);
         if (fc::GameObject* close = world->find("CloseWhatsNewButton"))
-            if (auto* b = close->getComponent<fc::Button>(); b && b->isVisible()) world->input().queueTap(b->screenCentre());
+            if (auto* b = close->getComponent<fc::Button>(); b && b->isVisible())
+                world->input().queueTap(b->screenCentre());
         frames(2);
         if (role == 2) PT::partnerMeshEnabled = true;
-        fc::Animator* who = role == 1 ? PT::mainAnim.get().get() : role == 2 ? PT::partnerAnim.get().get() : PT::enemyAnim.get().get();
+        fc::Animator* who = role == 1   ? PT::mainAnim.get().get()
+                            : role == 2 ? PT::partnerAnim.get().get()
+                                        : PT::enemyAnim.get().get();
         ASSERT_NE(who, nullptr);
         who->play("Special");
         frames(framesIn - 1);
@@ -78,4 +83,4 @@ TEST_F(SpecialShow, SpecialsShowTheirBeamsRaysWeaponsAndGlowsMidShow) {
     }
 }
 
-}  // namespace
+}   // namespace

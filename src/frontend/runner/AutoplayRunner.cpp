@@ -3,21 +3,20 @@
 #include <array>
 #include <cstdio>
 
+#include "app/OpenedCharScript.h"
 #include "app/SaveManager.h"
 #include "battle/HealthBarScript.h"
 #include "battle/PlayerStat.h"
 #include "battle/PlayerTurnScript.h"
 #include "content/BattleOutcome.h"
 #include "content/BattleStart.h"
+#include "content/CharacterStats.h"
 #include "frontend/runner/Autoplayer.h"
 #include "frontend/runner/BattleTally.h"
 #include "frontend/runner/HeadlessRunner.h"
-#include "app/OpenedCharScript.h"
-#include "app/SaveManager.h"
-#include "content/CharacterStats.h"
 #include "platform/Log.h"
-#include "platform/ReferenceScreen.h"
 #include "platform/MemoryStore.h"
+#include "platform/ReferenceScreen.h"
 #include "platform/SqliteStore.h"
 #include "platform/Ui.h"
 #include "selection/CharSpaceScript.h"
@@ -57,7 +56,7 @@ std::string statsRow(const GameSummary& s, int main, int partner, const std::str
            std::to_string(typeOfName(enemy1));
 }
 
-}  // namespace
+}   // namespace
 
 GameSummary playGame(int game, std::uint64_t seed, const Options& options, const InputLog* replay, InputLog* record,
                      const AutoplayLimits& limits) {
@@ -130,8 +129,9 @@ std::string screenShown(fc::World& world) {
         const fc::GameObject* o = world.find(name);
         if (o && o->activeInHierarchy()) return name;
     }
-    return PlayerTurnScript::playState != PlayState::kNoBattle ? "battle (playState " + std::to_string(PlayerTurnScript::playState) + ")"
-                                            : "selection stage";
+    return PlayerTurnScript::playState != PlayState::kNoBattle
+               ? "battle (playState " + std::to_string(PlayerTurnScript::playState) + ")"
+               : "selection stage";
 }
 
 // What a person could tell apart from one moment to the next: the battle phase, the picks and what
@@ -176,7 +176,8 @@ public:
         }
         for (int k = 1; k <= OpenedCharScript::kGalleryCount; ++k) {
             const bool open = isOwned(k);
-            if (open && !open_[static_cast<std::size_t>(k)]) emit("unlocked: " + nameOf(Roster::pickOfGalleryNumber(k)));
+            if (open && !open_[static_cast<std::size_t>(k)])
+                emit("unlocked: " + nameOf(Roster::pickOfGalleryNumber(k)));
             open_[static_cast<std::size_t>(k)] = open;
         }
     }
@@ -198,18 +199,19 @@ private:
 
 void deliver(fc::World& world, const fc::InputEvent& e) {
     switch (e.kind) {
-        case fc::InputKind::Tap: world.input().queueTap(e.position); break;
-        case fc::InputKind::PointerDown: world.input().queuePointerDown(e.position); break;
-        case fc::InputKind::PointerUp: world.input().queuePointerUp(e.position); break;
-        case fc::InputKind::BackKey: world.input().queueBackKey(); break;
+    case fc::InputKind::Tap: world.input().queueTap(e.position); break;
+    case fc::InputKind::PointerDown: world.input().queuePointerDown(e.position); break;
+    case fc::InputKind::PointerUp: world.input().queuePointerUp(e.position); break;
+    case fc::InputKind::BackKey: world.input().queueBackKey(); break;
     }
 }
 
-}  // namespace
+}   // namespace
 
 int playLoop(const Options& options, const InputLog* replay, InputLog* record, const LineSink& emit,
              const AutoplayLimits& limits) {
-    auto world = makeGameWorld(options.seed, options.shuffleUpdates, adNetworkModeOf(options), false, servicesOf(options));
+    auto world =
+        makeGameWorld(options.seed, options.shuffleUpdates, adNetworkModeOf(options), false, servicesOf(options));
     Autoplayer player(options.seed, skillOf(options));
     player.playScreens(true);
     LoopWatch watch;
@@ -229,7 +231,8 @@ int playLoop(const Options& options, const InputLog* replay, InputLog* record, c
         const int pressesBefore = presses + player.presses();
         std::uint64_t lastProgress = start;
         bool started = false;
-        bool picking = PlayerTurnScript::playState == PlayState::kNoBattle;   // a battle starts from the screens' phase 0
+        bool picking =
+            PlayerTurnScript::playState == PlayState::kNoBattle;   // a battle starts from the screens' phase 0
         bool ended = false;
         BattleTally tally;
         std::string fusion;   // the fusion that made this battle's main hero, if one did
@@ -264,7 +267,8 @@ int playLoop(const Options& options, const InputLog* replay, InputLog* record, c
                 main = CharSpaceScript::charPickNumber;
                 partner = CharSpaceScript::partnerPickNumber;
                 tally.afterFrame();
-                emit("team: " + nameOf(CharSpaceScript::charPickNumber) + " + " + nameOf(CharSpaceScript::partnerPickNumber));
+                emit("team: " + nameOf(CharSpaceScript::charPickNumber) + " + " +
+                     nameOf(CharSpaceScript::partnerPickNumber));
                 s.enemies = PlayerStat::enemy1Name.get();
                 if (CharSpaceScript::EnemyTotalNumber == 2) s.enemies += "+" + PlayerStat::enemy2Name.get();
             }
@@ -296,7 +300,8 @@ int runAutoplay(const Options& given) {
         std::string error;
         replay = InputLog::readFile(options.replay, fc::kReferenceScreen.width, fc::kReferenceScreen.height, error);
         // A recorded log plays its own game; one written by hand plays the flags' game.
-        if (!replay || (replay->recordedIn() && !takeGameFromLog(options, *replay->recordedIn(), options.replay, error))) {
+        if (!replay ||
+            (replay->recordedIn() && !takeGameFromLog(options, *replay->recordedIn(), options.replay, error))) {
             std::fprintf(stderr, "fuseclash: %s\n", error.c_str());
             return 2;
         }
@@ -315,8 +320,8 @@ int runAutoplay(const Options& given) {
         });
     }
     for (int k = 1; options.battle.size() > 0 && k <= options.games; ++k) {
-        const GameSummary s = playGame(k, options.seed + static_cast<std::uint64_t>(k - 1), options, replay ? &*replay : nullptr,
-                                       options.record.empty() ? nullptr : &record);
+        const GameSummary s = playGame(k, options.seed + static_cast<std::uint64_t>(k - 1), options,
+                                       replay ? &*replay : nullptr, options.record.empty() ? nullptr : &record);
         std::printf("%s\n", s.line().c_str());
         if (!s.card.empty()) std::printf("%s\n", s.card.c_str());
         if (!s.stats.empty()) std::printf("%s\n", s.stats.c_str());
@@ -334,4 +339,4 @@ int runAutoplay(const Options& given) {
     return status;
 }
 
-}  // namespace frontend
+}   // namespace frontend

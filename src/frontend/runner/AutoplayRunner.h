@@ -36,4 +36,4 @@ int playLoop(const Options& options, const InputLog* replay, InputLog* record, c
 // `--autoplay`: plays options.games games and prints their summaries; returns the exit status.
 int runAutoplay(const Options& options);
 
-}  // namespace frontend
+}   // namespace frontend

@@ -43,7 +43,7 @@ bool within(const fc::Widget& w, const fc::Ref<fc::GameObject>& o) {
     return root && (&w.gameObject() == root || w.gameObject().isDescendantOf(*root));
 }
 
-}  // namespace
+}   // namespace
 
 bool Autoplayer::react() {
     if (wait_ < 0) wait_ = random_.range(skill_.reactionMin, skill_.reactionMax + 1);
@@ -305,4 +305,4 @@ Autoplayer::Answer Autoplayer::chooseMission() {
     return std::nullopt;
 }
 
-}  // namespace frontend
+}   // namespace frontend

@@ -27,24 +27,24 @@ class ShieldSpecial;
 namespace frontend {
 
 struct AutoplaySkill {
-    float shieldSuccess = 0.8f;     // chance of tapping the shield inside its window
-    float cueAccuracy = 0.9f;       // chance of pressing a cued button rather than any button
-    float acceptPartner = 0.7f;     // chance of accepting a partner option
-    int reactionMin = 5;            // frames before reacting to something new on screen
+    float shieldSuccess = 0.8f;   // chance of tapping the shield inside its window
+    float cueAccuracy = 0.9f;     // chance of pressing a cued button rather than any button
+    float acceptPartner = 0.7f;   // chance of accepting a partner option
+    int reactionMin = 5;          // frames before reacting to something new on screen
     int reactionMax = 12;
-    int mashMin = 2;                // frames between mashing taps (30 fps: 7 to 15 taps a second)
+    int mashMin = 2;   // frames between mashing taps (30 fps: 7 to 15 taps a second)
     int mashMax = 4;
     // the card draw after a win
     float watchDrawVideo = 0.35f;   // chance of asking for the rewarded video on the single-card draw
     float takeCard = 0.75f;         // chance of taking a settled card rather than keeping the pair
     float flipAgain = 0.1f;         // chance of flipping the cards again once before deciding
     // the selection screens
-    float directHeroChoice = 0.2f;  // chance of choosing the main hero on the panel, not drawing
-    float takeFusingCard = 0.8f;    // chance of taking a partner card that fuses, when one does
-    float reSpin = 0.25f;           // chance of using a re-spin on a settled pair
-    float watchVideo = 0.3f;        // chance of asking for a video when one is offered
-    float acceptFusion = 0.85f;     // chance of fusing when a fusion is offered
-    float turnPage = 0.3f;          // chance of looking at another mission page first
+    float directHeroChoice = 0.2f;   // chance of choosing the main hero on the panel, not drawing
+    float takeFusingCard = 0.8f;     // chance of taking a partner card that fuses, when one does
+    float reSpin = 0.25f;            // chance of using a re-spin on a settled pair
+    float watchVideo = 0.3f;         // chance of asking for a video when one is offered
+    float acceptFusion = 0.85f;      // chance of fusing when a fusion is offered
+    float turnPage = 0.3f;           // chance of looking at another mission page first
 
     // A player of skill 0 (slow, often misses the cues and the shield) to 1 (quick and sure). The
     // defaults above sit near 0.75; the choices between screens do not depend on skill.
@@ -102,20 +102,20 @@ private:
     int wait_ = -1;                  // frames left before acting; -1: nothing pending
     std::uint64_t lastScreen_ = 0;   // a fingerprint of what was tappable last frame
     int mashWait_ = 0;
-    int shieldDecision_ = -1;        // -1 undecided, 0 let it through, 1 block
-    int partnerDecision_ = -1;       // -1 undecided, 0 decline, 1 accept
+    int shieldDecision_ = -1;    // -1 undecided, 0 let it through, 1 block
+    int partnerDecision_ = -1;   // -1 undecided, 0 decline, 1 accept
     fc::Ref<fc::Button> lastAttack_;
     fc::Ref<PlayerTurnScript> turn_;
     fc::Ref<ShieldPrepareScript> shield_;
     fc::Ref<ShieldSpecial> special_;
     std::vector<content::PartnerOptionScreen> offers_;   // the partner's option screens
     fc::Ref<CollectionDraw> singleDraw_, doubleDraw_;
-    int drawDecision_ = -1;          // on the open draw: -1 undecided, 0 keep the pair, 1 first card, 2 second
-    bool drawAskedVideo_ = false;    // asked (or chose not to ask) for the video on this draw
+    int drawDecision_ = -1;         // on the open draw: -1 undecided, 0 keep the pair, 1 first card, 2 second
+    bool drawAskedVideo_ = false;   // asked (or chose not to ask) for the video on this draw
     bool drawFlippedAgain_ = false;
     fc::Ref<PartnerSelectionScript> partnerScreen_;
-    int screenDecision_ = -1;        // what to do on the screen showing now; -1 undecided
+    int screenDecision_ = -1;   // what to do on the screen showing now; -1 undecided
     bool screens_ = false;
 };
 
-}  // namespace frontend
+}   // namespace frontend

@@ -23,7 +23,7 @@ fc::Ref<CollectionDraw> drawOf(const fc::World& world, const char* panel) {
     return fc::Ref<CollectionDraw>(o ? o->getComponent<T>() : nullptr);
 }
 
-}  // namespace
+}   // namespace
 
 std::optional<fc::InputEvent> Autoplayer::decideCardDraw(const fc::World& world) {
     if (!singleDraw_) singleDraw_ = drawOf<CollectionCard1>(world, "BonusPick1");
@@ -78,4 +78,4 @@ std::optional<fc::InputEvent> Autoplayer::decideCardDraw(const fc::World& world)
     return tapOn(*pick);
 }
 
-}  // namespace frontend
+}   // namespace frontend

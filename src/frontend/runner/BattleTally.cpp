@@ -16,7 +16,7 @@ int fallOf(float& last, float now) {
     return fall;
 }
 
-}  // namespace
+}   // namespace
 
 void BattleTally::afterFrame() {
     dealt_ += fallOf(lastEnemy_, HealthBarScript::eCurrentHealth);
@@ -37,4 +37,4 @@ std::string BattleTally::csv() const {
            std::to_string(blocks_);
 }
 
-}  // namespace frontend
+}   // namespace frontend

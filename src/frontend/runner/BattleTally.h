@@ -26,4 +26,4 @@ private:
     int dealt_ = 0, taken_ = 0, specials_ = 0, blocks_ = 0;
 };
 
-}  // namespace frontend
+}   // namespace frontend

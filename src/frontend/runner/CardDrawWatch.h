@@ -21,4 +21,4 @@ private:
     bool wasOpen_[2] = {false, false};
 };
 
-}  // namespace frontend
+}   // namespace frontend

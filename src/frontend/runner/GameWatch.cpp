@@ -12,11 +12,11 @@ namespace frontend {
 std::string GameSummary::line() const {
     char buf[256];
     if (end == GameEnd::Stall && !stallScreen.empty()) {
-        std::snprintf(buf, sizeof buf, "game %d: stall on %s after %.1f s, seed %llu", game, stallScreen.c_str(), seconds,
-                      static_cast<unsigned long long>(seed));
+        std::snprintf(buf, sizeof buf, "game %d: stall on %s after %.1f s, seed %llu", game, stallScreen.c_str(),
+                      seconds, static_cast<unsigned long long>(seed));
     } else if (end == GameEnd::Stall) {
-        std::snprintf(buf, sizeof buf, "game %d: stall at playState %d after %.1f s, seed %llu", game, stallPlayState, seconds,
-                      static_cast<unsigned long long>(seed));
+        std::snprintf(buf, sizeof buf, "game %d: stall at playState %d after %.1f s, seed %llu", game, stallPlayState,
+                      seconds, static_cast<unsigned long long>(seed));
     } else {
         std::snprintf(buf, sizeof buf, "game %d: %s vs %s in %.1f s game time, %d presses, seed %llu", game,
                       end == GameEnd::Win ? "win" : "loss", enemies.c_str(), seconds, presses,
@@ -39,19 +39,20 @@ bool GameWatch::afterFrame(fc::World& world) {
     if (enemy1_.empty()) enemy1_ = PlayerStat::enemy1Name.get();
     if (enemy2_.empty() && battle_.size() > 3) enemy2_ = PlayerStat::enemy2Name.get();
     switch (phase_) {
-        case Phase::Battle:
-            if (!HealthBarScript::gameEnds) return false;
-            s_.end = (PlayerTurnScript::gameResult == GameResult::kLost || !PlayerTurnScript::gameNotOver) ? GameEnd::Loss : GameEnd::Win;
-            // A win opens the card draw 3 s later; the game is over once it has ended.
-            phase_ = s_.end == GameEnd::Win ? Phase::CardDraw : Phase::Over;
-            return phase_ == Phase::Over;
-        case Phase::CardDraw:
-            if (auto line = draw_.afterFrame(world)) {
-                s_.card = *line;
-                phase_ = Phase::Over;
-            }
-            return phase_ == Phase::Over;
-        case Phase::Over: return true;
+    case Phase::Battle:
+        if (!HealthBarScript::gameEnds) return false;
+        s_.end = (PlayerTurnScript::gameResult == GameResult::kLost || !PlayerTurnScript::gameNotOver) ? GameEnd::Loss
+                                                                                                       : GameEnd::Win;
+        // A win opens the card draw 3 s later; the game is over once it has ended.
+        phase_ = s_.end == GameEnd::Win ? Phase::CardDraw : Phase::Over;
+        return phase_ == Phase::Over;
+    case Phase::CardDraw:
+        if (auto line = draw_.afterFrame(world)) {
+            s_.card = *line;
+            phase_ = Phase::Over;
+        }
+        return phase_ == Phase::Over;
+    case Phase::Over: return true;
     }
     return true;
 }
@@ -70,4 +71,4 @@ GameSummary GameWatch::summary(const fc::World& world, int stallPlayState) const
     return s;
 }
 
-}  // namespace frontend
+}   // namespace frontend

@@ -18,13 +18,13 @@ struct GameSummary {
     GameEnd end = GameEnd::Stall;
     int game = 1;
     std::uint64_t seed = 1;
-    double seconds = 0;          // game time: frames of 1/30 s
+    double seconds = 0;   // game time: frames of 1/30 s
     int presses = 0;
     int stallPlayState = 0;
-    std::string stallScreen;     // the whole loop: the screen on which nothing advanced
-    std::string enemies;         // "NAME" or "NAME+NAME"
-    std::string card;            // after a win: how the card draw ended ("card: NAME taken", "card: kept the pair")
-    std::string stats;           // the --stats row, when asked for
+    std::string stallScreen;   // the whole loop: the screen on which nothing advanced
+    std::string enemies;       // "NAME" or "NAME+NAME"
+    std::string card;          // after a win: how the card draw ended ("card: NAME taken", "card: kept the pair")
+    std::string stats;         // the --stats row, when asked for
     [[nodiscard]] std::string line() const;
 };
 
@@ -48,4 +48,4 @@ private:
     CardDrawWatch draw_;
 };
 
-}  // namespace frontend
+}   // namespace frontend

@@ -69,7 +69,8 @@ namespace {
 class ScreenWatch {
 public:
     explicit ScreenWatch(fc::World& world) {
-        for (fc::GameObject* r : world.roots()) screens_.push_back({fc::Ref<fc::GameObject>(r), r->name, r->activeInHierarchy()});
+        for (fc::GameObject* r : world.roots())
+            screens_.push_back({fc::Ref<fc::GameObject>(r), r->name, r->activeInHierarchy()});
     }
     void afterFrame(const fc::World& world) {
         // Changes within one frame are told in the order they happened; removals come last.
@@ -104,10 +105,11 @@ private:
     }
     std::vector<Screen> screens_;
 };
-}  // namespace
+}   // namespace
 
 int runHeadless(const Options& options) {
-    auto world = makeGameWorld(options.seed, options.shuffleUpdates, adNetworkModeOf(options), false, servicesOf(options));
+    auto world =
+        makeGameWorld(options.seed, options.shuffleUpdates, adNetworkModeOf(options), false, servicesOf(options));
     ScreenWatch watch(*world);
     if (!options.battle.empty()) content::requestBattle(*world, options.battle);
     const int frames = options.frames.value_or(300);
@@ -120,4 +122,4 @@ int runHeadless(const Options& options) {
     return 0;
 }
 
-}  // namespace frontend
+}   // namespace frontend

@@ -38,4 +38,4 @@ void closeShownAdvert(fc::World& world);
 // Runs `--headless --frames N`; returns the process exit status.
 int runHeadless(const Options& options);
 
-}  // namespace frontend
+}   // namespace frontend

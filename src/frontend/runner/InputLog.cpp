@@ -5,20 +5,20 @@
 
 #include <charconv>
 #include <cmath>
-#include <filesystem>
-#include <type_traits>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <type_traits>
 
 namespace frontend {
 
 void queueLogged(fc::World& world, const fc::InputEvent& e) {
     switch (e.kind) {
-        case fc::InputKind::Tap: world.input().queueTap(e.position); break;
-        case fc::InputKind::PointerDown: world.input().queuePointerDown(e.position); break;
-        case fc::InputKind::PointerUp: world.input().queuePointerUp(e.position); break;
-        case fc::InputKind::BackKey: world.input().queueBackKey(); break;
+    case fc::InputKind::Tap: world.input().queueTap(e.position); break;
+    case fc::InputKind::PointerDown: world.input().queuePointerDown(e.position); break;
+    case fc::InputKind::PointerUp: world.input().queuePointerUp(e.position); break;
+    case fc::InputKind::BackKey: world.input().queueBackKey(); break;
     }
 }
 namespace {
@@ -47,7 +47,7 @@ std::string formatFloat(float v) {
     std::snprintf(buf, sizeof buf, "%.1f", static_cast<double>(v));
     return buf;
 }
-}  // namespace
+}   // namespace
 
 namespace {
 constexpr std::string_view kHeaderStart = "# fuseclash input log";
@@ -80,14 +80,16 @@ std::string readHeader(std::string_view items, LogGame& g) {
         } else if (key == "games") {
             if (!number(value, g.games) || g.games < 1) return "games \"" + value + "\" is not a count";
         } else if (key == "updates") {
-            if (value != "shuffled" && value != "in order") return "updates \"" + value + "\", expected shuffled or in order";
+            if (value != "shuffled" && value != "in order")
+                return "updates \"" + value + "\", expected shuffled or in order";
             g.shuffledUpdates = value == "shuffled";
         } else if (key == "ads") {
             if (value != "mixed" && !content::adNetworkModeNamed(value)) return "ads \"" + value + "\" is unknown";
             g.ads = value == "mixed" ? "" : value;
         } else if (key == "save") {
             int unlocks = 0;
-            if (value != "none" && !number(value, unlocks)) return "save \"" + value + "\", expected none or the unlocks";
+            if (value != "none" && !number(value, unlocks))
+                return "save \"" + value + "\", expected none or the unlocks";
             g.savedUnlocks = value == "none" ? std::nullopt : std::optional<int>(unlocks);
         } else if (key == "from") {
             if (value != "autoplay" && value != "window") return "from \"" + value + "\", expected autoplay or window";
@@ -99,12 +101,12 @@ std::string readHeader(std::string_view items, LogGame& g) {
     if (!seed || !battle) return "the header names no seed or no battle";
     return {};
 }
-}  // namespace
+}   // namespace
 
 std::string LogGame::headerLine() const {
     return "fuseclash input log " + std::to_string(InputLog::kFormat) + ": seed " + std::to_string(seed) + ", battle " +
-           (battle.empty() ? std::string("none") : pickListText(battle)) + ", games " + std::to_string(games) + ", updates " +
-           (shuffledUpdates ? "shuffled" : "in order") + ", ads " + (ads.empty() ? "mixed" : ads) +
+           (battle.empty() ? std::string("none") : pickListText(battle)) + ", games " + std::to_string(games) +
+           ", updates " + (shuffledUpdates ? "shuffled" : "in order") + ", ads " + (ads.empty() ? "mixed" : ads) +
            (savedUnlocks ? ", save " + std::to_string(*savedUnlocks) : std::string()) + ", from " + source;
 }
 
@@ -124,10 +126,10 @@ std::string InputLog::toText(const std::string& header) const {
                 continue;
             }
             switch (e.event.kind) {
-                case fc::InputKind::Tap: out += " tap "; break;
-                case fc::InputKind::PointerDown: out += " down "; break;
-                case fc::InputKind::PointerUp: out += " up "; break;
-                case fc::InputKind::BackKey: out += " back\n"; continue;
+            case fc::InputKind::Tap: out += " tap "; break;
+            case fc::InputKind::PointerDown: out += " down "; break;
+            case fc::InputKind::PointerUp: out += " up "; break;
+            case fc::InputKind::BackKey: out += " back\n"; continue;
             }
             out += formatFloat(e.event.position.x) + " " + formatFloat(e.event.position.y) + "\n";
         }
@@ -182,8 +184,11 @@ std::optional<InputLog> InputLog::parse(const std::string& text, const std::stri
         if (w.empty() || w[0][0] == '#') continue;
         if (w[0] == "game") {
             int g = 0;
-            if (w.size() != 2 || !number(w[1], g) || g < 1) return fail("\"" + line + "\" is not a game line, expected \"game K\" with K >= 1");
-            if (g <= game) return fail("game " + w[1] + " comes after game " + std::to_string(game) + ", expected increasing game numbers");
+            if (w.size() != 2 || !number(w[1], g) || g < 1)
+                return fail("\"" + line + "\" is not a game line, expected \"game K\" with K >= 1");
+            if (g <= game)
+                return fail("game " + w[1] + " comes after game " + std::to_string(game) +
+                            ", expected increasing game numbers");
             game = g;
             lastFrame = 0;
             continue;
@@ -191,7 +196,9 @@ std::optional<InputLog> InputLog::parse(const std::string& text, const std::stri
         if (game == 0) return fail("an event before the first \"game K\" line");
         std::uint64_t frame = 0;
         if (!number(w[0], frame)) return fail("frame \"" + w[0] + "\" is not a whole number, expected a frame number");
-        if (frame < lastFrame) return fail("frame " + w[0] + " is before frame " + std::to_string(lastFrame) + ", expected frames in order");
+        if (frame < lastFrame)
+            return fail("frame " + w[0] + " is before frame " + std::to_string(lastFrame) +
+                        ", expected frames in order");
         lastFrame = frame;
         if (w.size() < 2) return fail("missing event after the frame, expected tap, down, up, back or close");
         fc::InputEvent e{};
@@ -223,7 +230,8 @@ std::optional<InputLog> InputLog::parse(const std::string& text, const std::stri
     return log;
 }
 
-std::optional<InputLog> InputLog::readFile(const std::string& path, int screenWidth, int screenHeight, std::string& error) {
+std::optional<InputLog> InputLog::readFile(const std::string& path, int screenWidth, int screenHeight,
+                                           std::string& error) {
     std::error_code ec;
     if (std::filesystem::is_directory(path, ec)) {
         error = path + ": is a folder, expected an input log";
@@ -250,4 +258,4 @@ std::optional<InputLog> InputLog::readFile(const std::string& path, int screenWi
     return parse(text, path, screenWidth, screenHeight, error);
 }
 
-}  // namespace frontend
+}   // namespace frontend

@@ -27,7 +27,7 @@ struct LogGame {
     std::vector<int> battle;
     int games = 1;
     bool shuffledUpdates = false;
-    std::string ads;                 // as --ads names it; empty: the seeded mix
+    std::string ads;                   // as --ads names it; empty: the seeded mix
     std::string source = "autoplay";   // what recorded it: "autoplay" or "window"
     std::optional<int> savedUnlocks;   // the save record's unlocks at start-up; none: a first run
 
@@ -57,7 +57,8 @@ public:
     // returned. Screen size bounds the positions. A log of an older format is refused.
     static std::optional<InputLog> parse(const std::string& text, const std::string& fileName, int screenWidth,
                                          int screenHeight, std::string& error);
-    static std::optional<InputLog> readFile(const std::string& path, int screenWidth, int screenHeight, std::string& error);
+    static std::optional<InputLog> readFile(const std::string& path, int screenWidth, int screenHeight,
+                                            std::string& error);
 
     static constexpr int kFormat = 2;
 
@@ -66,4 +67,4 @@ private:
     std::optional<LogGame> recordedIn_;
 };
 
-}  // namespace frontend
+}   // namespace frontend

@@ -26,7 +26,7 @@ constexpr int kDefaultFrames = 10 * 60 * 30;   // ten minutes at 30 frames a sec
 // pause menu would stand for a minute now and then with its way out in plain sight.
 constexpr int kAimOneIn = 4;
 constexpr int kTriesElsewhere = 20;
-constexpr std::size_t kNamesTold = 4;   // of the widgets a stalled screen offered
+constexpr std::size_t kNamesTold = 4;               // of the widgets a stalled screen offered
 constexpr const char* kMenuButton = "MenuButton";   // the pause menu's return to the main menu
 // Health and gauges are floats holding whole numbers; a hair of rounding is not a fault.
 constexpr float kSlack = 0.5f;
@@ -35,7 +35,7 @@ bool within(float v, float low, float high) { return std::isfinite(v) && v >= lo
 
 std::uint64_t mix(std::uint64_t h, std::uint64_t v) { return (h ^ v) * 0x100000001b3ull; }
 
-}  // namespace
+}   // namespace
 
 Monkey::Monkey(std::uint64_t seed, bool keepToTheBattle)
     : random_(seed * 2654435761ull + 17), keepToTheBattle_(keepToTheBattle) {}
@@ -49,7 +49,8 @@ fc::Vec2 Monkey::randomPoint() {
 fc::Vec2 Monkey::aimedPoint(fc::World& world) {
     fc::tappableWidgets(world, tappable_);
     if (tappable_.empty()) return randomPoint();
-    const fc::Widget& w = *tappable_[static_cast<std::size_t>(random_.range(0, static_cast<int>(tappable_.size())))].widget;
+    const fc::Widget& w =
+        *tappable_[static_cast<std::size_t>(random_.range(0, static_cast<int>(tappable_.size())))].widget;
     const fc::Vec2 c = w.screenCentre(), half = w.screenSize() * 0.4f;
     return {random_.rangeFloat(c.x - half.x, c.x + half.x), random_.rangeFloat(c.y - half.y, c.y + half.y)};
 }
@@ -122,7 +123,8 @@ std::optional<std::string> InvariantWatch::ranges(const fc::World& world) {
     if (state != 0 && state != 1 && state != 2 && state != 3 && state != 5)
         return "playState is " + std::to_string(state) + ", expected 0, 1, 2, 3 or 5";
     if (H::playerHealth > 0 && !within(H::pCurrentHealth, 0, H::playerHealth))
-        return "player health " + std::to_string(H::pCurrentHealth.get()) + " outside 0.." + std::to_string(H::playerHealth.get());
+        return "player health " + std::to_string(H::pCurrentHealth.get()) + " outside 0.." +
+               std::to_string(H::playerHealth.get());
     const float enemyMax = enemyMaximum(world);
     if (enemyMax > 0 && !within(H::eCurrentHealth, 0, enemyMax))
         return "enemy health " + std::to_string(H::eCurrentHealth.get()) + " outside 0.." + std::to_string(enemyMax);
@@ -137,7 +139,8 @@ std::optional<std::string> InvariantWatch::ranges(const fc::World& world) {
     if (!within(H::enemyGauge, 0, enemyOver ? H::enemyGauge.get() : kGaugeMax) || (enemyOver && overTwice))
         return "enemy gauge " + std::to_string(H::enemyGauge.get()) + " outside 0..100";
     if (H::partnerFillGauge > 0 && !within(H::fillerPartner, 0, H::partnerFillGauge))
-        return "partner gauge " + std::to_string(H::fillerPartner.get()) + " outside 0.." + std::to_string(H::partnerFillGauge.get());
+        return "partner gauge " + std::to_string(H::fillerPartner.get()) + " outside 0.." +
+               std::to_string(H::partnerFillGauge.get());
     return std::nullopt;
 }
 
@@ -153,11 +156,14 @@ std::optional<std::string> InvariantWatch::partners(const fc::World& world) cons
 
 std::optional<std::string> InvariantWatch::deadButFighting(double frameSeconds) {
     using H = HealthBarScript;
-    const bool battleOn = PlayerTurnScript::Gamestarted && PlayerTurnScript::playState != PlayState::kNoBattle && !H::gameEnds;
+    const bool battleOn =
+        PlayerTurnScript::Gamestarted && PlayerTurnScript::playState != PlayState::kNoBattle && !H::gameEnds;
     playerAtZero_ = battleOn && H::playerHealth > 0 && H::pCurrentHealth <= 0 ? playerAtZero_ + frameSeconds : 0;
     enemyAtZero_ = battleOn && H::enemyHealth > 0 && H::eCurrentHealth <= 0 ? enemyAtZero_ + frameSeconds : 0;
-    if (playerAtZero_ > kDeadButFightingSeconds) return "the player has stood at 0 health for 20 s and the battle goes on";
-    if (enemyAtZero_ > kDeadButFightingSeconds) return "the enemy has stood at 0 health for 20 s and the battle goes on";
+    if (playerAtZero_ > kDeadButFightingSeconds)
+        return "the player has stood at 0 health for 20 s and the battle goes on";
+    if (enemyAtZero_ > kDeadButFightingSeconds)
+        return "the enemy has stood at 0 health for 20 s and the battle goes on";
     return std::nullopt;
 }
 
@@ -237,7 +243,7 @@ MonkeyRun playMonkey(std::uint64_t seed, const Options& options) {
     return run;
 }
 
-}  // namespace
+}   // namespace
 
 int runMonkey(const Options& options) {
     // The game's own log stays quiet; content faults still show.
@@ -262,4 +268,4 @@ int runMonkey(const Options& options) {
     return status;
 }
 
-}  // namespace frontend
+}   // namespace frontend

@@ -50,7 +50,7 @@ private:
 // Watches a world frame after frame for a broken invariant.
 class InvariantWatch {
 public:
-    static constexpr double kStuckSeconds = 60;        // nothing changes: no way forward
+    static constexpr double kStuckSeconds = 60;             // nothing changes: no way forward
     static constexpr double kDeadButFightingSeconds = 20;   // of game time: a fighter at 0 health, battle on
 
     // Call after every frame; the first broken invariant, described in one line, or nothing.
@@ -65,9 +65,9 @@ private:
 
     bool playerGaugeWasOver_ = false, enemyGaugeWasOver_ = false;
     float enemyMeasure_ = 0, enemyCameInWith_ = 0;   // the enemy bar's measure; the most an enemy came in with
-    double playerAtZero_ = 0;      // seconds the player has stood at 0 health in a running battle
+    double playerAtZero_ = 0;                        // seconds the player has stood at 0 health in a running battle
     double enemyAtZero_ = 0;
-    double unchanged_ = 0;         // seconds nothing a player could see or tap has changed
+    double unchanged_ = 0;   // seconds nothing a player could see or tap has changed
     std::uint64_t lastFingerprint_ = 0;
     std::vector<fc::TapCandidate> tappable_;
 };
@@ -78,4 +78,4 @@ private:
 // One line per run; exit status 4 when an invariant broke.
 int runMonkey(const Options& options);
 
-}  // namespace frontend
+}   // namespace frontend

@@ -4,11 +4,11 @@
 
 #include <CLI/CLI.hpp>
 #include <charconv>
-#include <filesystem>
-#include <unistd.h>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
+#include <unistd.h>
 
 namespace frontend {
 
@@ -81,7 +81,8 @@ bool takeGameFromLog(Options& o, const LogGame& g, const std::string& logName, s
         error = flag + " " + given + " contradicts " + logName + ", recorded with " + recorded;
         return false;
     };
-    if (o.given.seed && o.seed != g.seed) return contradicts("--seed", std::to_string(o.seed), "seed " + std::to_string(g.seed));
+    if (o.given.seed && o.seed != g.seed)
+        return contradicts("--seed", std::to_string(o.seed), "seed " + std::to_string(g.seed));
     if (o.given.battle && o.battle != g.battle)
         return contradicts("--battle", pickListText(o.battle), "battle " + pickListText(g.battle));
     if (o.given.games && o.games != g.games)
@@ -129,14 +130,20 @@ void declareOptions(CLI::App& app, Options& o, RawArguments& raw) {
     app.add_option("--frames", raw.frames, "run N frames, then exit")->check(CLI::Range(0, 100000000));
     app.add_option("--seed", raw.seed, "seed of the shared random generator: a whole number 0..18446744073709551615");
     app.add_flag("--autoplay", o.autoplay, "let the autoplayer play through the UI");
-    app.add_flag("--monkey", o.monkey, "tap randomly everywhere and check the game's invariants every frame (headless; "
-                                       "--games runs of --frames frames each)");
-    app.add_flag("--stats", o.stats, "after each autoplayed battle a row for the balance report: \"stats: seed,game,"
-                                      "main,partner,enemy1,enemy2,fusion,result,seconds,presses,dealt,taken,specials,blocks,skill,mainType,enemyType\"");
-    app.add_option("--skill", raw.skill, "the autoplayer's skill, 0 (slow, misses cues and blocks) to 1 (quick and sure)");
-    app.add_flag("--missions", o.listMissions, "print the missions, one line each: pick numbers of their enemies, stage, bonus");
+    app.add_flag("--monkey", o.monkey,
+                 "tap randomly everywhere and check the game's invariants every frame (headless; "
+                 "--games runs of --frames frames each)");
+    app.add_flag("--stats", o.stats,
+                 "after each autoplayed battle a row for the balance report: \"stats: seed,game,"
+                 "main,partner,enemy1,enemy2,fusion,result,seconds,presses,dealt,taken,specials,blocks,skill,mainType,"
+                 "enemyType\"");
+    app.add_option("--skill", raw.skill,
+                   "the autoplayer's skill, 0 (slow, misses cues and blocks) to 1 (quick and sure)");
+    app.add_flag("--missions", o.listMissions,
+                 "print the missions, one line each: pick numbers of their enemies, stage, bonus");
     app.add_option("--battle", raw.battle, "start straight into a battle: MAIN,PARTNER,ENEMY1[,ENEMY2] pick numbers");
-    app.add_option("--games", o.games, "number of games to autoplay (seeds S, S+1, ...)")->check(CLI::Range(1, 1000000));
+    app.add_option("--games", o.games, "number of games to autoplay (seeds S, S+1, ...)")
+        ->check(CLI::Range(1, 1000000));
     app.add_flag("--shuffle-updates", o.shuffleUpdates, "shuffle component update order by the seed");
     app.add_option("--record", o.record, "write the input log to FILE");
     app.add_option("--replay", o.replay, "play the input log in FILE back");
@@ -182,7 +189,8 @@ Fault checkCombinations(const CLI::App& app, const Options& o) {
     if (o.monkey && (o.autoplay || !o.record.empty() || !o.replay.empty() || !o.screenshot.empty()))
         return "--monkey plays on its own: it takes no --autoplay, --record, --replay or --screenshot";
     if (app.count("--replay") > 0 && !o.autoplay) return "--replay works only with --autoplay";
-    if (app.count("--record") > 0 && !o.autoplay && o.headless) return "--record works only with --autoplay or in the window";
+    if (app.count("--record") > 0 && !o.autoplay && o.headless)
+        return "--record works only with --autoplay or in the window";
     return std::nullopt;
 }
 
@@ -201,7 +209,7 @@ Fault checkFiles(const CLI::App& app, const Options& o) {
     return std::nullopt;
 }
 
-}  // namespace
+}   // namespace
 
 ParseResult parseOptions(int argc, char** argv) {
     Options o;
@@ -233,4 +241,4 @@ ParseResult parseOptions(int argc, char** argv) {
     return ParseResult{o, 0};
 }
 
-}  // namespace frontend
+}   // namespace frontend

@@ -15,16 +15,16 @@ namespace frontend {
 struct Options {
     bool headless = false;
     bool autoplay = false;
-    bool monkey = false;                  // random taps everywhere, invariants checked every frame
+    bool monkey = false;   // random taps everywhere, invariants checked every frame
     bool shuffleUpdates = false;
-    std::optional<int> frames;            // run this many frames, then exit
+    std::optional<int> frames;   // run this many frames, then exit
     std::uint64_t seed = 1;
     int games = 1;
-    std::vector<int> battle;              // MAIN,PARTNER,ENEMY1[,ENEMY2] pick numbers
-    std::string record;                   // input log to write
-    std::string replay;                   // input log to play back
-    std::string screenshot;               // PNG of the last frame (window only)
-    std::string ads;                      // how the ad network answers: fill, nofill, error, slow; empty: a seeded mix
+    std::vector<int> battle;   // MAIN,PARTNER,ENEMY1[,ENEMY2] pick numbers
+    std::string record;        // input log to write
+    std::string replay;        // input log to play back
+    std::string screenshot;    // PNG of the last frame (window only)
+    std::string ads;           // how the ad network answers: fill, nofill, error, slow; empty: a seeded mix
 
     // A replay of a run in the window: adverts stay up until closed, the save record as it was.
     bool replayOfWindow = false;
@@ -34,13 +34,13 @@ struct Options {
     struct Given {
         bool seed = false, battle = false, games = false, shuffleUpdates = false, ads = false;
     } given;
-    std::string save;                     // the save record's SQLite file instead of the default
+    std::string save;   // the save record's SQLite file instead of the default
     // Where the game's saves go, opened by main() from --save or the player's own file; none: a
     // fresh in-memory store for each world (soak runs, tests).
     std::shared_ptr<fc::KeyValueStore> saveStore;
-    bool stats = false;                   // a "stats:" report row after each autoplayed battle
-    std::optional<float> skill;           // the autoplayer's skill 0..1; its own defaults when absent
-    bool listMissions = false;            // print the missions (the report's grid) and exit
+    bool stats = false;           // a "stats:" report row after each autoplayed battle
+    std::optional<float> skill;   // the autoplayer's skill 0..1; its own defaults when absent
+    bool listMissions = false;    // print the missions (the report's grid) and exit
 };
 
 struct LogGame;
@@ -54,7 +54,7 @@ bool takeGameFromLog(Options& options, const LogGame& recorded, const std::strin
 LogGame logGameOf(const Options& options, const std::string& source);
 
 struct ParseResult {
-    std::optional<Options> options;       // empty: exit with `exitCode`, `message` already printed
+    std::optional<Options> options;   // empty: exit with `exitCode`, `message` already printed
     int exitCode = 0;
 };
 
@@ -73,4 +73,4 @@ bool writableFile(const std::string& path, std::string& why);
 // {4,5,6,7} -> "4,5,6,7".
 std::string pickListText(const std::vector<int>& picks);
 
-}  // namespace frontend
+}   // namespace frontend

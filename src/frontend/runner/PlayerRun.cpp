@@ -47,11 +47,12 @@ bool PlayerRun::save(const std::string& path, std::string& error) const {
 
 std::string PlayerRun::defaultReplayPath() {
     const std::filesystem::path saveFile = fc::SqliteStore::defaultPath();
-    const std::filesystem::path folder = saveFile.empty() ? std::filesystem::path(".") : saveFile.parent_path() / "replays";
+    const std::filesystem::path folder =
+        saveFile.empty() ? std::filesystem::path(".") : saveFile.parent_path() / "replays";
     const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
     char name[64];
     std::strftime(name, sizeof name, "replay-%Y%m%d-%H%M%S.log", std::localtime(&now));
     return (folder / name).string();
 }
 
-}  // namespace frontend
+}   // namespace frontend

@@ -40,4 +40,4 @@ private:
     bool told_ = false;
 };
 
-}  // namespace frontend
+}   // namespace frontend

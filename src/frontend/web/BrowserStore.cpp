@@ -11,7 +11,7 @@ std::function<void()>& readyCallback() {
     return ready;
 }
 
-}  // namespace
+}   // namespace
 
 extern "C" EMSCRIPTEN_KEEPALIVE void fc_web_save_folder_ready() {
     auto ready = std::move(readyCallback());
@@ -26,11 +26,12 @@ EM_JS(void, fc_js_mount_save_folder, (const char* folder), {
     var path = UTF8ToString(folder);
     FS.mkdir(path);
     FS.mount(IDBFS, {}, path);
-    Module.fcSaveCopies = {requested: 0, done: 0, failed: 0, busy: false, again: false};
-    FS.syncfs(true, function(error) {
-        if (error) console.log("the browser's saved game could not be read (" + error + "); starting without it");
-        _fc_web_save_folder_ready();
-    });
+    Module.fcSaveCopies = {requested : 0, done : 0, failed : 0, busy : false, again : false};
+    FS.syncfs(
+        true, function(error) {
+            if (error) console.log("the browser's saved game could not be read (" + error + "); starting without it");
+            _fc_web_save_folder_ready();
+        });
 });
 
 EM_JS(void, fc_js_copy_save_folder_out, (), {
@@ -40,16 +41,18 @@ EM_JS(void, fc_js_copy_save_folder_out, (), {
         var covered = copies.requested;
         copies.busy = true;
         copies.again = false;
-        FS.syncfs(false, function(error) {
-            copies.busy = false;
-            if (error) {
-                copies.failed++;
-                console.log("the save could not be written to the browser's storage (" + error + "); the next save tries again");
-            } else {
-                copies.done = covered;
-            }
-            if (copies.again) copy();
-        });
+        FS.syncfs(
+            false, function(error) {
+                copies.busy = false;
+                if (error) {
+                    copies.failed++;
+                    console.log("the save could not be written to the browser's storage (" + error +
+                                "); the next save tries again");
+                } else {
+                    copies.done = covered;
+                }
+                if (copies.again) copy();
+            });
     };
     if (copies.busy) copies.again = true;
     else copy();
@@ -78,4 +81,4 @@ bool BrowserStore::deleteKey(std::string_view key) {
     return true;
 }
 
-}  // namespace frontend
+}   // namespace frontend

@@ -12,7 +12,7 @@ namespace frontend {
 
 class BrowserStore final : public fc::KeyValueStore {
 public:
-    static constexpr const char* kFolder = "/save";            // mounted on IndexedDB
+    static constexpr const char* kFolder = "/save";   // mounted on IndexedDB
     static constexpr const char* kFile = "/save/save.db";
 
     // Mounts the save folder on IndexedDB and reads what the browser kept into it; `ready` runs
@@ -32,4 +32,4 @@ private:
     std::unique_ptr<fc::KeyValueStore> file_;
 };
 
-}  // namespace frontend
+}   // namespace frontend

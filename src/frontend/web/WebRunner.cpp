@@ -30,7 +30,7 @@ namespace {
 
 constexpr const char* kCanvas = "#canvas";
 constexpr double kFramePeriodMs = 1000.0 * kFrameTime;
-constexpr double kMaxPixelRatio = 2;    // a phone's 3x screen draws at 2x: sharp enough, much cheaper
+constexpr double kMaxPixelRatio = 2;   // a phone's 3x screen draws at 2x: sharp enough, much cheaper
 constexpr long kNoTouch = -1;
 
 struct WebGame {
@@ -38,15 +38,15 @@ struct WebGame {
     std::unique_ptr<fc::World> world;
     Renderer renderer;
     std::shared_ptr<OpenAlAudio> audio;
-    FrameTimes times;                        // the work of each game frame
-    FrameTimes intervals;                    // real time from one game frame to the next
+    FrameTimes times;       // the work of each game frame
+    FrameTimes intervals;   // real time from one game frame to the next
     double lastFrameMs = -1;
     int canvasWidth = 0, canvasHeight = 0;   // drawing-buffer pixels
     double pageWidth = 0, pageHeight = 0;    // the canvas in page pixels
     long touch = kNoTouch;                   // the finger that holds the press
     bool overlay = false;
     double lastTurnMs = 0, owedMs = 0;
-    double firstFrameMs = -1;                // page time when the first frame was shown
+    double firstFrameMs = -1;   // page time when the first frame was shown
 };
 
 WebGame* game = nullptr;   // the page's one game, alive until the page goes
@@ -69,7 +69,8 @@ EM_BOOL onTouch(int type, const EmscriptenTouchEvent* e, void*) {
         if (type == EMSCRIPTEN_EVENT_TOUCHSTART && game->touch == kNoTouch) {
             game->touch = t.identifier;
             input.queuePointerDown(p);
-        } else if ((type == EMSCRIPTEN_EVENT_TOUCHEND || type == EMSCRIPTEN_EVENT_TOUCHCANCEL) && t.identifier == game->touch) {
+        } else if ((type == EMSCRIPTEN_EVENT_TOUCHEND || type == EMSCRIPTEN_EVENT_TOUCHCANCEL) &&
+                   t.identifier == game->touch) {
             game->touch = kNoTouch;
             input.queuePointerUp(p);
         }
@@ -191,7 +192,8 @@ std::string fighterJson(const char* role, const fc::Ref<fc::Animator>& animator)
     if (!a || !game->canvasWidth) return "";
     const SceneContents scene = gatherScene(*game->world);
     if (!scene.camera) return "";
-    const glm::mat4 viewProj = cameraViewProjection(*scene.camera, static_cast<float>(game->canvasWidth) / game->canvasHeight);
+    const glm::mat4 viewProj =
+        cameraViewProjection(*scene.camera, static_cast<float>(game->canvasWidth) / game->canvasHeight);
     float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f, biggest = -1;
     fc::Vec4 body{0, 0, 0, 0};
     for (fc::MeshRenderer* m : a->gameObject().getComponentsInChildren<fc::MeshRenderer>()) {
@@ -207,11 +209,11 @@ std::string fighterJson(const char* role, const fc::Ref<fc::Animator>& animator)
     }
     if (biggest < 0) return "";
     return "{\"role\":" + quoted(role) + ",\"name\":" + quoted(a->gameObject().name) + ",\"box\":[" + number(x0) + "," +
-           number(y0) + "," + number(x1) + "," + number(y1) + "],\"color\":[" + number(body.r) + "," + number(body.g) + "," +
-           number(body.b) + "]}";
+           number(y0) + "," + number(x1) + "," + number(y1) + "],\"color\":[" + number(body.r) + "," + number(body.g) +
+           "," + number(body.b) + "]}";
 }
 
-}  // namespace
+}   // namespace
 
 Options parsePageQuery(const std::string& query) {
     Options o;
@@ -229,7 +231,8 @@ Options parsePageQuery(const std::string& query) {
             // the page's address may carry the commas as %2C
             const std::string_view raw = item.substr(eq + 1);
             for (std::size_t i = 0; i < raw.size(); ++i) {
-                if (raw[i] == '%' && i + 2 < raw.size() && (raw.substr(i + 1, 2) == "2C" || raw.substr(i + 1, 2) == "2c")) {
+                if (raw[i] == '%' && i + 2 < raw.size() &&
+                    (raw.substr(i + 1, 2) == "2C" || raw.substr(i + 1, 2) == "2c")) {
                     value += ',';
                     i += 2;
                 } else {
@@ -263,13 +266,16 @@ void startWebGame(const Options& options) {
     attributes.majorVersion = 2;
     attributes.minorVersion = 0;
     attributes.alpha = EM_FALSE;
-    attributes.depth = EM_FALSE;     // the picture is drawn offscreen with its own depth buffer
+    attributes.depth = EM_FALSE;   // the picture is drawn offscreen with its own depth buffer
     attributes.stencil = EM_FALSE;
     attributes.antialias = EM_FALSE;
     const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = emscripten_webgl_create_context(kCanvas, &attributes);
     if (context <= 0) {
         std::printf("this browser cannot draw WebGL 2; the game cannot start\n");
-        EM_ASM({ var n = document.getElementById('nowebgl'); if (n) n.style.display = 'flex'; });
+        EM_ASM({
+            var n = document.getElementById('nowebgl');
+            if (n) n.style.display = 'flex';
+        });
         return;
     }
     emscripten_webgl_make_context_current(context);
@@ -285,8 +291,8 @@ void startWebGame(const Options& options) {
     services.store = std::make_shared<BrowserStore>();   // the player's save, kept by the browser
     services.audio = game->audio;
     services.opener = openInBrowser;
-    game->world = makeGameWorld(options.seed, options.shuffleUpdates, content::AdNetworkMode::Mixed, false,
-                                std::move(services));
+    game->world =
+        makeGameWorld(options.seed, options.shuffleUpdates, content::AdNetworkMode::Mixed, false, std::move(services));
     if (!options.battle.empty()) content::requestBattle(*game->world, options.battle);
     game->audio->prepare(*game->world);
     game->world->setRenderCallback([] { game->renderer.render(*game->world, game->canvasWidth, game->canvasHeight); });
@@ -303,10 +309,10 @@ std::string webState() {
     std::string s = "{\"frame\":" + std::to_string(world.frameCount());
     s += ",\"time\":" + number(world.time());
     s += ",\"firstFrameMs\":" + number(game->firstFrameMs);
-    s += ",\"frameMs\":{\"median\":" + number(game->times.quantile(0.5)) + ",\"p99\":" + number(game->times.quantile(0.99)) +
-         ",\"count\":" + std::to_string(game->times.count()) + "}";
-    s += ",\"intervalMs\":{\"median\":" + number(game->intervals.quantile(0.5)) + ",\"p99\":" +
-         number(game->intervals.quantile(0.99)) + "}";
+    s += ",\"frameMs\":{\"median\":" + number(game->times.quantile(0.5)) +
+         ",\"p99\":" + number(game->times.quantile(0.99)) + ",\"count\":" + std::to_string(game->times.count()) + "}";
+    s += ",\"intervalMs\":{\"median\":" + number(game->intervals.quantile(0.5)) +
+         ",\"p99\":" + number(game->intervals.quantile(0.99)) + "}";
     s += ",\"canvas\":[" + std::to_string(game->canvasWidth) + "," + std::to_string(game->canvasHeight) + "]";
     s += ",\"playState\":" + std::to_string(PlayerTurnScript::playState.get());
     s += ",\"playerHealth\":" + number(HealthBarScript::pCurrentHealth.get());
@@ -321,12 +327,14 @@ std::string webState() {
     s += "],\"tappable\":[";
     first = true;
     for (const fc::TapCandidate& c : fc::tappableWidgets(world)) {
-        s += std::string(first ? "" : ",") + "{\"name\":" + quoted(c.widget->gameObject().name) + "," + pageRect(*c.widget) + "}";
+        s += std::string(first ? "" : ",") + "{\"name\":" + quoted(c.widget->gameObject().name) + "," +
+             pageRect(*c.widget) + "}";
         first = false;
     }
     s += "],\"fighters\":[";
     first = true;
-    for (auto [role, animator] : {std::pair{"main", &PlayerTurnScript::mainAnim}, std::pair{"enemy", &PlayerTurnScript::enemyAnim}}) {
+    for (auto [role, animator] :
+         {std::pair{"main", &PlayerTurnScript::mainAnim}, std::pair{"enemy", &PlayerTurnScript::enemyAnim}}) {
         const std::string f = fighterJson(role, animator->get());
         if (f.empty()) continue;
         s += (first ? "" : ",") + f;
@@ -344,7 +352,7 @@ std::string webState() {
     return s;
 }
 
-}  // namespace frontend
+}   // namespace frontend
 
 extern "C" {
 
@@ -360,5 +368,4 @@ EMSCRIPTEN_KEEPALIVE void fc_web_unlock(int index) {
     SaveManager::charToOpen = index;
     SaveManager::executeSave = true;
 }
-
 }

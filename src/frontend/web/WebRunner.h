@@ -24,4 +24,4 @@ void startWebGame(const Options& options);
 // characters.
 [[nodiscard]] std::string webState();
 
-}  // namespace frontend
+}   // namespace frontend

@@ -52,8 +52,9 @@ void addFullScreen(UiRenderer& ui, const fc::ShownAdvert& advert) {
                text(22, fc::Vec4(0.75f, 0.78f, 0.85f, 1), FontFace::Regular));
     if (video) {
         const int seconds = static_cast<int>(std::ceil(static_cast<float>(advert.framesLeft) / kFramesPerSecond));
-        const std::string line = advert.framesLeft > 0 ? "Reward in " + std::to_string(seconds) + " s  (closing now gives none)"
-                                                       : "Reward earned: +5 re-spins. Close to go on";
+        const std::string line = advert.framesLeft > 0
+                                     ? "Reward in " + std::to_string(seconds) + " s  (closing now gives none)"
+                                     : "Reward earned: +5 re-spins. Close to go on";
         ui.addText(line, fc::Vec2(middle.x, 280), fc::Vec2(720, 50), text(30, kMarkColour));
     } else {
         ui.addText("Close it to go on", fc::Vec2(middle.x, 280), fc::Vec2(720, 50), text(30, kMarkColour));
@@ -61,7 +62,7 @@ void addFullScreen(UiRenderer& ui, const fc::ShownAdvert& advert) {
     addCloseButton(ui);
 }
 
-}  // namespace
+}   // namespace
 
 fc::SimulatedAdNetwork* windowAdNetwork(const fc::World& world) { return builtInAdNetwork(world); }
 
@@ -92,7 +93,8 @@ float frameTimeBehindAdverts(fc::World& world, float frameTime) {
 }
 
 bool hitsAdClose(fc::Vec2 p) {
-    return std::abs(p.x - kAdCloseCentre.x) <= kAdCloseSize.x * 0.5f && std::abs(p.y - kAdCloseCentre.y) <= kAdCloseSize.y * 0.5f;
+    return std::abs(p.x - kAdCloseCentre.x) <= kAdCloseSize.x * 0.5f &&
+           std::abs(p.y - kAdCloseCentre.y) <= kAdCloseSize.y * 0.5f;
 }
 
-}  // namespace frontend
+}   // namespace frontend

@@ -11,8 +11,8 @@
 namespace frontend {
 
 struct AdScreen {
-    float bannerHeight = 0;     // reference pixels; 0: no banner shown
-    fc::ShownAdvert full;       // the full-screen advert up now
+    float bannerHeight = 0;   // reference pixels; 0: no banner shown
+    fc::ShownAdvert full;     // the full-screen advert up now
     [[nodiscard]] bool fullScreenUp() const { return full.kind != fc::ShownAdvertKind::None; }
 };
 
@@ -36,4 +36,4 @@ inline constexpr fc::Vec2 kAdCloseCentre{1200, 650};
 inline constexpr fc::Vec2 kAdCloseSize{96, 96};
 [[nodiscard]] bool hitsAdClose(fc::Vec2 referencePoint);
 
-}  // namespace frontend
+}   // namespace frontend

@@ -77,7 +77,8 @@ std::vector<glm::mat4> posedParts(const content::CharacterModel& model, int pick
             const int i = model.find(t.child);
             if (i < 0 || t.keys.empty()) continue;
             const fc::Keyframe& k = t.keys.front();
-            if (t.setsRotation) rotations[static_cast<std::size_t>(i)] = fc::eulerDegrees(k.rotation.x, k.rotation.y, k.rotation.z);
+            if (t.setsRotation)
+                rotations[static_cast<std::size_t>(i)] = fc::eulerDegrees(k.rotation.x, k.rotation.y, k.rotation.z);
             if (t.setsPosition) positions[static_cast<std::size_t>(i)] = k.position;
         }
     }
@@ -91,7 +92,7 @@ std::vector<glm::mat4> posedParts(const content::CharacterModel& model, int pick
     return world;
 }
 
-}  // namespace
+}   // namespace
 
 float CharacterPictures::aspectOf(content::CharacterPictureKind kind) {
     return kind == content::CharacterPictureKind::Card ? static_cast<float>(kCellWidth) / kCellHeight : 1.0f;
@@ -170,7 +171,8 @@ CharacterPictures::Cell CharacterPictures::cellOf(const content::CharacterPictur
     }
     const float aspect = aspectOf(picture.kind);
     const int width = kCellWidth, height = aspect >= 1 ? kCellWidth : kCellHeight;
-    const fc::Vec2 origin(static_cast<float>((index % kColumns) * kCellWidth), static_cast<float>((index / kColumns) * kCellHeight));
+    const fc::Vec2 origin(static_cast<float>((index % kColumns) * kCellWidth),
+                          static_cast<float>((index / kColumns) * kCellHeight));
     Cell cell;
     cell.uv0 = origin / static_cast<float>(kAtlasSize);
     cell.uv1 = (origin + fc::Vec2(width, height)) / static_cast<float>(kAtlasSize);
@@ -180,7 +182,6 @@ CharacterPictures::Cell CharacterPictures::cellOf(const content::CharacterPictur
 }
 
 void CharacterPictures::render(const content::CharacterPicture& picture, int index) {
-
     const float aspect = aspectOf(picture.kind);
     const int width = kCellWidth, height = aspect >= 1 ? kCellWidth : kCellHeight;
     glBindFramebuffer(GL_FRAMEBUFFER, drawFbo_);
@@ -228,8 +229,8 @@ void CharacterPictures::render(const content::CharacterPicture& picture, int ind
     const int x = (index % kColumns) * kCellWidth, y = (index / kColumns) * kCellHeight;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, drawFbo_);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, atlasFbo_);
-    glBlitFramebuffer(0, 0, width * kSupersample, height * kSupersample, x, y, x + width, y + height, GL_COLOR_BUFFER_BIT,
-                      GL_LINEAR);
+    glBlitFramebuffer(0, 0, width * kSupersample, height * kSupersample, x, y, x + width, y + height,
+                      GL_COLOR_BUFFER_BIT, GL_LINEAR);
 }
 
-}  // namespace frontend
+}   // namespace frontend

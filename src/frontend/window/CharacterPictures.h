@@ -54,4 +54,4 @@ private:
     std::map<std::pair<int, int>, Cell> cells_;   // (pick, kind) -> cell
 };
 
-}  // namespace frontend
+}   // namespace frontend

@@ -24,12 +24,15 @@ std::vector<char32_t> bakedCodepoints() {
     std::vector<char32_t> cps;
     for (char32_t c = 32; c < 127; ++c) cps.push_back(c);
     for (char32_t c = 160; c < 256; ++c) cps.push_back(c);
-    for (char32_t c : {U'★', U'☆', U'♥', U'✓', U'✕', U'▶', U'◀', U'▲', U'▼', U'•', U'…', U'–', U'—', U'’', U'“', U'”', U'×', U'⚡'})
+    for (char32_t c :
+         {U'★', U'☆', U'♥', U'✓', U'✕', U'▶', U'◀', U'▲', U'▼', U'•', U'…', U'–', U'—', U'’', U'“', U'”', U'×', U'⚡'})
         cps.push_back(c);
     return cps;
 }
 
-stbtt_fontinfo* infoOf(std::vector<unsigned char>& storage) { return reinterpret_cast<stbtt_fontinfo*>(storage.data()); }
+stbtt_fontinfo* infoOf(std::vector<unsigned char>& storage) {
+    return reinterpret_cast<stbtt_fontinfo*>(storage.data());
+}
 const stbtt_fontinfo* infoOf(const std::vector<unsigned char>& storage) {
     return reinterpret_cast<const stbtt_fontinfo*>(storage.data());
 }
@@ -61,7 +64,7 @@ struct CachedGlyph {
     Glyph glyph;
 };
 
-}  // namespace
+}   // namespace
 
 std::u32string decodeUtf8(std::string_view s) {
     std::u32string out;
@@ -179,12 +182,9 @@ std::string Font::cachePath() {
     std::filesystem::path base;
     const char* xdg = std::getenv("XDG_CACHE_HOME");
     const char* home = std::getenv("HOME");
-    if (xdg && *xdg && std::filesystem::path(xdg).is_absolute())
-        base = xdg;
-    else if (home && *home && std::filesystem::path(home).is_absolute())
-        base = std::filesystem::path(home) / ".cache";
-    else
-        return {};
+    if (xdg && *xdg && std::filesystem::path(xdg).is_absolute()) base = xdg;
+    else if (home && *home && std::filesystem::path(home).is_absolute()) base = std::filesystem::path(home) / ".cache";
+    else return {};
     return (base / "fuseclash" / "font-atlas.bin").string();
 #endif
 }
@@ -221,7 +221,8 @@ bool Font::readCache(const std::string& path, std::uint64_t key) {
     for (int i = 0; i < 2; ++i) {
         if (got.glyphCounts[i] > 4096) return false;
         glyphs[i].resize(got.glyphCounts[i]);
-        if (!in.read(reinterpret_cast<char*>(glyphs[i].data()), static_cast<std::streamsize>(glyphs[i].size() * sizeof(CachedGlyph))))
+        if (!in.read(reinterpret_cast<char*>(glyphs[i].data()),
+                     static_cast<std::streamsize>(glyphs[i].size() * sizeof(CachedGlyph))))
             return false;
     }
     std::vector<std::uint8_t> atlas(static_cast<std::size_t>(kAtlasSize) * kAtlasSize);
@@ -242,7 +243,8 @@ void Font::writeCache(const std::string& path, std::uint64_t key) const {
     header.atlasSize = kAtlasSize;
     std::vector<CachedGlyph> glyphs[2];
     for (int i = 0; i < 2; ++i) {
-        for (const auto& [cp, g] : faces_[i].glyphs) glyphs[i].push_back(CachedGlyph{static_cast<std::uint32_t>(cp), g});
+        for (const auto& [cp, g] : faces_[i].glyphs)
+            glyphs[i].push_back(CachedGlyph{static_cast<std::uint32_t>(cp), g});
         header.glyphCounts[i] = static_cast<std::uint32_t>(glyphs[i].size());
     }
     // written beside the cache and renamed over it, so a reader never sees half a file
@@ -251,7 +253,9 @@ void Font::writeCache(const std::string& path, std::uint64_t key) const {
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);
         if (!out) return;
         out.write(reinterpret_cast<const char*>(&header), sizeof header);
-        for (const auto& g : glyphs) out.write(reinterpret_cast<const char*>(g.data()), static_cast<std::streamsize>(g.size() * sizeof(CachedGlyph)));
+        for (const auto& g : glyphs)
+            out.write(reinterpret_cast<const char*>(g.data()),
+                      static_cast<std::streamsize>(g.size() * sizeof(CachedGlyph)));
         out.write(reinterpret_cast<const char*>(atlas_.data()), static_cast<std::streamsize>(atlas_.size()));
         if (!out.flush()) {
             out.close();
@@ -286,4 +290,4 @@ float Font::lineWidth(FontFace face, std::u32string_view line) const {
     return w;
 }
 
-}  // namespace frontend
+}   // namespace frontend

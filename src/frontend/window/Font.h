@@ -14,15 +14,15 @@ namespace frontend {
 enum class FontFace { Regular = 0, Bold = 1 };
 
 struct Glyph {
-    float u0, v0, u1, v1;          // atlas rectangle, 0..1
-    float x0, y0, x1, y1;          // quad relative to the pen on the baseline, y up, at bake size
-    float advance;                 // at bake size
+    float u0, v0, u1, v1;   // atlas rectangle, 0..1
+    float x0, y0, x1, y1;   // quad relative to the pen on the baseline, y up, at bake size
+    float advance;          // at bake size
 };
 
 class Font {
 public:
-    static constexpr float kBakeSize = 40;     // pixels of the baked glyphs
-    static constexpr int kPadding = 6;         // distance-field reach around each glyph, pixels
+    static constexpr float kBakeSize = 40;   // pixels of the baked glyphs
+    static constexpr int kPadding = 6;       // distance-field reach around each glyph, pixels
     static constexpr int kAtlasSize = 1024;
 
     // Loads both faces from `folder` and bakes the atlas, or reads it from the cache when that was
@@ -71,4 +71,4 @@ private:
 // UTF-8 to code points; bad bytes become '?'.
 [[nodiscard]] std::u32string decodeUtf8(std::string_view text);
 
-}  // namespace frontend
+}   // namespace frontend

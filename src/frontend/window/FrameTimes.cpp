@@ -24,9 +24,9 @@ std::string FrameTimes::overlayText() const {
 
 std::string FrameTimes::summary() const {
     char text[128];
-    std::snprintf(text, sizeof text, "frame time over %zu frames: median %.2f ms, p99 %.2f ms", all_.size(), quantile(0.5),
-                  quantile(0.99));
+    std::snprintf(text, sizeof text, "frame time over %zu frames: median %.2f ms, p99 %.2f ms", all_.size(),
+                  quantile(0.5), quantile(0.99));
     return text;
 }
 
-}  // namespace frontend
+}   // namespace frontend

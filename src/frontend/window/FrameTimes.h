@@ -21,4 +21,4 @@ private:
     std::vector<double> all_;
 };
 
-}  // namespace frontend
+}   // namespace frontend

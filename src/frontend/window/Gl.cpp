@@ -25,14 +25,15 @@ GLuint compile(const char* name, GLenum kind, const std::string& source) {
     if (!ok) {
         char message[2048];
         glGetShaderInfoLog(s, sizeof message, nullptr, message);
-        std::fprintf(stderr, "fuseclash: %s %s shader: %s\n", name, kind == GL_VERTEX_SHADER ? "vertex" : "fragment", message);
+        std::fprintf(stderr, "fuseclash: %s %s shader: %s\n", name, kind == GL_VERTEX_SHADER ? "vertex" : "fragment",
+                     message);
         glDeleteShader(s);
         return 0;
     }
     return s;
 }
 
-}  // namespace
+}   // namespace
 
 GLuint buildProgram(const char* name, const std::string& vertexSource, const std::string& fragmentSource) {
     GLuint vs = compile(name, GL_VERTEX_SHADER, vertexSource);
@@ -56,4 +57,4 @@ GLuint buildProgram(const char* name, const std::string& vertexSource, const std
     return p;
 }
 
-}  // namespace frontend
+}   // namespace frontend

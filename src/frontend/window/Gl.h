@@ -19,4 +19,4 @@ namespace frontend {
 // Returns 0 and writes the compiler's message to stderr when either fails.
 GLuint buildProgram(const char* name, const std::string& vertexSource, const std::string& fragmentSource);
 
-}  // namespace frontend
+}   // namespace frontend

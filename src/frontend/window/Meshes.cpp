@@ -49,7 +49,8 @@ void addRevolution(MeshData& m, const std::vector<ProfilePoint>& profile) {
     const unsigned row = kSegments + 1;
     for (unsigned r = 0; r + 1 < profile.size(); ++r)
         for (unsigned s = 0; s < static_cast<unsigned>(kSegments); ++s)
-            quadIndices(m, base + r * row + s, base + (r + 1) * row + s, base + (r + 1) * row + s + 1, base + r * row + s + 1);
+            quadIndices(m, base + r * row + s, base + (r + 1) * row + s, base + (r + 1) * row + s + 1,
+                        base + r * row + s + 1);
 }
 
 void addDisc(MeshData& m, float y, float radius, float ny) {
@@ -59,68 +60,70 @@ void addDisc(MeshData& m, float y, float radius, float ny) {
         const float a = 2 * kPi * s / kSegments;
         vertex(m, radius * std::cos(a), y, radius * std::sin(a), 0, ny, 0);
     }
-    for (unsigned s = 0; s < static_cast<unsigned>(kSegments); ++s) m.indices.insert(m.indices.end(), {centre, centre + 1 + s, centre + 2 + s});
+    for (unsigned s = 0; s < static_cast<unsigned>(kSegments); ++s)
+        m.indices.insert(m.indices.end(), {centre, centre + 1 + s, centre + 2 + s});
 }
 
 // Half sphere rows from the equator (offset by `yOffset`) to the pole in direction `dir`.
 void sphereRows(std::vector<ProfilePoint>& rows, float yOffset, int dir, bool includeEquator) {
     for (int r = includeEquator ? 0 : 1; r <= kRings / 2; ++r) {
         const float phi = kPi * 0.5f * r / (kRings / 2);
-        rows.push_back({0.5f * std::cos(phi), yOffset + dir * 0.5f * std::sin(phi), std::cos(phi), dir * std::sin(phi)});
+        rows.push_back(
+            {0.5f * std::cos(phi), yOffset + dir * 0.5f * std::sin(phi), std::cos(phi), dir * std::sin(phi)});
     }
 }
 
-}  // namespace
+}   // namespace
 
 MeshData generateMesh(fc::Primitive shape) {
     MeshData m;
     switch (shape) {
-        case fc::Primitive::Cube: addCube(m); break;
-        case fc::Primitive::Sphere: {
-            std::vector<ProfilePoint> rows;
-            for (int r = kRings; r >= 0; --r) {
-                const float phi = kPi * r / kRings - kPi * 0.5f;   // from the top pole down
-                rows.push_back({0.5f * std::cos(phi), 0.5f * std::sin(phi), std::cos(phi), std::sin(phi)});
-            }
-            addRevolution(m, rows);
-            break;
+    case fc::Primitive::Cube: addCube(m); break;
+    case fc::Primitive::Sphere: {
+        std::vector<ProfilePoint> rows;
+        for (int r = kRings; r >= 0; --r) {
+            const float phi = kPi * r / kRings - kPi * 0.5f;   // from the top pole down
+            rows.push_back({0.5f * std::cos(phi), 0.5f * std::sin(phi), std::cos(phi), std::sin(phi)});
         }
-        case fc::Primitive::Capsule: {
-            std::vector<ProfilePoint> top, rows;
-            sphereRows(top, 0.5f, 1, true);
-            rows.assign(top.rbegin(), top.rend());   // from the top pole down to the upper equator
-            std::vector<ProfilePoint> bottom;
-            sphereRows(bottom, -0.5f, -1, true);
-            rows.insert(rows.end(), bottom.begin(), bottom.end());
-            addRevolution(m, rows);
-            break;
-        }
-        case fc::Primitive::Cylinder:
-            addRevolution(m, {{0.5f, 1, 1, 0}, {0.5f, -1, 1, 0}});
-            addDisc(m, 1, 0.5f, 1);
-            addDisc(m, -1, 0.5f, -1);
-            break;
-        case fc::Primitive::Plane:
-            vertex(m, -5, 0, -5, 0, 1, 0);
-            vertex(m, 5, 0, -5, 0, 1, 0);
-            vertex(m, 5, 0, 5, 0, 1, 0);
-            vertex(m, -5, 0, 5, 0, 1, 0);
-            quadIndices(m, 0, 1, 2, 3);
-            break;
-        case fc::Primitive::Quad:
-            vertex(m, -0.5f, -0.5f, 0, 0, 0, -1);
-            vertex(m, 0.5f, -0.5f, 0, 0, 0, -1);
-            vertex(m, 0.5f, 0.5f, 0, 0, 0, -1);
-            vertex(m, -0.5f, 0.5f, 0, 0, 0, -1);
-            quadIndices(m, 0, 1, 2, 3);
-            break;
-        case fc::Primitive::Cone: {
-            // slanted side: normal leans up by the half angle of the cone
-            const float len = std::sqrt(1.0f + 0.25f);
-            addRevolution(m, {{0.0f, 0.5f, 1 / len, 0.5f / len}, {0.5f, -0.5f, 1 / len, 0.5f / len}});
-            addDisc(m, -0.5f, 0.5f, -1);
-            break;
-        }
+        addRevolution(m, rows);
+        break;
+    }
+    case fc::Primitive::Capsule: {
+        std::vector<ProfilePoint> top, rows;
+        sphereRows(top, 0.5f, 1, true);
+        rows.assign(top.rbegin(), top.rend());   // from the top pole down to the upper equator
+        std::vector<ProfilePoint> bottom;
+        sphereRows(bottom, -0.5f, -1, true);
+        rows.insert(rows.end(), bottom.begin(), bottom.end());
+        addRevolution(m, rows);
+        break;
+    }
+    case fc::Primitive::Cylinder:
+        addRevolution(m, {{0.5f, 1, 1, 0}, {0.5f, -1, 1, 0}});
+        addDisc(m, 1, 0.5f, 1);
+        addDisc(m, -1, 0.5f, -1);
+        break;
+    case fc::Primitive::Plane:
+        vertex(m, -5, 0, -5, 0, 1, 0);
+        vertex(m, 5, 0, -5, 0, 1, 0);
+        vertex(m, 5, 0, 5, 0, 1, 0);
+        vertex(m, -5, 0, 5, 0, 1, 0);
+        quadIndices(m, 0, 1, 2, 3);
+        break;
+    case fc::Primitive::Quad:
+        vertex(m, -0.5f, -0.5f, 0, 0, 0, -1);
+        vertex(m, 0.5f, -0.5f, 0, 0, 0, -1);
+        vertex(m, 0.5f, 0.5f, 0, 0, 0, -1);
+        vertex(m, -0.5f, 0.5f, 0, 0, 0, -1);
+        quadIndices(m, 0, 1, 2, 3);
+        break;
+    case fc::Primitive::Cone: {
+        // slanted side: normal leans up by the half angle of the cone
+        const float len = std::sqrt(1.0f + 0.25f);
+        addRevolution(m, {{0.0f, 0.5f, 1 / len, 0.5f / len}, {0.5f, -0.5f, 1 / len, 0.5f / len}});
+        addDisc(m, -0.5f, 0.5f, -1);
+        break;
+    }
     }
     return m;
 }
@@ -141,10 +144,12 @@ void Meshes::upload() {
         glBindVertexArray(g.vao);
         glGenBuffers(1, &g.vbo);
         glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m.vertices.size() * sizeof(float)), m.vertices.data(), GL_STATIC_DRAW);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m.vertices.size() * sizeof(float)), m.vertices.data(),
+                     GL_STATIC_DRAW);
         glGenBuffers(1, &g.ebo);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ebo);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(m.indices.size() * sizeof(unsigned)), m.indices.data(), GL_STATIC_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(m.indices.size() * sizeof(unsigned)),
+                     m.indices.data(), GL_STATIC_DRAW);
         glEnableVertexAttribArray(0);
         glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), nullptr);
         glEnableVertexAttribArray(1);
@@ -160,4 +165,4 @@ void Meshes::draw(fc::Primitive shape) const {
     glDrawElements(GL_TRIANGLES, g.count, GL_UNSIGNED_INT, nullptr);
 }
 
-}  // namespace frontend
+}   // namespace frontend

@@ -12,8 +12,8 @@
 namespace frontend {
 
 struct MeshData {
-    std::vector<float> vertices;          // x y z nx ny nz
-    std::vector<unsigned> indices;        // triangles
+    std::vector<float> vertices;     // x y z nx ny nz
+    std::vector<unsigned> indices;   // triangles
 };
 
 // The vertex data of one primitive (kept apart from the GPU so tests can check it).
@@ -26,8 +26,8 @@ public:
     Meshes(const Meshes&) = delete;
     Meshes& operator=(const Meshes&) = delete;
 
-    void upload();                        // needs a current GL context
-    void draw(fc::Primitive shape) const; // binds and draws; attribute 0 position, 1 normal
+    void upload();                          // needs a current GL context
+    void draw(fc::Primitive shape) const;   // binds and draws; attribute 0 position, 1 normal
 
 private:
     struct Gpu {
@@ -38,4 +38,4 @@ private:
     std::array<Gpu, kShapes> gpu_{};
 };
 
-}  // namespace frontend
+}   // namespace frontend

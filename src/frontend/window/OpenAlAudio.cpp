@@ -52,7 +52,7 @@ ALCdevice* openDeviceQuietly() {
     return alcOpenDevice(nullptr);
 }
 
-}  // namespace
+}   // namespace
 
 OpenAlAudio::~OpenAlAudio() {
     if (!context_) return;
@@ -98,8 +98,8 @@ ALuint OpenAlAudio::bufferFor(const std::string& clip) {
     const SynthSound sound = synthesise(clip);
     ALuint b = 0;
     alGenBuffers(1, &b);
-    alBufferData(b, AL_FORMAT_MONO16, sound.samples.data(), static_cast<ALsizei>(sound.samples.size() * sizeof(std::int16_t)),
-                 kSampleRate);
+    alBufferData(b, AL_FORMAT_MONO16, sound.samples.data(),
+                 static_cast<ALsizei>(sound.samples.size() * sizeof(std::int16_t)), kSampleRate);
     buffers_[clip] = b;
     return b;
 }
@@ -157,4 +157,4 @@ void OpenAlAudio::update() {
     }
 }
 
-}  // namespace frontend
+}   // namespace frontend

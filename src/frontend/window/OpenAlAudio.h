@@ -51,4 +51,4 @@ private:
     std::uint64_t starts_ = 0;
 };
 
-}  // namespace frontend
+}   // namespace frontend

@@ -9,7 +9,7 @@ namespace frontend {
 namespace {
 constexpr std::size_t kMaxParticlesPerEffect = 256;
 constexpr float kDrag = 1.5f;   // per second: sparks slow down as they fade
-}  // namespace
+}   // namespace
 
 float ParticleSim::random(State& s) {
     // xorshift32: small, fast and the same on every machine
@@ -73,4 +73,4 @@ void ParticleSim::step(const std::vector<fc::ParticleEffect*>& effects, float dt
     std::erase_if(states_, [&](const auto& kv) { return kv.second.lastStep != steps_; });
 }
 
-}  // namespace frontend
+}   // namespace frontend

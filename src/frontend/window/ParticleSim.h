@@ -14,8 +14,8 @@ namespace frontend {
 
 struct Billboard {
     fc::Vec3 position;
-    float size;          // world units, full width
-    fc::Vec4 color;      // alpha fades over the particle's life
+    float size;       // world units, full width
+    fc::Vec4 color;   // alpha fades over the particle's life
 };
 
 class ParticleSim {
@@ -34,13 +34,13 @@ private:
     struct State {
         fc::Ref<fc::ParticleEffect> effect;
         std::vector<Particle> particles;
-        float pending = 0;             // particles owed to the emission rate
-        float emitTime = 0;            // seconds emitted since the last play
+        float pending = 0;    // particles owed to the emission rate
+        float emitTime = 0;   // seconds emitted since the last play
         int seenPlays = 0;
         std::uint32_t rng = 1;
         std::uint64_t lastStep = 0;
     };
-    float random(State& s);            // [0, 1)
+    float random(State& s);   // [0, 1)
 
     std::unordered_map<const fc::ParticleEffect*, State> states_;
     std::vector<Billboard> billboards_;
@@ -48,4 +48,4 @@ private:
     std::uint64_t steps_ = 0;
 };
 
-}  // namespace frontend
+}   // namespace frontend

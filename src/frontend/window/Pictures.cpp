@@ -67,7 +67,7 @@ std::uint32_t hashName(std::string_view s) {
     return h;
 }
 
-}  // namespace
+}   // namespace
 
 PictureLook plainLook(fc::Vec4 color, float cornerRadius, std::string glyph) {
     PictureLook look;
@@ -86,7 +86,8 @@ PictureLook lookOfPicture(std::string_view picture) {
         return look;
     }
     std::string lower(picture);
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     for (const Rule& r : kRules)
         if (lower.find(r.word) != std::string::npos) {
             PictureLook look = plainLook(r.color, r.radius, r.glyph);
@@ -104,4 +105,4 @@ PictureLook lookOfPicture(std::string_view picture) {
     return look;
 }
 
-}  // namespace frontend
+}   // namespace frontend

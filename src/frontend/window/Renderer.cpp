@@ -97,7 +97,8 @@ Picture Renderer::readPicture() const {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
     p.rgb.resize(static_cast<std::size_t>(width_) * height_ * 3);
     for (int y = 0; y < height_; ++y) {
-        const std::uint8_t* src = &rgba[static_cast<std::size_t>(height_ - 1 - y) * width_ * 4];   // GL rows start at the bottom
+        const std::uint8_t* src =
+            &rgba[static_cast<std::size_t>(height_ - 1 - y) * width_ * 4];   // GL rows start at the bottom
         std::uint8_t* dst = &p.rgb[static_cast<std::size_t>(y) * width_ * 3];
         for (int x = 0; x < width_; ++x) {
             dst[x * 3] = src[x * 4];
@@ -113,4 +114,4 @@ bool writePng(const std::string& path, const Picture& p) {
     return stbi_write_png(path.c_str(), p.width, p.height, 3, p.rgb.data(), p.width * 3) != 0;
 }
 
-}  // namespace frontend
+}   // namespace frontend

@@ -67,4 +67,4 @@ private:
 // Writes `picture` as a PNG; false when the file cannot be written.
 bool writePng(const std::string& path, const Picture& picture);
 
-}  // namespace frontend
+}   // namespace frontend

@@ -107,14 +107,16 @@ void gather(fc::GameObject& o, SceneContents& out) {
 
 // The camera looks along its forward (+z) axis; GL's eye space looks down -z.
 glm::mat4 viewMatrix(const fc::Transform& t) {
-    const glm::mat4 placement = glm::translate(glm::mat4(1), t.position()) * glm::mat4_cast(glm::normalize(t.rotation()));
+    const glm::mat4 placement =
+        glm::translate(glm::mat4(1), t.position()) * glm::mat4_cast(glm::normalize(t.rotation()));
     return glm::scale(glm::mat4(1), fc::Vec3(1, 1, -1)) * glm::inverse(placement);
 }
 
-}  // namespace
+}   // namespace
 
 glm::mat4 cameraViewProjection(const fc::Camera& cam, float aspect) {
-    return glm::perspective(glm::radians(cam.fieldOfView), aspect, cam.nearPlane, cam.farPlane) * viewMatrix(cam.transform());
+    return glm::perspective(glm::radians(cam.fieldOfView), aspect, cam.nearPlane, cam.farPlane) *
+           viewMatrix(cam.transform());
 }
 
 SceneContents gatherScene(const fc::World& world) {
@@ -245,8 +247,8 @@ void SceneRenderer::drawParticles(const glm::mat4& viewProj, const glm::mat4& vi
     static const float kCorners[6][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, -1}, {1, 1}, {-1, 1}};
     for (const Billboard& b : bb)
         for (auto& c : kCorners)
-            particleVertices_.insert(particleVertices_.end(), {b.position.x, b.position.y, b.position.z, c[0], c[1], b.size,
-                                                               b.color.r, b.color.g, b.color.b, b.color.a});
+            particleVertices_.insert(particleVertices_.end(), {b.position.x, b.position.y, b.position.z, c[0], c[1],
+                                                               b.size, b.color.r, b.color.g, b.color.b, b.color.a});
     glUseProgram(particleProgram_);
     glUniformMatrix4fv(particleViewProj_, 1, GL_FALSE, glm::value_ptr(viewProj));
     // the camera's right and up axes in world space: rows of the view's rotation
@@ -256,7 +258,8 @@ void SceneRenderer::drawParticles(const glm::mat4& viewProj, const glm::mat4& vi
     glUniform3fv(particleUp_, 1, glm::value_ptr(up));
     glBindVertexArray(particleVao_);
     glBindBuffer(GL_ARRAY_BUFFER, particleVbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(particleVertices_.size() * sizeof(float)), particleVertices_.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(particleVertices_.size() * sizeof(float)),
+                 particleVertices_.data(), GL_STREAM_DRAW);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE);   // glowing: sparks add light
     glDepthMask(GL_FALSE);
@@ -265,4 +268,4 @@ void SceneRenderer::drawParticles(const glm::mat4& viewProj, const glm::mat4& vi
     glDisable(GL_BLEND);
 }
 
-}  // namespace frontend
+}   // namespace frontend

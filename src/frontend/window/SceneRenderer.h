@@ -14,8 +14,8 @@ namespace frontend {
 
 // What the 3D view holds this frame, gathered from the live objects.
 struct SceneContents {
-    fc::Camera* camera = nullptr;                 // enabled, on an active object, deepest wins
-    std::vector<fc::MeshRenderer*> meshes;        // visible ones
+    fc::Camera* camera = nullptr;            // enabled, on an active object, deepest wins
+    std::vector<fc::MeshRenderer*> meshes;   // visible ones
     std::vector<fc::Light*> lights;
     std::vector<fc::ParticleEffect*> particles;
 };
@@ -47,11 +47,11 @@ private:
     GLuint particleVao_ = 0, particleVbo_ = 0;
     std::vector<float> particleVertices_;
     struct Uniforms {
-        GLint model = -1, viewProj = -1, normalMat = -1, color = -1, emission = -1, eye = -1,
-              lightCount = -1, lightDir = -1, lightColor = -1;
+        GLint model = -1, viewProj = -1, normalMat = -1, color = -1, emission = -1, eye = -1, lightCount = -1,
+              lightDir = -1, lightColor = -1;
     } mu_;
     GLint particleViewProj_ = -1, particleRight_ = -1, particleUp_ = -1;
     std::vector<std::pair<float, fc::MeshRenderer*>> opaque_, blended_;
 };
 
-}  // namespace frontend
+}   // namespace frontend

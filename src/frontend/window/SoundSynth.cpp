@@ -111,7 +111,8 @@ std::vector<float> ring(float pitch) {
     for (std::size_t i = 0; i < out.size(); ++i) {
         const float t = i * kDt;
         float s = 0;
-        for (int k = 0; k < 4; ++k) s += std::sin(2 * kPi * 520 * pitch * partials[k] * t) * std::exp(-t * (6 + 4 * k)) / (k + 1);
+        for (int k = 0; k < 4; ++k)
+            s += std::sin(2 * kPi * 520 * pitch * partials[k] * t) * std::exp(-t * (6 + 4 * k)) / (k + 1);
         out[i] = s * 0.6f;
     }
     return out;
@@ -157,7 +158,8 @@ void addNote(std::vector<float>& out, float start, float length, int semitone, f
         const float t = (i - a) * kDt;
         const float env = std::min(1.0f, t * 200) * std::exp(-t * 3) * std::min(1.0f, (b - i) * kDt * 100);
         const float ph = f * t;
-        const float wave = square ? ((ph - std::floor(ph)) < 0.5f ? 0.6f : -0.6f) : 4 * std::fabs(ph - std::floor(ph + 0.5f)) - 1;
+        const float wave =
+            square ? ((ph - std::floor(ph)) < 0.5f ? 0.6f : -0.6f) : 4 * std::fabs(ph - std::floor(ph + 0.5f)) - 1;
         out[i] += wave * env * gain;
     }
 }
@@ -177,8 +179,8 @@ std::vector<float> theme(Noise& n, bool battle) {
     const int bars = 4;
     std::vector<float> out(samplesFor(beat * 4 * bars));
     // chord roots per bar (semitones from A4) and the chord's shape
-    const int majorRoots[4] = {-9, -2, 0, -4};    // C G A(m) F
-    const int minorRoots[4] = {-12, -4, -7, -5};  // A F D E
+    const int majorRoots[4] = {-9, -2, 0, -4};     // C G A(m) F
+    const int minorRoots[4] = {-12, -4, -7, -5};   // A F D E
     const int* roots = battle ? minorRoots : majorRoots;
     for (int bar = 0; bar < bars; ++bar) {
         const int root = roots[bar];
@@ -204,7 +206,9 @@ std::vector<float> theme(Noise& n, bool battle) {
 std::vector<float> arpeggio(bool up, float pitch) {
     std::vector<float> out(samplesFor(1.0f));
     const int notes[4] = {0, 4, 7, 12};
-    for (int i = 0; i < 4; ++i) addNote(out, i * 0.15f, i == 3 ? 0.5f : 0.15f, (up ? notes[i] : -notes[i]) + static_cast<int>(pitch), 0.7f, true);
+    for (int i = 0; i < 4; ++i)
+        addNote(out, i * 0.15f, i == 3 ? 0.5f : 0.15f, (up ? notes[i] : -notes[i]) + static_cast<int>(pitch), 0.7f,
+                true);
     return out;
 }
 
@@ -214,12 +218,13 @@ bool has(const std::string& s, std::initializer_list<const char*> words) {
     return false;
 }
 
-}  // namespace
+}   // namespace
 
 SoundKind soundKindOf(std::string_view clip) {
     std::string s(clip);
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    if (has(s, {"theme", "music", "bgm", "song"})) return has(s, {"battle", "fight", "boss"}) ? SoundKind::BattleTheme : SoundKind::SelectionTheme;
+    if (has(s, {"theme", "music", "bgm", "song"}))
+        return has(s, {"battle", "fight", "boss"}) ? SoundKind::BattleTheme : SoundKind::SelectionTheme;
     if (has(s, {"click", "button", "tap", "press"})) return SoundKind::Click;
     if (has(s, {"kick"})) return SoundKind::Kick;
     if (has(s, {"punch", "hit", "smack", "impact", "slap"})) return SoundKind::Punch;
@@ -242,25 +247,26 @@ SynthSound synthesise(std::string_view clip) {
     SynthSound out{soundKindOf(clip), {}};
     std::vector<float> f;
     switch (out.kind) {
-        case SoundKind::Punch: f = punch(n, pitch, 1.0f); break;
-        case SoundKind::Kick: f = punch(n, pitch, 0.6f); break;
-        case SoundKind::Grunt: f = grunt(n, pitch); break;
-        case SoundKind::Cry: f = cry(n, pitch); break;
-        case SoundKind::Whoosh: f = whoosh(n, pitch); break;
-        case SoundKind::Boom: f = boom(n, pitch); break;
-        case SoundKind::Shield: f = ring(pitch); break;
-        case SoundKind::Energy: f = energy(pitch); break;
-        case SoundKind::Click: f = click(pitch); break;
-        case SoundKind::Card: f = card(n); break;
-        case SoundKind::Win: f = arpeggio(true, 0); break;
-        case SoundKind::Lose: f = arpeggio(false, 0); break;
-        case SoundKind::SelectionTheme: f = theme(n, false); break;
-        case SoundKind::BattleTheme: f = theme(n, true); break;
-        case SoundKind::Blip: {
-            f.resize(samplesFor(0.12f));
-            for (std::size_t i = 0; i < f.size(); ++i) f[i] = std::sin(2 * kPi * 660 * pitch * i * kDt) * std::exp(-i * kDt * 25) * 0.5f;
-            break;
-        }
+    case SoundKind::Punch: f = punch(n, pitch, 1.0f); break;
+    case SoundKind::Kick: f = punch(n, pitch, 0.6f); break;
+    case SoundKind::Grunt: f = grunt(n, pitch); break;
+    case SoundKind::Cry: f = cry(n, pitch); break;
+    case SoundKind::Whoosh: f = whoosh(n, pitch); break;
+    case SoundKind::Boom: f = boom(n, pitch); break;
+    case SoundKind::Shield: f = ring(pitch); break;
+    case SoundKind::Energy: f = energy(pitch); break;
+    case SoundKind::Click: f = click(pitch); break;
+    case SoundKind::Card: f = card(n); break;
+    case SoundKind::Win: f = arpeggio(true, 0); break;
+    case SoundKind::Lose: f = arpeggio(false, 0); break;
+    case SoundKind::SelectionTheme: f = theme(n, false); break;
+    case SoundKind::BattleTheme: f = theme(n, true); break;
+    case SoundKind::Blip: {
+        f.resize(samplesFor(0.12f));
+        for (std::size_t i = 0; i < f.size(); ++i)
+            f[i] = std::sin(2 * kPi * 660 * pitch * i * kDt) * std::exp(-i * kDt * 25) * 0.5f;
+        break;
+    }
     }
     out.samples.resize(f.size());
     for (std::size_t i = 0; i < f.size(); ++i)
@@ -268,4 +274,4 @@ SynthSound synthesise(std::string_view clip) {
     return out;
 }
 
-}  // namespace frontend
+}   // namespace frontend

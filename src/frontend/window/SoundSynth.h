@@ -9,7 +9,23 @@
 
 namespace frontend {
 
-enum class SoundKind { Punch, Kick, Grunt, Cry, Whoosh, Boom, Shield, Energy, Click, Card, Win, Lose, SelectionTheme, BattleTheme, Blip };
+enum class SoundKind {
+    Punch,
+    Kick,
+    Grunt,
+    Cry,
+    Whoosh,
+    Boom,
+    Shield,
+    Energy,
+    Click,
+    Card,
+    Win,
+    Lose,
+    SelectionTheme,
+    BattleTheme,
+    Blip
+};
 
 constexpr int kSampleRate = 22050;
 
@@ -22,4 +38,4 @@ struct SynthSound {
 
 [[nodiscard]] SynthSound synthesise(std::string_view clip);
 
-}  // namespace frontend
+}   // namespace frontend

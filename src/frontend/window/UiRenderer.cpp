@@ -170,7 +170,7 @@ float glyphTextSize(const std::string& glyph, fc::Vec2 size, float share) {
     return std::min(full, size.x * 0.9f / (kBoldAdvance * static_cast<float>(longest)));
 }
 
-}  // namespace
+}   // namespace
 
 UiView fitReference(int w, int h) {
     UiView v;
@@ -242,11 +242,13 @@ void UiRenderer::begin(const UiView& view) {
 
 void UiRenderer::noteQuad(int kind) {
     kind = std::clamp(kind, 0, kKinds - 1);
-    if (runs_.empty() || runs_.back().kind != kind) runs_.push_back(Run{kind, static_cast<GLint>(vertices_.size() / kFloatsPerVertex), 0});
+    if (runs_.empty() || runs_.back().kind != kind)
+        runs_.push_back(Run{kind, static_cast<GLint>(vertices_.size() / kFloatsPerVertex), 0});
     runs_.back().count += 6;
 }
 
-void UiRenderer::quad(fc::Vec2 p0, fc::Vec2 p1, fc::Vec2 l0, fc::Vec2 l1, const fc::Vec4& c, const fc::Vec4& e, const fc::Vec4& k) {
+void UiRenderer::quad(fc::Vec2 p0, fc::Vec2 p1, fc::Vec2 l0, fc::Vec2 l1, const fc::Vec4& c, const fc::Vec4& e,
+                      const fc::Vec4& k) {
     noteQuad(static_cast<int>(k.r));
     const float corners[6][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 0}, {1, 1}, {0, 1}};
     for (auto& t : corners) {
@@ -256,18 +258,22 @@ void UiRenderer::quad(fc::Vec2 p0, fc::Vec2 p1, fc::Vec2 l0, fc::Vec2 l1, const 
     }
 }
 
-void UiRenderer::addRect(fc::Vec2 centre, fc::Vec2 size, fc::Vec4 color, const RectStyle& s, fc::Vec2 from, fc::Vec2 to) {
+void UiRenderer::addRect(fc::Vec2 centre, fc::Vec2 size, fc::Vec4 color, const RectStyle& s, fc::Vec2 from,
+                         fc::Vec2 to) {
     if (color.a <= 0.001f || size.x <= 0 || size.y <= 0 || to.x <= from.x || to.y <= from.y) return;
     const fc::Vec2 half = size * 0.5f;
     const fc::Vec2 l0 = -half + size * from, l1 = -half + size * to;
     const float radius = std::min(s.cornerRadius, std::min(half.x, half.y));
     // half a pixel of margin so the anti-aliased edge is not clipped
-    const fc::Vec2 pad(from.x <= 0 ? 1.0f : 0.0f, from.y <= 0 ? 1.0f : 0.0f), pad1(to.x >= 1 ? 1.0f : 0.0f, to.y >= 1 ? 1.0f : 0.0f);
-    UiKind kind = s.shape == RectStyle::Shape::Shield ? kShield : s.shape == RectStyle::Shape::SpeedLines ? kSpeedLines : kRect;
+    const fc::Vec2 pad(from.x <= 0 ? 1.0f : 0.0f, from.y <= 0 ? 1.0f : 0.0f),
+        pad1(to.x >= 1 ? 1.0f : 0.0f, to.y >= 1 ? 1.0f : 0.0f);
+    UiKind kind = s.shape == RectStyle::Shape::Shield       ? kShield
+                  : s.shape == RectStyle::Shape::SpeedLines ? kSpeedLines
+                                                            : kRect;
     if (kind == kRect && s.radialFill < 1) kind = kSweptRect;
     else if (kind == kRect && s.border <= 0 && s.bevel <= 0 && s.rim == 0) kind = kPlainRect;
-    quad(centre + l0 - pad, centre + l1 + pad1, l0 - pad, l1 + pad1, color, fc::Vec4(s.border, s.bevel, s.radialFill, s.rim),
-         fc::Vec4(static_cast<float>(kind), half.x, half.y, radius));
+    quad(centre + l0 - pad, centre + l1 + pad1, l0 - pad, l1 + pad1, color,
+         fc::Vec4(s.border, s.bevel, s.radialFill, s.rim), fc::Vec4(static_cast<float>(kind), half.x, half.y, radius));
 }
 
 void UiRenderer::addVignette() {
@@ -279,9 +285,11 @@ void UiRenderer::addVignette() {
     constexpr float kClear = 0.38f;   // inside the circle of radius 0.55: 0.55 / sqrt(2) = 0.389
     const fc::Vec2 mid = (p0 + p1) * 0.5f, half = (p1 - p0) * 0.5f;
     const fc::Vec2 in0 = mid - half * kClear, in1 = mid + half * kClear;
-    auto band = [&](fc::Vec2 a, fc::Vec2 b) { quad(a, b, (a - mid) / half, (b - mid) / half, color, fc::Vec4(0), params); };
-    band(p0, fc::Vec2(p1.x, in0.y));                        // bottom
-    band(fc::Vec2(p0.x, in1.y), p1);                        // top
+    auto band = [&](fc::Vec2 a, fc::Vec2 b) {
+        quad(a, b, (a - mid) / half, (b - mid) / half, color, fc::Vec4(0), params);
+    };
+    band(p0, fc::Vec2(p1.x, in0.y));                       // bottom
+    band(fc::Vec2(p0.x, in1.y), p1);                       // top
     band(fc::Vec2(p0.x, in0.y), fc::Vec2(in0.x, in1.y));   // left
     band(fc::Vec2(in1.x, in0.y), fc::Vec2(p1.x, in1.y));   // right
 }
@@ -299,7 +307,8 @@ void UiRenderer::addText(std::string_view text, fc::Vec2 centre, fc::Vec2 box, c
         std::u32string line = all.substr(start, end - start);
         while (box.x > 0 && font_->lineWidth(st.face, line) * k > box.x) {
             std::size_t cut = line.rfind(U' ');
-            while (cut != std::u32string::npos && cut > 0 && font_->lineWidth(st.face, std::u32string_view(line).substr(0, cut)) * k > box.x)
+            while (cut != std::u32string::npos && cut > 0 &&
+                   font_->lineWidth(st.face, std::u32string_view(line).substr(0, cut)) * k > box.x)
                 cut = line.rfind(U' ', cut - 1);
             if (cut == std::u32string::npos || cut == 0) break;   // one long word: let it overflow
             lines_.push_back(line.substr(0, cut));
@@ -345,17 +354,20 @@ void UiRenderer::addImage(const fc::Image& image) {
     const fc::Button* button = image.gameObject().getComponent<fc::Button>();
     const float shorter = std::min(size.x, size.y);
     if (look.character) {
-        addCharacterPicture(*look.character, c, size, image.transform().lossyScale().x < 0, color.a, look.cornerRadius * shorter);
+        addCharacterPicture(*look.character, c, size, image.transform().lossyScale().x < 0, color.a,
+                            look.cornerRadius * shorter);
         // a character's button that cannot be used yet is greyed over
         if (button && !button->interactable)
-            addRect(c, size, fc::Vec4(0.12f, 0.12f, 0.14f, 0.62f * color.a), RectStyle{look.cornerRadius * shorter, 0, 0, 1});
+            addRect(c, size, fc::Vec4(0.12f, 0.12f, 0.14f, 0.62f * color.a),
+                    RectStyle{look.cornerRadius * shorter, 0, 0, 1});
         return;
     }
     RectStyle style;
     style.cornerRadius = look.cornerRadius * shorter;
     if (!image.picture.empty() && look.shape == PictureShape::Rect && look.hollow <= 0)
         style.border = std::clamp(shorter * 0.04f, 1.0f, 3.0f);
-    const bool shield = look.shape == PictureShape::Shield || look.shape == PictureShape::ShieldLeft || look.shape == PictureShape::ShieldRight;
+    const bool shield = look.shape == PictureShape::Shield || look.shape == PictureShape::ShieldLeft ||
+                        look.shape == PictureShape::ShieldRight;
     if (shield) style.shape = RectStyle::Shape::Shield;
     if (look.shape == PictureShape::SpeedLines) style.shape = RectStyle::Shape::SpeedLines;
     if (shield && look.softEdge <= 0 && look.hollow <= 0) {
@@ -388,7 +400,8 @@ void UiRenderer::addImage(const fc::Image& image) {
     }
 }
 
-void UiRenderer::pictureQuad(fc::Vec2 centre, fc::Vec2 size, fc::Vec2 uv0, fc::Vec2 uv1, const fc::Vec4& color, float radius) {
+void UiRenderer::pictureQuad(fc::Vec2 centre, fc::Vec2 size, fc::Vec2 uv0, fc::Vec2 uv1, const fc::Vec4& color,
+                             float radius) {
     const fc::Vec2 half = size * 0.5f;
     const float corners[6][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 0}, {1, 1}, {0, 1}};
     const fc::Vec4 params(kPicture, half.x, half.y, std::min(radius, std::min(half.x, half.y)));
@@ -412,7 +425,8 @@ void UiRenderer::addCharacterPicture(const content::CharacterPicture& picture, f
     if (cell.uv1.x > cell.uv0.x) {
         // the figure keeps its proportions: as large as fits, standing on the bottom edge
         const float aspect = CharacterPictures::aspectOf(picture.kind);
-        fc::Vec2 figure = size.x / size.y > aspect ? fc::Vec2(size.y * aspect, size.y) : fc::Vec2(size.x, size.x / aspect);
+        fc::Vec2 figure =
+            size.x / size.y > aspect ? fc::Vec2(size.y * aspect, size.y) : fc::Vec2(size.x, size.x / aspect);
         const fc::Vec2 at(c.x, c.y - (size.y - figure.y) * 0.5f);
         fc::Vec2 uv0 = cell.uv0, uv1 = cell.uv1;
         if (mirrored) std::swap(uv0.x, uv1.x);
@@ -424,7 +438,8 @@ void UiRenderer::addCharacterPicture(const content::CharacterPicture& picture, f
         const std::string name = content::characterStats(picture.pick).displayName;
         const float strip = std::max(18.0f, size.y * 0.14f);
         const fc::Vec2 stripCentre(c.x, c.y - size.y * 0.5f + strip * 0.5f + 3);
-        addRect(stripCentre, fc::Vec2(size.x - 6, strip), fc::Vec4(0.04f, 0.04f, 0.08f, 0.78f * alpha), RectStyle{4, 0, 0, 1});
+        addRect(stripCentre, fc::Vec2(size.x - 6, strip), fc::Vec4(0.04f, 0.04f, 0.08f, 0.78f * alpha),
+                RectStyle{4, 0, 0, 1});
         TextStyle ts;
         ts.face = FontFace::Bold;
         ts.size = std::min(strip * 0.62f, glyphTextSize(name, fc::Vec2(size.x, strip), 0.62f));
@@ -435,7 +450,7 @@ void UiRenderer::addCharacterPicture(const content::CharacterPicture& picture, f
 
 void UiRenderer::addButtonFace(const fc::Button& button, const fc::Image* image) {
     const fc::Vec2 c = button.screenCentre(), size = button.screenSize();
-    PictureLook look = !image ? plainLook(fc::Vec4(0.82f, 0.84f, 0.88f, 1), 0.2f)
+    PictureLook look = !image                   ? plainLook(fc::Vec4(0.82f, 0.84f, 0.88f, 1), 0.2f)
                        : image->picture.empty() ? plainLook(fc::Vec4(1), 0.2f)
                                                 : lookOfPicture(image->picture);
     fc::Vec4 color = image ? tinted(look.color, image->color) : look.color;
@@ -450,7 +465,8 @@ void UiRenderer::addButtonFace(const fc::Button& button, const fc::Image* image)
         addRect(c + fc::Vec2(0, -std::min(6.0f, size.y * 0.08f)), size, fc::Vec4(0, 0, 0, 0.35f * color.a),
                 RectStyle{style.cornerRadius, 0, 0, 1});
     fc::Vec2 to(1, 1);
-    if (image && image->filled && image->fillMethod == fc::FillMethod::Horizontal) to.x = std::clamp(image->fillAmount, 0.0f, 1.0f);
+    if (image && image->filled && image->fillMethod == fc::FillMethod::Horizontal)
+        to.x = std::clamp(image->fillAmount, 0.0f, 1.0f);
     addRect(c, size, color, style, fc::Vec2(0), to);
     if (!look.glyph.empty() && size.y >= 16) {
         TextStyle ts;
@@ -472,7 +488,8 @@ void UiRenderer::addWidgets(const fc::World& world) {
             TextStyle ts;
             // labels on buttons in the bold face, so they read at a glance
             const fc::GameObject* parent = label->gameObject().parent();
-            const bool onButton = label->gameObject().getComponent<fc::Button>() || (parent && parent->getComponent<fc::Button>());
+            const bool onButton =
+                label->gameObject().getComponent<fc::Button>() || (parent && parent->getComponent<fc::Button>());
             ts.face = onButton ? FontFace::Bold : FontFace::Regular;
             ts.size = label->fontSize * std::fabs(label->transform().lossyScale().y);
             ts.color = label->color;
@@ -507,7 +524,8 @@ void UiRenderer::flush() {
     glBindTexture(GL_TEXTURE_2D, atlas_);
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(float)), vertices_.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(float)), vertices_.data(),
+                 GL_STREAM_DRAW);
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -527,4 +545,4 @@ void UiRenderer::flush() {
     runs_.clear();
 }
 
-}  // namespace frontend
+}   // namespace frontend

@@ -28,20 +28,24 @@ struct UiView {
 [[nodiscard]] fc::Vec2 windowToReference(const UiView& view, fc::Vec2 windowPoint, int windowWidth, int windowHeight);
 
 struct RectStyle {
-    float cornerRadius = 0;     // reference pixels
-    float border = 0;           // darker rim, reference pixels
-    float bevel = 0;            // 0..1: lighter top, darker bottom
-    float radialFill = 1;       // < 1: only this fraction of a clockwise sweep from the top
-    float rim = 0;              // > 0: only a rim this many pixels thick; < 0: the edge fades over that many
-    enum class Shape { Rect, Shield, SpeedLines } shape = Shape::Rect;   // shield, speed lines: fill the rectangle instead
+    float cornerRadius = 0;   // reference pixels
+    float border = 0;         // darker rim, reference pixels
+    float bevel = 0;          // 0..1: lighter top, darker bottom
+    float radialFill = 1;     // < 1: only this fraction of a clockwise sweep from the top
+    float rim = 0;            // > 0: only a rim this many pixels thick; < 0: the edge fades over that many
+    enum class Shape {
+        Rect,
+        Shield,
+        SpeedLines
+    } shape = Shape::Rect;   // shield, speed lines: fill the rectangle instead
 };
 
 struct TextStyle {
     FontFace face = FontFace::Regular;
-    float size = 24;                          // pixels
+    float size = 24;   // pixels
     fc::Vec4 color{1, 1, 1, 1};
-    fc::Vec4 outline{0, 0, 0, 0};             // alpha 0: none
-    float outlineWidth = 0;                   // pixels
+    fc::Vec4 outline{0, 0, 0, 0};   // alpha 0: none
+    float outlineWidth = 0;         // pixels
     fc::TextAlign align = fc::TextAlign::Centre;
 };
 
@@ -60,8 +64,8 @@ public:
     // Every visible widget of `world`, in drawing order.
     void addWidgets(const fc::World& world);
     // `rect` is centre and size; `visibleFrom`/`visibleTo` crop it (fractions 0..1 of x and y).
-    void addRect(fc::Vec2 centre, fc::Vec2 size, fc::Vec4 color, const RectStyle& style,
-                 fc::Vec2 visibleFrom = {0, 0}, fc::Vec2 visibleTo = {1, 1});
+    void addRect(fc::Vec2 centre, fc::Vec2 size, fc::Vec4 color, const RectStyle& style, fc::Vec2 visibleFrom = {0, 0},
+                 fc::Vec2 visibleTo = {1, 1});
     // Text laid out in the box `centre`/`size`: wrapped at its width, centred vertically.
     void addText(std::string_view text, fc::Vec2 centre, fc::Vec2 size, const TextStyle& style);
     // The camera's post-processing look: the picture darkens towards its edges.
@@ -75,7 +79,8 @@ private:
     // also carries the name.
     void addCharacterPicture(const content::CharacterPicture& picture, fc::Vec2 centre, fc::Vec2 size, bool mirrored,
                              float alpha, float cornerRadius);
-    void pictureQuad(fc::Vec2 centre, fc::Vec2 size, fc::Vec2 uv0, fc::Vec2 uv1, const fc::Vec4& color, float cornerRadius);
+    void pictureQuad(fc::Vec2 centre, fc::Vec2 size, fc::Vec2 uv0, fc::Vec2 uv1, const fc::Vec4& color,
+                     float cornerRadius);
     // A quad of `kind` follows: it joins the last run or starts a new one.
     void noteQuad(int kind);
     void quad(fc::Vec2 p0, fc::Vec2 p1, fc::Vec2 l0, fc::Vec2 l1, const fc::Vec4& color, const fc::Vec4& extra,
@@ -103,4 +108,4 @@ private:
     std::vector<std::u32string> lines_;
 };
 
-}  // namespace frontend
+}   // namespace frontend

@@ -4,14 +4,15 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <optional>
 #include <string>
-#include <cstdio>
 #include <thread>
 #include <vector>
 
-#include "app/SaveManager.h"
 #include "app/PauseScript.h"
+#include "app/SaveManager.h"
+#include "content/BattleStart.h"
 #include "frontend/runner/Autoplayer.h"
 #include "frontend/runner/HeadlessRunner.h"
 #include "frontend/runner/InputLog.h"
@@ -24,7 +25,6 @@
 #include "platform/AppControl.h"
 #include "platform/Audio.h"
 #include "platform/SqliteStore.h"
-#include "content/BattleStart.h"
 
 namespace frontend {
 namespace {
@@ -34,7 +34,7 @@ struct WindowState {
     Renderer* renderer = nullptr;
     PlayerRun* run = nullptr;   // every press goes through it, so the run can be saved as a replay
     bool overlay = false;
-    bool saveReplay = false;    // F5: save the run's input log
+    bool saveReplay = false;   // F5: save the run's input log
 };
 
 fc::Vec2 cursorInReference(GLFWwindow* w, const WindowState& s) {
@@ -69,10 +69,8 @@ void onKey(GLFWwindow* w, int key, int, int action, int) {
 // Hands the logged events due by the coming frame to the run; returns how many are done.
 std::size_t deliverReplayed(PlayerRun& run, const std::vector<LoggedInput>& events, std::size_t done) {
     for (; done < events.size() && events[done].frame <= run.upcomingFrame(); ++done) {
-        if (events[done].advertClosed)
-            run.closeAdvert();
-        else
-            run.press(events[done].event);
+        if (events[done].advertClosed) run.closeAdvert();
+        else run.press(events[done].event);
     }
     return done;
 }
@@ -103,7 +101,8 @@ GLFWwindow* openWindow() {
     glfwWindowHint(GLFW_OPENGL_PROFILE, GLFW_OPENGL_CORE_PROFILE);
     glfwWindowHint(GLFW_OPENGL_FORWARD_COMPAT, GLFW_TRUE);
     glfwWindowHint(GLFW_RESIZABLE, GLFW_TRUE);
-    GLFWwindow* window = glfwCreateWindow(fc::kReferenceScreen.width, fc::kReferenceScreen.height, "Fuse Clash", nullptr, nullptr);
+    GLFWwindow* window =
+        glfwCreateWindow(fc::kReferenceScreen.width, fc::kReferenceScreen.height, "Fuse Clash", nullptr, nullptr);
     if (!window) {
         glfwTerminate();
         std::printf("no OpenGL 3.3 window could be opened; running headless\n");
@@ -155,7 +154,8 @@ public:
     void play() {
         // a picture of frame N is taken as fast as frames can be drawn; play keeps real time
         const bool paced = !(options_.autoplay && !replay_) && (options_.screenshot.empty() || !options_.frames);
-        const auto period = std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(kFrameTime));
+        const auto period =
+            std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(kFrameTime));
         auto next = std::chrono::steady_clock::now();
         for (int frame = 0; !glfwWindowShouldClose(window_) && !world_->app().quitRequested(); ++frame) {
             if (options_.frames && frame >= *options_.frames) break;
@@ -178,7 +178,8 @@ public:
             if (writePng(options_.screenshot, renderer_.readPicture()))
                 std::printf("screenshot written to %s\n", options_.screenshot.c_str());
             else {
-                std::fprintf(stderr, "fuseclash: --screenshot %s: cannot write the file\n", options_.screenshot.c_str());
+                std::fprintf(stderr, "fuseclash: --screenshot %s: cannot write the file\n",
+                             options_.screenshot.c_str());
                 status = 2;
             }
         }
@@ -217,17 +218,16 @@ private:
         if (replay_) {
             replayed_ = deliverReplayed(run_, replay_->game(1), replayed_);
         } else if (options_.autoplay) {
-            if (adScreenOf(*world_).fullScreenUp())
-                run_.closeAdvert();
-            else if (auto e = player_.decide(*world_))
-                run_.press(*e);
+            if (adScreenOf(*world_).fullScreenUp()) run_.closeAdvert();
+            else if (auto e = player_.decide(*world_)) run_.press(*e);
         }
     }
 
     bool saveRun(const std::string& path) {
         std::string error;
         if (run_.save(path, error)) {
-            std::printf("replay saved to %s (fuseclash --headless --autoplay --replay %s)\n", path.c_str(), path.c_str());
+            std::printf("replay saved to %s (fuseclash --headless --autoplay --replay %s)\n", path.c_str(),
+                        path.c_str());
             return true;
         }
         std::fprintf(stderr, "fuseclash: %s\n", error.c_str());
@@ -245,18 +245,19 @@ private:
     Autoplayer player_;
     WindowState state_;
     FrameTimes times_;
-    int fbw_ = 0, fbh_ = 0;         // the framebuffer's size this frame
-    std::size_t replayed_ = 0;      // replayed events handed to the run so far
+    int fbw_ = 0, fbh_ = 0;      // the framebuffer's size this frame
+    std::size_t replayed_ = 0;   // replayed events handed to the run so far
 };
 
-}  // namespace
+}   // namespace
 
 int runWindow(const Options& options) {
     std::optional<InputLog> replay;
     if (!readReplay(options, replay)) return 2;
     // the player's own save file, or the one --save names
     fc::Services services;
-    services.store = options.save.empty() ? fc::SqliteStore::openDefault() : std::make_shared<fc::SqliteStore>(options.save);
+    services.store =
+        options.save.empty() ? fc::SqliteStore::openDefault() : std::make_shared<fc::SqliteStore>(options.save);
     services.opener = &fc::AppControl::launchProgram;
     Options headless = options;   // without a window the game runs headless on the same save
     headless.saveStore = services.store;
@@ -280,4 +281,4 @@ int runWindow(const Options& options) {
     return status;
 }
 
-}  // namespace frontend
+}   // namespace frontend

@@ -10,4 +10,4 @@ namespace frontend {
 // headless. Returns the process exit status.
 int runWindow(const Options& options);
 
-}  // namespace frontend
+}   // namespace frontend
