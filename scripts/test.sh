@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Builds everything and runs the whole suite; window tests run under a virtual display. Then the
+# Checks every C++ file is in the house layout (.clang-format), builds everything and runs the
+# whole suite; window tests run under a virtual display. Then the
 # headless runner built with clang must play every game as the g++ build does, and the browser
 # build runs its test in headless Chromium (scripts/web.sh --test; FC_SKIP_WEB=1 leaves it out).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+git ls-files -z '*.cpp' '*.h' | xargs -0 scripts/format.sh --check
 scripts/build.sh
 (
   cd build
