@@ -14,6 +14,12 @@ case "${1:-}" in
   --all) git ls-files '*.cpp' '*.h' | xargs -P "$(nproc)" -n 20 clang-format -i ;;
   --check)
     shift
+    # The tree was laid out by clang-format 14; another major version lays some lines differently.
+    version=$(clang-format --version | sed -n 's/.*version \([0-9]*\).*/\1/p')
+    if [ "$version" != 14 ]; then
+      echo "format.sh: clang-format $version, not 14: the layout check is skipped" >&2
+      exit 0
+    fi
     bad=()
     for f in "$@"; do clang-format --dry-run --Werror "$f" >/dev/null 2>&1 || bad+=("$f"); done
     [ ${#bad[@]} -eq 0 ] || { printf 'not in the house layout: %s\n' "${bad[@]}"; exit 1; } ;;
