@@ -99,6 +99,11 @@ void PlayerScript::frameUpdate() {
         if (statusIs == 6 && SelectionCamScript::destroyJustPartnerDummy) gameObject().destroy();
     }
     if (HealthBarScript::DestroyPrefChar) {
+        // A fighter still waiting to learn its role (0.4 s of game time, which a paused game
+        // stretches) takes it from its container now, or it would outlive the request and stand
+        // beside the next fighter brought into its place.
+        if (statusIs == 0 && statusContainer && statusContainer->StatusNumber != 0)
+            statusIs = statusContainer->StatusNumber;
         if (statusIs >= 1 && statusIs <= 4) gameObject().destroy();
         else return;
     }

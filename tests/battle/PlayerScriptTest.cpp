@@ -120,6 +120,28 @@ TEST(PlayerScript, RemovalRequestsByRole) {
     }
 }
 
+// A fighter brought in just before the battle's characters are asked to go (a pause stretches the
+// 0.4 s it waits for its role as long as the pause lasts) goes with them; a dummy still stays.
+TEST(PlayerScript, AFighterThatHasNotLearnedItsRoleYetLeavesWithTheOthers) {
+    for (int role : {2, 3, 6}) {
+        SCOPED_TRACE("role " + std::to_string(role));
+        Stage s;
+        PlayerTurnScript::playState = PlayState::kNoBattle;
+        Fighter& f = s.fighter(role);
+        s.begin();
+        s.world->setTimeScale(0);   // paused as it came in
+        s.frames(30);
+        ASSERT_EQ(f.script->statusIs, 0);
+        fc::Ref<fc::GameObject> ref(f.object);
+        HealthBarScript::DestroyPrefChar = true;
+        s.frames(1);
+        HealthBarScript::DestroyPrefChar = false;   // the selection screens clear it soon after
+        s.world->setTimeScale(1);
+        s.settle();
+        EXPECT_EQ(ref.isEmpty(), role != 6);
+    }
+}
+
 TEST(PlayerScript, DummiesTakeTheFusionMaterialWhenAsked) {
     Stage s;
     Fighter& main = s.fighter(5);

@@ -4,6 +4,7 @@
 
 #include "SelectionScreens.h"
 #include "ads/TheAdsScript.h"
+#include "battle/HealthBarScript.h"
 #include "battle/PlayerTurnScript.h"
 #include "content/CharacterStats.h"
 #include "selection/CharSpaceScript.h"
@@ -21,6 +22,9 @@ protected:
     }
     void openPage(int n) {
         openHeroScreen();
+        // The hub asked for the battle's characters to go when it opened; the way to the missions
+        // (a hero taken, the partner screen) clears that request, so the enemies stay.
+        HealthBarScript::DestroyPrefChar = false;
         for (int k = 1; k <= 3; ++k) object("MissionPage" + std::to_string(k)).setActive(k == n);
         frames(1);
     }
