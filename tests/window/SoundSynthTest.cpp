@@ -9,9 +9,9 @@ using frontend::SoundKind;
 
 namespace {
 float seconds(const frontend::SynthSound& s) { return static_cast<float>(s.samples.size()) / frontend::kSampleRate; }
-int peak(const frontend::SynthSound& s) {
+int peak(const frontend::SynthSound& s, std::size_t from = 0) {
     int p = 0;
-    for (auto v : s.samples) p = std::max(p, std::abs(static_cast<int>(v)));
+    for (std::size_t i = from; i < s.samples.size(); ++i) p = std::max(p, std::abs(static_cast<int>(s.samples[i])));
     return p;
 }
 }   // namespace
@@ -63,5 +63,16 @@ TEST(SoundSynth, HitsAreShortThemesLongAndNoneIsSilent) {
         const auto s = frontend::synthesise(clip);
         EXPECT_GT(seconds(s), 5.0f);
         EXPECT_GT(peak(s), 6000);
+    }
+}
+
+// A sound that is not a theme fades out: its last fiftieth is far quieter than its loudest moment
+// (the fallback beep once stayed at full scale, clipped, to its end).
+TEST(SoundSynth, EverySoundButTheThemesFadesOut) {
+    for (const char* clip : {"Punch1", "KickSound", "GruntA", "DeathCry", "Whoosh", "SpecialBoom", "ShieldBlock",
+                             "EnergyCharge", "ButtonClick", "CardFlip", "Victory", "Defeat", "howl_1", "pulse"}) {
+        SCOPED_TRACE(clip);
+        const auto s = frontend::synthesise(clip);
+        EXPECT_LT(peak(s, s.samples.size() * 49 / 50), peak(s) / 3);
     }
 }

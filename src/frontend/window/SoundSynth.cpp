@@ -5,25 +5,25 @@
 #include <cmath>
 #include <string>
 
+#include "frontend/window/Fnv.h"
+
 namespace frontend {
 namespace {
 
 constexpr float kPi = 3.14159265358979f;
 constexpr float kDt = 1.0f / kSampleRate;
 
+// A linear congruential generator with the common 32-bit constants; its top 24 bits as -1..1.
+constexpr std::uint32_t kNoiseMultiplier = 1664525u, kNoiseIncrement = 1013904223u;
+constexpr float kNoiseHalfRange = 8388608.0f;   // 2^23, half of what 24 bits count
+
 struct Noise {
     std::uint32_t state;
     float next() {   // -1..1
-        state = state * 1664525u + 1013904223u;
-        return static_cast<float>(state >> 8) / 8388608.0f - 1.0f;
+        state = state * kNoiseMultiplier + kNoiseIncrement;
+        return static_cast<float>(state >> 8) / kNoiseHalfRange - 1.0f;
     }
 };
-
-std::uint32_t hashName(std::string_view s) {
-    std::uint32_t h = 2166136261u;
-    for (char c : s) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
-    return h;
-}
 
 struct Lowpass {
     float y = 0, a;
@@ -33,130 +33,171 @@ struct Lowpass {
 
 int samplesFor(float seconds) { return static_cast<int>(seconds * kSampleRate); }
 
+// Lengths in seconds, pitches and cutoffs in Hz, decays and attacks as rates per second, gains as
+// fractions of full scale.
+
+// A punch (a kick is the same with less body): a thump falling in pitch under a smack of noise.
+constexpr float kPunchLength = 0.22f, kPunchSmackCutoff = 2500;
+constexpr float kPunchThumpGain = 0.8f, kPunchSmackGain = 0.9f;
+
 std::vector<float> punch(Noise& n, float pitch, float body) {
-    std::vector<float> out(samplesFor(0.22f));
-    Lowpass lp(2500);
+    std::vector<float> out(samplesFor(kPunchLength));
+    Lowpass lp(kPunchSmackCutoff);
     float phase = 0;
     for (std::size_t i = 0; i < out.size(); ++i) {
-        const float t = i * kDt;
+        const float t = static_cast<float>(i) * kDt;
         const float f = pitch * body * (1.0f + 2.0f * std::exp(-t * 40));   // thump drops in pitch
         phase += 2 * kPi * f * kDt;
         const float thump = std::sin(phase) * std::exp(-t * 18);
         const float smack = lp.step(n.next()) * std::exp(-t * 45);
-        out[i] = 0.8f * thump + 0.9f * smack;
+        out[i] = kPunchThumpGain * thump + kPunchSmackGain * smack;
     }
     return out;
 }
+
+// A grunt: a low sawtooth voice, wobbling, with some breath in it, through two lowpasses.
+constexpr float kGruntLength = 0.28f, kGruntCutoff = 900;
+constexpr float kGruntPitch = 110, kGruntWobble = 25, kGruntWobbleRate = 30;   // Hz, Hz, radians a second
+constexpr float kGruntBreath = 0.15f, kGruntGain = 2.2f;
 
 std::vector<float> grunt(Noise& n, float pitch) {
-    std::vector<float> out(samplesFor(0.28f));
-    Lowpass lp(900), lp2(900);
+    std::vector<float> out(samplesFor(kGruntLength));
+    Lowpass lp(kGruntCutoff), lp2(kGruntCutoff);
     float phase = 0;
     for (std::size_t i = 0; i < out.size(); ++i) {
-        const float t = i * kDt;
+        const float t = static_cast<float>(i) * kDt;
         const float env = std::min(1.0f, t * 40) * std::exp(-t * 7);
-        phase += (110 * pitch + 25 * std::sin(t * 30)) * kDt;
+        phase += (kGruntPitch * pitch + kGruntWobble * std::sin(t * kGruntWobbleRate)) * kDt;
         const float saw = 2 * (phase - std::floor(phase)) - 1;
-        out[i] = lp2.step(lp.step(saw + 0.15f * n.next())) * env * 2.2f;
+        out[i] = lp2.step(lp.step(saw + kGruntBreath * n.next())) * env * kGruntGain;
     }
     return out;
 }
+
+// A cry: a sawtooth falling from 620 Hz to 240 Hz over its length, with vibrato and breath.
+constexpr float kCryLength = 0.75f, kCryCutoff = 1800, kCryBreath = 0.1f;
 
 std::vector<float> cry(Noise& n, float pitch) {
-    std::vector<float> out(samplesFor(0.75f));
-    Lowpass lp(1800);
+    std::vector<float> out(samplesFor(kCryLength));
+    Lowpass lp(kCryCutoff);
     float phase = 0;
     for (std::size_t i = 0; i < out.size(); ++i) {
-        const float t = i * kDt;
+        const float t = static_cast<float>(i) * kDt;
         const float env = std::min(1.0f, t * 20) * std::exp(-t * 3);
-        const float f = pitch * (620 - 380 * t / 0.75f) * (1 + 0.03f * std::sin(t * 2 * kPi * 7));
+        const float f = pitch * (620 - 380 * t / kCryLength) * (1 + 0.03f * std::sin(t * 2 * kPi * 7));
         phase += f * kDt;
         const float saw = 2 * (phase - std::floor(phase)) - 1;
-        out[i] = lp.step(saw + 0.1f * n.next()) * env;
+        out[i] = lp.step(saw + kCryBreath * n.next()) * env;
     }
     return out;
 }
 
+// A whoosh: noise through a band-pass that sweeps up and back down once.
+constexpr float kWhooshLength = 0.38f, kWhooshGain = 1.4f;
+
 std::vector<float> whoosh(Noise& n, float pitch) {
-    std::vector<float> out(samplesFor(0.38f));
+    std::vector<float> out(samplesFor(kWhooshLength));
     float low = 0, band = 0;
     for (std::size_t i = 0; i < out.size(); ++i) {
-        const float t = i * kDt / 0.38f;
+        const float t = static_cast<float>(i) * kDt / kWhooshLength;
         const float cutoff = (300 + 2200 * std::sin(kPi * t)) * pitch;   // a state-variable sweep
         const float f = 2 * std::sin(kPi * cutoff * kDt);
         const float high = n.next() - low - 0.6f * band;
         band += f * high;
         low += f * band;
-        out[i] = band * std::sin(kPi * t) * 1.4f;
+        out[i] = band * std::sin(kPi * t) * kWhooshGain;
     }
     return out;
 }
+
+// A boom: a falling sine over a rumble of twice-filtered noise; a sharp attack, a long decay.
+constexpr float kBoomLength = 1.3f, kBoomRumbleCutoff = 400, kBoomRumbleCutoff2 = 300;
+constexpr float kBoomPitch = 48, kBoomPitchDrop = 60, kBoomPitchDropRate = 8;   // the drop is gone in ~0.3 s
+constexpr float kBoomToneGain = 0.7f, kBoomDecay = 3.2f, kBoomAttack = 300;
 
 std::vector<float> boom(Noise& n, float pitch) {
-    std::vector<float> out(samplesFor(1.3f));
-    Lowpass lp(400), lp2(300);
+    std::vector<float> out(samplesFor(kBoomLength));
+    Lowpass lp(kBoomRumbleCutoff), lp2(kBoomRumbleCutoff2);
     float phase = 0;
     for (std::size_t i = 0; i < out.size(); ++i) {
-        const float t = i * kDt;
-        phase += 2 * kPi * (48 * pitch + 60 * std::exp(-t * 8)) * kDt;
+        const float t = static_cast<float>(i) * kDt;
+        phase += 2 * kPi * (kBoomPitch * pitch + kBoomPitchDrop * std::exp(-t * kBoomPitchDropRate)) * kDt;
         const float rumble = lp2.step(lp.step(n.next())) * 3.0f;
-        out[i] = (0.7f * std::sin(phase) + rumble) * std::exp(-t * 3.2f) * std::min(1.0f, t * 300);
+        out[i] =
+            (kBoomToneGain * std::sin(phase) + rumble) * std::exp(-t * kBoomDecay) * std::min(1.0f, t * kBoomAttack);
     }
     return out;
 }
+
+// A shield's ring: the four partials of a struck plate, each higher one dying faster and quieter.
+constexpr float kRingLength = 0.5f, kRingPitch = 520, kRingGain = 0.6f;
+constexpr int kRingDecay = 6, kRingDecayStep = 4;   // the lowest partial's, and how much more each next one's
 
 std::vector<float> ring(float pitch) {
-    std::vector<float> out(samplesFor(0.5f));
+    std::vector<float> out(samplesFor(kRingLength));
     const float partials[4] = {1.0f, 2.76f, 5.40f, 8.93f};   // a struck plate is not harmonic
     for (std::size_t i = 0; i < out.size(); ++i) {
-        const float t = i * kDt;
+        const float t = static_cast<float>(i) * kDt;
         float s = 0;
         for (int k = 0; k < 4; ++k)
-            s += std::sin(2 * kPi * 520 * pitch * partials[k] * t) * std::exp(-t * (6 + 4 * k)) / (k + 1);
-        out[i] = s * 0.6f;
+            s += std::sin(2 * kPi * kRingPitch * pitch * partials[k] * t) *
+                 std::exp(-t * static_cast<float>(kRingDecay + kRingDecayStep * k)) / static_cast<float>(k + 1);
+        out[i] = s * kRingGain;
     }
     return out;
 }
+
+// Energy gathering: a sine rising from 220 Hz by 660 Hz a second, trembling 18 times a second.
+constexpr float kEnergyLength = 0.9f, kEnergyPitch = 220, kEnergyRise = 660, kEnergyGain = 0.6f;
+constexpr float kTremoloRate = 18, kTremoloFloor = 0.6f, kTremoloDepth = 0.4f;
 
 std::vector<float> energy(float pitch) {
-    std::vector<float> out(samplesFor(0.9f));
+    std::vector<float> out(samplesFor(kEnergyLength));
     float phase = 0;
     for (std::size_t i = 0; i < out.size(); ++i) {
-        const float t = i * kDt;
-        phase += 2 * kPi * pitch * (220 + 660 * t) * kDt;
-        const float env = std::min(1.0f, t * 10) * std::min(1.0f, (0.9f - t) * 10);
-        out[i] = std::sin(phase) * (0.6f + 0.4f * std::sin(2 * kPi * 18 * t)) * env * 0.6f;
+        const float t = static_cast<float>(i) * kDt;
+        phase += 2 * kPi * pitch * (kEnergyPitch + kEnergyRise * t) * kDt;
+        const float env = std::min(1.0f, t * 10) * std::min(1.0f, (kEnergyLength - t) * 10);
+        const float tremolo = kTremoloFloor + kTremoloDepth * std::sin(2 * kPi * kTremoloRate * t);
+        out[i] = std::sin(phase) * tremolo * env * kEnergyGain;
     }
     return out;
 }
+
+// A button's click: a square wave gone in a few milliseconds.
+constexpr float kClickLength = 0.05f, kClickPitch = 1300, kClickDecay = 90;
 
 std::vector<float> click(float pitch) {
-    std::vector<float> out(samplesFor(0.05f));
+    std::vector<float> out(samplesFor(kClickLength));
     for (std::size_t i = 0; i < out.size(); ++i) {
-        const float t = i * kDt;
-        const float sq = std::sin(2 * kPi * 1300 * pitch * t) > 0 ? 1.0f : -1.0f;
-        out[i] = sq * std::exp(-t * 90) * 0.5f;
+        const float t = static_cast<float>(i) * kDt;
+        const float sq = std::sin(2 * kPi * kClickPitch * pitch * t) > 0 ? 1.0f : -1.0f;
+        out[i] = sq * std::exp(-t * kClickDecay) * 0.5f;
     }
     return out;
 }
 
+// A card's flip: a tick of bright noise.
+constexpr float kCardLength = 0.12f, kCardCutoff = 5000, kCardDecay = 30, kCardAttack = 400, kCardGain = 0.8f;
+
 std::vector<float> card(Noise& n) {
-    std::vector<float> out(samplesFor(0.12f));
-    Lowpass lp(5000);
+    std::vector<float> out(samplesFor(kCardLength));
+    Lowpass lp(kCardCutoff);
     for (std::size_t i = 0; i < out.size(); ++i) {
-        const float t = i * kDt;
-        out[i] = lp.step(n.next()) * std::exp(-t * 30) * std::min(1.0f, t * 400) * 0.8f;
+        const float t = static_cast<float>(i) * kDt;
+        out[i] = lp.step(n.next()) * std::exp(-t * kCardDecay) * std::min(1.0f, t * kCardAttack) * kCardGain;
     }
     return out;
 }
 
 // Notes as semitones from A4; a soft square lead.
 void addNote(std::vector<float>& out, float start, float length, int semitone, float gain, bool square) {
-    const float f = 440 * std::pow(2.0f, semitone / 12.0f);
+    const float f = 440 * std::pow(2.0f, static_cast<float>(semitone) / 12.0f);
     const int a = samplesFor(start), b = std::min<int>(samplesFor(start + length), static_cast<int>(out.size()));
     for (int i = a; i < b; ++i) {
-        const float t = (i - a) * kDt;
-        const float env = std::min(1.0f, t * 200) * std::exp(-t * 3) * std::min(1.0f, (b - i) * kDt * 100);
+        const float t = static_cast<float>(i - a) * kDt;
+        const float env =
+            std::min(1.0f, t * 200) * std::exp(-t * 3) * std::min(1.0f, static_cast<float>(b - i) * kDt * 100);
         const float ph = f * t;
         const float wave =
             square ? ((ph - std::floor(ph)) < 0.5f ? 0.6f : -0.6f) : 4 * std::fabs(ph - std::floor(ph + 0.5f)) - 1;
@@ -164,18 +205,32 @@ void addNote(std::vector<float>& out, float start, float length, int semitone, f
     }
 }
 
+// The battle theme's drums: a kick (a sine falling from 145 Hz to 55 Hz) and a snare (noise).
+constexpr float kKickDrumLength = 0.18f, kKickDrumPitch = 55, kKickDrumPitchDrop = 90, kKickDrumPitchDropRate = 30;
+constexpr float kKickDrumDecay = 14, kKickDrumGain = 0.7f;
+constexpr float kSnareLength = 0.12f, kSnareDecay = 25, kSnareGain = 0.35f;
+
 void addDrum(std::vector<float>& out, Noise& n, float start, bool snare) {
-    const int a = samplesFor(start), len = samplesFor(snare ? 0.12f : 0.18f);
+    const int a = samplesFor(start), len = samplesFor(snare ? kSnareLength : kKickDrumLength);
     float phase = 0;
     for (int i = 0; i < len && a + i < static_cast<int>(out.size()); ++i) {
-        const float t = i * kDt;
-        phase += 2 * kPi * (55 + 90 * std::exp(-t * 30)) * kDt;
-        out[a + i] += snare ? n.next() * std::exp(-t * 25) * 0.35f : std::sin(phase) * std::exp(-t * 14) * 0.7f;
+        const float t = static_cast<float>(i) * kDt;
+        phase += 2 * kPi * (kKickDrumPitch + kKickDrumPitchDrop * std::exp(-t * kKickDrumPitchDropRate)) * kDt;
+        out[a + i] += snare ? n.next() * std::exp(-t * kSnareDecay) * kSnareGain
+                            : std::sin(phase) * std::exp(-t * kKickDrumDecay) * kKickDrumGain;
     }
 }
 
+// The themes: four bars of bass on the beat under an arpeggio of the bar's chord; the battle's
+// quicker, in minor, with drums.
+constexpr float kSecondsPerMinute = 60.0f;
+constexpr int kBattleTempo = 150, kSelectionTempo = 100;     // beats a minute
+constexpr int kTwoOctaves = 24;                              // semitones
+constexpr float kBassNoteLength = 0.9f, kBassGain = 0.35f;   // the length as a part of its beat
+constexpr float kArpNoteLength = 0.8f, kArpGain = 0.12f;     // the length as a part of its step
+
 std::vector<float> theme(Noise& n, bool battle) {
-    const float beat = battle ? 60.0f / 150 : 60.0f / 100;
+    const float beat = battle ? kSecondsPerMinute / kBattleTempo : kSecondsPerMinute / kSelectionTempo;
     const int bars = 4;
     std::vector<float> out(samplesFor(beat * 4 * bars));
     // chord roots per bar (semitones from A4) and the chord's shape
@@ -186,29 +241,35 @@ std::vector<float> theme(Noise& n, bool battle) {
         const int root = roots[bar];
         const bool minorChord = battle ? bar != 3 : bar == 2;
         const int third = minorChord ? 3 : 4;
-        const float t0 = bar * 4 * beat;
-        for (int b = 0; b < 4; ++b) addNote(out, t0 + b * beat, beat * 0.9f, root - 24, 0.35f, false);   // bass
+        const float t0 = static_cast<float>(bar * 4) * beat;
+        for (int b = 0; b < 4; ++b)
+            addNote(out, t0 + static_cast<float>(b) * beat, beat * kBassNoteLength, root - kTwoOctaves, kBassGain,
+                    false);
         const int arp[4] = {0, third, 7, 12};
         const int steps = battle ? 16 : 8;
         for (int s = 0; s < steps; ++s) {
-            const float len = 4 * beat / steps;
-            addNote(out, t0 + s * len, len * 0.8f, root + arp[(s * (battle ? 3 : 1)) % 4], 0.12f, true);
+            const float len = 4 * beat / static_cast<float>(steps);
+            addNote(out, t0 + static_cast<float>(s) * len, len * kArpNoteLength, root + arp[(s * (battle ? 3 : 1)) % 4],
+                    kArpGain, true);
         }
         if (battle)
             for (int b = 0; b < 4; ++b) {
-                addDrum(out, n, t0 + b * beat, false);
-                if (b % 2 == 1) addDrum(out, n, t0 + b * beat, true);
+                addDrum(out, n, t0 + static_cast<float>(b) * beat, false);
+                if (b % 2 == 1) addDrum(out, n, t0 + static_cast<float>(b) * beat, true);
             }
     }
     return out;
 }
 
+// A win or a loss: four notes up or down a major chord, the last held.
+constexpr float kFanfareStep = 0.15f, kFanfareGain = 0.7f;
+
 std::vector<float> arpeggio(bool up, float pitch) {
     std::vector<float> out(samplesFor(1.0f));
     const int notes[4] = {0, 4, 7, 12};
     for (int i = 0; i < 4; ++i)
-        addNote(out, i * 0.15f, i == 3 ? 0.5f : 0.15f, (up ? notes[i] : -notes[i]) + static_cast<int>(pitch), 0.7f,
-                true);
+        addNote(out, static_cast<float>(i) * kFanfareStep, i == 3 ? 0.5f : kFanfareStep,
+                (up ? notes[i] : -notes[i]) + static_cast<int>(pitch), kFanfareGain, true);
     return out;
 }
 
@@ -217,6 +278,12 @@ bool has(const std::string& s, std::initializer_list<const char*> words) {
         if (s.find(w) != std::string::npos) return true;
     return false;
 }
+
+// Anything else: a beep.
+constexpr float kBlipLength = 0.12f, kBlipPitch = 660, kBlipDecay = 25;
+
+constexpr float kKickBody = 0.6f;     // a kick is a punch this much lower
+constexpr float kFullScale = 30000;   // a sample of 1 in 16 bits, a little below the top
 
 }   // namespace
 
@@ -241,14 +308,14 @@ SoundKind soundKindOf(std::string_view clip) {
 }
 
 SynthSound synthesise(std::string_view clip) {
-    const std::uint32_t h = hashName(clip);
+    const std::uint32_t h = fnv1a32(clip);
     Noise n{h | 1u};
-    const float pitch = 0.85f + 0.3f * ((h >> 16) & 0xff) / 255.0f;   // each name its own voice
+    const float pitch = 0.85f + 0.3f * static_cast<float>((h >> 16) & 0xff) / 255.0f;   // each name its own voice
     SynthSound out{soundKindOf(clip), {}};
     std::vector<float> f;
     switch (out.kind) {
     case SoundKind::Punch: f = punch(n, pitch, 1.0f); break;
-    case SoundKind::Kick: f = punch(n, pitch, 0.6f); break;
+    case SoundKind::Kick: f = punch(n, pitch, kKickBody); break;
     case SoundKind::Grunt: f = grunt(n, pitch); break;
     case SoundKind::Cry: f = cry(n, pitch); break;
     case SoundKind::Whoosh: f = whoosh(n, pitch); break;
@@ -262,15 +329,17 @@ SynthSound synthesise(std::string_view clip) {
     case SoundKind::SelectionTheme: f = theme(n, false); break;
     case SoundKind::BattleTheme: f = theme(n, true); break;
     case SoundKind::Blip: {
-        f.resize(samplesFor(0.12f));
-        for (std::size_t i = 0; i < f.size(); ++i)
-            f[i] = std::sin(2 * kPi * 660 * pitch * i * kDt) * std::exp(-i * kDt * 25) * 0.5f;
+        f.resize(samplesFor(kBlipLength));
+        for (std::size_t i = 0; i < f.size(); ++i) {
+            const float at = static_cast<float>(i);   // negated as a size it would count down from 2^64
+            f[i] = std::sin(2 * kPi * kBlipPitch * pitch * at * kDt) * std::exp(-at * kDt * kBlipDecay) * 0.5f;
+        }
         break;
     }
     }
     out.samples.resize(f.size());
     for (std::size_t i = 0; i < f.size(); ++i)
-        out.samples[i] = static_cast<std::int16_t>(std::clamp(f[i], -1.0f, 1.0f) * 30000);
+        out.samples[i] = static_cast<std::int16_t>(std::clamp(f[i], -1.0f, 1.0f) * kFullScale);
     return out;
 }
 
