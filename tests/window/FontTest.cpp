@@ -82,3 +82,27 @@ TEST(Font, AtlasBakedOnceIsReadFromTheCacheAndABrokenCacheIsBakedAgain) {
     ASSERT_TRUE(fresh.load());
     EXPECT_TRUE(fresh.fromCache());
 }
+
+// Labels come as UTF-8: one to four bytes a character; a byte that cannot start or continue one,
+// or a character cut short at the end, reads as "?" and the next byte is read afresh.
+TEST(Font, DecodesUtf8AndMarksBrokenBytes) {
+    struct Row {
+        const char* text;
+        std::u32string want;
+    };
+    const Row rows[] = {
+        {"Ab 1", U"Ab 1"},
+        {"caf\xc3\xa9", U"caf\u00e9"},
+        {"\xe2\x98\x85 \xe2\x9a\xa1", U"\u2605 \u26a1"},
+        {"\xf0\x9f\x98\x80!", U"\U0001f600!"},
+        {"\xc3(", U"?("},
+        {"\x80x", U"?x"},
+        {"\xff", U"?"},
+        {"\xe2\x98", U"??"},
+        {"\xe2\x98x", U"??x"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.text);
+        EXPECT_EQ(frontend::decodeUtf8(r.text), r.want);
+    }
+}

@@ -53,13 +53,23 @@ struct Framing {
 
 // A card keeps one framing for all, so a fused form stands taller on its card than its base
 // (`grown` = the model's scale against a base hero's); an icon and a portrait follow the head.
+constexpr Framing kCardFraming{2.65f, 2.8f};
+constexpr Framing kIconFraming{3.45f, 1.15f};     // the head, at a base hero's size
+constexpr Framing kPortraitFraming{3.1f, 1.6f};   // head and shoulders, at a base hero's size
 Framing framingOf(content::CharacterPictureKind kind, float grown) {
+    const auto grownBy = [grown](Framing f) { return Framing{f.middle * grown, f.halfHeight * grown}; };
     switch (kind) {
-    case content::CharacterPictureKind::Card: return {2.65f, 2.8f};
-    case content::CharacterPictureKind::Icon: return {3.45f * grown, 1.15f * grown};
-    case content::CharacterPictureKind::Portrait: return {3.1f * grown, 1.6f * grown};
+    case content::CharacterPictureKind::Card: return kCardFraming;
+    case content::CharacterPictureKind::Icon: return grownBy(kIconFraming);
+    case content::CharacterPictureKind::Portrait: return grownBy(kPortraitFraming);
     }
-    return {2.65f, 2.8f};
+    return kCardFraming;
+}
+
+// A cell's corner in the atlas, pixels: the cells lie in rows of kColumns.
+glm::ivec2 cellCorner(int index) {
+    return {(index % CharacterPictures::kColumns) * CharacterPictures::kCellWidth,
+            (index / CharacterPictures::kColumns) * CharacterPictures::kCellHeight};
 }
 
 constexpr float kBaseHeroScale = 0.5f;
@@ -171,8 +181,8 @@ CharacterPictures::Cell CharacterPictures::cellOf(const content::CharacterPictur
     }
     const float aspect = aspectOf(picture.kind);
     const int width = kCellWidth, height = aspect >= 1 ? kCellWidth : kCellHeight;
-    const fc::Vec2 origin(static_cast<float>((index % kColumns) * kCellWidth),
-                          static_cast<float>((index / kColumns) * kCellHeight));
+    const glm::ivec2 corner = cellCorner(index);
+    const fc::Vec2 origin(static_cast<float>(corner.x), static_cast<float>(corner.y));
     Cell cell;
     cell.uv0 = origin / static_cast<float>(kAtlasSize);
     cell.uv1 = (origin + fc::Vec2(width, height)) / static_cast<float>(kAtlasSize);
@@ -226,7 +236,8 @@ void CharacterPictures::render(const content::CharacterPicture& picture, int ind
     glBindVertexArray(0);
 
     // filtered down into the atlas's cell
-    const int x = (index % kColumns) * kCellWidth, y = (index / kColumns) * kCellHeight;
+    const glm::ivec2 corner = cellCorner(index);
+    const int x = corner.x, y = corner.y;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, drawFbo_);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, atlasFbo_);
     glBlitFramebuffer(0, 0, width * kSupersample, height * kSupersample, x, y, x + width, y + height,

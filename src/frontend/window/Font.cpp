@@ -16,14 +16,16 @@
 #include <stb_truetype.h>
 #pragma GCC diagnostic pop
 
+#include "frontend/window/Fnv.h"
+
 namespace frontend {
 namespace {
 
 // Printable ASCII, Latin-1 and the few symbols the game's labels use.
 std::vector<char32_t> bakedCodepoints() {
     std::vector<char32_t> cps;
-    for (char32_t c = 32; c < 127; ++c) cps.push_back(c);
-    for (char32_t c = 160; c < 256; ++c) cps.push_back(c);
+    for (char32_t c = U' '; c <= U'~'; ++c) cps.push_back(c);
+    for (char32_t c = U'\u00a0'; c <= U'\u00ff'; ++c) cps.push_back(c);   // no-break space .. ÿ
     for (char32_t c :
          {U'★', U'☆', U'♥', U'✓', U'✕', U'▶', U'◀', U'▲', U'▼', U'•', U'…', U'–', U'—', U'’', U'“', U'”', U'×', U'⚡'})
         cps.push_back(c);
@@ -44,9 +46,9 @@ std::uint64_t hashBytes(std::uint64_t h, const void* data, std::size_t n) {
     for (; i + 8 <= n; i += 8) {
         std::uint64_t word = 0;
         std::memcpy(&word, p + i, 8);
-        h = (h ^ word) * 1099511628211ull;
+        h = (h ^ word) * kFnv64Prime;
     }
-    for (; i < n; ++i) h = (h ^ p[i]) * 1099511628211ull;
+    for (; i < n; ++i) h = (h ^ p[i]) * kFnv64Prime;
     return h;
 }
 
@@ -64,24 +66,41 @@ struct CachedGlyph {
     Glyph glyph;
 };
 
+// UTF-8: a lead byte 110xxxxx starts a character of two bytes, 1110xxxx of three, 11110xxx of four;
+// each byte after the lead is 10xxxxxx and brings six more bits.
+struct Utf8Lead {
+    unsigned char mask, pattern;
+};
+constexpr Utf8Lead kUtf8Leads[] = {{0b11100000, 0b11000000}, {0b11110000, 0b11100000}, {0b11111000, 0b11110000}};
+constexpr unsigned char kTailMask = 0b11000000, kTail = 0b10000000, kTailBits = 0b00111111;
+constexpr int kBitsPerTail = 6;
+
+// How many bytes follow a lead byte; -1 for a byte that cannot lead.
+int tailBytesAfter(unsigned char lead) {
+    if (lead < 0x80) return 0;
+    for (int k = 0; k < 3; ++k)
+        if ((lead & kUtf8Leads[k].mask) == kUtf8Leads[k].pattern) return k + 1;
+    return -1;
+}
+
 }   // namespace
 
 std::u32string decodeUtf8(std::string_view s) {
     std::u32string out;
     for (std::size_t i = 0; i < s.size();) {
         const unsigned char c = static_cast<unsigned char>(s[i]);
-        int extra = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
+        const int extra = tailBytesAfter(c);
         if (extra < 0 || i + extra >= s.size()) {
             out.push_back(U'?');
             ++i;
             continue;
         }
-        char32_t cp = extra == 0 ? c : c & (0x3f >> extra);
+        char32_t cp = extra == 0 ? c : c & (kTailBits >> extra);   // the lead's own bits
         bool ok = true;
         for (int k = 1; k <= extra; ++k) {
             const unsigned char cc = static_cast<unsigned char>(s[i + k]);
-            if ((cc >> 6) != 2) ok = false;
-            cp = (cp << 6) | (cc & 0x3f);
+            if ((cc & kTailMask) != kTail) ok = false;
+            cp = (cp << kBitsPerTail) | (cc & kTailBits);
         }
         out.push_back(ok ? cp : U'?');
         i += ok ? extra + 1 : 1;
@@ -126,9 +145,9 @@ bool Font::open(Face& f) {
     f.scale = stbtt_ScaleForPixelHeight(info, kBakeSize);
     int asc = 0, desc = 0, gap = 0;
     stbtt_GetFontVMetrics(info, &asc, &desc, &gap);
-    f.ascent = asc * f.scale;
-    f.descent = desc * f.scale;
-    f.lineGap = gap * f.scale;
+    f.ascent = static_cast<float>(asc) * f.scale;
+    f.descent = static_cast<float>(desc) * f.scale;
+    f.lineGap = static_cast<float>(gap) * f.scale;
     f.glyphs.clear();
     return true;
 }
@@ -141,10 +160,10 @@ void Font::bake(Face& f) {
         int advance = 0, lsb = 0;
         stbtt_GetCodepointHMetrics(info, static_cast<int>(cp), &advance, &lsb);
         Glyph g{};
-        g.advance = advance * f.scale;
+        g.advance = static_cast<float>(advance) * f.scale;
         int w = 0, h = 0, xoff = 0, yoff = 0;
-        unsigned char* sdf = stbtt_GetCodepointSDF(info, f.scale, static_cast<int>(cp), kPadding, 128,
-                                                   128.0f / kPadding, &w, &h, &xoff, &yoff);
+        unsigned char* sdf = stbtt_GetCodepointSDF(info, f.scale, static_cast<int>(cp), kPadding, kEdgeValue,
+                                                   static_cast<float>(kEdgeValue) / kPadding, &w, &h, &xoff, &yoff);
         if (sdf) {
             if (penX_ + w + 1 >= kAtlasSize) {
                 penX_ = 1;
@@ -196,7 +215,7 @@ void Font::forgetCache() {
 
 // The font files' bytes and everything that shapes the atlas: a change to either bakes afresh.
 std::uint64_t Font::cacheKey() const {
-    std::uint64_t h = 14695981039346656037ull;
+    std::uint64_t h = kFnv64Offset;
     for (const Face& f : faces_) {
         const std::uint64_t size = f.file.size();
         h = hashBytes(h, &size, sizeof size);
@@ -278,7 +297,8 @@ const Glyph* Font::glyph(FontFace face, char32_t cp) const {
 float Font::kerning(FontFace face, char32_t a, char32_t b) const {
     const Face& f = faces_[static_cast<int>(face)];
     if (f.info.empty()) return 0;
-    return stbtt_GetCodepointKernAdvance(infoOf(f.info), static_cast<int>(a), static_cast<int>(b)) * f.scale;
+    return static_cast<float>(stbtt_GetCodepointKernAdvance(infoOf(f.info), static_cast<int>(a), static_cast<int>(b))) *
+           f.scale;
 }
 
 float Font::lineWidth(FontFace face, std::u32string_view line) const {

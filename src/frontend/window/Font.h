@@ -24,6 +24,7 @@ public:
     static constexpr float kBakeSize = 40;   // pixels of the baked glyphs
     static constexpr int kPadding = 6;       // distance-field reach around each glyph, pixels
     static constexpr int kAtlasSize = 1024;
+    static constexpr int kEdgeValue = 128;   // the distance field's value on a glyph's outline, of 255
 
     // Loads both faces from `folder` and bakes the atlas, or reads it from the cache when that was
     // made from the same font files and settings; false (with a message on stderr) when a font
@@ -47,7 +48,9 @@ public:
     [[nodiscard]] const std::vector<std::uint8_t>& atlas() const { return atlas_; }   // one byte a pixel
 
     // How far one atlas pixel moves the distance value (0..1 units).
-    [[nodiscard]] static constexpr float distancePerPixel() { return (128.0f / kPadding) / 255.0f; }
+    [[nodiscard]] static constexpr float distancePerPixel() {
+        return (static_cast<float>(kEdgeValue) / kPadding) / 255.0f;
+    }
 
 private:
     struct Face {

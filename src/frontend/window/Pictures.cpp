@@ -4,6 +4,8 @@
 #include <cctype>
 #include <cstdint>
 
+#include "frontend/window/Fnv.h"
+
 namespace frontend {
 namespace {
 
@@ -61,11 +63,10 @@ const Rule kRules[] = {
 };
 // clang-format on
 
-std::uint32_t hashName(std::string_view s) {
-    std::uint32_t h = 2166136261u;   // FNV-1a
-    for (char c : s) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
-    return h;
-}
+// Corners, as a fraction of the shorter side: a character's picture, a character's card, a
+// picture of a name no rule knows.
+constexpr float kCharacterCorner = 0.12f, kCharacterCardCorner = 0.08f, kPlaceholderCorner = 0.15f;
+constexpr float kPlaceholderPale = 0.7f;   // how far a placeholder's hue is mixed toward white
 
 }   // namespace
 
@@ -79,10 +80,11 @@ PictureLook plainLook(fc::Vec4 color, float cornerRadius, std::string glyph) {
 
 PictureLook lookOfPicture(std::string_view picture) {
     if (content::namesCharacterPicture(picture)) {
-        PictureLook look = plainLook(fc::Vec4(1), 0.12f);
+        PictureLook look = plainLook(fc::Vec4(1), kCharacterCorner);
         look.character = content::characterPictureOf(picture);
         look.placeholder = !look.character;   // a name no character has
-        if (look.character && look.character->kind == content::CharacterPictureKind::Card) look.cornerRadius = 0.08f;
+        if (look.character && look.character->kind == content::CharacterPictureKind::Card)
+            look.cornerRadius = kCharacterCardCorner;
         return look;
     }
     std::string lower(picture);
@@ -97,10 +99,11 @@ PictureLook lookOfPicture(std::string_view picture) {
             return look;
         }
     // any other name: a light tint of its own, so the image's colour still reads true
-    const std::uint32_t h = hashName(lower);
-    const fc::Vec3 hue((h & 0xff) / 255.0f, ((h >> 8) & 0xff) / 255.0f, ((h >> 16) & 0xff) / 255.0f);
-    const fc::Vec3 c = glm::mix(hue, fc::Vec3(1), 0.7f);
-    PictureLook look = plainLook(fc::Vec4(c, 1), 0.15f);
+    const std::uint32_t h = fnv1a32(lower);
+    const auto byte = [h](int shift) { return static_cast<float>((h >> shift) & 0xff) / 255.0f; };
+    const fc::Vec3 hue(byte(0), byte(8), byte(16));
+    const fc::Vec3 c = glm::mix(hue, fc::Vec3(1), kPlaceholderPale);
+    PictureLook look = plainLook(fc::Vec4(c, 1), kPlaceholderCorner);
     look.placeholder = true;
     return look;
 }
