@@ -8,11 +8,14 @@ namespace {
 constexpr float kPi = 3.14159265358979f;
 constexpr int kSegments = 20;   // around the y axis
 constexpr int kRings = 12;      // pole to pole of a sphere
+constexpr int kRingsPerHalf = kRings / 2;
+constexpr int kFloatsPerVertex = 6;   // position, then normal
+constexpr float kPlaneHalfSize = 5;   // the plane is 10 x 10, flat on y = 0
 
 void vertex(MeshData& m, float x, float y, float z, float nx, float ny, float nz) {
     m.vertices.insert(m.vertices.end(), {x, y, z, nx, ny, nz});
 }
-unsigned vertexCount(const MeshData& m) { return static_cast<unsigned>(m.vertices.size() / 6); }
+unsigned vertexCount(const MeshData& m) { return static_cast<unsigned>(m.vertices.size() / kFloatsPerVertex); }
 void quadIndices(MeshData& m, unsigned a, unsigned b, unsigned c, unsigned d) {
     m.indices.insert(m.indices.end(), {a, b, c, a, c, d});
 }
@@ -42,7 +45,7 @@ void addRevolution(MeshData& m, const std::vector<ProfilePoint>& profile) {
     const unsigned base = vertexCount(m);
     for (auto& p : profile)
         for (int s = 0; s <= kSegments; ++s) {
-            const float a = 2 * kPi * s / kSegments;
+            const float a = 2 * kPi * static_cast<float>(s) / kSegments;
             const float c = std::cos(a), sn = std::sin(a);
             vertex(m, p.radius * c, p.y, p.radius * sn, p.nr * c, p.ny, p.nr * sn);
         }
@@ -57,7 +60,7 @@ void addDisc(MeshData& m, float y, float radius, float ny) {
     const unsigned centre = vertexCount(m);
     vertex(m, 0, y, 0, 0, ny, 0);
     for (int s = 0; s <= kSegments; ++s) {
-        const float a = 2 * kPi * s / kSegments;
+        const float a = 2 * kPi * static_cast<float>(s) / kSegments;
         vertex(m, radius * std::cos(a), y, radius * std::sin(a), 0, ny, 0);
     }
     for (unsigned s = 0; s < static_cast<unsigned>(kSegments); ++s)
@@ -66,10 +69,11 @@ void addDisc(MeshData& m, float y, float radius, float ny) {
 
 // Half sphere rows from the equator (offset by `yOffset`) to the pole in direction `dir`.
 void sphereRows(std::vector<ProfilePoint>& rows, float yOffset, int dir, bool includeEquator) {
-    for (int r = includeEquator ? 0 : 1; r <= kRings / 2; ++r) {
-        const float phi = kPi * 0.5f * r / (kRings / 2);
+    const auto sign = static_cast<float>(dir);
+    for (int r = includeEquator ? 0 : 1; r <= kRingsPerHalf; ++r) {
+        const float phi = kPi * 0.5f * static_cast<float>(r) / kRingsPerHalf;
         rows.push_back(
-            {0.5f * std::cos(phi), yOffset + dir * 0.5f * std::sin(phi), std::cos(phi), dir * std::sin(phi)});
+            {0.5f * std::cos(phi), yOffset + sign * 0.5f * std::sin(phi), std::cos(phi), sign * std::sin(phi)});
     }
 }
 
@@ -82,7 +86,7 @@ MeshData generateMesh(fc::Primitive shape) {
     case fc::Primitive::Sphere: {
         std::vector<ProfilePoint> rows;
         for (int r = kRings; r >= 0; --r) {
-            const float phi = kPi * r / kRings - kPi * 0.5f;   // from the top pole down
+            const float phi = kPi * static_cast<float>(r) / kRings - kPi * 0.5f;   // from the top pole down
             rows.push_back({0.5f * std::cos(phi), 0.5f * std::sin(phi), std::cos(phi), std::sin(phi)});
         }
         addRevolution(m, rows);
@@ -104,10 +108,10 @@ MeshData generateMesh(fc::Primitive shape) {
         addDisc(m, -1, 0.5f, -1);
         break;
     case fc::Primitive::Plane:
-        vertex(m, -5, 0, -5, 0, 1, 0);
-        vertex(m, 5, 0, -5, 0, 1, 0);
-        vertex(m, 5, 0, 5, 0, 1, 0);
-        vertex(m, -5, 0, 5, 0, 1, 0);
+        vertex(m, -kPlaneHalfSize, 0, -kPlaneHalfSize, 0, 1, 0);
+        vertex(m, kPlaneHalfSize, 0, -kPlaneHalfSize, 0, 1, 0);
+        vertex(m, kPlaneHalfSize, 0, kPlaneHalfSize, 0, 1, 0);
+        vertex(m, -kPlaneHalfSize, 0, kPlaneHalfSize, 0, 1, 0);
         quadIndices(m, 0, 1, 2, 3);
         break;
     case fc::Primitive::Quad:
@@ -151,9 +155,10 @@ void Meshes::upload() {
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(m.indices.size() * sizeof(unsigned)),
                      m.indices.data(), GL_STATIC_DRAW);
         glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), nullptr);
+        constexpr GLsizei stride = kFloatsPerVertex * sizeof(float);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
         glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), reinterpret_cast<void*>(3 * sizeof(float)));
+        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
         g.count = static_cast<GLsizei>(m.indices.size());
     }
     glBindVertexArray(0);
