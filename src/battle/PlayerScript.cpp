@@ -160,12 +160,13 @@ void PlayerScript::EnemyAttack2() {
         setFighterSpeed(0.5f);
         HealthBarScript::DamageDoneP = true;
     } else {
-        // The partner takes the blow with the hero: half damage.
+        // The partner takes the blow with the hero: half damage, which can still be the last.
         getDamage = truncated(damage * 0.5f);
         HealthBarScript::DamageDoneP = true;
         PlayerTurnScript::partnerAnim->play("Block");
         P2TEMP::partnerBlock = true;
         ShieldPrepareScript::cancelShield = true;
+        startSequence(partnerDefendedReaction());
     }
     SoundManager::AhOn = true;
     SoundManager::PunchSound = true;
@@ -177,12 +178,7 @@ void PlayerScript::EnemyAttack2() {
 fc::Sequence PlayerScript::enemyAttackReaction() {
     co_await fc::endOfFrame();
     if (pHealth - getDamage <= 0) {
-        PlayerTurnScript::mainAnim->play("Died");
-        PTEMP::specialPlayerHit = true;
-        cameraCut(CameraControl::playerTargetCamOn);
-        PlayerTurnScript::gameNotOver = false;
-        PlayerTurnScript::gameResult = GameResult::kLost;
-        HealthBarScript::YouLosing = true;
+        heroFalls();
     } else if (ShieldPrepareScript::defendSucceed) {
         PlayerTurnScript::mainAnim->play("Block");
         PTEMP::playerBlock = true;
@@ -190,6 +186,21 @@ fc::Sequence PlayerScript::enemyAttackReaction() {
         PlayerTurnScript::mainAnim->play("GetHit");
         PTEMP::highPlayerHit = true;
     }
+}
+
+// A blow the partner shared that still takes the hero's last health ends the battle as any other.
+fc::Sequence PlayerScript::partnerDefendedReaction() {
+    co_await fc::endOfFrame();
+    if (pHealth - getDamage <= 0) heroFalls();
+}
+
+void PlayerScript::heroFalls() {
+    PlayerTurnScript::mainAnim->play("Died");
+    PTEMP::specialPlayerHit = true;
+    cameraCut(CameraControl::playerTargetCamOn);
+    PlayerTurnScript::gameNotOver = false;
+    PlayerTurnScript::gameResult = GameResult::kLost;
+    HealthBarScript::YouLosing = true;
 }
 
 void PlayerScript::EnemyAttack3() {
@@ -209,6 +220,10 @@ void PlayerScript::EnemyAttack3() {
             PlayerTurnScript::gameNotOver = false;
         }
         ShieldPrepareScript::cancelShield = true;
+    } else if (HealthBarScript::pCurrentHealth <= 0) {
+        // the blow was the last: no special and no turn after it
+        PlayerTurnScript::gameResult = GameResult::kLost;
+        PlayerTurnScript::gameNotOver = false;
     } else if (PlayerTurnScript::enemySpecialFull) {
         // The enemy special view hides the main hero by itself.
         HealthBarScript::isLethalForPlayer = true;

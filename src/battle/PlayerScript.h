@@ -69,4 +69,6 @@ private:
     fc::Sequence HitCalculation();
     fc::Sequence endAssistSequence();
     fc::Sequence enemyAttackReaction();
+    fc::Sequence partnerDefendedReaction();
+    void heroFalls();   // the enemy's blow was the hero's last: the loss
 };

@@ -279,19 +279,24 @@ TEST(PlayerScript, EnemyAttack2DamageByDefence) {
     }
 }
 
+// The partner's defence halves the blow; a half that is still all the hero has left is the loss too.
 TEST(PlayerScript, AnEnemyHitLeavingTheHeroAtExactlyZeroIsTheLoss) {
-    Battle b;
-    PlayerStat::comDamageEnemy = 40;
-    HealthBarScript::pCurrentHealth = 40;
-    b.enemy->script->EnemyAttack2();
-    b.s.frames(1);
-    EXPECT_EQ(b.hero->anim->currentState(), "Died");
-    EXPECT_TRUE(PTEMP::specialPlayerHit);
-    EXPECT_TRUE(CameraControl::playerTargetCamOn);
-    EXPECT_FALSE(PlayerTurnScript::gameNotOver);
-    EXPECT_EQ(PlayerTurnScript::gameResult, GameResult::kLost);
-    EXPECT_TRUE(HealthBarScript::YouLosing);
-    EXPECT_FALSE(PTEMP::highPlayerHit);
+    for (bool partnerDefends : {false, true}) {
+        SCOPED_TRACE(partnerDefends ? "the partner defends" : "no defence");
+        Battle b;
+        PlayerStat::comDamageEnemy = partnerDefends ? 81 : 40;   // half of 81 is 40, truncated
+        HealthBarScript::pCurrentHealth = 40;
+        CombinationAttack::combinationDefendActivated = partnerDefends;
+        b.enemy->script->EnemyAttack2();
+        b.s.frames(1);
+        EXPECT_EQ(b.hero->anim->currentState(), "Died");
+        EXPECT_TRUE(PTEMP::specialPlayerHit);
+        EXPECT_TRUE(CameraControl::playerTargetCamOn);
+        EXPECT_FALSE(PlayerTurnScript::gameNotOver);
+        EXPECT_EQ(PlayerTurnScript::gameResult, GameResult::kLost);
+        EXPECT_TRUE(HealthBarScript::YouLosing);
+        EXPECT_FALSE(PTEMP::highPlayerHit);
+    }
 }
 
 TEST(PlayerScript, EnemyAttack3HandsTheTurnBackOrStartsTheEnemySpecial) {
@@ -307,6 +312,7 @@ TEST(PlayerScript, EnemyAttack3HandsTheTurnBackOrStartsTheEnemySpecial) {
         {"hero down", false, false, 0, false, false, false, true, false, false, "Attack"},
         {"partner defended, back", true, false, 30, true, false, false, false, false, true, "Attack"},
         {"partner defended, special", true, true, 30, false, true, false, false, true, false, "SpecialTaunt"},
+        {"partner defended, hero down", true, true, 0, false, false, false, true, false, false, "Attack"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
