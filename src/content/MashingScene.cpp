@@ -89,7 +89,7 @@ public:
 
         for (const OptionRow& o : kOptions) {
             fc::GameObject& screen = panel(b, o.name, &canvas, false);
-            image(b, std::string(o.name) + "Back", &screen, {640, 360}, {620, 380}, kPanel);
+            frontPanel(b, std::string(o.name) + "Back", &screen, {640, 360}, {620, 380}, kPanel);
             auto& portrait = image(b, std::string(o.name) + "Portrait", &screen, {640, 420}, {200, 200}, {1, 1, 1, 1});
             screen.addComponent<AssistScreenImage>().Aw = &portrait.gameObject();
             label(b, std::string(o.name) + "Question", &screen, {640, 275}, {560, 50}, o.question, 34);

@@ -107,7 +107,7 @@ private:
         fc::GameObject& screen = panel(b, pageName(page), nullptr, false);
         screen.addComponent<EnemySelectionScript>();
         const std::string p = "Mission" + std::to_string(page);
-        image(b, p + "Backdrop", &screen, ui::kScreenCentre, ui::kFullScreen, kBackdrop);
+        frontPanel(b, p + "Backdrop", &screen, ui::kScreenCentre, ui::kFullScreen, kBackdrop);
         banner(b, p + "Title", &screen, {640, 640}, {760, 70}, "CHOOSE YOUR MISSION", 48, kTitle);
         label(b, p + "PageText", &screen, {640, 585}, {300, 34},
               "PAGE " + std::to_string(page) + " / " + std::to_string(kPages), 24);

@@ -339,7 +339,7 @@ private:
         label(b, "NewsLabel", b.world.find("NewsButton"), {1222, 670}, {90, 50}, "NEWS", 20);
 
         fc::GameObject& news =
-            image(b, "NewUpdateImageContainer", overlay_, {640, 380}, {620, 360}, kPanel, false).gameObject();
+            frontPanel(b, "NewUpdateImageContainer", overlay_, {640, 380}, {620, 360}, kPanel, false).gameObject();
         banner(b, "NewsTitle", &news, {640, 520}, {560, 56}, "WHAT'S NEW", 40, kGold);
         label(b, "NewsText1", &news, {640, 450}, {580, 30}, "25 fused fighters to unlock", 24);
         label(b, "NewsText2", &news, {640, 410}, {580, 30}, "Third forms: fuse a second form with a base hero", 22);
@@ -349,7 +349,7 @@ private:
         label(b, "NewsCloseLabel", b.world.find("NewsCloseButton"), {640, 288}, {190, 50}, "OK", 26);
 
         fc::GameObject& notif =
-            image(b, "GalleryNotif", overlay_, {1060, 450}, {400, 110}, {0.35f, 0.12f, 0.45f, 0.95f}, false)
+            frontPanel(b, "GalleryNotif", overlay_, {1060, 450}, {400, 110}, {0.35f, 0.12f, 0.45f, 0.95f}, false)
                 .gameObject();
         banner(b, "GalleryNotifText", &notif, {1060, 478}, {380, 36}, "NEW FIGHTER UNLOCKED!", 26, kGold);
         label(b, "GalleryNotifHint", &notif, {990, 432}, {240, 26}, "See it in the gallery", 18);
@@ -362,7 +362,8 @@ private:
 
     void buildFusionPage(SceneBuild& b) {
         using namespace ui;
-        fc::GameObject& page = image(b, "FusionPage", overlay_, {640, 380}, {560, 470}, kPanel, false).gameObject();
+        fc::GameObject& page =
+            frontPanel(b, "FusionPage", overlay_, {640, 380}, {560, 470}, kPanel, false).gameObject();
         banner(b, "FusionTitle", &page, {640, 575}, {500, 64}, "FUSION!", 56, kFuse);
         fc::Image& picture = image(b, "FusedPicture", &page, {640, 420}, {210, 210}, kWhite);
         label(b, "FusedName", &page, {640, 292}, {500, 36}, "", 30);
@@ -383,7 +384,8 @@ private:
     void buildMapPanel(SceneBuild& b) {
         using namespace ui;
         fc::GameObject& map =
-            image(b, "MapPanel", overlay_, {640, 360}, {1240, 700}, {0.03f, 0.04f, 0.10f, 0.97f}, false).gameObject();
+            frontPanel(b, "MapPanel", overlay_, {640, 360}, {1240, 700}, {0.03f, 0.04f, 0.10f, 0.97f}, false)
+                .gameObject();
         banner(b, "MapTitle", &map, {640, 680}, {600, 44}, "FUSION MAP", 36, kFuse);
         fc::TextLabel& legend =
             label(b, "MapLegend", &map, {640, 645}, {900, 24},

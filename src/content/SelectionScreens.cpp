@@ -163,7 +163,7 @@ private:
         captioned(b, "HeroPanelButton", &screen, {1110, 250}, {230, 70}, kPlain, "PICK 1-5", 28);
 
         fc::GameObject& choices =
-            image(b, "HeroSelectionPanel", &screen, {640, 370}, {1000, 460}, kPanel, false).gameObject();
+            frontPanel(b, "HeroSelectionPanel", &screen, {640, 370}, {1000, 460}, kPanel, false).gameObject();
         banner(b, "HeroSelectionPanelText", &choices, {640, 560}, {700, 56}, "CHOOSE DIRECTLY", 36, kTitle);
         for (int k = 1; k <= 5; ++k) {
             const fc::Vec2 at(640 + (k - 3) * 180.0f, 390);

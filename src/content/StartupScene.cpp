@@ -70,7 +70,7 @@ public:
         fc::GameObject& pauseCanvas = canvas(b, "PauseCanvas", kPauseCanvasOrder, true);
         pauseCanvas.setParent(&main);
         fc::GameObject& pauseMenu =
-            image(b, "PauseMenu", &pauseCanvas, {640, 370}, {520, 560}, kPanelColour, false).gameObject();
+            frontPanel(b, "PauseMenu", &pauseCanvas, {640, 370}, {520, 560}, kPanelColour, false).gameObject();
         banner(b, "PauseTitle", &pauseMenu, {640, 580}, {400, 60}, "PAUSED", 44, {1, 1, 1, 1});
         resume_ = &button(b, "ResumeButton", &pauseMenu, {640, 485}, {320, 66}, kButtonColour);
         label(b, "ResumeLabel", &resume_->gameObject(), {640, 485}, {300, 58}, "Resume", 28);
@@ -90,10 +90,10 @@ public:
         fc::Button& noticeButton = button(b, "NoticeButton", &mainMenu, {60, 670}, {70, 70}, kNoticeColour);
         notice_ = &noticeButton.gameObject().addComponent<UpdateButtonScript>();
         fc::GameObject& noticePanel =
-            image(b, "NoticePanel", &mainMenu, {640, 360}, {600, 360}, kPanelColour, false).gameObject();
+            frontPanel(b, "NoticePanel", &mainMenu, {640, 360}, {600, 360}, kPanelColour, false).gameObject();
         label(b, "NoticeText", &noticePanel, {640, 380}, {560, 200}, "A new version is on its way.", 26);
         fc::GameObject& whatsNew =
-            image(b, "WhatsNewPanel", &mainMenu, {640, 360}, {640, 400}, kPanelColour).gameObject();
+            frontPanel(b, "WhatsNewPanel", &mainMenu, {640, 360}, {640, 400}, kPanelColour).gameObject();
         label(b, "WhatsNewText", &whatsNew, {640, 400}, {600, 240}, "New fighters and fusions!", 28);
         // the OK stands clear above the hero screen's STOP below the notice
         fc::Button& closeNew = button(b, "CloseWhatsNewButton", &whatsNew, {640, 240}, {220, 60}, kButtonColour);

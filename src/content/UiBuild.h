@@ -42,6 +42,15 @@ inline fc::Image& image(SceneBuild& b, std::string name, fc::GameObject* parent,
     return img;
 }
 
+// A panel that stands in front of what lies beneath it (a menu, a notice, a page over another
+// screen): a tap on it, off its own buttons, reaches nothing beneath.
+inline fc::Image& frontPanel(SceneBuild& b, std::string name, fc::GameObject* parent, fc::Vec2 centre, fc::Vec2 size,
+                             fc::Vec4 color, bool active = true) {
+    fc::Image& img = image(b, std::move(name), parent, centre, size, color, active);
+    img.blocksTaps = true;
+    return img;
+}
+
 // A button with a face image of the same size under the same object.
 inline fc::Button& button(SceneBuild& b, std::string name, fc::GameObject* parent, fc::Vec2 centre, fc::Vec2 size,
                           fc::Vec4 color, bool active = true) {

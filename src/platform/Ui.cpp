@@ -32,13 +32,15 @@ std::vector<std::pair<std::pair<int, int>, Widget*>> orderedWidgets(const World&
 }
 
 }   // namespace
-std::vector<TapCandidate> tappableWidgets(const World& world);
 namespace {
+// The topmost widget under the point that takes or blocks taps, if it takes them.
 Widget* topmostAt(World& world, Vec2 p) {
+    static thread_local std::vector<TapCandidate> candidates;   // kept: a tap allocates nothing
+    tapLayers(world, candidates);
     Widget* top = nullptr;
-    for (const TapCandidate& c : tappableWidgets(world))
+    for (const TapCandidate& c : candidates)
         if (c.widget->containsPoint(p)) top = c.widget;
-    return top;
+    return top && top->takesTaps() ? top : nullptr;
 }
 
 void runAll(const std::vector<std::function<void()>>& fns) {
@@ -158,13 +160,13 @@ DrawKey drawKey(const Widget& w) {
 }
 }   // namespace
 
-void tappableWidgets(const World& world, std::vector<TapCandidate>& out) {
-    // Cheap checks first over every widget; only the few that take taps now are put in order.
+void tapLayers(const World& world, std::vector<TapCandidate>& out) {
+    // Cheap checks first over every widget; only the few that take or block taps now are put in order.
     out.clear();
     for (std::uint32_t place : world.widgetPlaces()) {
         if (!world.isRunnableAt(place)) continue;
         auto* w = static_cast<Widget*>(world.componentAt(place));
-        if (!w->takesTaps() || !w->isVisible()) continue;
+        if (!(w->blocksTaps || w->takesTaps()) || !w->isVisible()) continue;
         const Canvas* c = canvasOf(w->gameObject());
         out.push_back(TapCandidate{w, c ? c->sortOrder : 0, 0});
     }
@@ -191,6 +193,26 @@ void tappableWidgets(const World& world, std::vector<TapCandidate>& out) {
         for (std::size_t i = 0; i < n; ++i) out[i] = keyed[i].second;
     }
     for (std::size_t i = 0; i < out.size(); ++i) out[i].drawIndex = static_cast<int>(i);
+}
+
+void tappableWidgets(const World& world, std::vector<TapCandidate>& out) {
+    tapLayers(world, out);
+    // Keep the widgets that take taps and whose centre no blocking panel above them covers. The
+    // list is compacted in place: the panels above place i still stand where they were.
+    const std::size_t n = out.size();
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const Widget& w = *out[i].widget;
+        if (!w.takesTaps()) continue;
+        bool covered = false;
+        for (std::size_t j = i + 1; j < n && !covered; ++j)
+            covered = !out[j].widget->takesTaps() && out[j].widget->containsPoint(w.screenCentre());
+        if (covered) continue;
+        out[kept] = out[i];
+        out[kept].drawIndex = static_cast<int>(kept);
+        ++kept;
+    }
+    out.resize(kept);
 }
 
 std::vector<TapCandidate> tappableWidgets(const World& world) {

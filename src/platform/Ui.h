@@ -1,7 +1,9 @@
 // User-interface widgets. They live under canvases in screen pixels: a widget's transform
 // position (x, y) is its centre in pixels from the bottom-left corner, `size` its width and
 // height before the transform's scale. A canvas that is disabled hides and silences everything
-// under it. Taps go to the topmost visible, interactable button or tap target under the point.
+// under it. A tap goes to the topmost visible widget under the point that takes taps (an
+// interactable button, a tap target) or blocks them (a panel standing in front of others, marked
+// `blocksTaps`): a tap on such a panel, off its own buttons, reaches nothing beneath it.
 #pragma once
 #include <functional>
 #include <string>
@@ -47,6 +49,9 @@ public:
     [[nodiscard]] bool isVisible() const;
     // Whether a tap on it does something now (an interactable button, a tap target).
     [[nodiscard]] virtual bool takesTaps() const { return false; }
+
+    // A panel standing in front (a menu, a notice): taps on it go no further, while it is visible.
+    bool blocksTaps = false;
 };
 
 enum class FillMethod { Horizontal, Vertical, Radial };
@@ -106,7 +111,8 @@ public:
 // Delivers one pointer event to the widgets of `world` (the world calls this in its input stage).
 void deliverPointerEvent(World& world, const InputEvent& event);
 
-// Widgets that would take a tap now, topmost last (for the autoplayer and the window's hover).
+// Widgets that would take a tap now, topmost last (for the autoplayer and the window's hover). A
+// widget whose centre lies under a visible panel that blocks taps is left out: it is out of reach.
 struct TapCandidate {
     Widget* widget;
     int sortOrder;
@@ -115,6 +121,8 @@ struct TapCandidate {
 std::vector<TapCandidate> tappableWidgets(const World& world);
 // The same into a buffer the caller keeps (no allocation once it has grown).
 void tappableWidgets(const World& world, std::vector<TapCandidate>& out);
+// Widgets that take taps or block them now, topmost last: what a tap looks through, top down.
+void tapLayers(const World& world, std::vector<TapCandidate>& out);
 // Every visible widget in drawing order (canvas order, then hierarchy order).
 std::vector<Widget*> widgetsInDrawOrder(const World& world);
 

@@ -127,7 +127,7 @@ private:
     friend class GameObject;
     friend class Component;
     friend class Animator;
-    friend void tappableWidgets(const World& world, std::vector<TapCandidate>& out);
+    friend void tapLayers(const World& world, std::vector<TapCandidate>& out);
 
     // The runnable widgets, by place in the component list, in no particular order (kept up to date
     // by every activation, so the tap search never walks the many inactive ones); isRunnableAt()

@@ -5,6 +5,7 @@
 #include "app/PauseScript.h"
 #include "battle/HealthBarScript.h"
 #include "battle/PlayerTurnScript.h"
+#include "content/BattleStart.h"
 #include "platform/AppControl.h"
 #include "selection/CharSpaceScript.h"
 #include "selection/SelectionCamScript.h"
@@ -129,6 +130,48 @@ TEST_F(PauseScript, ResumeTakesTheTapOverEveryBattleScreen) {
         over.setActive(false);
         frames(1);
     }
+}
+
+// The pause menu's panel stands in front of the battle: a tap on it beside its own buttons, over
+// the punch button or the shield's full-screen tap target beneath, presses neither.
+TEST_F(PauseScript, ATapOnTheOpenMenusPanelReachesNothingBeneathIt) {
+    content::requestBattle(*world, {1, 2, 3});
+    ASSERT_TRUE(runUntil([] { return ::PlayerTurnScript::Gamestarted && ::PlayerTurnScript::waitForAttack; }, 600));
+    frames(1);
+    auto* red = object("RedButton").getComponent<fc::Button>();
+    auto* panel = object("PauseMenu").getComponent<fc::Widget>();
+    ASSERT_TRUE(red && panel);
+    int presses = 0;
+    red->onClick.push_back([&presses] { ++presses; });
+    const fc::Vec2 onPanelOverRed{red->screenCentre().x - red->screenSize().x * 0.4f, red->screenCentre().y};
+    ASSERT_TRUE(panel->containsPoint(onPanelOverRed));
+    ASSERT_TRUE(red->containsPoint(onPanelOverRed));
+
+    tapAndStep("PauseButton");
+    ASSERT_TRUE(paused());
+    world->input().queueTap(onPanelOverRed);
+    frames(1);
+    EXPECT_EQ(presses, 0) << "the punch button under the pause menu took the tap";
+    EXPECT_TRUE(paused());
+
+    fc::GameObject& shield = object("screenTouchPanel");
+    auto* touch = shield.getComponent<fc::TapTarget>();
+    ASSERT_TRUE(touch);
+    int touches = 0;
+    touch->onPress.push_back([&touches] { ++touches; });
+    for (fc::GameObject* o = &shield; o; o = o->parent()) o->setActive(true);
+    frames(1);
+    world->input().queueTap(panel->screenCentre() - fc::Vec2(0, panel->screenSize().y * 0.45f));
+    frames(1);
+    EXPECT_EQ(touches, 0) << "the shield's tap target under the pause menu took the tap";
+    shield.setActive(false);
+
+    tapAndStep("ResumeButton");
+    ASSERT_FALSE(paused());
+    world->input().queueTap(onPanelOverRed);
+    frames(1);
+    EXPECT_EQ(presses, 1) << "with the menu closed the same point is the punch button's";
+    expectNoContentFaults();
 }
 
 }   // namespace pausetest

@@ -1,0 +1,85 @@
+// Tap delivery: the topmost widget under the point that takes or blocks taps wins.
+#include <gtest/gtest.h>
+
+#include "TestWorld.h"
+#include "platform/Ui.h"
+
+namespace {
+
+// A button over a full-screen tap target on a low canvas, and a panel in front of both on a higher
+// canvas with a button of its own.
+class Widget : public WorldTest {
+protected:
+    void SetUp() override {
+        WorldTest::SetUp();
+        fc::GameObject& low = world->createObject("Low");
+        low.addComponent<fc::Canvas>().sortOrder = 0;
+        target = &add<fc::TapTarget>(low, "Target", {640, 360}, {1280, 720});
+        target->onPress.push_back([this] { ++targetPresses; });
+        under = &add<fc::Button>(low, "Under", {850, 155}, {130, 130});
+        under->onClick.push_back([this] { ++underClicks; });
+        fc::GameObject& high = world->createObject("High");
+        high.addComponent<fc::Canvas>().sortOrder = 40;
+        panel = &add<fc::Image>(high, "Panel", {640, 370}, {520, 560});
+        panel->blocksTaps = true;
+        onPanel = &add<fc::Button>(panel->gameObject(), "OnPanel", {640, 485}, {320, 66});
+        onPanel->onClick.push_back([this] { ++onPanelClicks; });
+        world->begin();
+        frames(1);
+    }
+    template <typename W>
+    W& add(fc::GameObject& parent, const char* name, fc::Vec2 at, fc::Vec2 size) {
+        fc::GameObject& o = world->createObject(name, &parent);
+        o.transform().setPosition({at.x, at.y, 0});
+        auto& w = o.addComponent<W>();
+        w.size = size;
+        return w;
+    }
+    void tapAt(fc::Vec2 p) {
+        world->input().queueTap(p);
+        frames(1);
+    }
+    std::vector<std::string> tappableNames() {
+        std::vector<std::string> names;
+        for (const fc::TapCandidate& c : fc::tappableWidgets(*world)) names.push_back(c.widget->gameObject().name);
+        return names;
+    }
+
+    fc::TapTarget* target = nullptr;
+    fc::Button *under = nullptr, *onPanel = nullptr;
+    fc::Image* panel = nullptr;
+    int targetPresses = 0, underClicks = 0, onPanelClicks = 0;
+};
+
+}   // namespace
+
+TEST_F(Widget, APanelInFrontTakesTheTapsOnItAndLeavesWhatItCoversOutOfReach) {
+    tapAt({850, 155});   // on the panel, over the button beneath
+    tapAt({400, 600});   // on the panel, over the tap target only
+    EXPECT_EQ(underClicks, 0);
+    EXPECT_EQ(targetPresses, 0);
+    tapAt(onPanel->screenCentre());
+    EXPECT_EQ(onPanelClicks, 1) << "the panel's own button stands over it";
+    tapAt({100, 100});   // beside the panel
+    EXPECT_EQ(targetPresses, 1);
+    EXPECT_EQ((std::vector<std::string>{"OnPanel"}), tappableNames())
+        << "the widgets whose centre the panel covers are out of reach";
+
+    // A press held on the panel holds nothing beneath it either.
+    world->input().queuePointerDown({850, 155});
+    frames(1);
+    EXPECT_FALSE(world->input().pressedButton);
+    world->input().queuePointerUp({850, 155});
+    frames(1);
+    EXPECT_EQ(underClicks, 0);
+
+    // A picture that only decorates does not stand in the way, nor does a panel once hidden.
+    panel->blocksTaps = false;
+    tapAt({850, 155});
+    EXPECT_EQ(underClicks, 1);
+    panel->blocksTaps = true;
+    panel->gameObject().setActive(false);
+    tapAt({850, 155});
+    EXPECT_EQ(underClicks, 2);
+    EXPECT_EQ((std::vector<std::string>{"Target", "Under"}), tappableNames());
+}
