@@ -72,7 +72,7 @@ struct Utf8Lead {
     unsigned char mask, pattern;
 };
 constexpr Utf8Lead kUtf8Leads[] = {{0b11100000, 0b11000000}, {0b11110000, 0b11100000}, {0b11111000, 0b11110000}};
-constexpr unsigned char kTailMask = 0b11000000, kTail = 0b10000000, kTailBits = 0b00111111;
+constexpr unsigned char kTailBits = 0b00111111;
 constexpr int kBitsPerTail = 6;
 
 // How many bytes follow a lead byte; -1 for a byte that cannot lead.
@@ -99,7 +99,7 @@ std::u32string decodeUtf8(std::string_view s) {
         bool ok = true;
         for (int k = 1; k <= extra; ++k) {
             const unsigned char cc = static_cast<unsigned char>(s[i + k]);
-            if ((cc & kTailMask) != kTail) ok = false;
+            if (!continuesUtf8(cc)) ok = false;
             cp = (cp << kBitsPerTail) | (cc & kTailBits);
         }
         out.push_back(ok ? cp : U'?');

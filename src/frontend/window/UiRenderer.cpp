@@ -156,19 +156,63 @@ void main() {
 
 fc::Vec4 tinted(fc::Vec4 a, fc::Vec4 b) { return a * b; }
 
+constexpr float kGlyphWidthShare = 0.9f;   // of the picture's width, at most
+
 // A picture's symbol fills about half its height; a longer one (a character's name on its card)
 // is made small enough for its longest word to fit the width, and wraps between words.
 float glyphTextSize(const std::string& glyph, fc::Vec2 size, float share) {
     std::size_t longest = 0, word = 0;
     for (unsigned char c : glyph) {
         if (c == ' ') word = 0;
-        else if ((c & 0xC0) != 0x80) longest = std::max(longest, ++word);   // code points only
+        else if (!continuesUtf8(c)) longest = std::max(longest, ++word);   // code points only
     }
     const float full = size.y * share;
     if (longest <= 3) return full;
     constexpr float kBoldAdvance = 0.62f;   // a bold letter's width, in font sizes
-    return std::min(full, size.x * 0.9f / (kBoldAdvance * static_cast<float>(longest)));
+    return std::min(full, size.x * kGlyphWidthShare / (kBoldAdvance * static_cast<float>(longest)));
 }
+
+// Sizes in reference pixels, shares of a widget's size (its shorter side unless said otherwise),
+// alphas that the widget's own alpha scales.
+constexpr float kInvisible = 0.001f;   // an alpha at or below this draws nothing
+
+// A size that grows with the widget, within bounds.
+struct Scaled {
+    float share, least, most;
+    [[nodiscard]] float of(float side) const { return std::clamp(side * share, least, most); }
+};
+
+fc::Vec4 faded(fc::Vec4 colour, float alpha) { return {colour.r, colour.g, colour.b, colour.a * alpha}; }
+
+// Pictures and their symbols: a border on a plain picture, a shield's heavier one, the dark ink of
+// a symbol (about half the picture's height, on a button a little less).
+constexpr Scaled kPictureBorder{0.04f, 1, 3}, kShieldBorder{0.035f, 2, 8};
+constexpr float kPictureGlyphShare = 0.55f, kButtonGlyphShare = 0.5f, kGlyphInk = 0.1f;
+constexpr float kSmallestGlyphHeight = 16;   // a picture lower than this shows no symbol
+
+// A character's picture: greyed over while its button cannot be used, framed in light gold; a card
+// tall enough shows the character's name on a dark strip along its foot.
+constexpr fc::Vec4 kGreyedOver{0.12f, 0.12f, 0.14f, 0.62f};
+constexpr Scaled kCharacterFrame{0.035f, 1.5f, 4};
+constexpr fc::Vec4 kCharacterFrameColour{0.95f, 0.92f, 0.8f, 0.9f};
+constexpr float kSmallestNamedCard = 60;   // height
+constexpr float kNameStripInset = 3, kNameStripCorner = 4;
+constexpr fc::Vec4 kNameStripColour{0.04f, 0.04f, 0.08f, 0.78f};
+constexpr float kNameShare = 0.62f, kNameWidthShare = 0.94f;   // of the strip's height, of the card's width
+constexpr fc::Vec3 kNameInk{1, 0.95f, 0.8f};
+
+// A button: light grey without a picture of its own, rounded at least so much, bordered, bevelled
+// less when it cannot be used, a soft shadow below it while it can.
+constexpr fc::Vec4 kPlainButtonColour{0.82f, 0.84f, 0.88f, 1};
+constexpr float kButtonCorner = 0.2f, kLeastButtonCorner = 0.12f;
+constexpr Scaled kButtonBorder{0.06f, 2, 5};
+constexpr float kDisabledBevel = 0.3f;
+constexpr float kShadowDropShare = 0.08f, kShadowDrop = 6, kShadowAlpha = 0.35f;   // the drop: of the height, at most
+
+// Text: a label off a button keeps a dark outline; a text block's outline is a little wider.
+constexpr fc::Vec4 kLabelOutline{0.02f, 0.02f, 0.06f, 0.8f};
+constexpr float kOutlineShare = 0.08f, kLabelOutlineWidth = 1.2f,
+                kBlockOutlineWidth = 1.5f;   // of the text's size, at least
 
 }   // namespace
 
@@ -176,15 +220,16 @@ UiView fitReference(int w, int h) {
     UiView v;
     v.width = std::max(w, 1);
     v.height = std::max(h, 1);
-    v.scale = std::min(v.width / kRefWidth, v.height / kRefHeight);
-    v.offset = fc::Vec2((v.width - kRefWidth * v.scale) * 0.5f, (v.height - kRefHeight * v.scale) * 0.5f);
+    const auto width = static_cast<float>(v.width), height = static_cast<float>(v.height);
+    v.scale = std::min(width / kRefWidth, height / kRefHeight);
+    v.offset = fc::Vec2((width - kRefWidth * v.scale) * 0.5f, (height - kRefHeight * v.scale) * 0.5f);
     return v;
 }
 
 fc::Vec2 windowToReference(const UiView& view, fc::Vec2 p, int windowWidth, int windowHeight) {
-    const float fx = static_cast<float>(view.width) / std::max(windowWidth, 1);
-    const float fy = static_cast<float>(view.height) / std::max(windowHeight, 1);
-    const fc::Vec2 fb(p.x * fx, view.height - p.y * fy);
+    const float fx = static_cast<float>(view.width) / static_cast<float>(std::max(windowWidth, 1));
+    const float fy = static_cast<float>(view.height) / static_cast<float>(std::max(windowHeight, 1));
+    const fc::Vec2 fb(p.x * fx, static_cast<float>(view.height) - p.y * fy);
     return (fb - view.offset) / view.scale;
 }
 
@@ -214,9 +259,9 @@ bool UiRenderer::init(const Font* font, CharacterPictures* pictures) {
     glGenBuffers(1, &vbo_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     const GLsizei stride = kFloatsPerVertex * sizeof(float);
-    const int sizes[5] = {2, 2, 4, 4, 4};
+    const int sizes[] = {2, 2, 4, 4, 4};   // position, local, colour, extra, params
     int offset = 0;
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < static_cast<int>(std::size(sizes)); ++i) {
         glEnableVertexAttribArray(i);
         glVertexAttribPointer(i, sizes[i], GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offset * sizeof(float)));
         offset += sizes[i];
@@ -260,7 +305,7 @@ void UiRenderer::quad(fc::Vec2 p0, fc::Vec2 p1, fc::Vec2 l0, fc::Vec2 l1, const 
 
 void UiRenderer::addRect(fc::Vec2 centre, fc::Vec2 size, fc::Vec4 color, const RectStyle& s, fc::Vec2 from,
                          fc::Vec2 to) {
-    if (color.a <= 0.001f || size.x <= 0 || size.y <= 0 || to.x <= from.x || to.y <= from.y) return;
+    if (color.a <= kInvisible || size.x <= 0 || size.y <= 0 || to.x <= from.x || to.y <= from.y) return;
     const fc::Vec2 half = size * 0.5f;
     const fc::Vec2 l0 = -half + size * from, l1 = -half + size * to;
     const float radius = std::min(s.cornerRadius, std::min(half.x, half.y));
@@ -295,7 +340,7 @@ void UiRenderer::addVignette() {
 }
 
 void UiRenderer::addText(std::string_view text, fc::Vec2 centre, fc::Vec2 box, const TextStyle& st) {
-    if (!font_ || text.empty() || st.size <= 0 || st.color.a <= 0.001f) return;
+    if (!font_ || text.empty() || st.size <= 0 || st.color.a <= kInvisible) return;
     const float k = st.size / Font::kBakeSize;
     // lines: hard breaks, then words wrapped at the box's width
     lines_.clear();
@@ -319,7 +364,7 @@ void UiRenderer::addText(std::string_view text, fc::Vec2 centre, fc::Vec2 box, c
     }
     const float ascent = font_->ascent(st.face) * k, descent = font_->descent(st.face) * k;
     const float lineHeight = (ascent - descent + font_->lineGap(st.face) * k) * 1.0f;
-    const float blockHeight = lineHeight * lines_.size() - font_->lineGap(st.face) * k;
+    const float blockHeight = lineHeight * static_cast<float>(lines_.size()) - font_->lineGap(st.face) * k;
     float baseline = centre.y + blockHeight * 0.5f - ascent;
     // distance-field edge softness: about one screen pixel
     const float screenPerAtlas = k * view_.scale;
@@ -358,20 +403,19 @@ void UiRenderer::addImage(const fc::Image& image) {
                             look.cornerRadius * shorter);
         // a character's button that cannot be used yet is greyed over
         if (button && !button->interactable)
-            addRect(c, size, fc::Vec4(0.12f, 0.12f, 0.14f, 0.62f * color.a),
-                    RectStyle{look.cornerRadius * shorter, 0, 0, 1});
+            addRect(c, size, faded(kGreyedOver, color.a), RectStyle{look.cornerRadius * shorter, 0, 0, 1});
         return;
     }
     RectStyle style;
     style.cornerRadius = look.cornerRadius * shorter;
     if (!image.picture.empty() && look.shape == PictureShape::Rect && look.hollow <= 0)
-        style.border = std::clamp(shorter * 0.04f, 1.0f, 3.0f);
+        style.border = kPictureBorder.of(shorter);
     const bool shield = look.shape == PictureShape::Shield || look.shape == PictureShape::ShieldLeft ||
                         look.shape == PictureShape::ShieldRight;
     if (shield) style.shape = RectStyle::Shape::Shield;
     if (look.shape == PictureShape::SpeedLines) style.shape = RectStyle::Shape::SpeedLines;
     if (shield && look.softEdge <= 0 && look.hollow <= 0) {
-        style.border = std::clamp(shorter * 0.035f, 2.0f, 8.0f);
+        style.border = kShieldBorder.of(shorter);
         style.bevel = 1;
     }
     if (look.hollow > 0) style.rim = look.hollow * shorter;
@@ -391,12 +435,12 @@ void UiRenderer::addImage(const fc::Image& image) {
         if (f <= 0) return;
     }
     addRect(c, size, color, style, from, to);
-    if (!look.glyph.empty() && size.y >= 16) {
+    if (!look.glyph.empty() && size.y >= kSmallestGlyphHeight) {
         TextStyle ts;
         ts.face = FontFace::Bold;
-        ts.size = glyphTextSize(look.glyph, size, 0.55f);
-        ts.color = fc::Vec4(fc::Vec3(0.1f), color.a);
-        addText(look.glyph, c, fc::Vec2(size.x * 0.9f, 0), ts);
+        ts.size = glyphTextSize(look.glyph, size, kPictureGlyphShare);
+        ts.color = fc::Vec4(fc::Vec3(kGlyphInk), color.a);
+        addText(look.glyph, c, fc::Vec2(size.x * kGlyphWidthShare, 0), ts);
     }
 }
 
@@ -417,7 +461,7 @@ void UiRenderer::pictureQuad(fc::Vec2 centre, fc::Vec2 size, fc::Vec2 uv0, fc::V
 
 void UiRenderer::addCharacterPicture(const content::CharacterPicture& picture, fc::Vec2 c, fc::Vec2 size, bool mirrored,
                                      float alpha, float radius) {
-    if (alpha <= 0.001f || size.x <= 0 || size.y <= 0) return;
+    if (alpha <= kInvisible || size.x <= 0 || size.y <= 0) return;
     const CharacterPictures::Cell cell = pictures_ ? pictures_->cellOf(picture) : CharacterPictures::Cell{};
     // the family's colour, lighter at the top, behind the figure
     const fc::Vec4 back(fc::Vec3(cell.backdrop), alpha);
@@ -432,48 +476,48 @@ void UiRenderer::addCharacterPicture(const content::CharacterPicture& picture, f
         if (mirrored) std::swap(uv0.x, uv1.x);
         pictureQuad(at, figure, uv0, uv1, fc::Vec4(1, 1, 1, alpha), radius);
     }
-    RectStyle frame{radius, 0, 0, 1, std::clamp(std::min(size.x, size.y) * 0.035f, 1.5f, 4.0f)};
-    addRect(c, size, fc::Vec4(0.95f, 0.92f, 0.8f, 0.9f * alpha), frame);
-    if (picture.kind == content::CharacterPictureKind::Card && size.y >= 60) {
+    RectStyle frame{radius, 0, 0, 1, kCharacterFrame.of(std::min(size.x, size.y))};
+    addRect(c, size, faded(kCharacterFrameColour, alpha), frame);
+    if (picture.kind == content::CharacterPictureKind::Card && size.y >= kSmallestNamedCard) {
         const std::string name = content::characterStats(picture.pick).displayName;
         const float strip = std::max(18.0f, size.y * 0.14f);
-        const fc::Vec2 stripCentre(c.x, c.y - size.y * 0.5f + strip * 0.5f + 3);
-        addRect(stripCentre, fc::Vec2(size.x - 6, strip), fc::Vec4(0.04f, 0.04f, 0.08f, 0.78f * alpha),
-                RectStyle{4, 0, 0, 1});
+        const fc::Vec2 stripCentre(c.x, c.y - size.y * 0.5f + strip * 0.5f + kNameStripInset);
+        addRect(stripCentre, fc::Vec2(size.x - 2 * kNameStripInset, strip), faded(kNameStripColour, alpha),
+                RectStyle{kNameStripCorner, 0, 0, 1});
         TextStyle ts;
         ts.face = FontFace::Bold;
-        ts.size = std::min(strip * 0.62f, glyphTextSize(name, fc::Vec2(size.x, strip), 0.62f));
-        ts.color = fc::Vec4(1, 0.95f, 0.8f, alpha);
-        addText(name, stripCentre, fc::Vec2(size.x * 0.94f, 0), ts);
+        ts.size = std::min(strip * kNameShare, glyphTextSize(name, fc::Vec2(size.x, strip), kNameShare));
+        ts.color = fc::Vec4(kNameInk, alpha);
+        addText(name, stripCentre, fc::Vec2(size.x * kNameWidthShare, 0), ts);
     }
 }
 
 void UiRenderer::addButtonFace(const fc::Button& button, const fc::Image* image) {
     const fc::Vec2 c = button.screenCentre(), size = button.screenSize();
-    PictureLook look = !image                   ? plainLook(fc::Vec4(0.82f, 0.84f, 0.88f, 1), 0.2f)
-                       : image->picture.empty() ? plainLook(fc::Vec4(1), 0.2f)
+    PictureLook look = !image                   ? plainLook(kPlainButtonColour, kButtonCorner)
+                       : image->picture.empty() ? plainLook(fc::Vec4(1), kButtonCorner)
                                                 : lookOfPicture(image->picture);
     fc::Vec4 color = image ? tinted(look.color, image->color) : look.color;
     if (!button.interactable) color = tinted(color, button.disabledTint);
-    if (color.a <= 0.001f) return;
+    if (color.a <= kInvisible) return;
     RectStyle style;
-    style.cornerRadius = std::max(look.cornerRadius, 0.12f) * std::min(size.x, size.y);
-    style.border = std::clamp(std::min(size.x, size.y) * 0.06f, 2.0f, 5.0f);
-    style.bevel = button.interactable ? 1.0f : 0.3f;
+    style.cornerRadius = std::max(look.cornerRadius, kLeastButtonCorner) * std::min(size.x, size.y);
+    style.border = kButtonBorder.of(std::min(size.x, size.y));
+    style.bevel = button.interactable ? 1.0f : kDisabledBevel;
     // a soft drop shadow under a raised button
     if (button.interactable)
-        addRect(c + fc::Vec2(0, -std::min(6.0f, size.y * 0.08f)), size, fc::Vec4(0, 0, 0, 0.35f * color.a),
-                RectStyle{style.cornerRadius, 0, 0, 1});
+        addRect(c + fc::Vec2(0, -std::min(kShadowDrop, size.y * kShadowDropShare)), size,
+                fc::Vec4(0, 0, 0, kShadowAlpha * color.a), RectStyle{style.cornerRadius, 0, 0, 1});
     fc::Vec2 to(1, 1);
     if (image && image->filled && image->fillMethod == fc::FillMethod::Horizontal)
         to.x = std::clamp(image->fillAmount, 0.0f, 1.0f);
     addRect(c, size, color, style, fc::Vec2(0), to);
-    if (!look.glyph.empty() && size.y >= 16) {
+    if (!look.glyph.empty() && size.y >= kSmallestGlyphHeight) {
         TextStyle ts;
         ts.face = FontFace::Bold;
-        ts.size = glyphTextSize(look.glyph, size, 0.5f);
-        ts.color = fc::Vec4(fc::Vec3(0.1f), color.a);
-        addText(look.glyph, c, fc::Vec2(size.x * 0.9f, 0), ts);
+        ts.size = glyphTextSize(look.glyph, size, kButtonGlyphShare);
+        ts.color = fc::Vec4(fc::Vec3(kGlyphInk), color.a);
+        addText(look.glyph, c, fc::Vec2(size.x * kGlyphWidthShare, 0), ts);
     }
 }
 
@@ -496,8 +540,8 @@ void UiRenderer::addWidgets(const fc::World& world) {
             // a dark edge keeps a label readable over the stage, whatever stands behind it; on a
             // button's face it is not needed
             if (!onButton) {
-                ts.outline = fc::Vec4(0.02f, 0.02f, 0.06f, 0.8f * label->color.a);
-                ts.outlineWidth = std::max(1.2f, ts.size * 0.08f);
+                ts.outline = faded(kLabelOutline, label->color.a);
+                ts.outlineWidth = std::max(kLabelOutlineWidth, ts.size * kOutlineShare);
             }
             ts.align = label->align;
             addText(label->text, label->screenCentre(), label->screenSize(), ts);
@@ -507,7 +551,7 @@ void UiRenderer::addWidgets(const fc::World& world) {
             ts.size = block->fontSize * std::fabs(block->transform().lossyScale().y);
             ts.color = block->color;
             ts.outline = block->outline;
-            ts.outlineWidth = std::max(1.5f, ts.size * 0.08f);
+            ts.outlineWidth = std::max(kBlockOutlineWidth, ts.size * kOutlineShare);
             ts.align = block->align;
             addText(block->text, block->screenCentre(), block->screenSize(), ts);
         }
@@ -516,8 +560,9 @@ void UiRenderer::addWidgets(const fc::World& world) {
 
 void UiRenderer::flush() {
     if (vertices_.empty()) return;
-    const float sx = 2 * view_.scale / view_.width, sy = 2 * view_.scale / view_.height;
-    const float ox = 2 * view_.offset.x / view_.width - 1, oy = 2 * view_.offset.y / view_.height - 1;
+    const auto width = static_cast<float>(view_.width), height = static_cast<float>(view_.height);
+    const float sx = 2 * view_.scale / width, sy = 2 * view_.scale / height;
+    const float ox = 2 * view_.offset.x / width - 1, oy = 2 * view_.offset.y / height - 1;
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, pictures_ ? pictures_->texture() : 0);
     glActiveTexture(GL_TEXTURE0);
