@@ -189,11 +189,15 @@ void PlayerTurnScript::takeTurnRequests() {
     if (backToPlayerAttack) Restart3ButtonPlay();
 }
 
-// The enemy died in the middle of the attack phase: the attack stops where it is.
+// The enemy died in the middle of the attack phase: the attack stops where it is. The end of its
+// death brings the next enemy in, so a hand-over still pending from a countdown that ran out
+// under the last hit is off too: it would start the dead enemy's turn over its death.
 void PlayerTurnScript::stopAttackOnDeadEnemy() {
     playerCanAttack = false;
     timer = 0;
     comboCount = 0;
+    calculating = false;
+    calculationDelay = -1;
     mainAnim->play("idle");
     show(middleGuideUI, false);
     show(playing3Button, false);

@@ -377,6 +377,26 @@ TEST_F(PlayerTurnScript, EnemyFallingDuringTheAttackFreezesThePhase) {
     EXPECT_FLOAT_EQ(turn->timeLeft(), 0);
 }
 
+// The countdown runs out while the last hit's animation still plays, and that hit fells the first
+// of two enemies: the end of its death brings the second in, so the hand-over that was pending
+// must not start the fallen enemy's turn over its death.
+TEST_F(PlayerTurnScript, FirstOfTwoEnemiesFallingDuringTheHandOverDelayCancelsIt) {
+    Turn::mainTimer = 3;
+    Turn::partnerReady = false;
+    press("RedButton");
+    ASSERT_TRUE(runUntil([&] { return turn->isHandingOver(); }, 200));
+    Turn::negateAttackBecauseEnemyDied = true;
+    frames(1);
+    EXPECT_FALSE(turn->isHandingOver());
+    frames(90);
+    EXPECT_EQ(Turn::playState, PlayState::kPlayerAttack) << "nothing is handed over";
+    EXPECT_FALSE(Turn::prepareEnemyAttack);
+    EXPECT_NE(Turn::enemyAnim->currentState(), "Taunt");
+    EXPECT_FALSE(shown("AssistAttack"));
+    EXPECT_FALSE(shown("CautionNotice"));
+    expectNoContentFaults();
+}
+
 TEST_F(PlayerTurnScript, BackToPlayerAttackRestartsTheCountdownWithFullTime) {
     Turn::mainTimer = 1;
     press("RedButton");
