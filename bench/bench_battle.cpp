@@ -29,8 +29,8 @@ double cpuSeconds() {
 }
 
 void BM_AutoplayedBattle(benchmark::State& state) {
-    fc::Log::setSink(nullptr);
     frontend::Options o;
+    o.log = fc::Log::quiet();
     o.autoplay = true;
     o.battle = {4, 5, 6, 7};
     o.shuffleUpdates = true;
@@ -61,8 +61,8 @@ double residentKb() {
 // A soak of N games, each in a new world as the runner plays them: what the process holds
 // afterwards should not depend on N.
 void BM_MemoryAfterGames(benchmark::State& state) {
-    fc::Log::setSink(nullptr);
     frontend::Options o;
+    o.log = fc::Log::quiet();
     o.autoplay = true;
     o.battle = {1, 2, 3};
     for (auto _ : state) {
@@ -81,14 +81,15 @@ BENCHMARK(BM_MemoryAfterGames)->Arg(10)->Arg(1000)->Iterations(1)->Unit(benchmar
 // fresh one (seeds 3, 4, ...). Allocations are counted per timed frame: the spawns the game asks
 // for allocate, a steady frame should not.
 void BM_BattleFrame(benchmark::State& state) {
-    fc::Log::setSink(nullptr);
+    fc::Services quiet;
+    quiet.log = fc::Log::quiet();
     std::unique_ptr<fc::World> world;
     std::optional<frontend::Autoplayer> player;
     std::uint64_t seed = 3;
     int battles = 0;
     auto startBattle = [&] {
         world.reset();
-        world = frontend::makeGameWorld(seed, false);
+        world = frontend::makeGameWorld(seed, false, content::AdNetworkMode::Mixed, false, quiet);
         player.emplace(seed);
         seed++;
         battles++;

@@ -23,10 +23,11 @@ public:
 };
 
 void BM_FrameWith1000UpdatingObjects(benchmark::State& state) {
-    fc::Log::setSink(nullptr);
     fc::WorldSettings s;
     s.shuffleSeed = state.range(0) ? std::optional<std::uint64_t>(7) : std::nullopt;
-    fc::World world(s);
+    fc::Services quiet;
+    quiet.log = fc::Log::quiet();
+    fc::World world(s, quiet);
     constexpr int kObjects = 1000;
     for (int i = 0; i < kObjects; ++i) world.createObject("spinner").addComponent<Spinner>();
     world.begin();
@@ -48,10 +49,11 @@ class Part : public fc::Component {};
 // another destroyed, taken in turns with steady frames in the same run; `ratio` is the churning
 // two frames over two steady ones (medians).
 void BM_CreateAndDestroyOnePerFrame(benchmark::State& state) {
-    fc::Log::setSink(nullptr);
     fc::WorldSettings s;
     s.shuffleSeed = state.range(1) ? std::optional<std::uint64_t>(7) : std::nullopt;
-    fc::World world(s);
+    fc::Services quiet;
+    quiet.log = fc::Log::quiet();
+    fc::World world(s, quiet);
     const auto n = static_cast<int>(state.range(0));
     for (int i = 0; i < n; ++i) {
         if (i % 5 == 0) world.createObject("spinner").addComponent<Spinner>();

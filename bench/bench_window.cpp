@@ -63,6 +63,13 @@ int rasteriserThreads() {
     return n ? std::atoi(n) : -1;   // -1: the driver's own choice (one per core)
 }
 
+// A world whose log lines go nowhere.
+fc::Services quietServices() {
+    fc::Services services;
+    services.log = fc::Log::quiet();
+    return services;
+}
+
 // A world in the middle of a battle, the autoplayer pressing as a person would.
 struct BattleInWindow {
     std::unique_ptr<fc::World> world;
@@ -70,7 +77,7 @@ struct BattleInWindow {
     std::uint64_t seed = 3;
 
     void start(frontend::Renderer& renderer, int& width, int& height) {
-        world = frontend::makeGameWorld(seed, false);
+        world = frontend::makeGameWorld(seed, false, content::AdNetworkMode::Mixed, false, quietServices());
         player = frontend::Autoplayer(seed);
         seed++;
         content::requestBattle(*world, {1, 2, 3});
@@ -85,7 +92,6 @@ struct BattleInWindow {
 };
 
 void BM_WindowFrameAgainstEmptyFrame(benchmark::State& state) {
-    fc::Log::setSink(nullptr);
     GLFWwindow* window = openWindow();
     if (!window) {
         state.SkipWithError("no window (run under a display: bench/window.sh)");
@@ -144,7 +150,6 @@ BENCHMARK(BM_WindowFrameAgainstEmptyFrame)->Iterations(300)->Repetitions(3)->Uni
 // the authored scene built and begun, one frame drawn and swapped. `cached` 1: the font atlas
 // comes from the cache a previous launch wrote; 0: it is baked afresh.
 void BM_StartUpToFirstWindowFrame(benchmark::State& state) {
-    fc::Log::setSink(nullptr);
     const bool cached = state.range(0) != 0;
     std::vector<double> millis, windowMs, rendererMs, sceneMs;
     {
@@ -168,7 +173,7 @@ void BM_StartUpToFirstWindowFrame(benchmark::State& state) {
             renderer.init();
             rendererMs.push_back(millisSince(t));
             t = Clock::now();
-            auto world = frontend::makeGameWorld(1, false);
+            auto world = frontend::makeGameWorld(1, false, content::AdNetworkMode::Mixed, false, quietServices());
             sceneMs.push_back(millisSince(t));
             int width = 1280, height = 720;
             glfwGetFramebufferSize(window, &width, &height);

@@ -47,7 +47,7 @@ struct AdManagerSteps {
     // Without an SDK (a content fault) the manager stays idle.
     static void startSdk(Manager& m, const char* className) {
         if (!m.adSdk) {
-            fc::contentFault(std::string(className) + " has no ad SDK");
+            m.world().log().contentFault(std::string(className) + " has no ad SDK");
             return;
         }
         m.sdkReady_ = true;

@@ -69,42 +69,51 @@ void AdmobScriptNew::HandleOnAdLoaded() {
 
 void AdmobScriptNew::HandleOnAdFailedToLoad(const std::string& /*message*/) { setStatus("Ad Failed To Load"); }
 
-void AdmobScriptNew::HandleOnAdOpened() { fc::log("HandleAdOpened event received"); }
+void AdmobScriptNew::HandleOnAdOpened() { world().log().write("HandleAdOpened event received"); }
 
 void AdmobScriptNew::HandleOnAdClosed() {
-    fc::log("HandleAdClosed event received");
+    world().log().write("HandleAdClosed event received");
     startSequence(reloadInterstitial());
 }
 
-void AdmobScriptNew::HandleOnAdLeavingApplication() { fc::log("HandleAdLeavingApplication event received"); }
+void AdmobScriptNew::HandleOnAdLeavingApplication() {
+    world().log().write("HandleAdLeavingApplication event received");
+}
 
 void AdmobScriptNew::HandleRewardBasedVideoLoaded() {
-    fc::log("HandleRewardBasedVideoLoaded event received");
+    world().log().write("HandleRewardBasedVideoLoaded event received");
     CharSpaceScript::rewardedAdStatus = 1;
 }
 
 void AdmobScriptNew::HandleRewardBasedVideoFailedToLoad(const std::string& message) {
-    fc::log("HandleRewardBasedVideoFailedToLoad event received with message: " + message);
+    world().log().write("HandleRewardBasedVideoFailedToLoad event received with message: " + message);
     CharSpaceScript::rewardedAdStatus = 0;
     loadRequestActive = false;
 }
 
-void AdmobScriptNew::HandleRewardBasedVideoOpened() { fc::log("HandleRewardBasedVideoOpened event received"); }
+void AdmobScriptNew::HandleRewardBasedVideoOpened() {
+    world().log().write("HandleRewardBasedVideoOpened event received");
+}
 
-void AdmobScriptNew::HandleRewardBasedVideoStarted() { fc::log("HandleRewardBasedVideoStarted event received"); }
+void AdmobScriptNew::HandleRewardBasedVideoStarted() {
+    world().log().write("HandleRewardBasedVideoStarted event received");
+}
 
 void AdmobScriptNew::HandleRewardBasedVideoRewarded(const fc::AdReward& reward) {
-    fc::log("HandleRewardBasedVideoRewarded event received for " + adNumberText(reward.amount) + " " + reward.type);
+    world().log().write("HandleRewardBasedVideoRewarded event received for " + adNumberText(reward.amount) + " " +
+                        reward.type);
     CharSpaceScript::commercialWatched += 1;
     CharSpaceScript::rewardedAdStatus = 0;
     CharSpaceScript::restartSpin += 8;
     startSequence(reloadRewardedVideo());
 }
 
-void AdmobScriptNew::HandleRewardBasedVideoClosed() { fc::log("HandleRewardBasedVideoClosed event received"); }
+void AdmobScriptNew::HandleRewardBasedVideoClosed() {
+    world().log().write("HandleRewardBasedVideoClosed event received");
+}
 
 void AdmobScriptNew::HandleRewardBasedVideoLeftApplication() {
-    fc::log("HandleRewardBasedVideoLeftApplication event received");
+    world().log().write("HandleRewardBasedVideoLeftApplication event received");
 }
 
 // The start-up loads and the interstitial reload raise the main manager's flags.

@@ -87,9 +87,9 @@ void TheAdsScript::ShowVideoRewardAd() {
 void TheAdsScript::HandleOnAdLoaded() {
     bannerIsLoaded = true;
     setStatus("AdLoaded");
-    fc::log("HandleAdLoaded event received");
-    fc::log("Ad Height: " + adNumberText(adSdk->bannerHeightInPixels(bannerView)) +
-            ", width: " + adNumberText(adSdk->bannerWidthInPixels(bannerView)));
+    world().log().write("HandleAdLoaded event received");
+    world().log().write("Ad Height: " + adNumberText(adSdk->bannerHeightInPixels(bannerView)) +
+                        ", width: " + adNumberText(adSdk->bannerWidthInPixels(bannerView)));
 }
 
 void TheAdsScript::HandleOnAdFailedToLoad(const std::string& /*message*/) {
@@ -100,11 +100,11 @@ void TheAdsScript::HandleOnAdFailedToLoad(const std::string& /*message*/) {
     }
 }
 
-void TheAdsScript::HandleOnAdOpened() { fc::log("HandleAdOpened event received"); }
+void TheAdsScript::HandleOnAdOpened() { world().log().write("HandleAdOpened event received"); }
 
 void TheAdsScript::HandleOnAdClosed() { startSequence(reloadInterstitial()); }
 
-void TheAdsScript::HandleOnAdLeavingApplication() { fc::log("HandleAdLeavingApplication event received"); }
+void TheAdsScript::HandleOnAdLeavingApplication() { world().log().write("HandleAdLeavingApplication event received"); }
 
 // --- interstitial ---
 
@@ -134,23 +134,29 @@ void TheAdsScript::HandleRewardBasedVideoLoaded() { CharSpaceScript::rewardedAdS
 
 void TheAdsScript::HandleRewardBasedVideoFailedToLoad(const std::string& message) {
     reloadRetry -= 1;
-    fc::log("HandleRewardBasedVideoFailedToLoad event received with message: " + message);
+    world().log().write("HandleRewardBasedVideoFailedToLoad event received with message: " + message);
     CharSpaceScript::rewardedAdStatus = 0;
     loadRequestActive = false;
 }
 
-void TheAdsScript::HandleRewardBasedVideoOpened() { fc::log("HandleRewardBasedVideoOpened event received"); }
+void TheAdsScript::HandleRewardBasedVideoOpened() {
+    world().log().write("HandleRewardBasedVideoOpened event received");
+}
 
-void TheAdsScript::HandleRewardBasedVideoStarted() { fc::log("HandleRewardBasedVideoStarted event received"); }
+void TheAdsScript::HandleRewardBasedVideoStarted() {
+    world().log().write("HandleRewardBasedVideoStarted event received");
+}
 
 void TheAdsScript::HandleRewardBasedVideoRewarded(const fc::AdReward& reward) {
     // One watched video pays once, however often the network says so.
     if (!rewardOwed_) {
-        fc::log("ad network: a reward for a rewarded video that has already paid or was never shown here; ignored");
+        world().log().write(
+            "ad network: a reward for a rewarded video that has already paid or was never shown here; ignored");
         return;
     }
     rewardOwed_ = false;
-    fc::log("HandleRewardBasedVideoRewarded event received for " + adNumberText(reward.amount) + " " + reward.type);
+    world().log().write("HandleRewardBasedVideoRewarded event received for " + adNumberText(reward.amount) + " " +
+                        reward.type);
     CharSpaceScript::commercialWatched += 1;
     numberOfAds = 0;
     CharSpaceScript::rewardedAdStatus = 0;
@@ -158,10 +164,12 @@ void TheAdsScript::HandleRewardBasedVideoRewarded(const fc::AdReward& reward) {
     startSequence(reloadRewardedVideo());
 }
 
-void TheAdsScript::HandleRewardBasedVideoClosed() { fc::log("HandleRewardBasedVideoClosed event received"); }
+void TheAdsScript::HandleRewardBasedVideoClosed() {
+    world().log().write("HandleRewardBasedVideoClosed event received");
+}
 
 void TheAdsScript::HandleRewardBasedVideoLeftApplication() {
-    fc::log("HandleRewardBasedVideoLeftApplication event received");
+    world().log().write("HandleRewardBasedVideoLeftApplication event received");
 }
 
 // --- sequences ---

@@ -38,23 +38,23 @@ constexpr std::array<ButtonField, OpenedCharScript::kGalleryCount> kButtons{
 };
 
 // A number outside 1..25 is a fault of the caller; it is answered with a stand-in.
-int checked(int i) {
+int checked(int i, fc::Log& log) {
     if (i >= 1 && i <= OpenedCharScript::kGalleryCount) return i;
-    fc::contentFault("gallery number " + std::to_string(i) + " is outside 1 to 25");
+    log.contentFault("gallery number " + std::to_string(i) + " is outside 1 to 25");
     return 0;
 }
 
 }   // namespace
 
-fc::ClassWide<bool>& OpenedCharScript::openChar(int i) {
+fc::ClassWide<bool>& OpenedCharScript::openChar(int i, fc::Log& log) {
     static Flag standIn{false};
-    const int n = checked(i);
+    const int n = checked(i, log);
     return n ? *flags()[n - 1] : standIn;
 }
 
 fc::Ref<fc::Button>& OpenedCharScript::galeryButton(int i) {
     static fc::Ref<fc::Button> standIn;
-    const int n = checked(i);
+    const int n = checked(i, world().log());
     return n ? this->*kButtons[n - 1] : standIn;
 }
 
@@ -62,5 +62,5 @@ void OpenedCharScript::becameActive() { checkOpenedOnLoad(); }
 
 void OpenedCharScript::checkOpenedOnLoad() {
     for (int i = 1; i <= kGalleryCount; ++i)
-        if (openChar(i)) galeryButton(i)->interactable = true;
+        if (openChar(i, world().log())) galeryButton(i)->interactable = true;
 }

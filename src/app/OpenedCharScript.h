@@ -4,6 +4,7 @@
 #include "platform/ClassWide.h"
 #include "platform/Component.h"
 #include "platform/Handle.h"
+#include "platform/Log.h"
 #include "platform/Ui.h"
 
 class OpenedCharScript : public fc::Component {
@@ -43,8 +44,8 @@ public:
 
     static constexpr int kGalleryCount = 25;
 
-    // OpenChar i, for i from 1 to 25.
-    [[nodiscard]] static fc::ClassWide<bool>& openChar(int i);
+    // OpenChar i, for i from 1 to 25; another number is a fault told in `log`.
+    [[nodiscard]] static fc::ClassWide<bool>& openChar(int i, fc::Log& log);
     // galeryButton i, for i from 1 to 25.
     [[nodiscard]] fc::Ref<fc::Button>& galeryButton(int i);
 

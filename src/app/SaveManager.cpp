@@ -33,7 +33,7 @@ void SaveManager::created() {
 
 void SaveManager::frameUpdate() {
     if (fc::takeRequest(executeSave)) Save();
-    if (fc::takeRequest(checkIfSaved)) fc::log(IsCharOwned(WhatToCheck) ? "True" : "False");
+    if (fc::takeRequest(checkIfSaved)) world().log().write(IsCharOwned(WhatToCheck) ? "True" : "False");
 }
 
 void SaveManager::Load() {
@@ -42,8 +42,9 @@ void SaveManager::Load() {
         // The store could not say what it holds (the file busy or broken): whatever it holds is
         // left exactly as it is.
         storedUnreachable_ = true;
-        fc::log("Save record under \"save\" could not be read from the store (" + stored.value +
-                "); starting with a fresh record that is kept in memory only, the stored one is left untouched");
+        world().log().write(
+            "Save record under \"save\" could not be read from the store (" + stored.value +
+            "); starting with a fresh record that is kept in memory only, the stored one is left untouched");
         state = SaveState{};
         notFirstGame = false;
         return;
@@ -58,12 +59,12 @@ void SaveManager::Load() {
         unreadable_ = std::move(stored.value);
         const std::string what = "Save record under \"save\" is unreadable (" + problem + "); ";
         if (std::optional<std::string> key = keepUnreadableAside()) {
-            fc::log(what + "kept it under " + quotedKey(*key) + " and starting with a fresh record");
+            world().log().write(what + "kept it under " + quotedKey(*key) + " and starting with a fresh record");
             startFresh();
         } else {
-            fc::log(what +
-                    "it could not be kept aside, so it stays under \"save\" and this run starts with a "
-                    "fresh record kept in memory only");
+            world().log().write(what +
+                                "it could not be kept aside, so it stays under \"save\" and this run starts with a "
+                                "fresh record kept in memory only");
             state = SaveState{};
             state.charOpen |= bitMask(charToOpen);   // as the first save would
             notFirstGame = false;
@@ -99,7 +100,7 @@ std::optional<std::string> SaveManager::keepUnreadableAside() {
 fc::Sequence SaveManager::openUnlockedChars() {
     co_await fc::waitSeconds(kOpenCharsAfter);
     for (int i = 1; i <= kGalleryCount; ++i)
-        if (IsCharOwned(i)) OpenedCharScript::openChar(i) = true;
+        if (IsCharOwned(i)) OpenedCharScript::openChar(i, world().log()) = true;
 }
 
 void SaveManager::Save() {
@@ -108,13 +109,14 @@ void SaveManager::Save() {
     if (unreadable_) {
         std::optional<std::string> key = keepUnreadableAside();
         if (!key) {
-            fc::log("Save record not written: the unreadable record under \"save\" still could not be kept aside");
+            world().log().write(
+                "Save record not written: the unreadable record under \"save\" still could not be kept aside");
             return;
         }
-        fc::log("Unreadable save record kept under " + quotedKey(*key) + "; writing the fresh record");
+        world().log().write("Unreadable save record kept under " + quotedKey(*key) + "; writing the fresh record");
     }
     if (!world().store().setString(kSaveKey, Helper::Serialize(state)))
-        fc::log(
+        world().log().write(
             "Save record not written (the store refused it); the stored record is unchanged and this run's "
             "unlocks are kept in memory");
 }
@@ -124,5 +126,6 @@ bool SaveManager::IsCharOwned(int index) const { return (state.charOpen & bitMas
 void SaveManager::UnlockChar(int index) { state.charOpen |= bitMask(index); }
 
 void SaveManager::ResetSave() {
-    if (!world().store().deleteKey(kSaveKey)) fc::log("Save record could not be deleted; the store still holds it");
+    if (!world().store().deleteKey(kSaveKey))
+        world().log().write("Save record could not be deleted; the store still holds it");
 }

@@ -9,7 +9,7 @@
 void P2TEMP::frameUpdate() {
     if (!fc::takeRequest(partnerBlock)) return;
     if (!blockedPrefab) {
-        fc::contentFault("P2TEMP on \"" + gameObject().name + "\" has no blockedPrefab");
+        world().log().contentFault("P2TEMP on \"" + gameObject().name + "\" has no blockedPrefab");
         return;
     }
     world().instantiate(blockedPrefab->name, &gameObject());

@@ -14,7 +14,7 @@ void PTEMP::frameUpdate() {
 
 void PTEMP::spawn(fc::TemplateRef effect, const char* field) {
     if (!effect) {
-        fc::contentFault("PTEMP on \"" + gameObject().name + "\" has no " + field);
+        world().log().contentFault("PTEMP on \"" + gameObject().name + "\" has no " + field);
         return;
     }
     world().instantiate(effect->name, &gameObject());

@@ -21,7 +21,7 @@ void XTEMP::frameUpdate() {
 
 void XTEMP::spawn(fc::TemplateRef effect, const char* field) {
     if (!effect) {
-        fc::contentFault("XTEMP on \"" + gameObject().name + "\" has no " + field);
+        world().log().contentFault("XTEMP on \"" + gameObject().name + "\" has no " + field);
         return;
     }
     world().instantiate(effect->name, &gameObject());

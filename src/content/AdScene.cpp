@@ -51,7 +51,7 @@ fc::SimulatedAdNetwork* sceneAdNetwork(fc::World& world) {
     fc::GameObject* o = world.find("AdManager");
     auto* ads = o ? o->getComponent<TheAdsScript>() : nullptr;
     auto* network = ads ? dynamic_cast<fc::SimulatedAdNetwork*>(ads->adSdk.get()) : nullptr;
-    if (!network) fc::contentFault("the scene has no ad manager on the built-in ad network");
+    if (!network) world.log().contentFault("the scene has no ad manager on the built-in ad network");
     return network;
 }
 
@@ -70,7 +70,7 @@ public:
         fc::TextLabel& status = ui::label(b, "AdStatus", &canvas, {200, 708}, {200, 16}, "", 14);
         status.align = fc::TextAlign::Left;
 
-        const fc::DeploymentSettings settings = fc::DeploymentSettings::fromEnvironment();
+        const fc::DeploymentSettings settings = fc::DeploymentSettings::fromEnvironment(b.world.log());
         fc::GameObject& o = b.world.createObject("AdManager");
         auto& ads = o.addComponent<TheAdsScript>();
         ads.adStatus = &status;

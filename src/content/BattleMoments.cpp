@@ -74,10 +74,11 @@ std::string enemyAttackState(const fc::AnimatorController& controller) {
     return {};
 }
 
-void addMoments(fc::AnimatorController& controller, const std::string& state, const std::vector<Moment>& moments) {
+void addMoments(fc::AnimatorController& controller, const std::string& state, const std::vector<Moment>& moments,
+                fc::Log& log) {
     const fc::Clip* clip = controller.clip(state);
     if (!clip) {
-        fc::contentFault("controller \"" + controller.name + "\" has no battle state \"" + state + "\"");
+        log.contentFault("controller \"" + controller.name + "\" has no battle state \"" + state + "\"");
         return;
     }
     const float length = clip->length;
@@ -86,14 +87,14 @@ void addMoments(fc::AnimatorController& controller, const std::string& state, co
 
 }   // namespace
 
-void addBattleMoments(fc::AnimatorController& controller, int pick) {
-    for (const ClipMoments& c : battleClips()) addMoments(controller, c.state, c.moments);
+void addBattleMoments(fc::AnimatorController& controller, int pick, fc::Log& log) {
+    for (const ClipMoments& c : battleClips()) addMoments(controller, c.state, c.moments, log);
     const std::string attack = enemyAttackState(controller);
     if (attack.empty()) {
-        fc::contentFault("controller \"" + controller.name + "\" has no state started by \"EnemyNormalAttack\"");
+        log.contentFault("controller \"" + controller.name + "\" has no state started by \"EnemyNormalAttack\"");
         return;
     }
-    addMoments(controller, attack, kEnemyAttack);
+    addMoments(controller, attack, kEnemyAttack, log);
 }
 
 }   // namespace content

@@ -19,7 +19,7 @@ public:
     void wire(SceneBuild& b) override {
         auto* pause = b.get("AppFrame").getComponent<PauseScript>();
         if (!pause) {
-            fc::contentFault("AppFrame has no PauseScript; the play-again button leads nowhere");
+            b.world.log().contentFault("AppFrame has no PauseScript; the play-again button leads nowhere");
             return;
         }
         fc::GameObject& again = b.get("playAgainButton");

@@ -25,7 +25,7 @@ namespace content {
 
 void requestBattle(fc::World& world, const std::vector<int>& picks) {
     if (picks.size() < 3) {
-        fc::contentFault("a direct battle needs a main hero, a partner and an enemy; nothing was requested");
+        world.log().contentFault("a direct battle needs a main hero, a partner and an enemy; nothing was requested");
         return;
     }
     const int mainPick = picks[0];

@@ -110,7 +110,7 @@ fc::GameObject& buildCharacter(fc::World& w, fc::GameObject* parent, int pick) {
     fighter.Rend = &torso;
 
     auto& animator = root.addComponent<fc::Animator>();
-    animator.controller = fighterController(pick);
+    animator.controller = fighterController(pick, w.log());
 
     addSpecialComponent(root, pick);
     addHandSpawners(root, pick);

@@ -4,12 +4,14 @@
 #pragma once
 #include "platform/Animator.h"
 #include "platform/GameObject.h"
+#include "platform/Log.h"
 
 namespace content {
 
 // Keyed moments of the battle clips: hits, reactions, taunts, the enemy's normal attack, deaths,
-// the partner's run (defined with the fighter controller's receivers).
-void addBattleMoments(fc::AnimatorController& controller, int pick);
+// the partner's run (defined with the fighter controller's receivers). A clip the controller lacks
+// is a content fault told in `log`.
+void addBattleMoments(fc::AnimatorController& controller, int pick, fc::Log& log);
 
 // Keyed moments of the "Special" clip (defined with the special-move receivers).
 void addSpecialMoments(fc::AnimatorController& controller, int pick);

@@ -503,7 +503,7 @@ float tempoOf(int pick) {
 
 // ---- the controller
 
-std::shared_ptr<fc::AnimatorController> buildController(int pick) {
+std::shared_ptr<fc::AnimatorController> buildController(int pick, fc::Log& log) {
     auto c = std::make_shared<fc::AnimatorController>();
     const float t = tempoOf(pick);
     c->name = "Fighter" + std::to_string(pick);
@@ -553,7 +553,7 @@ std::shared_ptr<fc::AnimatorController> buildController(int pick) {
     c->transitions.push_back({"PowerBuild", "SpecialTaunt", {{CameraSpecialScript::kOwnSpecialParameter, true}}, true});
     c->transitions.push_back({"PowerBuild", "idle", {{CameraSpecialScript::kOwnSpecialParameter, false}}, true});
 
-    addBattleMoments(*c, pick);
+    addBattleMoments(*c, pick, log);
     addSpecialMoments(*c, pick);
 
     // The shown fall is the same clip with the same moments as "Died", whatever those are.
@@ -566,11 +566,11 @@ std::shared_ptr<fc::AnimatorController> buildController(int pick) {
 
 }   // namespace
 
-std::shared_ptr<const fc::AnimatorController> fighterController(int pick) {
+std::shared_ptr<const fc::AnimatorController> fighterController(int pick, fc::Log& log) {
     static std::array<std::shared_ptr<const fc::AnimatorController>, 35> built;
     if (pick < 0 || pick >= static_cast<int>(built.size())) pick = 0;
     auto& slot = built[static_cast<std::size_t>(pick)];
-    if (!slot) slot = buildController(pick);
+    if (!slot) slot = buildController(pick, log);
     return slot;
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/Animator.h"
+#include "platform/Log.h"
 
 namespace content {
 
@@ -26,7 +27,9 @@ inline constexpr const char* kEnemyAttackState = "EnemyNormalAttack";
 // carries the same keyed moments as "Died".
 inline constexpr const char* kDeathShownState = "DiedShown";
 
-// The controller of character `pick` (0..34), keyed moments included.
-[[nodiscard]] std::shared_ptr<const fc::AnimatorController> fighterController(int pick);
+// The controller of character `pick` (0..34), keyed moments included. Each is built once for the
+// whole program and shared; faults found while building it are told in `log` (the log of the
+// world that first asks for it).
+[[nodiscard]] std::shared_ptr<const fc::AnimatorController> fighterController(int pick, fc::Log& log);
 
 }   // namespace content

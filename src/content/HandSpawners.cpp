@@ -18,7 +18,7 @@ void addHandSpawners(fc::GameObject& character, int pick) {
     fc::GameObject* left = character.findDescendant("FistL");
     fc::GameObject* right = character.findDescendant("FistR");
     if (!left || !right) {
-        fc::contentFault("character \"" + character.name + "\" has no fists to throw from");
+        character.world().log().contentFault("character \"" + character.name + "\" has no fists to throw from");
         return;
     }
     if (throwsPlainBall(pick, true))

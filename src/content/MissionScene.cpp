@@ -73,9 +73,9 @@ public:
             s.theHealthBarScript = &b.get("healthBAR");
             s.canvasMain = &b.get("BattleScreen");
             const auto& rows = kMissions[static_cast<std::size_t>(page - 1)];
-            setMission(s.enemySet1Enemy1, s.enemySet1Enemy2, s.stage1, s.StageBonus1, rows[0]);
-            setMission(s.enemySet2Enemy1, s.enemySet2Enemy2, s.stage2, s.StageBonus2, rows[1]);
-            setMission(s.enemySet3Enemy1, s.enemySet3Enemy2, s.stage3, s.StageBonus3, rows[2]);
+            setMission(b.world.log(), s.enemySet1Enemy1, s.enemySet1Enemy2, s.stage1, s.StageBonus1, rows[0]);
+            setMission(b.world.log(), s.enemySet2Enemy1, s.enemySet2Enemy2, s.stage2, s.StageBonus2, rows[1]);
+            setMission(b.world.log(), s.enemySet3Enemy1, s.enemySet3Enemy2, s.stage3, s.StageBonus3, rows[2]);
             const std::string p = "Mission" + std::to_string(page);
             bind(b, p + "-1", s, &EnemySelectionScript::EnemySet1);
             bind(b, p + "-2", s, &EnemySelectionScript::EnemySet2);
@@ -88,12 +88,12 @@ public:
 private:
     static std::string pageName(int page) { return "MissionPage" + std::to_string(page); }
 
-    static void setMission(fc::TemplateRef& enemy1, fc::TemplateRef& enemy2, fc::TemplateRef& stage, int& bonus,
-                           const MissionRow& row) {
+    static void setMission(fc::Log& log, fc::TemplateRef& enemy1, fc::TemplateRef& enemy2, fc::TemplateRef& stage,
+                           int& bonus, const MissionRow& row) {
         enemy1 = characterTemplate(row.enemy1);
         enemy2 = row.enemy2 >= 0 ? characterTemplate(row.enemy2) : nullptr;
         stage = fc::Templates::find(row.stage);
-        if (!stage) fc::contentFault(std::string("no stage template named ") + row.stage);
+        if (!stage) log.contentFault(std::string("no stage template named ") + row.stage);
         bonus = row.bonus;
     }
 

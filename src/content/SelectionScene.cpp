@@ -259,7 +259,7 @@ private:
         hub.ThisCam = cam.getComponentInChildren<fc::Camera>(true);
         hub.newMat = glowMaterial();
         hub.speed = kSlideSpeed;
-        hub.storePageAddress = fc::DeploymentSettings::fromEnvironment().storePageAddress;
+        hub.storePageAddress = fc::DeploymentSettings::fromEnvironment(b.world.log()).storePageAddress;
 
         hub.PartnerSelectionButton = &b.get("PartnerSelectionButton");
         hub.enemySelectionButton = &b.get("EnemySelectionButton");

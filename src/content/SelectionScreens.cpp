@@ -151,7 +151,7 @@ private:
     template <typename T>
     static void bind(SceneBuild& b, const std::string& name, T& target, void (T::*op)()) {
         if (auto* button = b.get(name).getComponent<fc::Button>()) button->onClick.push_back(fc::bindCall(target, op));
-        else fc::contentFault(name + " is not a button");
+        else b.world.log().contentFault(name + " is not a button");
     }
 
     static void buildHeroScreen(SceneBuild& b) {

@@ -59,15 +59,15 @@ constexpr Vec3 kFeet{0, 0.05f, 0};
 constexpr Vec3 kGroundAhead{0, 0.05f, 2.0f};
 constexpr Vec3 kBehind{0, 0, -2.0f};
 
-fc::TemplateRef effect(const char* name) {
+fc::TemplateRef effect(const fc::GameObject& character, const char* name) {
     fc::TemplateRef t = fc::Templates::find(name);
-    if (!t) fc::contentFault(std::string("the effect template \"") + name + "\" is not registered");
+    if (!t) character.world().log().contentFault(std::string("the effect template \"") + name + "\" is not registered");
     return t;
 }
 
 fc::GameObject& part(fc::GameObject& character, const char* name) {
     if (fc::GameObject* p = character.findDescendant(name)) return *p;
-    fc::contentFault("character \"" + character.name + "\" has no part \"" + name + "\"");
+    character.world().log().contentFault("character \"" + character.name + "\" has no part \"" + name + "\"");
     return character;
 }
 
@@ -102,7 +102,7 @@ fc::GameObject& beam(fc::GameObject& model, const char* name, Vec4 colour, float
 // A container that shows a fresh effect each time it is switched on.
 fc::GameObject& spawningContainer(fc::GameObject& parent, const char* name, Vec3 at, const char* effectName) {
     auto& o = anchor(parent, name, at, false);
-    o.addComponent<BeamSpawner>().whatToSpawn = effect(effectName);
+    o.addComponent<BeamSpawner>().whatToSpawn = effect(parent, effectName);
     return o;
 }
 
@@ -124,14 +124,14 @@ PlayerScript& fighterOf(fc::GameObject& character) { return *character.getCompon
 
 void plainRig(fc::GameObject& c, fc::GameObject& model, int pick) {
     auto& s = c.addComponent<SpecialScript>();
-    s.Aura = effect("SpecialAura");
+    s.Aura = effect(c, "SpecialAura");
     s.SpeciumBeam = &beam(model, "SpeciumBeam", {0.55f, 0.85f, 1.0f, 0.85f}, 0.7f);
-    if (carriesAssist(pick)) c.addComponent<AssistSpecialScript>().Aura = effect("HealAura");
+    if (carriesAssist(pick)) c.addComponent<AssistSpecialScript>().Aura = effect(c, "HealAura");
 }
 
 void goreRig(fc::GameObject& c, fc::GameObject& model) {
     auto& s = c.addComponent<GoreSpecialScript>();
-    s.Aura = effect("FireAura");
+    s.Aura = effect(c, "FireAura");
     s.SpeciumBeam = &beam(model, "SpeciumBeam", {1.0f, 0.6f, 0.2f, 0.85f}, 0.6f);
     s.GorePlayerScript = &fighterOf(c);
     auto& back = anchor(part(c, kBodyPart), "GunOnBack", {0, 0.3f, -0.6f});
@@ -142,43 +142,43 @@ void goreRig(fc::GameObject& c, fc::GameObject& model) {
     mesh.material = fc::makeMaterial("GunOnBack", {0.3f, 0.35f, 0.3f, 1});
     s.gunOnBack = &back;
     // the right hand brings the bazooka out (its energy throw does too, and it goes at once)
-    part(c, "FistR").addComponent<RightArmSpawner>().whatToSpawn = effect("GoreBazooka");
+    part(c, "FistR").addComponent<RightArmSpawner>().whatToSpawn = effect(c, "GoreBazooka");
 }
 
 void hellRig(fc::GameObject& c, fc::GameObject& model) {
     auto& s = c.addComponent<HellSpecialScript>();
-    s.Aura = effect("FireAura");
+    s.Aura = effect(c, "FireAura");
     s.SpeciumBeam = &beam(model, "SpeciumBeam", {1.0f, 0.25f, 0.05f, 0.85f}, 0.9f);
     auto& left = part(c, "FistL").addComponent<OtherLeftArmSpawner>();
-    left.whatToSpawn = effect("HellBlast");
-    left.whatToSpawn2 = effect("HellBlast2");
+    left.whatToSpawn = effect(c, "HellBlast");
+    left.whatToSpawn2 = effect(c, "HellBlast2");
     auto& right = part(c, "FistR").addComponent<OtherRightArmProject>();
-    right.whatToSpawn = effect("HellBlast");
-    right.whatToSpawn2 = effect("HellBlast2");
+    right.whatToSpawn = effect(c, "HellBlast");
+    right.whatToSpawn2 = effect(c, "HellBlast2");
     auto& crackL = anchor(model, "CrackLeft", {-2.0f, 0.05f, 1.0f}).addComponent<GroundCrackSpawner>();
     crackL.isLeft = true;
-    crackL.whatToSpawn2 = effect("GroundCrack");
+    crackL.whatToSpawn2 = effect(c, "GroundCrack");
     anchor(model, "CrackRight", {2.0f, 0.05f, 1.0f}).addComponent<GroundCrackSpawner>().whatToSpawn2 =
-        effect("GroundCrack");
+        effect(c, "GroundCrack");
 }
 
 void parkerRig(fc::GameObject& c) {
     auto& s = c.addComponent<ParkerSpecialScript>();
-    s.Aura = effect("DarkAura");
+    s.Aura = effect(c, "DarkAura");
     auto& hand = anchor(part(c, "FistL"), "PlaneHand", {0, 0, 0});
-    hand.addComponent<ParkerLeftPro>().whatToSpawn = effect("ParkerPlane");
-    hand.addComponent<ParkerSecondLeftpro>().whatToSpawn = effect("ParkerPlane");
-    hand.addComponent<ParkerThirdLeftPro>().whatToSpawn = effect("ParkerPlane");
+    hand.addComponent<ParkerLeftPro>().whatToSpawn = effect(c, "ParkerPlane");
+    hand.addComponent<ParkerSecondLeftpro>().whatToSpawn = effect(c, "ParkerPlane");
+    hand.addComponent<ParkerThirdLeftPro>().whatToSpawn = effect(c, "ParkerPlane");
     anchor(part(c, "FistR"), "BlowHand", {0, 0, 0}).addComponent<PerkerRightArmPro>().whatToSpawn =
-        effect("ParkerBlow");
+        effect(c, "ParkerBlow");
     auto& mark = anchor(part(c, kHeadPart), "MarkPoint", {0, 0.6f, 0}).addComponent<HeadMark>();
-    mark.whatToSpawn = effect("QuestionMark");
+    mark.whatToSpawn = effect(c, "QuestionMark");
     mark.SpecialScript = &s;
 }
 
 void thanksRig(fc::GameObject& c, fc::GameObject& model, int pick) {
     auto& s = c.addComponent<ThanksSpecialScript>();
-    s.Aura = effect("IceAura");
+    s.Aura = effect(c, "IceAura");
     s.Beam = &beam(model, "ThanksBeam", {0.6f, 1.0f, 0.9f, 0.8f}, 0.6f);
     s.Aura2 = &buildUp(model, "ThanksAura2", {0.7f, 1.0f, 0.95f, 1}, kHips);
     s.specProj1 = &spawningContainer(model, "SpecProj1", kChest + Vec3(0, 1.4f, 0), "ThanksOrb");
@@ -187,8 +187,8 @@ void thanksRig(fc::GameObject& c, fc::GameObject& model, int pick) {
     if (carriesExtraAuras(pick)) {
         auto& extra = c.addComponent<BliantAddesSpecial>();
         extra.secondAuraContainer = &anchor(model, "SecondAuraContainer", kFeet);
-        extra.secondAura = effect("FireAura");
-        extra.thirdAura = effect("DarkAura");
+        extra.secondAura = effect(c, "FireAura");
+        extra.thirdAura = effect(c, "DarkAura");
     }
 }
 
@@ -196,58 +196,61 @@ void n3Rig(fc::GameObject& c, fc::GameObject& model) {
     auto& s = c.addComponent<N3Special>();
     s.Beam = &spawningContainer(model, "N3BeamPlace", kChest, "N3Beam");
     s.AuraContainer = &anchor(model, "AuraContainer", kFeet);
-    s.Aura = effect("IceAura");
-    s.secondAura = effect("SpecialAura");
+    s.Aura = effect(c, "IceAura");
+    s.secondAura = effect(c, "SpecialAura");
 }
 
 void gingaRig(fc::GameObject& c, fc::GameObject& model) {
     auto& s = c.addComponent<GingaSpecial>();
     s.Beam = &beam(model, "GingaBeam", {1.0f, 0.5f, 0.1f, 0.85f}, 0.8f);
     s.AuraContainer = &anchor(model, "AuraContainer", kFeet);
-    s.Aura = effect("FireAura");
-    s.secondAura = effect("DarkAura");
-    anchor(part(c, "FootL"), "FlameFootL", {0, 0, 0}).addComponent<GingaFlame>().whatToSpawn = effect("GingaFlameFire");
-    anchor(part(c, "FootR"), "FlameFootR", {0, 0, 0}).addComponent<GingaFlame>().whatToSpawn = effect("GingaFlameFire");
+    s.Aura = effect(c, "FireAura");
+    s.secondAura = effect(c, "DarkAura");
+    anchor(part(c, "FootL"), "FlameFootL", {0, 0, 0}).addComponent<GingaFlame>().whatToSpawn =
+        effect(c, "GingaFlameFire");
+    anchor(part(c, "FootR"), "FlameFootR", {0, 0, 0}).addComponent<GingaFlame>().whatToSpawn =
+        effect(c, "GingaFlameFire");
     auto& cracks = anchor(model, "GroundPoint", kGroundAhead).addComponent<GingaCracks>();
-    cracks.whatToSpawn = effect("GingaCrack");
-    cracks.impactObject = effect("GingaImpact");
-    cracks.ProjectileOBJECT = effect("GingaShot");
+    cracks.whatToSpawn = effect(c, "GingaCrack");
+    cracks.impactObject = effect(c, "GingaImpact");
+    cracks.ProjectileOBJECT = effect(c, "GingaShot");
 }
 
 void orbRig(fc::GameObject& c, fc::GameObject& model) {
     auto& s = c.addComponent<OrbSpecial>();
     s.Beam = &beam(model, "OrbBeam", {0.4f, 0.9f, 1.0f, 0.85f}, 0.7f);
     s.AuraContainer = &anchor(model, "AuraContainer", kFeet);
-    s.Aura = effect("IceAura");
-    s.secondAura = effect("SpecialAura");
+    s.Aura = effect(c, "IceAura");
+    s.secondAura = effect(c, "SpecialAura");
     anchor(part(c, "FistR"), "BeamImpactPoint", {0, 0, 0}).addComponent<OrbBeamImpact>().whatToSpawn =
-        effect("OrbBeamImpact");
-    anchor(part(c, "FistL"), "ImpactPoint", {0, 0, 0}).addComponent<ImpactSpawner>().whatToSpawn = effect("OrbImpact");
+        effect(c, "OrbBeamImpact");
+    anchor(part(c, "FistL"), "ImpactPoint", {0, 0, 0}).addComponent<ImpactSpawner>().whatToSpawn =
+        effect(c, "OrbImpact");
     anchor(part(c, "FootR"), "FootShotPoint", {0, 0, 0}).addComponent<OrbFootSpawner>().whatToSpawn =
-        effect("OrbFootShot");
-    anchor(part(c, "FootL"), "FirePoint", {0, 0, 0}).addComponent<OrbFlame>().whatToSpawn = effect("OrbFire");
+        effect(c, "OrbFootShot");
+    anchor(part(c, "FootL"), "FirePoint", {0, 0, 0}).addComponent<OrbFlame>().whatToSpawn = effect(c, "OrbFire");
 }
 
 void insectRig(fc::GameObject& c, fc::GameObject& model) {
     auto& s = c.addComponent<InsectBotSpecial>();
     s.Beam = &beam(model, "InsectBeam", {0.5f, 1.0f, 0.2f, 0.85f}, 0.6f);
     s.AuraContainer = &anchor(model, "AuraContainer", kFeet);
-    s.Aura = effect("InsectAura");
-    s.secondAura = effect("InsectAura");
+    s.Aura = effect(c, "InsectAura");
+    s.secondAura = effect(c, "InsectAura");
     auto& weapons = anchor(part(c, "FistR"), "WeaponHand", {0, 0, 0}).addComponent<InsectWeaponSpawner>();
-    weapons.Gun = effect("InsectGun");
-    weapons.Sword = effect("InsectSword");
-    anchor(model, "DragonPoint", kBehind).addComponent<InsectDragonSpawner>().whatToSpawn = effect("InsectDragon");
+    weapons.Gun = effect(c, "InsectGun");
+    weapons.Sword = effect(c, "InsectSword");
+    anchor(model, "DragonPoint", kBehind).addComponent<InsectDragonSpawner>().whatToSpawn = effect(c, "InsectDragon");
 }
 
 template <typename Suit>
 Suit& suitRig(fc::GameObject& c, fc::GameObject& model, const char* aura, Vec4 beamColour) {
     auto& s = c.addComponent<Suit>();
-    s.Aura = effect(aura);
+    s.Aura = effect(c, aura);
     s.SpeciumBeam = &beam(model, "SpeciumBeam", beamColour, 0.6f);
     s.initial = &buildUp(model, "Initial", Vec4(Vec3(beamColour), 1), kHips);
     auto& chest = buildUp(model, "Initial2", {1.0f, 1.0f, 0.8f, 1}, kChest);
-    chest.addComponent<IronChestSpawner>().whatToSpawn = effect("OrbBeamImpact");
+    chest.addComponent<IronChestSpawner>().whatToSpawn = effect(c, "OrbBeamImpact");
     s.initial2 = &chest;
     s.StomachLocator = &anchor(part(c, kBodyPart), "StomachLocator", {0, -0.2f, 0});
     return s;
@@ -258,9 +261,9 @@ void ironRig(fc::GameObject& c, fc::GameObject& model) {
     for (const char* fist : {"FistL", "FistR"}) {
         auto& gun = anchor(part(c, fist), "Gun", {0, 0, 0}).addComponent<GunProjectileSpawner>();
         gun.isLeft = std::string(fist) == "FistL";
-        gun.whatToSpawn = effect("IronMissile");
+        gun.whatToSpawn = effect(c, "IronMissile");
     }
-    anchor(model, "CrackPoint", kGroundAhead).addComponent<HMCrackSpawner>().whatToSpawn = effect("IronCrack");
+    anchor(model, "CrackPoint", kGroundAhead).addComponent<HMCrackSpawner>().whatToSpawn = effect(c, "IronCrack");
 }
 
 void zeddRig(fc::GameObject& c, fc::GameObject& model) {
@@ -275,40 +278,40 @@ void zeddRig(fc::GameObject& c, fc::GameObject& model) {
 template <typename Jack>
 void jackRig(fc::GameObject& c, fc::GameObject& model, const char* aura, const char* beamEffect, const char* hand) {
     auto& s = c.addComponent<Jack>();
-    s.Aura = effect(aura);
+    s.Aura = effect(c, aura);
     s.beamContainer = &spawningContainer(model, "BeamContainer", kChest, beamEffect);
     s.midFeet = &anchor(model, "MidFeet", kFeet);
     s.thisPlayer = &fighterOf(c);
     auto& left = part(c, "FistL").addComponent<L_FJArm>();
-    left.projectileJack = effect("FireJackShot");
-    left.fireHand = effect(hand);
+    left.projectileJack = effect(c, "FireJackShot");
+    left.fireHand = effect(c, hand);
     auto& right = part(c, "FistR").addComponent<R_FJArm>();
-    right.projectileJack = effect("FireJackShot");
-    right.fireHand = effect(hand);
+    right.projectileJack = effect(c, "FireJackShot");
+    right.fireHand = effect(c, hand);
 }
 
 void primeRig(fc::GameObject& c) {
     auto& s = c.addComponent<PrimeSpecial>();
-    s.Aura = effect("IceAura");
+    s.Aura = effect(c, "IceAura");
     s.thisPlayer = &fighterOf(c);
     auto& left = part(c, "FistL").addComponent<L_PrimeArm>();
-    left.projectilePrime = effect("PrimeShot");
-    left.primeSword = effect("PrimeSwordL");
+    left.projectilePrime = effect(c, "PrimeShot");
+    left.primeSword = effect(c, "PrimeSwordL");
     auto& right = part(c, "FistR").addComponent<R_PrimeArm>();
-    right.projectilePrime = effect("PrimeShot");
-    right.primeSword = effect("PrimeSword");
+    right.projectilePrime = effect(c, "PrimeShot");
+    right.primeSword = effect(c, "PrimeSword");
 }
 
 template <typename Gunman>
 void gunmanRig(fc::GameObject& c, const char* aura, const char* sword, const char* blaster) {
     auto& s = c.addComponent<Gunman>();
-    s.Aura = effect(aura);
+    s.Aura = effect(c, aura);
     s.thisPlayer = &fighterOf(c);
     auto& right = part(c, "FistR").addComponent<GundalfRightArm>();
-    right.whatToSpawn = effect("EnergyBall");
-    right.swordSpawn = effect(sword);
-    right.blasterSpawn = effect(blaster);
-    part(c, "FistL").addComponent<GundalfLeftArm>().blasterSpawn = effect(blaster);
+    right.whatToSpawn = effect(c, "EnergyBall");
+    right.swordSpawn = effect(c, sword);
+    right.blasterSpawn = effect(c, blaster);
+    part(c, "FistL").addComponent<GundalfLeftArm>().blasterSpawn = effect(c, blaster);
 }
 
 }   // namespace

@@ -147,7 +147,7 @@ public:
         light_->A = &b.get("SelectionCam.LightAim");
         auto* pause = b.get("AppFrame").getComponent<PauseScript>();
         if (!pause) {
-            fc::contentFault("AppFrame carries no PauseScript; the gallery's close button does nothing");
+            b.world.log().contentFault("AppFrame carries no PauseScript; the gallery's close button does nothing");
             return;
         }
         close_->onClick.push_back(fc::bindCall(*pause, &PauseScript::pauseGame));
@@ -163,13 +163,13 @@ private:
     static void drawScreensThroughTheHubsCamera(SceneBuild& b) {
         fc::Camera* hubCamera = b.get("SelectionCam").getComponentInChildren<fc::Camera>(true);
         if (!hubCamera) {
-            fc::contentFault("SelectionCam has no camera; the selection screens stay up over the gallery");
+            b.world.log().contentFault("SelectionCam has no camera; the selection screens stay up over the gallery");
             return;
         }
         for (const char* name : kScreensBehindTheGallery) {
             auto* canvas = b.get(name).getComponent<fc::Canvas>();
             if (!canvas) {
-                fc::contentFault(std::string(name) + " is not a canvas; it stays up over the gallery");
+                b.world.log().contentFault(std::string(name) + " is not a canvas; it stays up over the gallery");
                 continue;
             }
             canvas->renderCamera = hubCamera;

@@ -33,7 +33,7 @@ fc::Sequence GunProjectileSpawner::secondShot() {
 
 void GunProjectileSpawner::shoot() {
     if (whatToSpawn) world().instantiate(whatToSpawn->name, &gameObject());
-    else fc::contentFault("GunProjectileSpawner on \"" + gameObject().name + "\" has no shot to spawn");
+    else world().log().contentFault("GunProjectileSpawner on \"" + gameObject().name + "\" has no shot to spawn");
     SoundManager::planeFlyByOn = true;
     SoundManager::SoundPlay = true;
 }

@@ -6,7 +6,7 @@
 
 void HeadSpawnerScript::becameActive() {
     if (Children) world().instantiate(Children->name, &gameObject());
-    else fc::contentFault("HeadSpawnerScript on \"" + gameObject().name + "\" has no effect to create");
+    else world().log().contentFault("HeadSpawnerScript on \"" + gameObject().name + "\" has no effect to create");
     TimeLast = 3.5f;
     startSequence(switchOffLater());
 }

@@ -19,7 +19,7 @@ fc::Sequence ProjectileSpawner::spawnSequence() {
     playerstat = getComponentInParent<PlayerScript>();
     co_await fc::endOfFrame();
     if (projetileToSpawn) world().instantiate(projetileToSpawn->name, &gameObject());
-    else fc::contentFault("ProjectileSpawner on \"" + gameObject().name + "\" has no projectile to spawn");
+    else world().log().contentFault("ProjectileSpawner on \"" + gameObject().name + "\" has no projectile to spawn");
     SoundManager::projectileSoundOn = true;
     SoundManager::SoundPlay = true;
     ProjectileScript::ProjectileStatusNumber = playerstat->statusIs;

@@ -11,7 +11,8 @@ namespace spawning {
 namespace {
 bool present(fc::Component& spawner, fc::TemplateRef what, std::string_view who) {
     if (what) return true;
-    fc::contentFault(std::string(who) + " on \"" + spawner.gameObject().name + "\" has no template to create");
+    spawner.world().log().contentFault(std::string(who) + " on \"" + spawner.gameObject().name +
+                                       "\" has no template to create");
     return false;
 }
 }   // namespace

@@ -74,7 +74,7 @@ void Animator::setBool(const std::string& parameter, bool value) {
         }
     }
     if (controller && !controller->hasParameter(parameter))
-        contentFault("animator of \"" + gameObject().name + "\" has no parameter \"" + parameter + "\"");
+        world().log().contentFault("animator of \"" + gameObject().name + "\" has no parameter \"" + parameter + "\"");
     params_.emplace_back(parameter, value);
 }
 
@@ -89,7 +89,7 @@ float Animator::normalizedTime() const { return clip_ && clip_->length > 0 ? tim
 void Animator::enter(const std::string& state, float atTime) {
     const Clip* c = controller ? controller->clip(state) : nullptr;
     if (!c) {
-        contentFault("animator of \"" + gameObject().name + "\" has no state \"" + state + "\"");
+        world().log().contentFault("animator of \"" + gameObject().name + "\" has no state \"" + state + "\"");
         return;
     }
     state_ = state;
@@ -146,8 +146,8 @@ bool Animator::fireBetween(float from, float to, bool includeFrom) {
         const bool inside = includeFrom ? (m.time >= from && m.time <= to) : (m.time > from && m.time <= to);
         if (!inside) continue;
         if (Operations::invokeOn(gameObject(), m.operation) == 0)
-            contentFault("keyed moment \"" + m.operation + "\" of state \"" + state_ + "\" on \"" + gameObject().name +
-                         "\" has no receiver");
+            world().log().contentFault("keyed moment \"" + m.operation + "\" of state \"" + state_ + "\" on \"" +
+                                       gameObject().name + "\" has no receiver");
         // A keyed moment may change the state or hide the object; the rest of this pass is over then.
         if (serial != serial_ || !gameObject().activeInHierarchy()) return false;
     }

@@ -52,12 +52,12 @@ bool AppControl::isWebAddress(std::string_view address) {
 
 bool AppControl::openAddress(std::string_view address) {
     if (!isWebAddress(address)) {
-        log("open address refused: '" + printable(address) + "' is not an http or https address");
+        log_->write("open address refused: '" + printable(address) + "' is not an http or https address");
         return false;
     }
     lastOpened_.assign(address);
     if (opener_ && !opener_({kBrowserProgram, lastOpened_})) {
-        log("open address: could not start " + std::string(kBrowserProgram) + " for " + lastOpened_);
+        log_->write("open address: could not start " + std::string(kBrowserProgram) + " for " + lastOpened_);
         return false;
     }
     return true;

@@ -10,12 +10,17 @@
 
 namespace fc {
 
+class Log;
+
 class AppControl {
 public:
     // Gets a program and its arguments, e.g. {"xdg-open", address}; true when it was started.
     using Opener = std::function<bool(const std::vector<std::string>& arguments)>;
     static constexpr const char* kBrowserProgram = "xdg-open";
     static constexpr std::size_t kMaxAddressLength = 2048;
+
+    // Refused and failed addresses are told in `log` (the world's own).
+    explicit AppControl(Log& log) : log_(&log) {}
 
     // quit: the runner stops after the current frame.
     void quit() { quitRequested_ = true; }
@@ -34,6 +39,7 @@ public:
     static bool launchProgram(const std::vector<std::string>& arguments);
 
 private:
+    Log* log_;
     bool quitRequested_ = false;
     std::string lastOpened_;
     Opener opener_;

@@ -16,16 +16,16 @@ std::string printable(std::string_view text) {
     return text.size() > kShown ? out + "..." : out;
 }
 
-void applyId(const DeploymentSettings::Lookup& lookup, const char* name, std::string& target) {
+void applyId(const DeploymentSettings::Lookup& lookup, Log& log, const char* name, std::string& target) {
     const char* value = lookup(name);
     if (!value) return;
     if (DeploymentSettings::isAdIdentifier(value)) {
         target = value;
         return;
     }
-    log(std::string(name) + ": '" + printable(value) + "' is not an ad identifier (expected 1 to " +
-        std::to_string(DeploymentSettings::kMaxIdLength) + " letters, digits or . _ ~ : / -); using the default " +
-        target);
+    log.write(std::string(name) + ": '" + printable(value) + "' is not an ad identifier (expected 1 to " +
+              std::to_string(DeploymentSettings::kMaxIdLength) +
+              " letters, digits or . _ ~ : / -); using the default " + target);
 }
 
 }   // namespace
@@ -40,27 +40,27 @@ bool DeploymentSettings::isAdIdentifier(std::string_view text) {
     return true;
 }
 
-DeploymentSettings DeploymentSettings::fromLookup(const Lookup& lookup) {
+DeploymentSettings DeploymentSettings::fromLookup(const Lookup& lookup, Log& log) {
     DeploymentSettings s;
-    applyId(lookup, "FUSECLASH_AD_APP_ID", s.appId);
-    applyId(lookup, "FUSECLASH_AD_BANNER_ID", s.bannerId);
-    applyId(lookup, "FUSECLASH_AD_INTERSTITIAL_ID", s.interstitialId);
-    applyId(lookup, "FUSECLASH_AD_REWARDED_ID", s.rewardedVideoId);
-    applyId(lookup, "FUSECLASH_TEST_AD_APP_ID", s.testAppId);
-    applyId(lookup, "FUSECLASH_TEST_AD_BANNER_ID", s.testBannerId);
-    applyId(lookup, "FUSECLASH_TEST_AD_INTERSTITIAL_ID", s.testInterstitialId);
-    applyId(lookup, "FUSECLASH_TEST_AD_REWARDED_ID", s.testRewardedVideoId);
+    applyId(lookup, log, "FUSECLASH_AD_APP_ID", s.appId);
+    applyId(lookup, log, "FUSECLASH_AD_BANNER_ID", s.bannerId);
+    applyId(lookup, log, "FUSECLASH_AD_INTERSTITIAL_ID", s.interstitialId);
+    applyId(lookup, log, "FUSECLASH_AD_REWARDED_ID", s.rewardedVideoId);
+    applyId(lookup, log, "FUSECLASH_TEST_AD_APP_ID", s.testAppId);
+    applyId(lookup, log, "FUSECLASH_TEST_AD_BANNER_ID", s.testBannerId);
+    applyId(lookup, log, "FUSECLASH_TEST_AD_INTERSTITIAL_ID", s.testInterstitialId);
+    applyId(lookup, log, "FUSECLASH_TEST_AD_REWARDED_ID", s.testRewardedVideoId);
     if (const char* address = lookup("FUSECLASH_STORE_ADDRESS")) {
         if (AppControl::isWebAddress(address)) s.storePageAddress = address;
         else
-            log("FUSECLASH_STORE_ADDRESS: '" + printable(address) +
-                "' is not an http or https address; using the default " + s.storePageAddress);
+            log.write("FUSECLASH_STORE_ADDRESS: '" + printable(address) +
+                      "' is not an http or https address; using the default " + s.storePageAddress);
     }
     return s;
 }
 
-DeploymentSettings DeploymentSettings::fromEnvironment() {
-    return fromLookup([](const char* name) -> const char* { return std::getenv(name); });
+DeploymentSettings DeploymentSettings::fromEnvironment(Log& log) {
+    return fromLookup([](const char* name) -> const char* { return std::getenv(name); }, log);
 }
 
 }   // namespace fc

@@ -13,6 +13,8 @@
 
 namespace fc {
 
+class Log;
+
 struct DeploymentSettings {
     // Test mode: what a development build asks the ad network for.
     std::string testAppId = "fuseclash-test-app";
@@ -30,10 +32,10 @@ struct DeploymentSettings {
 
     // Reads a variable by name: null when it is not set.
     using Lookup = std::function<const char*(const char*)>;
-    // The defaults with every valid variable applied. A bad value is reported in one line and
-    // the default is kept.
-    [[nodiscard]] static DeploymentSettings fromLookup(const Lookup& lookup);
-    [[nodiscard]] static DeploymentSettings fromEnvironment();
+    // The defaults with every valid variable applied. A bad value is reported in one line of `log`
+    // and the default is kept.
+    [[nodiscard]] static DeploymentSettings fromLookup(const Lookup& lookup, Log& log);
+    [[nodiscard]] static DeploymentSettings fromEnvironment(Log& log);
 
     [[nodiscard]] static bool isAdIdentifier(std::string_view text);
 };

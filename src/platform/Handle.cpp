@@ -2,11 +2,13 @@
 
 #include <cxxabi.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <vector>
 
 #include "platform/Log.h"
+#include "platform/World.h"
 
 namespace fc {
 namespace detail {
@@ -46,8 +48,13 @@ namespace detail {
 void reportEmptyRef(const std::type_info& type) {
     int status = 0;
     std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
-    contentFault(std::string("a missing reference to a ") + (status == 0 && name ? name.get() : type.name()) +
-                 " was used; the call went to a stand-in");
+    const std::string what = std::string("a missing reference to a ") +
+                             (status == 0 && name ? name.get() : type.name()) +
+                             " was used; the call went to a stand-in";
+    // A reference does not know the world it was made in; the one running is the one whose code
+    // used it.
+    if (World::exists()) World::current().log().contentFault(what);
+    else std::fprintf(stderr, "content fault: %s\n", what.c_str());
 }
 }   // namespace detail
 

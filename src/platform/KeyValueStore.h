@@ -1,11 +1,14 @@
 // The persistent store of text values by key. The game keeps its one save record in it; tests
 // use the in-memory store, the game the SQLite file in the player's data folder.
 #pragma once
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace fc {
+
+class Log;
 
 class KeyValueStore {
 public:
@@ -39,6 +42,10 @@ public:
     virtual bool setString(std::string_view key, std::string_view value) = 0;
     // Removes the key. true when the key is gone afterwards (also when it was never there).
     virtual bool deleteKey(std::string_view key) = 0;
+
+    // Where the store tells what went wrong from now on: the world that uses it hands in its own
+    // log when it is made. A store with nothing to tell ignores it.
+    virtual void reportTo(std::shared_ptr<Log> log) { (void)log; }
 };
 
 }   // namespace fc

@@ -36,7 +36,10 @@ constexpr int kBusyTimeoutMs = 1000;   // another copy of the game may hold the 
 
 }   // namespace
 
-SqliteStore::SqliteStore(std::filesystem::path file) : file_(std::move(file)) { open(); }
+SqliteStore::SqliteStore(std::filesystem::path file, std::shared_ptr<Log> log)
+    : file_(std::move(file)), log_(log ? std::move(log) : Log::toStdout()) {
+    open();
+}
 
 SqliteStore::~SqliteStore() { sqlite3_close(db_); }
 
@@ -88,7 +91,8 @@ bool SqliteStore::open() {
 }
 
 void SqliteStore::fail(std::string_view reason) {
-    log("save store: cannot open " + file_.string() + ": " + std::string(reason) + "; progress will not be kept");
+    log_->write("save store: cannot open " + file_.string() + ": " + std::string(reason) +
+                "; progress will not be kept");
     sqlite3_close(db_);
     db_ = nullptr;
 }
@@ -118,7 +122,7 @@ bool SqliteStore::writeInTransaction(const char* sql, std::string_view key, cons
     if (!db_) return false;
     // IMMEDIATE takes the write lock up front, so the statement cannot fail half-way for a lock.
     if (!exec(db_, "BEGIN IMMEDIATE")) {
-        log("save store: cannot write " + std::string(key) + ": " + sqlite3_errmsg(db_));
+        log_->write("save store: cannot write " + std::string(key) + ": " + sqlite3_errmsg(db_));
         return false;
     }
     bool done = false;
@@ -128,7 +132,7 @@ bool SqliteStore::writeInTransaction(const char* sql, std::string_view key, cons
                sqlite3_step(write.stmt) == SQLITE_DONE;
     }
     if (done && exec(db_, "COMMIT")) return true;
-    log("save store: cannot write " + std::string(key) + ": " + sqlite3_errmsg(db_));
+    log_->write("save store: cannot write " + std::string(key) + ": " + sqlite3_errmsg(db_));
     exec(db_, "ROLLBACK");
     return false;
 }

@@ -13,9 +13,10 @@ namespace fc {
 
 class SqliteStore final : public KeyValueStore {
 public:
-    // Opens the database file, creating it and its missing folders. When that fails a line
-    // says why, and the store is unavailable (reads find nothing, writes fail).
-    explicit SqliteStore(std::filesystem::path file);
+    // Opens the database file, creating it and its missing folders. When that fails a line of
+    // `log` (stdout when none is given) says why, and the store is unavailable (reads find
+    // nothing, writes fail). Later lines go to the log of the world using the store.
+    explicit SqliteStore(std::filesystem::path file, std::shared_ptr<Log> log = nullptr);
     ~SqliteStore() override;
     SqliteStore(const SqliteStore&) = delete;
     SqliteStore& operator=(const SqliteStore&) = delete;
@@ -32,6 +33,7 @@ public:
     [[nodiscard]] Read read(std::string_view key) const override;
     bool setString(std::string_view key, std::string_view value) override;
     bool deleteKey(std::string_view key) override;
+    void reportTo(std::shared_ptr<Log> log) override { log_ = std::move(log); }
 
 private:
     bool open();
@@ -40,6 +42,7 @@ private:
     bool writeInTransaction(const char* sql, std::string_view key, const std::string_view* value);
 
     std::filesystem::path file_;
+    std::shared_ptr<Log> log_;
     sqlite3* db_ = nullptr;
 };
 

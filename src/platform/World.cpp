@@ -48,9 +48,11 @@ std::uint64_t sequenceFrame() { return gCurrent ? gCurrent->frameCount() : 0; }
 
 World::World(WorldSettings settings, Services services)
     : settings_(settings),
+      log_(services.log ? std::move(services.log) : std::make_shared<Log>()),
       store_(services.store ? std::move(services.store) : std::make_shared<MemoryStore>()),
       audio_(services.audio ? std::move(services.audio) : std::make_shared<RecordingAudioBackend>()) {
     ClassWideRegistry::resetAll();
+    store_->reportTo(log_);
     app_.setOpener(std::move(services.opener));
     random_.reseed(settings_.randomSeed);
     if (settings_.shuffleSeed) shuffleState_ = *settings_.shuffleSeed * 2654435761ull + 0x9E3779B97F4A7C15ull;
@@ -315,7 +317,7 @@ std::vector<GameObject*> World::roots() const {
 GameObject* World::instantiate(std::string_view templateName, GameObject* parent) {
     const Template* t = Templates::find(templateName);
     if (!t) {
-        contentFault("no template named \"" + std::string(templateName) + "\"; nothing was instantiated");
+        log_->contentFault("no template named \"" + std::string(templateName) + "\"; nothing was instantiated");
         return nullptr;
     }
     buildDepth_++;
@@ -330,7 +332,7 @@ GameObject* World::instantiateAt(std::string_view templateName, const Vec3& posi
                                  GameObject* parent) {
     const Template* t = Templates::find(templateName);
     if (!t) {
-        contentFault("no template named \"" + std::string(templateName) + "\"; nothing was instantiated");
+        log_->contentFault("no template named \"" + std::string(templateName) + "\"; nothing was instantiated");
         return nullptr;
     }
     buildDepth_++;

@@ -96,6 +96,7 @@ public:
     // services, installed when the world is made (see Services)
     [[nodiscard]] KeyValueStore& store() const { return *store_; }
     [[nodiscard]] AudioBackend& audio() const { return *audio_; }
+    [[nodiscard]] Log& log() const { return *log_; }
     // The recording backend, or null when the world plays its sounds elsewhere.
     [[nodiscard]] RecordingAudioBackend* audioRecorder() const;
     [[nodiscard]] Clock& clock() { return clock_; }
@@ -200,10 +201,11 @@ private:
     std::vector<std::function<void()>> frameStartHooks_;
     std::function<void()> render_;
     Input input_;
+    std::shared_ptr<Log> log_;   // before everything that writes to it
     std::shared_ptr<KeyValueStore> store_;
     std::shared_ptr<AudioBackend> audio_;
     Clock clock_;
-    AppControl app_;
+    AppControl app_{*log_};
     RandomStream random_;
     FrameProfile profile_;
     std::uint64_t shuffleState_ = 0;

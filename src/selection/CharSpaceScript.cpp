@@ -54,7 +54,7 @@ fc::Sequence CharSpaceScript::unlockCheck() {
         SaveManager::charToOpen = kFireJackGalleryNumber;
         OpenedCharScript::OpenChar1 = true;
         SaveManager::executeSave = true;
-        fc::log("SavingCommited" + std::to_string(static_cast<int>(charPickNumber)));
+        world().log().write("SavingCommited" + std::to_string(static_cast<int>(charPickNumber)));
     }
     co_await fc::endOfFrame();
 }

@@ -40,8 +40,8 @@ void EnemySelectionScript::becameActive() {
     MainScript = fc::Ref<PlayerTurnScript>(canvasMain->getComponent<PlayerTurnScript>());
     if (MainScript) MainScript->setEnabled(true);
     else
-        fc::contentFault("EnemySelectionScript on " + gameObject().name + ": no turn controller on " +
-                         canvasMain->name);
+        world().log().contentFault("EnemySelectionScript on " + gameObject().name + ": no turn controller on " +
+                                   canvasMain->name);
     theHealthBarScript->setActive(false);
     timer0 = 0.4f;
 }

@@ -367,11 +367,11 @@ const std::string& SelectionCamScript::fusedPictureOf(int pick) const {
 
 fc::Sequence SelectionCamScript::unlockFusedChar() {
     const int galleryNumber = Roster::galleryNumberOfPick(CharSpaceScript::fusionCharNumber);
-    if (galleryNumber > 0 && !OpenedCharScript::openChar(galleryNumber)) {
+    if (galleryNumber > 0 && !OpenedCharScript::openChar(galleryNumber, world().log())) {
         SaveManager::charToOpen = galleryNumber;
         SaveManager::executeSave = true;   // written on the save manager's next frame, long before the fused dummy
         show(GalleryNotif, true);
-        OpenedCharScript::openChar(galleryNumber) = true;
+        OpenedCharScript::openChar(galleryNumber, world().log()) = true;
     }
     co_await fc::endOfFrame();
 }

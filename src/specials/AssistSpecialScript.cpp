@@ -24,7 +24,7 @@ void AssistSpecialScript::frameUpdate() {
 
 void AssistSpecialScript::AuraOn() {
     if (!Aura) {
-        fc::contentFault("AssistSpecialScript on \"" + gameObject().name + "\" has no aura template");
+        world().log().contentFault("AssistSpecialScript on \"" + gameObject().name + "\" has no aura template");
         return;
     }
     world().instantiate(Aura->name, &gameObject());
@@ -44,7 +44,7 @@ void AssistSpecialScript::SpecialHit() {}
 // the main hero's special follows at once, as after a partner's special, and the player is healed
 void AssistSpecialScript::SpecialEnd() {
     if (statusNumber != 2) return;
-    SpecialMove::handBackSpecial(2, nullptr, {});
+    SpecialMove::handBackSpecial(world().log(), 2, nullptr, {});
     Revive();
 }
 

@@ -13,7 +13,7 @@ static const fc::OperationTable<BliantAddesSpecial> kOperations{
 
 fc::GameObject* BliantAddesSpecial::spawn(fc::TemplateRef aura) {
     if (!aura || !secondAuraContainer) {
-        fc::contentFault("BliantAddesSpecial on \"" + gameObject().name + "\" has no aura or aura container");
+        world().log().contentFault("BliantAddesSpecial on \"" + gameObject().name + "\" has no aura or aura container");
         return nullptr;
     }
     return world().instantiate(aura->name, secondAuraContainer.get());

@@ -22,7 +22,7 @@ static const fc::OperationTable<FJSpecial> kOperations{
 // placed at the feet with the character's own turn, under the point between the feet
 void FJSpecial::AuraOn() {
     if (!Aura || !midFeet) {
-        fc::contentFault("FJSpecial on \"" + gameObject().name + "\" has no aura or feet point");
+        world().log().contentFault("FJSpecial on \"" + gameObject().name + "\" has no aura or feet point");
         return;
     }
     if (fc::GameObject* aura = world().instantiate(Aura->name, midFeet.get())) {

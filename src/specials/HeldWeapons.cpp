@@ -67,7 +67,7 @@ void BazookaScript::frameUpdate() {
     // one rocket per request, even in the frame the bazooka starts to go
     if (fc::takeRequest(GoreSpecialScript::weaponShoot)) {
         if (whatToSpawn) world().instantiate(whatToSpawn->name, gunMouth.get());
-        else fc::contentFault("BazookaScript on \"" + gameObject().name + "\" has no rocket");
+        else world().log().contentFault("BazookaScript on \"" + gameObject().name + "\" has no rocket");
         SoundManager::projectileSoundOn = true;
         SoundManager::SoundPlay = true;
     }

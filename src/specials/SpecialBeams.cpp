@@ -11,7 +11,7 @@
 
 void BeamSpawner::becameActive() {
     if (!whatToSpawn) {
-        fc::contentFault("BeamSpawner on \"" + gameObject().name + "\" has no effect to create");
+        world().log().contentFault("BeamSpawner on \"" + gameObject().name + "\" has no effect to create");
         return;
     }
     world().instantiateAt(whatToSpawn->name, fc::Vec3(0), fc::Quat(1, 0, 0, 0), &gameObject());

@@ -72,7 +72,7 @@ void SpecialMove::landSpecialHit(int role, float& ecurH) {
     }
 }
 
-void SpecialMove::handBackSpecial(int role, fc::Animator* own, HandBack how) {
+void SpecialMove::handBackSpecial(fc::Log& log, int role, fc::Animator* own, HandBack how) {
     using HB = HealthBarScript;
     using PT = PlayerTurnScript;
     if (role == 4 && how.roleFourAsEnemy) role = 3;
@@ -105,7 +105,7 @@ void SpecialMove::handBackSpecial(int role, fc::Animator* own, HandBack how) {
             CameraControl::camChangeNow = true;
         } else {
             HB::YouLosing = true;
-            if (how.logWasted) fc::log("You're WASTED");
+            if (how.logWasted) log.write("You're WASTED");
         }
         HB::showHealthBar = true;
         break;
@@ -138,7 +138,8 @@ void SpecialMove::mirrorRole(const PlayerScript* fighter) {
 
 void SpecialMove::spawnAuraOnCharacter(fc::TemplateRef aura) {
     if (!aura) {
-        fc::contentFault(std::string(memberName()) + " on \"" + gameObject().name + "\" has no aura template");
+        world().log().contentFault(std::string(memberName()) + " on \"" + gameObject().name +
+                                   "\" has no aura template");
         return;
     }
     // spawned with the fighter's own local rotation; the aura then keeps itself at our origin
@@ -147,7 +148,8 @@ void SpecialMove::spawnAuraOnCharacter(fc::TemplateRef aura) {
 
 fc::GameObject* SpecialMove::spawnAuraIn(fc::TemplateRef aura, fc::GameObject* container) {
     if (!aura || !container) {
-        fc::contentFault(std::string(memberName()) + " on \"" + gameObject().name + "\" has no aura or aura container");
+        world().log().contentFault(std::string(memberName()) + " on \"" + gameObject().name +
+                                   "\" has no aura or aura container");
         return nullptr;
     }
     fc::GameObject* spawned = world().instantiate(aura->name, container);

@@ -34,7 +34,7 @@ public:
     // health for role 1; `own` is that fighter's animator (the enemy's own, for role 3). Roles
     // other than 1..3 (and 4, where `how` says so) do nothing.
     static void landSpecialHit(int role, float& ecurH);
-    static void handBackSpecial(int role, fc::Animator* own, HandBack how);
+    static void handBackSpecial(fc::Log& log, int role, fc::Animator* own, HandBack how);
 
     // A sound request: the named sound, then the manager's master flag.
     static void requestSound(fc::ClassWide<bool>& sound);
@@ -54,7 +54,7 @@ protected:
     void mirrorRole(const PlayerScript* fighter);
 
     void hit() { landSpecialHit(statusNumber, ecurH); }
-    void handBack(HandBack how) { handBackSpecial(statusNumber, thisAnimator.get(), how); }
+    void handBack(HandBack how) { handBackSpecial(world().log(), statusNumber, thisAnimator.get(), how); }
 
     // The aura instantiated with the character's local rotation, as its child.
     void spawnAuraOnCharacter(fc::TemplateRef aura);

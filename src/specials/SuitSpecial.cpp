@@ -30,8 +30,8 @@ void SuitSpecial::frameUpdate() {
 
 void SuitSpecial::AuraOn() {
     if (!Aura || !StomachLocator) {
-        fc::contentFault(std::string(memberName()) + " on \"" + gameObject().name +
-                         "\" has no aura or stomach locator");
+        world().log().contentFault(std::string(memberName()) + " on \"" + gameObject().name +
+                                   "\" has no aura or stomach locator");
         return;
     }
     const fc::Transform& at = StomachLocator->transform();

@@ -17,7 +17,7 @@ static const fc::OperationTable<XJSpecial> kOperations{
 
 void XJSpecial::AuraOn() {
     if (!Aura || !midFeet) {
-        fc::contentFault("XJSpecial on \"" + gameObject().name + "\" has no aura or feet point");
+        world().log().contentFault("XJSpecial on \"" + gameObject().name + "\" has no aura or feet point");
         return;
     }
     world().instantiate(Aura->name, midFeet.get());

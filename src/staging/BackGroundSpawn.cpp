@@ -9,6 +9,6 @@ void BackGroundSpawn::created() { startSequence(spawnLater()); }
 fc::Sequence BackGroundSpawn::spawnLater() {
     co_await fc::waitSeconds(timeToSpawn);
     if (BackGround) world().instantiate(BackGround->name, &gameObject());
-    else fc::contentFault("BackGroundSpawn on " + gameObject().name + ": no background template");
+    else world().log().contentFault("BackGroundSpawn on " + gameObject().name + ": no background template");
     transform().localScale = fc::Vec3(1, 1, 1);
 }

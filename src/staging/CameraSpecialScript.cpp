@@ -26,8 +26,7 @@ void CameraSpecialScript::frameUpdate() {
     }
     if (fc::takeRequest(turnOffInstructionText)) InstructionText->setActive(false);
     // the five seconds of mashing
-    countMashing(world().deltaTime(), damageText1.get(), damageText2.get(), panelButton.get(), instruction2.get(),
-                 BarImage.get());
+    countMashing(world(), damageText1.get(), damageText2.get(), panelButton.get(), instruction2.get(), BarImage.get());
 }
 
 // The view also shows the hero powering up while the enemy taunts for its special; the mashing
@@ -41,17 +40,17 @@ void CameraSpecialScript::doPowerBuild() {
     PlayerTurnScript::mainAnim->play("PowerBuild");
 }
 
-void CameraSpecialScript::countMashing(float deltaTime, fc::GameObject* damageText1, fc::GameObject* damageText2,
+void CameraSpecialScript::countMashing(const fc::World& world, fc::GameObject* damageText1, fc::GameObject* damageText2,
                                        fc::GameObject* panelButton, fc::GameObject* instruction2,
                                        fc::GameObject* barImage) {
     if (!HealthBarScript::goMash || HealthBarScript::mashingTime < 0) return;
-    HealthBarScript::mashingTime -= deltaTime;
+    HealthBarScript::mashingTime -= world.deltaTime();
     // it closes a hair before 0, so a late frame never lets a tap through after the bar is gone
     if (HealthBarScript::mashingTime > 0.01f) return;
     fc::GameObject* parts[] = {damageText1, damageText2, panelButton, instruction2, barImage};
     for (fc::GameObject* o : parts) {
         if (o) o->setActive(false);
-        else fc::contentFault("a mashing screen part is missing");
+        else world.log().contentFault("a mashing screen part is missing");
     }
     CombinationAttack::sendMashResult = true;
     HealthBarScript::goMash = false;

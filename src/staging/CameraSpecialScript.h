@@ -32,8 +32,8 @@ public:
     // its taunt (which offers the double special or opens the mashing) belongs to its own special.
     static constexpr const char* kOwnSpecialParameter = "OwnSpecial";
 
-    // The counting step both mashing views share: runs mashingTime down by the frame time while
-    // goMash holds and, at 0.01 s left, hides the screen's parts and asks for the result.
-    static void countMashing(float deltaTime, fc::GameObject* damageText1, fc::GameObject* damageText2,
+    // The counting step both mashing views share: runs mashingTime down by the world's frame time
+    // while goMash holds and, at 0.01 s left, hides the screen's parts and asks for the result.
+    static void countMashing(const fc::World& world, fc::GameObject* damageText1, fc::GameObject* damageText2,
                              fc::GameObject* panelButton, fc::GameObject* instruction2, fc::GameObject* barImage);
 };

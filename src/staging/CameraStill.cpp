@@ -12,6 +12,6 @@ void CameraStill::frameUpdate() {
         damageText1->setActive(false);
         damageText2->setActive(false);
     }
-    CameraSpecialScript::countMashing(world().deltaTime(), damageText1.get(), damageText2.get(), panelButton.get(),
+    CameraSpecialScript::countMashing(world(), damageText1.get(), damageText2.get(), panelButton.get(),
                                       instruction2.get(), BarImage.get());
 }

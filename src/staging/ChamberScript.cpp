@@ -6,5 +6,5 @@
 
 void ChamberScript::becameActive() {
     if (whatToSpawn) world().instantiate(whatToSpawn->name, &gameObject());
-    else fc::contentFault("ChamberScript on " + gameObject().name + ": nothing to spawn");
+    else world().log().contentFault("ChamberScript on " + gameObject().name + ": nothing to spawn");
 }

@@ -9,6 +9,6 @@ void ChamberSpawner::becameActive() { startSequence(spawnLater()); }
 fc::Sequence ChamberSpawner::spawnLater() {
     co_await fc::waitSeconds(timeToSpawn);
     if (BackGround) world().instantiate(BackGround->name, &gameObject());
-    else fc::contentFault("ChamberSpawner on " + gameObject().name + ": no chamber template");
+    else world().log().contentFault("ChamberSpawner on " + gameObject().name + ": no chamber template");
     transform().localScale = fc::Vec3(1, 1, 1);
 }

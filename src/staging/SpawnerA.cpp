@@ -14,6 +14,6 @@ void SpawnerA::frameUpdate() {
     rotationXX = fc::Quat(own.w, own.x, 180.0f, own.z);
     if (charPrefab)
         world().instantiateAt(charPrefab->name, transform().position(), glm::normalize(rotationXX), &gameObject());
-    else fc::contentFault("SpawnerA on " + gameObject().name + ": no main hero template to spawn");
+    else world().log().contentFault("SpawnerA on " + gameObject().name + ": no main hero template to spawn");
     spawningMainChar = false;
 }

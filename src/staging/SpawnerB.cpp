@@ -14,6 +14,6 @@ void SpawnerB::frameUpdate() {
     rotationXX = fc::Quat(0.4251475f, own.x, 0.9051241f, own.z);
     if (spawnPartner)
         world().instantiateAt(spawnPartner->name, transform().position(), glm::normalize(rotationXX), &gameObject());
-    else fc::contentFault("SpawnerB on " + gameObject().name + ": no partner template to spawn");
+    else world().log().contentFault("SpawnerB on " + gameObject().name + ": no partner template to spawn");
     spawningPartner = false;
 }

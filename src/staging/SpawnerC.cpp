@@ -26,7 +26,7 @@ fc::GameObject* SpawnerC::spawnFacingHero(fc::TemplateRef which) {
     const fc::Quat own = transform().rotation();
     rotationXX = fc::Quat(own.w, own.x, 0.0f, own.z);
     if (!which) {
-        fc::contentFault("SpawnerC on " + gameObject().name + ": no enemy template to spawn");
+        world().log().contentFault("SpawnerC on " + gameObject().name + ": no enemy template to spawn");
         return nullptr;
     }
     return world().instantiateAt(which->name, transform().position(), glm::normalize(rotationXX), &gameObject());

@@ -14,7 +14,7 @@ void SpawnerD::frameUpdate() {
                                                       glm::normalize(rotationXX), &gameObject());
         CharSpaceScript::enemy2Char = fc::Ref<fc::GameObject>(enemy);
     } else {
-        fc::contentFault("SpawnerD on " + gameObject().name + ": no second enemy template to spawn");
+        world().log().contentFault("SpawnerD on " + gameObject().name + ": no second enemy template to spawn");
     }
     spawningEnemy2 = false;
 }

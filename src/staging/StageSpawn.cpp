@@ -13,7 +13,7 @@ void StageSpawn::frameUpdate() {
     if (fc::takeRequest(spawningStage)) {
         if (StagePrefab.get())
             curStage = fc::Ref<fc::GameObject>(world().instantiate(StagePrefab.get()->name, &gameObject()));
-        else fc::contentFault("StageSpawn on " + gameObject().name + ": no stage template to spawn");
+        else world().log().contentFault("StageSpawn on " + gameObject().name + ": no stage template to spawn");
     }
     if (fc::GameObject* stage = curStage.get())
         stage->transform().setPosition(moveStage ? kStageMovedBack : kStageHome);

@@ -19,7 +19,7 @@ void ButtonDelayer::becameActive() {
 bool ButtonDelayer::partnerStands() const {
     const fc::GameObject* container = partnerContainer.get();
     if (!container) {
-        fc::contentFault("ButtonDelayer on " + gameObject().name + ": no partner container wired");
+        world().log().contentFault("ButtonDelayer on " + gameObject().name + ": no partner container wired");
         return false;
     }
     for (const fc::GameObject* child : container->children())

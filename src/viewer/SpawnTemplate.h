@@ -13,7 +13,8 @@ namespace viewer {
 
 inline fc::GameObject* spawnTemplate(fc::TemplateRef prefab, fc::GameObject& parent, std::string_view field) {
     if (!prefab) {
-        fc::contentFault(std::string(field) + " on " + parent.name + " holds no template; nothing was spawned");
+        parent.world().log().contentFault(std::string(field) + " on " + parent.name +
+                                          " holds no template; nothing was spawned");
         return nullptr;
     }
     return parent.world().instantiate(prefab->name, &parent);

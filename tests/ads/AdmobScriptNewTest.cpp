@@ -47,7 +47,7 @@ TEST_F(AdmobScriptNew, WatchedVideoPaysEightSpinsAndIsAlwaysReloaded) {
     ::AdmobScriptNew::loadRewardAdNow = true;
     frames(2);
     EXPECT_EQ(CharSpaceScript::rewardedAdStatus, 1);
-    EXPECT_TRUE(fc::Log::hasLine("HandleRewardBasedVideoLoaded event received"));
+    EXPECT_TRUE(world->log().hasLine("HandleRewardBasedVideoLoaded event received"));
     const int spins = CharSpaceScript::restartSpin;
     ::AdmobScriptNew::showRewardAdNow = true;
     frames(6);

@@ -37,8 +37,8 @@ TEST_F(TheAdsScript, StartUpSetsTheSdkUpAndLoadsEachKindOnItsSchedule) {
     // the banner's loaded event comes in the next frame; its display load follows with a plain request
     frames(1);
     EXPECT_TRUE(ads->bannerIsLoaded);
-    EXPECT_TRUE(fc::Log::hasLine("HandleAdLoaded event received"));
-    EXPECT_TRUE(fc::Log::hasLine("Ad Height: 80, width: 1280"));
+    EXPECT_TRUE(world->log().hasLine("HandleAdLoaded event received"));
+    EXPECT_TRUE(world->log().hasLine("Ad Height: 80, width: 1280"));
     EXPECT_EQ(stats().bannerLoads, 2);
     EXPECT_EQ(stats().lastBannerTestDevice, "");
     EXPECT_TRUE(::TheAdsScript::bannerShowing);
@@ -84,16 +84,23 @@ TEST_F(TheAdsScript, IdentifiersInUseFollowTheCommercialSwitch) {
 
 TEST_F(TheAdsScript, EventsRunOnlyOnTheMainThreadInsideAFrame) {
     std::thread::id handlerThread;
-    fc::Log::setSink([&](std::string_view line) {
-        if (line == "HandleAdLoaded event received") handlerThread = std::this_thread::get_id();
+    bool heard = false;
+    fc::Services services;
+    services.log = std::make_shared<fc::Log>([&](std::string_view line) {
+        if (line != "HandleAdLoaded event received") return;
+        heard = true;
+        handlerThread = std::this_thread::get_id();
     });
+    world.reset();
+    world = std::make_unique<fc::World>(fc::WorldSettings{}, services);
     build();
     frames(1);
     network->waitUntilIdle();   // the answer is there, but nobody has heard it yet
     EXPECT_FALSE(ads->bannerIsLoaded);
-    EXPECT_FALSE(fc::Log::hasLine("HandleAdLoaded event received"));
+    EXPECT_FALSE(heard);
     frames(1);
     EXPECT_TRUE(ads->bannerIsLoaded);
+    EXPECT_TRUE(heard);
     EXPECT_EQ(handlerThread, std::this_thread::get_id());
 }
 
@@ -166,7 +173,7 @@ TEST_F(TheAdsScript, WatchedRewardedVideoGrantsSpinsAndIsReloaded) {
     EXPECT_EQ(CharSpaceScript::restartSpin, spins + 5);
     EXPECT_EQ(CharSpaceScript::rewardedAdStatus, 0);
     EXPECT_FALSE(ads->loadRequestActive);
-    EXPECT_TRUE(fc::Log::hasLine("HandleRewardBasedVideoRewarded event received for 10 coins"));
+    EXPECT_TRUE(world->log().hasLine("HandleRewardBasedVideoRewarded event received for 10 coins"));
     frames(1);
     EXPECT_FALSE(buttons->activeSelf()) << "the used video's buttons hide at once";
 
@@ -188,12 +195,12 @@ TEST_F(TheAdsScript, RewardedVideoClosedEarlyGivesNoReward) {
     untilEverythingLoaded();
     const int spins = CharSpaceScript::restartSpin;
     ::TheAdsScript::showRewardAdNow = true;
-    until([] { return fc::Log::hasLine("HandleRewardBasedVideoClosed event received"); });
+    until([&] { return world->log().hasLine("HandleRewardBasedVideoClosed event received"); });
     frames(60);
     EXPECT_EQ(stats().rewardedVideoShows, 1);
     EXPECT_EQ(CharSpaceScript::commercialWatched, 0);
     EXPECT_EQ(CharSpaceScript::restartSpin, spins);
-    EXPECT_FALSE(fc::Log::hasLine("HandleRewardBasedVideoRewarded event received for 10 coins"));
+    EXPECT_FALSE(world->log().hasLine("HandleRewardBasedVideoRewarded event received for 10 coins"));
 }
 
 TEST_F(TheAdsScript, RewardRequestWithNothingLoadedShowsNothing) {
@@ -202,7 +209,7 @@ TEST_F(TheAdsScript, RewardRequestWithNothingLoadedShowsNothing) {
     build(n);
     until([&] { return stats().rewardedVideoLoads == 1 && !ads->loadRequestActive; });
     bool logged = false;
-    for (const std::string& line : fc::Log::captured())
+    for (const std::string& line : world->log().lines())
         logged |= line.rfind("HandleRewardBasedVideoFailedToLoad event received with message: ", 0) == 0;
     EXPECT_TRUE(logged);
     EXPECT_FALSE(ads->loadRequestActive);

@@ -77,14 +77,14 @@ TEST_F(OpenedCharScript, CheckOpenedOnLoadOnlyEverOpensButtons) {
 
 TEST_F(OpenedCharScript, NumberedAccessorsReachTheNamedFields) {
     buildPanel();
-    EXPECT_EQ(&OC::openChar(1), &OC::OpenChar1);
-    EXPECT_EQ(&OC::openChar(13), &OC::OpenChar13);
-    EXPECT_EQ(&OC::openChar(25), &OC::OpenChar25);
+    EXPECT_EQ(&OC::openChar(1, world->log()), &OC::OpenChar1);
+    EXPECT_EQ(&OC::openChar(13, world->log()), &OC::OpenChar13);
+    EXPECT_EQ(&OC::openChar(25, world->log()), &OC::OpenChar25);
     EXPECT_EQ(&script->galeryButton(1), &script->galeryButton1);
     EXPECT_EQ(&script->galeryButton(25), &script->galeryButton25);
-    EXPECT_EQ(fc::Log::contentFaultCount(), 0);
-    (void)OC::openChar(26);
-    EXPECT_EQ(fc::Log::contentFaultCount(), 1) << "a number past 25 is a fault, answered with a stand-in";
+    EXPECT_EQ(world->log().contentFaultCount(), 0);
+    (void)OC::openChar(26, world->log());
+    EXPECT_EQ(world->log().contentFaultCount(), 1) << "a number past 25 is a fault, answered with a stand-in";
 }
 
 }   // namespace openedtest

@@ -65,8 +65,9 @@ std::string repeated(const std::string& piece, int times) {
 
 int openFlags() {
     int mask = 0;
+    fc::Log numbers;   // every number asked for is one of the 25
     for (int i = 1; i <= OC::kGalleryCount; ++i)
-        if (OC::openChar(i)) mask |= 1 << i;
+        if (OC::openChar(i, numbers)) mask |= 1 << i;
     return mask;
 }
 
@@ -87,7 +88,7 @@ protected:
     }
     void requestUnlock(int galleryNumber) {
         SM::charToOpen = galleryNumber;
-        if (galleryNumber >= 1 && galleryNumber <= OC::kGalleryCount) OC::openChar(galleryNumber) = true;
+        if (galleryNumber >= 1 && galleryNumber <= OC::kGalleryCount) OC::openChar(galleryNumber, world->log()) = true;
         SM::executeSave = true;
         world->frame(kFrame);
     }
@@ -229,14 +230,13 @@ TEST_F(SaveManager, UnreadableRecordIsKeptAsideAndTheGameStartsFresh) {
         auto store = std::make_shared<fc::MemoryStore>();
         store->setString(SM::kSaveKey, row.text);
         useStore(store);
-        fc::Log::clearCaptured();
         SM& m = launch();
         EXPECT_EQ(store->getString(SM::kUnreadableKey), row.text);
         EXPECT_FALSE(SM::notFirstGame);
         EXPECT_EQ(m.state.charOpen, 1);
         EXPECT_EQ(storedCharOpen(*store), 1);
-        ASSERT_EQ(fc::Log::captured().size(), 1u);
-        const std::string& line = fc::Log::captured().front();
+        ASSERT_EQ(world->log().lines().size(), 1u);
+        const std::string& line = world->log().lines().front();
         EXPECT_LT(line.size(), 400u) << "one short line, whatever the record held";
         EXPECT_EQ(line.find("aaaaaaaaaa"), std::string::npos) << "no entity is expanded";
         EXPECT_EQ(line.rfind("Save record under \"save\" is unreadable (SaveState: ", 0), 0u) << line;
@@ -255,8 +255,8 @@ TEST_F(SaveManager, AnEarlierKeptAsideRecordIsNeverOverwritten) {
     EXPECT_EQ(store->getString(SM::kUnreadableKey), "older");
     EXPECT_EQ(store->getString("save.unreadable.2"), "old");
     EXPECT_EQ(store->getString("save.unreadable.3"), "garbage");
-    EXPECT_TRUE(fc::Log::captured().size() == 1 &&
-                fc::Log::captured().front().find("\"save.unreadable.3\"") != std::string::npos);
+    EXPECT_TRUE(world->log().lines().size() == 1 &&
+                world->log().lines().front().find("\"save.unreadable.3\"") != std::string::npos);
 }
 
 TEST_F(SaveManager, UnreadableRecordThatCannotBeKeptAsideStaysUntilItCanBe) {
@@ -284,12 +284,11 @@ TEST_F(SaveManager, FailedReadLeavesTheStoredRecordUntouchedForTheWholeRun) {
     store->setString(SM::kSaveKey, recordText(1 + 8 + 16));
     store->setFailReads(true);
     useStore(store);
-    fc::Log::clearCaptured();
     SM& m = launch();
     store->setFailReads(false);   // the file is free again later in the run
     EXPECT_FALSE(SM::notFirstGame);
-    ASSERT_EQ(fc::Log::captured().size(), 1u);
-    EXPECT_EQ(fc::Log::captured().front(),
+    ASSERT_EQ(world->log().lines().size(), 1u);
+    EXPECT_EQ(world->log().lines().front(),
               "Save record under \"save\" could not be read from the store (reads are failing); starting with a "
               "fresh record that is kept in memory only, the stored one is left untouched");
     requestUnlock(5);
@@ -312,15 +311,14 @@ TEST_F(SaveManager, SaveFileHeldLockedAtStartIsNotTakenForAFirstRun) {
     ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
     useStore(store);
-    fc::Log::clearCaptured();
     launch();
     EXPECT_FALSE(SM::notFirstGame);
     sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
     sqlite3_close(other);
-    ASSERT_EQ(fc::Log::captured().size(), 1u);
-    EXPECT_NE(fc::Log::captured().front().find("could not be read from the store (database is locked)"),
+    ASSERT_EQ(world->log().lines().size(), 1u);
+    EXPECT_NE(world->log().lines().front().find("could not be read from the store (database is locked)"),
               std::string::npos)
-        << fc::Log::captured().front();
+        << world->log().lines().front();
     requestUnlock(6);
     EXPECT_EQ(storedCharOpen(*store), 1 + 8 + 16);
 }
@@ -331,14 +329,14 @@ TEST_F(SaveManager, FailedWriteKeepsTheStoredRecordAndTheNextSaveCatchesUp) {
     useStore(store);
     SM& m = launch();
     store->setFailWrites(true);
-    fc::Log::clearCaptured();
+    world->log().clearLines();
     requestUnlock(5);
     EXPECT_EQ(store->getString(SM::kSaveKey), recordText(11));
     EXPECT_TRUE(m.IsCharOwned(5));
-    EXPECT_EQ(fc::Log::captured().size(), 1u);
+    EXPECT_EQ(world->log().lines().size(), 1u);
     EXPECT_TRUE(
-        fc::Log::hasLine("Save record not written (the store refused it); the stored record is unchanged "
-                         "and this run's unlocks are kept in memory"));
+        world->log().hasLine("Save record not written (the store refused it); the stored record is unchanged "
+                             "and this run's unlocks are kept in memory"));
 
     store->setFailWrites(false);
     requestUnlock(6);
@@ -376,14 +374,14 @@ TEST_F(SaveManager, CheckIfSavedLogsTheBitOnceAsTrueOrFalse) {
     store->setString(SM::kSaveKey, recordText(11));
     useStore(store);
     SM& m = launch();
-    fc::Log::clearCaptured();
+    world->log().clearLines();
     m.WhatToCheck = 3;
     m.checkIfSaved = true;
     world->frames(2, kFrame);
     m.WhatToCheck = 2;
     m.checkIfSaved = true;
     world->frames(2, kFrame);
-    EXPECT_EQ(fc::Log::captured(), (std::vector<std::string>{"True", "False"}));
+    EXPECT_EQ(world->log().lines(), (std::vector<std::string>{"True", "False"}));
 }
 
 TEST_F(SaveManager, RequestRaisedTwiceInAFrameSavesOnlyTheLaterBit) {
@@ -413,7 +411,7 @@ TEST_F(SaveManager, AuthoredSceneReadsAtStartAndSavesTheScansFireJackUnlock) {
     ::CharSpaceScript::charPickNumber = 10;
     ::CharSpaceScript::updateChar = true;
     world->frames(3, kFrame);
-    EXPECT_TRUE(fc::Log::hasLine("SavingCommited10"));
+    EXPECT_TRUE(world->log().hasLine("SavingCommited10"));
     EXPECT_EQ(storedCharOpen(world->store()), 1 + 2);
     expectNoContentFaults();
 }
@@ -478,7 +476,6 @@ TEST_F(SaveManager, EveryUnlockReportedSavedSurvivesAKillAtAnyMoment) {
         EXPECT_EQ(next.state.charOpen & reported, reported) << "reported saved: " << reported;
         world.reset();
         useStore(nullptr);
-        fc::Log::clearCaptured();
     }
     EXPECT_GT(killsAfterAnUnlock, 100) << "most kills must land after the writer has saved an unlock";
 }

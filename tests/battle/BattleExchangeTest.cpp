@@ -20,7 +20,7 @@
 
 namespace {
 
-class BattleScene : private CapturedRun {
+class BattleScene {
 public:
     BattleScene() {
         world = std::make_unique<fc::World>();
@@ -67,8 +67,8 @@ public:
     }
     float fill(const char* name) { return object(name).getComponent<fc::Image>()->fillAmount; }
     void expectNoContentFaults() {
-        EXPECT_EQ(fc::Log::contentFaultCount(), 0);
-        for (auto& l : fc::Log::captured())
+        EXPECT_EQ(world->log().contentFaultCount(), 0);
+        for (auto& l : world->log().lines())
             if (l.rfind("content fault", 0) == 0) ADD_FAILURE() << l;
     }
 

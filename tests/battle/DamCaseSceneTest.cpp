@@ -13,7 +13,7 @@
 
 namespace {
 // One authored scene in its own world, for a table of battles.
-struct BattleScene : CapturedRun {
+struct BattleScene {
     BattleScene() {
         world = std::make_unique<fc::World>();
         content::buildScene(*world);
@@ -49,6 +49,6 @@ TEST(DamCaseScript, ShowsTheMainHerosMatchUpAgainstTheEnemyInTheBattle) {
         scene.world->frames(30, 1.0f / 30.0f);
         for (const char* marker : {"damCaseUp", "damCaseDown", "damCaseNeu"})
             EXPECT_EQ(scene.shown(marker), std::string(marker) == row.shown) << marker;
-        EXPECT_EQ(fc::Log::contentFaultCount(), 0);
+        EXPECT_EQ(scene.world->log().contentFaultCount(), 0);
     }
 }

@@ -49,7 +49,7 @@ struct Fighter {
     fc::MeshRenderer* mesh = nullptr;
 };
 
-class Stage : private CapturedRun {
+class Stage {
 public:
     Stage() { world = std::make_unique<fc::World>(); }
     ~Stage() { world.reset(); }

@@ -46,7 +46,7 @@ struct BattleSetup {
     float partnerFill = 30;   // seconds
 };
 
-class HealthBench : private CapturedRun {
+class HealthBench {
 public:
     explicit HealthBench(const BattleSetup& setup = {}) {
         world = std::make_unique<fc::World>();
@@ -101,7 +101,7 @@ public:
     bool shown(const std::string& name) { return object(name).activeInHierarchy(); }
     float fill(const std::string& name) { return object(name).getComponent<fc::Image>()->fillAmount; }
     std::string text(const std::string& name) { return object(name).getComponent<fc::TextLabel>()->text; }
-    int contentFaults() const { return fc::Log::contentFaultCount(); }
+    int contentFaults() const { return world->log().contentFaultCount(); }
 
     std::unique_ptr<fc::World> world;
     HealthBarScript* bar = nullptr;

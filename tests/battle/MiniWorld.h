@@ -10,7 +10,7 @@
 
 namespace minitest {
 
-class MiniWorld : private CapturedRun {
+class MiniWorld {
 public:
     MiniWorld() { world = std::make_unique<fc::World>(); }
     ~MiniWorld() { world.reset(); }

@@ -48,7 +48,7 @@ TEST_F(P2TEMP, ARequestWithoutItsTemplateIsAContentFaultAndIsStillCleared) {
     frames(1);
     EXPECT_FALSE(::P2TEMP::partnerBlock);
     EXPECT_TRUE(point->children().empty());
-    EXPECT_EQ(fc::Log::contentFaultCount(), 1);
+    EXPECT_EQ(world->log().contentFaultCount(), 1);
 }
 
 }   // namespace relays

@@ -25,7 +25,7 @@
 namespace {
 
 // The authored scene with a battle requested straight away: main hero, partner, one enemy.
-class BattleScene : private CapturedRun {
+class BattleScene {
 public:
     explicit BattleScene(std::optional<std::uint64_t> shuffleSeed = std::nullopt) {
         fc::WorldSettings settings;
@@ -86,9 +86,10 @@ void pressRedAndFollowTheHit(std::optional<std::uint64_t> shuffleSeed) {
     ASSERT_TRUE(s.ready());
     // Shuffled, only the hit chain is judged from here; the battle's opening is the intro's business.
     std::size_t judgedFrom = 0;
+    int faultsBefore = 0;
     if (shuffleSeed) {
-        fc::Log::resetContentFaults();
-        judgedFrom = fc::Log::captured().size();
+        faultsBefore = s.world->log().contentFaultCount();
+        judgedFrom = s.world->log().lines().size();
     }
     const float before = HealthBarScript::eCurrentHealth;
     ASSERT_GT(before, 0);
@@ -112,8 +113,8 @@ void pressRedAndFollowTheHit(std::optional<std::uint64_t> shuffleSeed) {
         ASSERT_TRUE(
             s.runUntil([] { return PlayerTurnScript::attackSpace.get() || PlayerTurnScript::attackEnded.get(); }, 90));
     }
-    EXPECT_EQ(fc::Log::contentFaultCount(), 0);
-    const auto& lines = fc::Log::captured();
+    EXPECT_EQ(s.world->log().contentFaultCount(), faultsBefore);
+    const auto& lines = s.world->log().lines();
     for (std::size_t i = judgedFrom; i < lines.size(); ++i)
         if (lines[i].rfind("content fault", 0) == 0) ADD_FAILURE() << lines[i];
 }
@@ -134,7 +135,8 @@ namespace {
 void runTheEnemysTurn(std::optional<std::uint64_t> shuffleSeed) {
     BattleScene s(shuffleSeed);
     ASSERT_TRUE(s.ready());
-    if (shuffleSeed) fc::Log::resetContentFaults();   // as above: the opening is the intro's business
+    // as above: the opening is the intro's business
+    const int faultsBefore = shuffleSeed ? s.world->log().contentFaultCount() : 0;
     // the partner gauge is far from full: no partner defence, the shield screen
     HealthBarScript::fillerPartner = 0;
     HealthBarScript::partnerFillGauge = 10000;
@@ -152,7 +154,7 @@ void runTheEnemysTurn(std::optional<std::uint64_t> shuffleSeed) {
     ASSERT_TRUE(s.runUntil(
         [] { return PlayerTurnScript::playState == PlayState::kPlayerAttack && PlayerTurnScript::timeIsOn; }, 300));
     EXPECT_EQ(BattleScene::enemy()->currentState(), "idle");
-    EXPECT_EQ(fc::Log::contentFaultCount(), 0);
+    EXPECT_EQ(s.world->log().contentFaultCount(), faultsBefore);
 }
 
 }   // namespace
@@ -199,5 +201,5 @@ TEST(PlayerScript, ReactionEndsInTheSceneAwaitTheNextComboPressThenEndTheThirdHi
         },
         120));
     EXPECT_FALSE(awaited);
-    EXPECT_EQ(fc::Log::contentFaultCount(), 0);
+    EXPECT_EQ(s.world->log().contentFaultCount(), 0);
 }

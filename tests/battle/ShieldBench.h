@@ -34,7 +34,7 @@ inline std::shared_ptr<fc::AnimatorController> fighterController() {
     return c;
 }
 
-class ShieldBench : private CapturedRun {
+class ShieldBench {
 public:
     explicit ShieldBench(int enemyLevel = 3) {
         world = std::make_unique<fc::World>();
@@ -84,7 +84,7 @@ public:
         return o ? *o : world->createObject("missing " + name);
     }
     bool shown(const std::string& name) { return object(name).activeInHierarchy(); }
-    int contentFaults() const { return fc::Log::contentFaultCount(); }
+    int contentFaults() const { return world->log().contentFaultCount(); }
 
     std::unique_ptr<fc::World> world;
     fc::Animator* hero = nullptr;

@@ -125,7 +125,7 @@ TEST_F(XTEMP, ARequestWithoutItsTemplateIsAContentFaultAndIsStillCleared) {
     frames(1);
     EXPECT_FALSE(::XTEMP::SparksOn);
     EXPECT_TRUE(point->children().empty());
-    EXPECT_EQ(fc::Log::contentFaultCount(), 1);
+    EXPECT_EQ(world->log().contentFaultCount(), 1);
 }
 
 TEST_F(XTEMP, HitsReadWarmBlocksReadBlueAndSpecialHitsAreBigger) {

@@ -36,8 +36,8 @@ TEST_F(CollectionCard1, NoFillOrLoadErrorNeverHoldsThePlayUpAndSpendsTheRetryBud
         EXPECT_LE(ads().reloadRetry, 0) << "answers already on their way when it ran out still count";
         EXPECT_EQ(network().stats().interstitialShows, 0);
         EXPECT_EQ(network().stats().rewardedVideoShows, 0);
-        EXPECT_TRUE(fc::Log::hasLine(std::string("HandleRewardBasedVideoFailedToLoad event received with message: ") +
-                                     row.message));
+        EXPECT_TRUE(world->log().hasLine(
+            std::string("HandleRewardBasedVideoFailedToLoad event received with message: ") + row.message));
         const int asked = loads();
         frames(60 * kSecond);
         EXPECT_EQ(loads(), asked) << "a spent budget asks for nothing more";
@@ -92,7 +92,7 @@ TEST_F(CollectionCard1, VideoClosedEarlyPaysNothingAndRewardThenClosePaysOnce) {
         network().closeShownAdvert();
         frames(2);
         EXPECT_EQ(network().shownAdvert().kind, fc::ShownAdvertKind::None);
-        EXPECT_TRUE(fc::Log::hasLine("HandleRewardBasedVideoClosed event received"));
+        EXPECT_TRUE(world->log().hasLine("HandleRewardBasedVideoClosed event received"));
         frames(60);
         EXPECT_EQ(CharSpaceScript::commercialWatched, row.watched);
         EXPECT_EQ(CharSpaceScript::restartSpin, spins + row.spinsGained);
@@ -170,9 +170,9 @@ TEST_F(CollectionCard1, SecondRewardEventForOneVideoPaysNothingMore) {
     frames(3 * kSecond);
     EXPECT_EQ(CharSpaceScript::commercialWatched, 1);
     EXPECT_EQ(CharSpaceScript::restartSpin, spins + 5);
-    const auto& log = fc::Log::captured();
+    const auto& log = world->log().lines();
     EXPECT_EQ(std::count(log.begin(), log.end(), "HandleRewardBasedVideoRewarded event received for 10 coins"), 1);
-    EXPECT_TRUE(fc::Log::hasLine(
+    EXPECT_TRUE(world->log().hasLine(
         "ad network: a reward for a rewarded video that has already paid or was never shown here; ignored"));
     ASSERT_TRUE(runUntil([] { return CharSpaceScript::rewardedAdStatus == 1; }, 3 * kSecond)) << "reloaded once";
     EXPECT_EQ(network().stats().rewardedVideoLoads, 2);

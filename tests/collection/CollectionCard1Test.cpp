@@ -128,7 +128,7 @@ TEST_F(CollectionCard1, FireJacksCardUnlocksItsGalleryEntryAndOtherFusedCardsDoN
             ASSERT_TRUE(runUntil([&] { return shown("BonusPick1"); }, 4 * kSecond));
         }
     }
-    EXPECT_TRUE(fc::Log::hasLine("SavingCommited10"));
+    EXPECT_TRUE(world->log().hasLine("SavingCommited10"));
     expectNoContentFaults();
 }
 

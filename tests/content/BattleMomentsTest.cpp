@@ -33,7 +33,9 @@ float timeOf(const fc::AnimatorController& c, const std::string& state, const st
 std::shared_ptr<fc::AnimatorController> momentController(float length = 1.5f) {
     auto c = fightertest::plainController();
     for (auto& [name, clip] : c->states) clip.length = length;
-    content::addBattleMoments(*c, 1);
+    fc::Log log;
+    content::addBattleMoments(*c, 1, log);
+    EXPECT_EQ(log.contentFaultCount(), 0);
     return c;
 }
 
@@ -94,11 +96,11 @@ TEST(BattleMoments, EveryBattleClipCarriesItsMoments) {
 }
 
 TEST(BattleMoments, AControllerWithoutTheEnemyAttackIsAContentFault) {
-    Stage s;   // captures the log
     auto c = fightertest::plainController();
     c->transitions.clear();
-    content::addBattleMoments(*c, 1);
-    EXPECT_EQ(fc::Log::contentFaultCount(), 1);
+    fc::Log log;
+    content::addBattleMoments(*c, 1, log);
+    EXPECT_EQ(log.contentFaultCount(), 1);
     EXPECT_FALSE(operationsOf(*c, "Fist1").empty());
 }
 
@@ -138,7 +140,7 @@ TEST(BattleMoments, APunchClipHitsAndTheReactionsEndEndsTheAttack) {
     EXPECT_FALSE(PlayerTurnScript::attackSpace);
     b.s.frames(32);   // the flinch ends
     EXPECT_TRUE(PlayerTurnScript::attackSpace);
-    EXPECT_EQ(fc::Log::contentFaultCount(), 0);
+    EXPECT_EQ(b.s.world->log().contentFaultCount(), 0);
 }
 
 TEST(BattleMoments, TheEnemysAttackRunsFromTheShieldsToTheHandBack) {
@@ -160,7 +162,7 @@ TEST(BattleMoments, TheEnemysAttackRunsFromTheShieldsToTheHandBack) {
     b.s.frames(30);
     EXPECT_TRUE(PlayerTurnScript::backToPlayerAttack);
     EXPECT_EQ(b.enemy->anim->currentState(), "idle");
-    EXPECT_EQ(fc::Log::contentFaultCount(), 0);
+    EXPECT_EQ(b.s.world->log().contentFaultCount(), 0);
 }
 
 TEST(BattleMoments, EveryCharactersControllerCarriesTheBattleMoments) {
@@ -197,7 +199,9 @@ TEST(BattleMoments, EveryCharactersControllerCarriesTheBattleMoments) {
     };
     for (int pick = 0; pick <= 34; ++pick) {
         SCOPED_TRACE("pick " + std::to_string(pick));
-        auto c = content::fighterController(pick);
+        fc::Log log;
+        auto c = content::fighterController(pick, log);
+        EXPECT_EQ(log.contentFaultCount(), 0);
         ASSERT_NE(c, nullptr);
         for (const Need& n : needs) {
             SCOPED_TRACE(std::string(n.state) + " " + n.op);
@@ -220,5 +224,5 @@ TEST(BattleMoments, TheReplacementEnemysEntryGivesTheTurnBack) {
     b.s.frames(10);
     EXPECT_TRUE(PlayerTurnScript::backToPlayerAttack);
     EXPECT_EQ(b.enemy->anim->currentState(), "idle");
-    EXPECT_EQ(fc::Log::contentFaultCount(), 0);
+    EXPECT_EQ(b.s.world->log().contentFaultCount(), 0);
 }

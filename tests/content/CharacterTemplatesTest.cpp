@@ -115,7 +115,9 @@ TEST(CharacterStats, FusedFormsAreStrongerThanTheirBaseAndSecondFormsStrongerSti
 TEST(FighterController, HasEveryStateAndParameterTheBattlePlays) {
     for (int pick = 0; pick < content::kCharacterCount; ++pick) {
         SCOPED_TRACE(pick);
-        auto controller = content::fighterController(pick);
+        fc::Log log;
+        auto controller = content::fighterController(pick, log);
+        EXPECT_EQ(log.contentFaultCount(), 0);
         for (const char* state : kBattleStates) EXPECT_TRUE(controller->hasState(state)) << state;
         EXPECT_TRUE(controller->hasParameter("EnemyNormalAttack"));
         EXPECT_TRUE(controller->hasParameter("isDead"));

@@ -37,9 +37,9 @@ TEST_F(SceneBuild, MissingNameIsOneCountedFaultAndLeavesItsReferenceEmpty) {
         wired = &missing;
         EXPECT_EQ(b.missingCount(), 1);
     }
-    EXPECT_EQ(fc::Log::contentFaultCount(), 1);
-    EXPECT_TRUE(
-        fc::Log::hasLine("content fault: the scene has no object named \"Nowhere\"; what is wired to it stays empty"));
+    EXPECT_EQ(world->log().contentFaultCount(), 1);
+    EXPECT_TRUE(world->log().hasLine(
+        "content fault: the scene has no object named \"Nowhere\"; what is wired to it stays empty"));
     EXPECT_EQ(world->objectCount(), objects) << "no placeholder joins the scene";
     EXPECT_FALSE(wired) << "once the scene is built, a reference wired to a missing name reads empty";
 }

@@ -95,8 +95,6 @@ private:
 
 class ScenePart : public ::testing::Test {
 protected:
-    void SetUp() override { fc::Log::setSink(nullptr); }
-    void TearDown() override { fc::Log::useStdout(); }
     void expectNoFaults(const LayoutWatch& watch) {
         for (const std::string& f : watch.faults()) ADD_FAILURE() << f;
     }

@@ -8,22 +8,17 @@
 
 namespace {
 
+// The run's log keeps nothing and counts the content faults of every world the run makes.
 frontend::Options battle(std::vector<int> picks, bool shuffled) {
     frontend::Options o;
+    o.log = fc::Log::quiet();
     o.autoplay = true;
     o.battle = std::move(picks);
     o.shuffleUpdates = shuffled;
     return o;
 }
 
-class AutoplayRunner : public ::testing::Test {
-protected:
-    void SetUp() override {
-        fc::Log::setSink(nullptr);
-        fc::Log::resetContentFaults();
-    }
-    void TearDown() override { fc::Log::useStdout(); }
-};
+class AutoplayRunner : public ::testing::Test {};
 
 }   // namespace
 
@@ -38,8 +33,8 @@ TEST_F(AutoplayRunner, SameSeedPlaysTheSameBattleWithAndWithoutShuffle) {
         EXPECT_EQ(a.line(), b.line());
         EXPECT_EQ(first.toText("x"), second.toText("x"));
         EXPECT_GT(a.presses, 10);
+        EXPECT_EQ(o.log->contentFaultCount(), 0);
     }
-    EXPECT_EQ(fc::Log::contentFaultCount(), 0);
 }
 
 TEST_F(AutoplayRunner, ReplayOfARecordedRunEndsTheSame) {
@@ -73,7 +68,7 @@ TEST_F(AutoplayRunner, TwentyShuffledTwoEnemyBattlesAllEnd) {
         EXPECT_NE(s.end, frontend::GameEnd::Stall) << s.line();
         EXPECT_NE(s.line().find(" vs Hell Cinder+Silver Thane in "), std::string::npos) << s.line();
     }
-    EXPECT_EQ(fc::Log::contentFaultCount(), 0);
+    EXPECT_EQ(o.log->contentFaultCount(), 0);
 }
 
 // Battles that once stalled or hit a content fault, each with the seed that showed it.
@@ -88,10 +83,10 @@ TEST_F(AutoplayRunner, BattlesThatOnceFailedEndCleanly) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        fc::Log::resetContentFaults();
-        const auto s = frontend::playGame(1, row.seed, battle(row.picks, row.shuffled), nullptr, nullptr);
+        const auto o = battle(row.picks, row.shuffled);
+        const auto s = frontend::playGame(1, row.seed, o, nullptr, nullptr);
         EXPECT_NE(s.end, frontend::GameEnd::Stall) << s.line();
-        EXPECT_EQ(fc::Log::contentFaultCount(), 0);
+        EXPECT_EQ(o.log->contentFaultCount(), 0);
     }
 }
 
@@ -117,11 +112,11 @@ TEST_F(AutoplayRunner, EveryWinGoesThroughTheCardDrawWhateverTheAdNetworkDoes) {
             if (s.card == "card: kept the pair") ++kept;
             EXPECT_TRUE(tookCard || s.card == "card: kept the pair") << s.card;
         }
+        EXPECT_EQ(o.log->contentFaultCount(), 0);
     }
     EXPECT_GT(taken, 0);
     EXPECT_GT(kept, 0);
     EXPECT_GT(wins, 10);
-    EXPECT_EQ(fc::Log::contentFaultCount(), 0);
 }
 
 TEST(GameSummary, LinesReadAsDocumented) {
@@ -143,6 +138,7 @@ TEST(GameSummary, LinesReadAsDocumented) {
 namespace {
 frontend::Options wholeGame(int games, bool shuffled) {
     frontend::Options o;
+    o.log = fc::Log::quiet();
     o.autoplay = true;
     o.games = games;
     o.seed = 4;
@@ -182,7 +178,7 @@ TEST_F(AutoplayRunner, WholeGamePlaysBattlesThroughTheScreensTheSameWayEveryTime
     auto log = frontend::InputLog::parse(recorded.toText("test"), "rec.txt", 1280, 720, error);
     ASSERT_TRUE(log) << error;
     EXPECT_EQ(loopLines(o, &*log, nullptr, replayed), first);
-    EXPECT_EQ(fc::Log::contentFaultCount(), 0);
+    EXPECT_EQ(o.log->contentFaultCount(), 0);
 }
 
 // A screen on which nothing advances for a minute of game time is a stall, named by its screen.
@@ -231,6 +227,6 @@ TEST_F(AutoplayRunner, WholeGameTakesNewHeroesFromTheDrawWhateverTheAdNetworkDoe
         EXPECT_GT(wins, 0);
         EXPECT_EQ(draws, wins);
         EXPECT_GT(followed, 0);
+        EXPECT_EQ(o.log->contentFaultCount(), 0);
     }
-    EXPECT_EQ(fc::Log::contentFaultCount(), 0);
 }

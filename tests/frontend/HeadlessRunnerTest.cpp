@@ -5,14 +5,11 @@
 #include "platform/Log.h"
 
 namespace {
-std::vector<std::string> run(const frontend::Options& o) {
-    fc::Log::setSink(nullptr);
-    fc::Log::clearCaptured();
-    fc::Log::startCapture();
+std::vector<std::string> run(frontend::Options o) {
+    auto log = std::make_shared<fc::Log>();
+    o.log = log;
     frontend::runHeadless(o);
-    fc::Log::stopCapture();
-    fc::Log::useStdout();
-    return fc::Log::captured();
+    return log->lines();
 }
 }   // namespace
 

@@ -49,7 +49,6 @@ TEST(Monkey, RunsThatOnceBrokeAnInvariantRunClean) {
 // landing anywhere finds it about once in 190 presses; the monkey's aimed presses find it within a
 // minute, and a battle run's thumb never lands on the pause menu's return to the main menu.
 TEST(Monkey, FindsASmallButtonAndABattleRunLeavesTheMenuButtonAlone) {
-    CapturedRun captured;
     fc::World world;
     auto& canvas = world.createObject("Canvas");
     canvas.addComponent<fc::Canvas>();

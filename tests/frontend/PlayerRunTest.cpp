@@ -11,14 +11,7 @@
 #include "frontend/runner/PlayerRun.h"
 
 namespace {
-class PlayerRun : public ::testing::Test {
-protected:
-    void SetUp() override {
-        fc::Log::setSink(nullptr);
-        fc::Log::resetContentFaults();
-    }
-    void TearDown() override { fc::Log::useStdout(); }
-};
+class PlayerRun : public ::testing::Test {};
 
 // Plays a game as the window does (adverts wait for the player to close them), a person's
 // presses standing in as the autoplayer's; returns the summary lines and the saved log.
@@ -57,6 +50,7 @@ TEST_F(PlayerRun, SavedRunReplaysHeadlessToTheSameSummary) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         frontend::Options o;
+        o.log = fc::Log::quiet();
         o.battle = row.battle;
         o.seed = row.seed;
         o.ads = row.ads;
@@ -76,9 +70,10 @@ TEST_F(PlayerRun, SavedRunReplaysHeadlessToTheSameSummary) {
         EXPECT_EQ(log->recordedIn()->savedUnlocks, row.saved);
         frontend::Options replay;
         replay.autoplay = true;
+        replay.log = o.log;   // the window's run and its replay answer for their faults together
         ASSERT_TRUE(frontend::takeGameFromLog(replay, *log->recordedIn(), "w.log", error)) << error;
         const frontend::GameSummary s = frontend::playGame(1, replay.seed, replay, &*log, nullptr);
         EXPECT_EQ(s.card.empty() ? s.line() : s.line() + "\n" + s.card, played);
-        EXPECT_EQ(fc::Log::contentFaultCount(), 0);
+        EXPECT_EQ(o.log->contentFaultCount(), 0);
     }
 }

@@ -124,8 +124,8 @@ TEST_F(Animator, UnknownOperationIsLoggedNotACrash) {
     auto& a = make();
     a.play("Bad");
     world->frame(0.2f);
-    EXPECT_EQ(fc::Log::contentFaultCount(), 1);
+    EXPECT_EQ(world->log().contentFaultCount(), 1);
     a.play("NoSuchState");
-    EXPECT_EQ(fc::Log::contentFaultCount(), 2);
+    EXPECT_EQ(world->log().contentFaultCount(), 2);
     EXPECT_EQ(a.currentState(), "Bad");
 }

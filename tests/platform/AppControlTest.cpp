@@ -5,22 +5,10 @@
 #include "platform/Log.h"
 
 namespace fc {
-namespace {
-struct Fresh {
-    Fresh() {
-        Log::clearCaptured();
-        Log::startCapture();
-    }
-    ~Fresh() {
-        Log::stopCapture();
-        Log::clearCaptured();
-    }
-};
-}   // namespace
 
 TEST(AppControl, QuitSetsTheFlagUntilReset) {
-    Fresh fresh;
-    AppControl app;
+    Log log;
+    AppControl app(log);
     EXPECT_FALSE(app.quitRequested());
     app.quit();
     app.quit();
@@ -30,8 +18,8 @@ TEST(AppControl, QuitSetsTheFlagUntilReset) {
 }
 
 TEST(AppControl, WebAddressesAreOpenedAsOneArgument) {
-    Fresh fresh;
-    AppControl app;
+    Log log;
+    AppControl app(log);
     std::vector<std::vector<std::string>> launched;
     app.setOpener([&](const std::vector<std::string>& args) {
         launched.push_back(args);
@@ -50,12 +38,12 @@ TEST(AppControl, WebAddressesAreOpenedAsOneArgument) {
         EXPECT_EQ(launched.back(), (std::vector<std::string>{"xdg-open", address}));
     }
     EXPECT_EQ(launched.size(), 3u);
-    EXPECT_TRUE(Log::captured().empty());
+    EXPECT_TRUE(log.lines().empty());
 }
 
 TEST(AppControl, OtherAddressesAreRefusedWithALogLine) {
-    Fresh fresh;
-    AppControl app;
+    Log log;
+    AppControl app(log);
     int launches = 0;
     app.setOpener([&](const std::vector<std::string>&) { return ++launches > 0; });
     ASSERT_TRUE(app.openAddress("https://example.com/kept"));
@@ -79,29 +67,29 @@ TEST(AppControl, OtherAddressesAreRefusedWithALogLine) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        Log::clearCaptured();
+        log.clearLines();
         EXPECT_FALSE(app.openAddress(row.address));
-        ASSERT_EQ(Log::captured().size(), 1u);
-        EXPECT_EQ(Log::captured()[0].rfind("open address refused: '", 0), 0u) << Log::captured()[0];
-        EXPECT_EQ(Log::captured()[0].find('\n'), std::string::npos);
+        ASSERT_EQ(log.lines().size(), 1u);
+        EXPECT_EQ(log.lines()[0].rfind("open address refused: '", 0), 0u) << log.lines()[0];
+        EXPECT_EQ(log.lines()[0].find('\n'), std::string::npos);
         EXPECT_EQ(app.lastOpenedAddress(), "https://example.com/kept");
     }
     EXPECT_EQ(launches, 1);
 }
 
 TEST(AppControl, WithoutAnOpenerTheAddressIsOnlyRecorded) {
-    Fresh fresh;
-    AppControl app;
+    Log log;
+    AppControl app(log);
     EXPECT_TRUE(app.openAddress("https://example.com/page"));
     EXPECT_EQ(app.lastOpenedAddress(), "https://example.com/page");
 }
 
 TEST(AppControl, OpenerFailureIsReported) {
-    Fresh fresh;
-    AppControl app;
+    Log log;
+    AppControl app(log);
     app.setOpener([](const std::vector<std::string>&) { return false; });
     EXPECT_FALSE(app.openAddress("https://example.com/page"));
-    EXPECT_TRUE(Log::hasLine("open address: could not start xdg-open for https://example.com/page"));
+    EXPECT_TRUE(log.hasLine("open address: could not start xdg-open for https://example.com/page"));
 }
 
 TEST(AppControl, LaunchProgramStartsWithoutAShell) {

@@ -23,7 +23,8 @@ TEST(DeploymentSettings, VariablesOverrideTheDefaults) {
         {"FUSECLASH_TEST_AD_REWARDED_ID", "test.rewarded_2"},
         {"FUSECLASH_STORE_ADDRESS", "https://example.org/dev?id=7"},
     };
-    DeploymentSettings s = DeploymentSettings::fromLookup(lookupIn(vars));
+    Log log;
+    DeploymentSettings s = DeploymentSettings::fromLookup(lookupIn(vars), log);
     const DeploymentSettings defaults;
     EXPECT_EQ(s.appId, "ca-app-pub-123~456");
     EXPECT_EQ(s.bannerId, "ca-app-pub-123/789");
@@ -49,21 +50,18 @@ TEST(DeploymentSettings, BadValuesAreReportedAndTheDefaultKept) {
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(row.variable) + "=" + row.value);
         const std::map<std::string, std::string> vars = {{row.variable, row.value}};
-        Log::clearCaptured();
-        Log::startCapture();
-        DeploymentSettings s = DeploymentSettings::fromLookup(lookupIn(vars));
-        Log::stopCapture();
+        Log log;
+        DeploymentSettings s = DeploymentSettings::fromLookup(lookupIn(vars), log);
         EXPECT_EQ(s.appId, defaults.appId);
         EXPECT_EQ(s.bannerId, defaults.bannerId);
         EXPECT_EQ(s.interstitialId, defaults.interstitialId);
         EXPECT_EQ(s.storePageAddress, defaults.storePageAddress);
-        ASSERT_EQ(Log::captured().size(), 1u);
-        const std::string& line = Log::captured()[0];
+        ASSERT_EQ(log.lines().size(), 1u);
+        const std::string& line = log.lines()[0];
         EXPECT_EQ(line.rfind(std::string(row.variable) + ": '", 0), 0u) << line;
         EXPECT_NE(line.find("using the default"), std::string::npos) << line;
         EXPECT_EQ(line.find('\n'), std::string::npos);
     }
-    Log::clearCaptured();
 }
 
 }   // namespace fc

@@ -18,22 +18,11 @@ std::string readFile(const std::filesystem::path& file) {
     return text.str();
 }
 
-bool capturedLineStartsWith(std::string_view prefix) {
-    for (const auto& line : Log::captured())
+bool hasLineStartingWith(const Log& log, std::string_view prefix) {
+    for (const auto& line : log.lines())
         if (line.rfind(prefix, 0) == 0) return true;
     return false;
 }
-
-struct LogCapture {
-    LogCapture() {
-        Log::clearCaptured();
-        Log::startCapture();
-    }
-    ~LogCapture() {
-        Log::stopCapture();
-        Log::clearCaptured();
-    }
-};
 
 }   // namespace
 
@@ -90,11 +79,11 @@ TEST(SqliteStore, UnwritablePathFailsCleanly) {
     // A plain file where the data folder should be: no folder can be made, not even by root.
     const auto blocker = folder.path() / "blocker";
     std::ofstream(blocker) << "not a folder";
-    LogCapture capture;
-    SqliteStore store(blocker / "fuseclash" / "save.db");
+    auto log = std::make_shared<Log>();
+    SqliteStore store(blocker / "fuseclash" / "save.db", log);
     EXPECT_FALSE(store.isAvailable());
-    EXPECT_EQ(Log::captured().size(), 1u);
-    EXPECT_TRUE(capturedLineStartsWith("save store: cannot open " + (blocker / "fuseclash" / "save.db").string()));
+    EXPECT_EQ(log->lines().size(), 1u);
+    EXPECT_TRUE(hasLineStartingWith(*log, "save store: cannot open " + (blocker / "fuseclash" / "save.db").string()));
     EXPECT_FALSE(store.setString("save", "x"));
     EXPECT_FALSE(store.deleteKey("save"));
     EXPECT_FALSE(store.hasKey("save"));
@@ -106,11 +95,11 @@ TEST(SqliteStore, FileThatIsNotADatabaseIsLeftUntouched) {
     const auto file = folder.path() / "save.db";
     const std::string junk(4096, 'J');
     std::ofstream(file, std::ios::binary) << junk;
-    LogCapture capture;
+    auto log = std::make_shared<Log>();
     {
-        SqliteStore store(file);
+        SqliteStore store(file, log);
         EXPECT_FALSE(store.isAvailable());
-        EXPECT_TRUE(capturedLineStartsWith("save store: cannot open "));
+        EXPECT_TRUE(hasLineStartingWith(*log, "save store: cannot open "));
         EXPECT_FALSE(store.setString("save", "fresh start"));
     }
     EXPECT_EQ(readFile(file), junk) << "whatever the player had on disk stays for them to recover";
@@ -138,10 +127,10 @@ TEST(SqliteStore, DefaultPathFollowsTheDataFolderRules) {
 }
 
 TEST(SqliteStore, NoDataFolderGivesAnUnavailableStore) {
-    LogCapture capture;
-    SqliteStore store(std::filesystem::path{});
+    auto log = std::make_shared<Log>();
+    SqliteStore store(std::filesystem::path{}, log);
     EXPECT_FALSE(store.isAvailable());
-    EXPECT_TRUE(capturedLineStartsWith("save store: cannot open : no data folder"));
+    EXPECT_TRUE(hasLineStartingWith(*log, "save store: cannot open : no data folder"));
     EXPECT_FALSE(store.setString("save", "x"));
 }
 

@@ -157,7 +157,7 @@ TEST_F(World, EmptyReferenceIsAContentFaultNotACrash) {
     }
     EXPECT_TRUE(ref.isEmpty());
     ref->setActive(true);   // goes to the stand-in
-    EXPECT_EQ(fc::Log::contentFaultCount(), 1);
+    EXPECT_EQ(world->log().contentFaultCount(), 1);
 }
 
 TEST_F(World, ClassWideFieldsReturnToStartValuesInNewWorld) {
@@ -199,7 +199,7 @@ TEST_F(World, TwoInstancesOfOneTemplateAreIndependent) {
     EXPECT_EQ(b->getComponent<Recorder>()->tag, "r");
     EXPECT_NE(a->findChild("hand"), b->findChild("hand"));
     EXPECT_EQ(world->instantiate("test.none"), nullptr);
-    EXPECT_EQ(fc::Log::contentFaultCount(), 1);
+    EXPECT_EQ(world->log().contentFaultCount(), 1);
 }
 
 TEST_F(World, InstantiatedTreeComesToLifeWhole) {

@@ -108,7 +108,7 @@ TEST_F(CharSpaceScript, TheTestSwitchAlwaysGivesTheTestTemplateAndUnlocksNothing
     }
     EXPECT_FALSE(SaveManager::executeSave);
     EXPECT_FALSE(OpenedCharScript::OpenChar1);
-    EXPECT_FALSE(fc::Log::hasLine("SavingCommited10"));
+    EXPECT_FALSE(world->log().hasLine("SavingCommited10"));
 }
 
 TEST_F(CharSpaceScript, FireJackAsMainHeroRequestsItsUnlockOnEveryScan) {
@@ -116,13 +116,13 @@ TEST_F(CharSpaceScript, FireJackAsMainHeroRequestsItsUnlockOnEveryScan) {
     EXPECT_EQ(SaveManager::charToOpen, 1);
     EXPECT_TRUE(OpenedCharScript::OpenChar1);
     EXPECT_TRUE(SaveManager::executeSave);
-    EXPECT_TRUE(fc::Log::hasLine("SavingCommited10"));
+    EXPECT_TRUE(world->log().hasLine("SavingCommited10"));
 
     SaveManager::executeSave = false;
-    fc::Log::clearCaptured();
+    world->log().clearLines();
     scan(10, 2);
     EXPECT_TRUE(SaveManager::executeSave) << "asked again, even though the entry is open";
-    EXPECT_TRUE(fc::Log::hasLine("SavingCommited10"));
+    EXPECT_TRUE(world->log().hasLine("SavingCommited10"));
 
     SaveManager::executeSave = false;
     scan(11, 2);
@@ -134,9 +134,9 @@ TEST_F(CharSpaceScript, ARequestRaisedTwiceScansOnce) {
     ::CharSpaceScript::updateChar = true;
     ::CharSpaceScript::updateChar = true;
     frames(1);
-    EXPECT_EQ(std::count(fc::Log::captured().begin(), fc::Log::captured().end(), "SavingCommited10"), 1);
+    EXPECT_EQ(std::count(world->log().lines().begin(), world->log().lines().end(), "SavingCommited10"), 1);
     frames(2);
-    EXPECT_EQ(std::count(fc::Log::captured().begin(), fc::Log::captured().end(), "SavingCommited10"), 1);
+    EXPECT_EQ(std::count(world->log().lines().begin(), world->log().lines().end(), "SavingCommited10"), 1);
 }
 
 TEST_F(CharSpaceScript, SetsTheFrameRateBackToThirtyOnEveryActivation) {

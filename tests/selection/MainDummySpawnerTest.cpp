@@ -107,7 +107,6 @@ TEST_F(PartnerDummySpawner, PartnerDummyWaitsForTheMainHeroThenOneAndAHalfSecond
 
 // A second partner in the battle container: both go, and one comes back 0.2 s later.
 TEST(PartnerContainerScript, KeepsExactlyOnePartner) {
-    CapturedRun run;
     fc::World world;
     content::registerTemplates();
     fc::GameObject& box = world.createObject("PartnerCharContainer");
@@ -133,7 +132,6 @@ TEST(PartnerContainerScript, KeepsExactlyOnePartner) {
 
 // The sign rises to its target at 120 pixels a second and removes itself on arrival.
 TEST(PlusSignTransform, RisesToItsTargetAndGoes) {
-    CapturedRun run;
     fc::World world;
     content::registerTemplates();
     fc::GameObject& spawnerObject = world.createObject("PlusSpawner");

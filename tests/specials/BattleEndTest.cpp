@@ -204,7 +204,7 @@ TEST_F(SpecialScript, LethalEnemySpecialEndsInDefeat) {
     EXPECT_TRUE(watch.lethalEnemySpecial);
     EXPECT_EQ(PlayerTurnScript::gameResult, GameResult::kLost);
     EXPECT_FALSE(PlayerTurnScript::gameNotOver);
-    EXPECT_TRUE(fc::Log::hasLine("You're WASTED"));
+    EXPECT_TRUE(world->log().hasLine("You're WASTED"));
     EXPECT_FALSE(PlayerTurnScript::backToPlayerAttack) << "the defeat never gives the turn back";
     EXPECT_NE(PlayerTurnScript::playState, PlayState::kPlayerAttack);
     expectNoContentFaults();

@@ -45,7 +45,7 @@ TEST_F(SpecialMove, EveryMemberHandsBackByRole) {
             PT::backToPlayerAttack = false;
             HB::YouLosing = false;
             PlayerScript::destroyPartner = false;
-            fc::Log::clearCaptured();
+            world->log().clearLines();
             auto* own = c.getComponent<fc::Animator>();
             own->play("Taunt");
             call(c, "SpecialEnd");
@@ -54,7 +54,7 @@ TEST_F(SpecialMove, EveryMemberHandsBackByRole) {
             EXPECT_EQ(PT::prepareEnemyAttack, role == 1);
             EXPECT_EQ(PlayerScript::destroyPartner, role == 2);
             EXPECT_EQ(HB::YouLosing, enemyEnd);
-            EXPECT_EQ(fc::Log::hasLine("You're WASTED"), enemyEnd && member == SpecialMember::Plain);
+            EXPECT_EQ(world->log().hasLine("You're WASTED"), enemyEnd && member == SpecialMember::Plain);
             if (enemyEnd) {
                 EXPECT_EQ(own->isInState("idle"), member != SpecialMember::CG) << "the enemy stands again";
             }

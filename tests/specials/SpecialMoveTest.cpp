@@ -47,8 +47,6 @@ int showPieces(fc::World& w) {
     return n;
 }
 
-class EveryTemplate : public CapturedRun {};
-
 }   // namespace
 
 TEST_F(SpecialMove, EveryTemplatesSpecialHandsBackInEveryRole) {
@@ -63,8 +61,6 @@ TEST_F(SpecialMove, EveryTemplatesSpecialHandsBackInEveryRole) {
             SCOPED_TRACE(name + (role == Role::MainHero  ? " as main hero"
                                  : role == Role::Partner ? " as partner"
                                                          : " as enemy"));
-            EveryTemplate run;
-            fc::Log::resetContentFaults();
             auto world = frontend::makeGameWorld(static_cast<std::uint64_t>(pick * 3 + 1), true);
             // the sparring drone stands in the other roles (a first base hero leads when the pick does not)
             const int hero = role == Role::MainHero ? pick : 1;
@@ -117,8 +113,8 @@ TEST_F(SpecialMove, EveryTemplatesSpecialHandsBackInEveryRole) {
                 EXPECT_EQ(HB::pCurrentHealth, healthBefore + 500) << "healed by 500";
             }
             world->frames(kAfterFrames);
-            EXPECT_EQ(fc::Log::contentFaultCount(), 0);
-            for (auto& l : fc::Log::captured())
+            EXPECT_EQ(world->log().contentFaultCount(), 0);
+            for (auto& l : world->log().lines())
                 if (l.rfind("content fault", 0) == 0) ADD_FAILURE() << l;
         }
     }

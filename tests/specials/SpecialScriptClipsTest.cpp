@@ -103,7 +103,9 @@ TEST_F(SpecialScript, EveryAuthoredCharacterCarriesItsOwnMemberAndReceivesEveryC
     std::map<std::string, int> members;
     for (int pick = 0; pick < content::kCharacterCount; ++pick) {
         SCOPED_TRACE("pick " + std::to_string(pick));
-        const auto controller = content::fighterController(pick);
+        fc::Log log;
+        const auto controller = content::fighterController(pick, log);
+        EXPECT_EQ(log.contentFaultCount(), 0);
         const fc::Clip* clip = controller->clip("Special");
         ASSERT_NE(clip, nullptr);
         expectClipInOrder(*clip);

@@ -23,7 +23,7 @@ TEST_F(SpecialScript, WithoutAContainerItNeverLearnsItsRoleAndDoesNothing) {
     sp.SpecialHit();
     sp.SpecialEnd();
     EXPECT_TRUE(Requests::now() == before);
-    EXPECT_EQ(fc::Log::contentFaultCount(), 0);
+    EXPECT_EQ(world->log().contentFaultCount(), 0);
 }
 
 TEST_F(SpecialScript, MainHeroHitPredictsTheFallFromTheRemainingHealth) {
@@ -199,7 +199,7 @@ TEST_F(SpecialScript, EnemyEndHandsBackToThePlayerOrToDefeat) {
         CameraControl::mainCamOn = false;
         CameraControl::camChangeNow = false;
         anim(3).play("Special");
-        fc::Log::clearCaptured();
+        world->log().clearLines();
 
         special(3).SpecialEnd();
 
@@ -210,7 +210,7 @@ TEST_F(SpecialScript, EnemyEndHandsBackToThePlayerOrToDefeat) {
         EXPECT_EQ(CameraControl::mainCamOn.get(), row.handsBack);
         EXPECT_EQ(CameraControl::camChangeNow.get(), row.handsBack);
         EXPECT_EQ(HB::YouLosing.get(), !row.handsBack);
-        EXPECT_EQ(fc::Log::hasLine("You're WASTED"), !row.handsBack);
+        EXPECT_EQ(world->log().hasLine("You're WASTED"), !row.handsBack);
         EXPECT_TRUE(HB::showHealthBar);
     }
 }
@@ -229,7 +229,7 @@ TEST_F(SpecialScript, WaitingEnemyDoesNothingAtTheHitOrTheEnd) {
     EXPECT_TRUE(Requests::now() == before);
     EXPECT_TRUE(anim(1).isInState("idle"));
     EXPECT_TRUE(anim(3).isInState("idle"));
-    EXPECT_FALSE(fc::Log::hasLine("You're WASTED"));
+    EXPECT_FALSE(world->log().hasLine("You're WASTED"));
 }
 
 TEST_F(SpecialScript, AuraStaysOnItsAnchorUntilSwitchedOff) {

@@ -81,7 +81,7 @@ TEST_F(PartnerTrackingScript, LooksAtThePartnersPointOnlyWhileSwitchedOn) {
 
     view.turnOn = true;
     frames(1);   // nobody in the container yet: nothing to look at, and no fault
-    EXPECT_EQ(fc::Log::contentFaultCount(), 0);
+    EXPECT_EQ(world->log().contentFaultCount(), 0);
 
     fc::GameObject& partner = world->createObject("partner", &container);
     partner.addComponent<BoneTrackerScript>().thePos = fc::Vec3(0, 0, 5);

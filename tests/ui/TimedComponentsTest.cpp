@@ -150,7 +150,7 @@ TEST_F(ButtonDelayer, APartnerStillStandingStaysAndNoSecondOneJoinsIt) {
     standing.destroy();
     screen.setActive(true);
     EXPECT_TRUE(SpawnerB::spawningPartner);
-    EXPECT_EQ(fc::Log::contentFaultCount(), 0);
+    EXPECT_EQ(world->log().contentFaultCount(), 0);
 }
 
 TEST_F(ButtonInteractableDelayer, HoldsTheButtonAMoment) {

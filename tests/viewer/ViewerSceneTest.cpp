@@ -93,7 +93,7 @@ static std::string nameOfSlot(int slot) { return content::characterStats(Roster:
 class SpawnerViewer : public GalleryScene {};
 
 TEST_F(SpawnerViewer, EverySlotsButtonShowsItsCharacterOnOneNewRotatorWithItsName) {
-    for (int g = 1; g <= OpenedCharScript::kGalleryCount; ++g) OpenedCharScript::openChar(g) = true;
+    for (int g = 1; g <= OpenedCharScript::kGalleryCount; ++g) OpenedCharScript::openChar(g, world->log()) = true;
     openGallery();
     EXPECT_EQ(rotatorCount(), 0) << "the gallery is empty until a character is picked";
     for (int slot = 1; slot <= ::SpawnerViewer::kSlotCount; ++slot) {
@@ -231,7 +231,7 @@ TEST_F(SpawnerViewer, CharacterUnlockedInOneLaunchIsOpenInTheGalleryOfTheNext) {
     EXPECT_FALSE(interactable(slot));
     // the unlock a fusion into it requests: the flag for this run, the bit for the record
     ::SaveManager::charToOpen = galleryNumber;
-    OpenedCharScript::openChar(galleryNumber) = true;
+    OpenedCharScript::openChar(galleryNumber, world->log()) = true;
     ::SaveManager::executeSave = true;
     frames(2);
 

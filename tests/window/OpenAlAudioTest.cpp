@@ -7,10 +7,12 @@ class OpenAlAudio : public WorldTest {};
 
 TEST_F(OpenAlAudio, WithoutADeviceTheGameCarriesOnSilentlyAfterOneLogLine) {
     auto audio = std::make_shared<frontend::OpenAlAudio>();
-    if (audio->open()) GTEST_SKIP() << "this machine has an audio device";
-    EXPECT_EQ(fc::Log::captured().size(), 1u);
+    auto log = std::make_shared<fc::Log>();
+    if (audio->open(*log)) GTEST_SKIP() << "this machine has an audio device";
+    EXPECT_EQ(log->lines().size(), 1u);
     fc::Services services;
     services.audio = audio;
+    services.log = log;
     world = std::make_unique<fc::World>(fc::WorldSettings{}, services);
     fc::GameObject& o = world->createObject("Speaker");
     auto& source = o.addComponent<fc::AudioSource>();
@@ -21,5 +23,5 @@ TEST_F(OpenAlAudio, WithoutADeviceTheGameCarriesOnSilentlyAfterOneLogLine) {
     source.play();
     audio->update();
     source.stop();
-    EXPECT_EQ(fc::Log::captured().size(), 1u);
+    EXPECT_EQ(log->lines().size(), 1u);
 }

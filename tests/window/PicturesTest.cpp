@@ -67,7 +67,7 @@ TEST_F(Pictures, EveryPictureTheSceneAndTheTemplatesNameIsARealOne) {
                 named.push_back({"CollectionDraw", draw->cardPicture(v)});
     EXPECT_GT(named.size(), 150u);
     expectReal(named);
-    EXPECT_EQ(fc::Log::contentFaultCount(), 0);
+    EXPECT_EQ(world->log().contentFaultCount(), 0);
 }
 
 TEST_F(Pictures, TheBattleShowsEveryFightersOwnPictures) {

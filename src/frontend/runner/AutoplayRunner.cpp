@@ -308,9 +308,7 @@ int runAutoplay(const Options& given) {
     }
     InputLog record;
     // The game's own log stays quiet in a soak run; content faults still show.
-    fc::Log::setSink([](std::string_view line) {
-        if (line.rfind("content fault", 0) == 0) std::printf("%.*s\n", static_cast<int>(line.size()), line.data());
-    });
+    if (!options.log) options.log = contentFaultsOnStdout();
     int status = 0;
     InputLog* recording = options.record.empty() ? nullptr : &record;
     if (options.battle.empty()) {
@@ -328,7 +326,6 @@ int runAutoplay(const Options& given) {
         std::fflush(stdout);
         if (s.end == GameEnd::Stall) status = 3;
     }
-    fc::Log::useStdout();
     if (!options.record.empty()) {
         std::string error;
         if (!record.writeFile(options.record, logGameOf(options, "autoplay").headerLine(), error)) {

@@ -55,7 +55,14 @@ std::shared_ptr<fc::KeyValueStore> storeWithUnlocks(int charOpen) {
 fc::Services servicesOf(const Options& options) {
     fc::Services services;
     services.store = options.savedUnlocks ? storeWithUnlocks(*options.savedUnlocks) : options.saveStore;
+    services.log = options.log ? options.log : fc::Log::toStdout();
     return services;
+}
+
+std::shared_ptr<fc::Log> contentFaultsOnStdout() {
+    return std::make_shared<fc::Log>([](std::string_view line) {
+        if (line.rfind("content fault", 0) == 0) std::printf("%.*s\n", static_cast<int>(line.size()), line.data());
+    });
 }
 
 content::AdNetworkMode adNetworkModeOf(const Options& options) {
@@ -101,7 +108,7 @@ private:
         char prefix[64];
         std::snprintf(prefix, sizeof prefix, "%6.2f s, frame %llu: ", world.time(),
                       static_cast<unsigned long long>(world.frameCount()));
-        fc::log(prefix + what);
+        world.log().write(prefix + what);
     }
     std::vector<Screen> screens_;
 };

@@ -29,8 +29,11 @@ void closeShownAdvert(fc::World& world);
 // A store holding a save record with these unlocks, as a player's device held it.
 [[nodiscard]] std::shared_ptr<fc::KeyValueStore> storeWithUnlocks(int charOpen);
 // The services a world of this run uses: the save store the options name (a replayed window run's
-// save record as it was), everything else the headless stand-ins.
+// save record as it was) and their log (stdout when they name none), everything else the headless
+// stand-ins.
 [[nodiscard]] fc::Services servicesOf(const Options& options);
+// A soak run's log: the game's own lines stay quiet, content faults show on stdout.
+[[nodiscard]] std::shared_ptr<fc::Log> contentFaultsOnStdout();
 
 // The ad network mode `--ads` names (a seeded mix when none is given).
 [[nodiscard]] content::AdNetworkMode adNetworkModeOf(const Options& options);

@@ -92,7 +92,7 @@ std::optional<fc::InputEvent> Monkey::decide(fc::World& world) {
 }
 
 std::optional<std::string> InvariantWatch::check(fc::World& world, double frameSeconds) {
-    if (fc::Log::contentFaultCount() > 0) return "a content fault was logged";
+    if (world.log().contentFaultCount() > 0) return "a content fault was logged";
     if (auto broken = ranges(world)) return broken;
     if (auto broken = partners(world)) return broken;
     // A paused battle does not go on: a fighter's 20 s at 0 health are counted in game time.
@@ -212,14 +212,19 @@ bool backOnTheSelectionScreens(const fc::World& world) {
 // battle is behind it and the selection screens are back, the game is launched afresh into the
 // same battle, so its frames go to fighting and the screens between battles, not to the selection.
 MonkeyRun playMonkey(std::uint64_t seed, const Options& options) {
-    fc::Log::resetContentFaults();   // each run answers for its own
+    // The game's own lines stay quiet, content faults show; each run answers for its own, in
+    // every launch.
+    const std::shared_ptr<fc::Log> log = contentFaultsOnStdout();
     const bool battleRun = !options.battle.empty();
     Monkey monkey(seed, battleRun);
     MonkeyRun run;
     const int frames = options.frames.value_or(kDefaultFrames);
     int f = 0;
     for (std::uint64_t launch = 0; f < frames && !run.broken; ++launch) {
-        auto world = makeGameWorld(seed + launch * 1000003, options.shuffleUpdates, adNetworkModeOf(options));
+        fc::Services services;
+        services.log = log;
+        auto world =
+            makeGameWorld(seed + launch * 1000003, options.shuffleUpdates, adNetworkModeOf(options), false, services);
         if (battleRun) content::requestBattle(*world, options.battle);
         InvariantWatch watch;
         bool ended = false, fought = false;
@@ -246,10 +251,6 @@ MonkeyRun playMonkey(std::uint64_t seed, const Options& options) {
 }   // namespace
 
 int runMonkey(const Options& options) {
-    // The game's own log stays quiet; content faults still show.
-    fc::Log::setSink([](std::string_view line) {
-        if (line.rfind("content fault", 0) == 0) std::printf("%.*s\n", static_cast<int>(line.size()), line.data());
-    });
     int status = 0;
     for (int k = 1; k <= options.games; ++k) {
         const std::uint64_t seed = options.seed + static_cast<std::uint64_t>(k - 1);
@@ -264,7 +265,6 @@ int runMonkey(const Options& options) {
         }
         std::fflush(stdout);
     }
-    fc::Log::useStdout();
     return status;
 }
 

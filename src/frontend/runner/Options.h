@@ -8,7 +8,8 @@
 
 namespace fc {
 class KeyValueStore;
-}
+class Log;
+}   // namespace fc
 
 namespace frontend {
 
@@ -38,6 +39,9 @@ struct Options {
     // Where the game's saves go, opened by main() from --save or the player's own file; none: a
     // fresh in-memory store for each world (soak runs, tests).
     std::shared_ptr<fc::KeyValueStore> saveStore;
+    // Where the game's log lines go, shared by every world of the run; none: stdout for a person's
+    // game, content faults only for a soak run.
+    std::shared_ptr<fc::Log> log;
     bool stats = false;           // a "stats:" report row after each autoplayed battle
     std::optional<float> skill;   // the autoplayer's skill 0..1; its own defaults when absent
     bool listMissions = false;    // print the missions (the report's grid) and exit

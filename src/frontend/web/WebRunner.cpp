@@ -285,9 +285,10 @@ void startWebGame(const Options& options) {
     }
     fitCanvasToPage();
 
-    game->audio = std::make_shared<OpenAlAudio>();
-    game->audio->open();
     fc::Services services;
+    services.log = fc::Log::toStdout();   // the page's console
+    game->audio = std::make_shared<OpenAlAudio>();
+    game->audio->open(*services.log);
     services.store = std::make_shared<BrowserStore>();   // the player's save, kept by the browser
     services.audio = game->audio;
     services.opener = openInBrowser;

@@ -75,14 +75,14 @@ glm::ivec2 cellCorner(int index) {
 constexpr float kBaseHeroScale = 0.5f;
 
 // The model's parts in place: the stance (the first keys of its "idle" clip) on the rig.
-std::vector<glm::mat4> posedParts(const content::CharacterModel& model, int pick) {
+std::vector<glm::mat4> posedParts(const content::CharacterModel& model, int pick, fc::Log& log) {
     std::vector<fc::Vec3> positions;
     std::vector<fc::Quat> rotations;
     for (const content::ModelPart& p : model.parts) {
         positions.push_back(p.position);
         rotations.push_back(p.rotation);
     }
-    if (const fc::Clip* idle = content::fighterController(pick)->clip("idle")) {
+    if (const fc::Clip* idle = content::fighterController(pick, log)->clip("idle")) {
         for (const fc::Track& t : idle->tracks) {
             const int i = model.find(t.child);
             if (i < 0 || t.keys.empty()) continue;
@@ -212,7 +212,7 @@ void CharacterPictures::render(const content::CharacterPicture& picture, int ind
     const glm::mat4 projection = glm::ortho(-halfWidth, halfWidth, -f.halfHeight, f.halfHeight, 1.0f, 40.0f);
     const glm::mat4 viewProj = projection * view;
 
-    std::vector<glm::mat4> world = posedParts(model, picture.pick);
+    std::vector<glm::mat4> world = posedParts(model, picture.pick, *log_);
     for (glm::mat4& m : world) m = glm::scale(glm::mat4(1), fc::Vec3(grown)) * m;
     glUseProgram(program_);
     glUniformMatrix4fv(viewProjLoc_, 1, GL_FALSE, glm::value_ptr(viewProj));

@@ -7,11 +7,13 @@
 // portrait the upper body; all from the front, turned a little so the shapes read in depth.
 #pragma once
 #include <map>
+#include <memory>
 #include <utility>
 
 #include "content/CharacterPictures.h"
 #include "frontend/window/Gl.h"
 #include "frontend/window/Meshes.h"
+#include "platform/Log.h"
 #include "platform/Math.h"
 
 namespace frontend {
@@ -52,6 +54,9 @@ private:
     GLuint program_ = 0, atlas_ = 0, atlasFbo_ = 0, drawFbo_ = 0, drawColor_ = 0, drawDepth_ = 0;
     GLint modelLoc_ = -1, viewProjLoc_ = -1, normalLoc_ = -1, colorLoc_ = -1, emissionLoc_ = -1;
     std::map<std::pair<int, int>, Cell> cells_;   // (pick, kind) -> cell
+    // The pictures outlive the worlds they are drawn for: a fault found while posing a model (none
+    // in the authored content) is told on stdout, where the window's worlds write theirs.
+    std::shared_ptr<fc::Log> log_ = fc::Log::toStdout();
 };
 
 }   // namespace frontend

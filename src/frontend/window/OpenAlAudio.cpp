@@ -66,7 +66,7 @@ OpenAlAudio::~OpenAlAudio() {
     alcCloseDevice(device_);
 }
 
-bool OpenAlAudio::open() {
+bool OpenAlAudio::open(fc::Log& log) {
     device_ = openDeviceQuietly();
     if (device_) {
         context_ = alcCreateContext(device_, nullptr);
@@ -81,7 +81,7 @@ bool OpenAlAudio::open() {
         device_ = nullptr;
         voices_.clear();
     }
-    fc::log("no audio device found; the game runs without sound");
+    log.write("no audio device found; the game runs without sound");
     return false;
 }
 

@@ -23,8 +23,8 @@ public:
     OpenAlAudio(const OpenAlAudio&) = delete;
     OpenAlAudio& operator=(const OpenAlAudio&) = delete;
 
-    // Opens the default device; false (after one log line) when there is none.
-    bool open();
+    // Opens the default device; false (after one line in `log`) when there is none.
+    bool open(fc::Log& log);
     [[nodiscard]] bool isOpen() const { return context_ != nullptr; }
     // Makes the sounds of every audio source in `world`, inactive ones included.
     void prepare(fc::World& world);

@@ -116,7 +116,7 @@ GLFWwindow* openWindow() {
 // The game's world for the window, with the window's sound output among its services.
 std::unique_ptr<fc::World> makeWindowWorld(const Options& options, bool adsClosedByPlayer, fc::Services services,
                                            const std::shared_ptr<OpenAlAudio>& audio) {
-    audio->open();
+    audio->open(*services.log);
     services.audio = audio;
     auto world = makeGameWorld(options.seed, options.shuffleUpdates, adNetworkModeOf(options), adsClosedByPlayer,
                                std::move(services));
@@ -259,6 +259,7 @@ int runWindow(const Options& options) {
     services.store =
         options.save.empty() ? fc::SqliteStore::openDefault() : std::make_shared<fc::SqliteStore>(options.save);
     services.opener = &fc::AppControl::launchProgram;
+    services.log = fc::Log::toStdout();
     Options headless = options;   // without a window the game runs headless on the same save
     headless.saveStore = services.store;
     GLFWwindow* window = openWindow();
