@@ -2,21 +2,30 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "platform/GameObject.h"
 
 namespace frontend {
 namespace {
 constexpr std::size_t kMaxParticlesPerEffect = 256;
-constexpr float kDrag = 1.5f;   // per second: sparks slow down as they fade
+constexpr float kDrag = 1.5f;         // per second: sparks slow down as they fade
+constexpr float kFadeInFrom = 0.3f;   // a spark's share of its alpha when it is born; full within an eighth of its life
+constexpr float kShortestLife = 0.6f, kLifeSpread = 0.4f;   // shares of the effect's lifetime: 0.6 .. 1
+
+// xorshift32 with its usual shifts; its top 24 bits as 0..1
+constexpr int kShiftA = 13, kShiftB = 17, kShiftC = 5;
+constexpr float kUnitScale = 16777216.0f;   // 2^24
+// each effect's generator seeded by a linear congruential step with the common 32-bit constants
+constexpr std::uint32_t kSeedMultiplier = 1664525u, kSeedIncrement = 1013904223u;
 }   // namespace
 
 float ParticleSim::random(State& s) {
     // xorshift32: small, fast and the same on every machine
-    s.rng ^= s.rng << 13;
-    s.rng ^= s.rng >> 17;
-    s.rng ^= s.rng << 5;
-    return static_cast<float>(s.rng >> 8) / 16777216.0f;
+    s.rng ^= s.rng << kShiftA;
+    s.rng ^= s.rng >> kShiftB;
+    s.rng ^= s.rng << kShiftC;
+    return static_cast<float>(s.rng >> 8) / kUnitScale;
 }
 
 void ParticleSim::step(const std::vector<fc::ParticleEffect*>& effects, float dt) {
@@ -28,7 +37,7 @@ void ParticleSim::step(const std::vector<fc::ParticleEffect*>& effects, float dt
         if (fresh || !s.effect) {
             s = State{};
             s.effect = fc::Ref<fc::ParticleEffect>(e);
-            nextSeed_ = nextSeed_ * 1664525u + 1013904223u;
+            nextSeed_ = nextSeed_ * kSeedMultiplier + kSeedIncrement;
             s.rng = nextSeed_ | 1u;
         }
         s.lastStep = steps_;
@@ -50,7 +59,7 @@ void ParticleSim::step(const std::vector<fc::ParticleEffect*>& effects, float dt
                 fc::Vec3 d;
                 do d = fc::Vec3(random(s), random(s), random(s)) * 2.0f - 1.0f;
                 while (glm::dot(d, d) > 1.0f);
-                const float life = e->lifetime * (0.6f + 0.4f * random(s));
+                const float life = e->lifetime * (kShortestLife + kLifeSpread * random(s));
                 s.particles.push_back(Particle{origin, d * e->spread, 0.0f, life});
             }
         }
@@ -65,7 +74,7 @@ void ParticleSim::step(const std::vector<fc::ParticleEffect*>& effects, float dt
         for (const Particle& p : s.particles) {
             const float t = p.age / p.life;
             fc::Vec4 c = e->color;
-            c.a *= (1 - t) * std::min(1.0f, t * 8 + 0.3f);
+            c.a *= (1 - t) * std::min(1.0f, t * 8 + kFadeInFrom);
             billboards_.push_back(Billboard{p.position, e->size * (1.0f - 0.5f * t), c});
         }
     }

@@ -11,6 +11,16 @@
 #pragma GCC diagnostic pop
 
 namespace frontend {
+namespace {
+
+// The frame-time overlay (F3): a dark box at the top left, its line in light green a little inside.
+constexpr fc::Vec2 kOverlayCentre{170, 696}, kOverlaySize{330, 36};
+constexpr fc::Vec2 kOverlayTextCentre{175, 696}, kOverlayTextBox{310, 30};
+constexpr fc::Vec4 kOverlayColour{0, 0, 0, 0.6f}, kOverlayInk{0.6f, 1, 0.6f, 1};
+constexpr RectStyle kOverlayStyle{6, 0, 0, 1};
+constexpr float kOverlayTextSize = 18;
+
+}   // namespace
 
 Renderer::~Renderer() {
     if (fbo_) glDeleteFramebuffers(1, &fbo_);
@@ -66,13 +76,13 @@ void Renderer::render(const fc::World& world, int width, int height) {
     ui_.addWidgets(world);
     addAdPlaceholders(ui_, adScreenOf(world));
     if (!overlay_.empty()) {
-        ui_.addRect(fc::Vec2(170, 696), fc::Vec2(330, 36), fc::Vec4(0, 0, 0, 0.6f), RectStyle{6, 0, 0, 1});
+        ui_.addRect(kOverlayCentre, kOverlaySize, kOverlayColour, kOverlayStyle);
         TextStyle ts;
         ts.face = FontFace::Regular;
-        ts.size = 18;
-        ts.color = fc::Vec4(0.6f, 1, 0.6f, 1);
+        ts.size = kOverlayTextSize;
+        ts.color = kOverlayInk;
         ts.align = fc::TextAlign::Left;
-        ui_.addText(overlay_, fc::Vec2(175, 696), fc::Vec2(310, 30), ts);
+        ui_.addText(overlay_, kOverlayTextCentre, kOverlayTextBox, ts);
     }
     ui_.flush();
 }
@@ -100,7 +110,7 @@ Picture Renderer::readPicture() const {
         const std::uint8_t* src =
             &rgba[static_cast<std::size_t>(height_ - 1 - y) * width_ * 4];   // GL rows start at the bottom
         std::uint8_t* dst = &p.rgb[static_cast<std::size_t>(y) * width_ * 3];
-        for (int x = 0; x < width_; ++x) {
+        for (std::size_t x = 0; x < static_cast<std::size_t>(width_); ++x) {
             dst[x * 3] = src[x * 4];
             dst[x * 3 + 1] = src[x * 4 + 1];
             dst[x * 3 + 2] = src[x * 4 + 2];

@@ -126,7 +126,8 @@ SceneContents gatherScene(const fc::World& world) {
 }
 
 fc::Vec4 SceneRenderer::background(const SceneContents& scene) {
-    return scene.camera ? scene.camera->background : fc::Vec4(0.08f, 0.09f, 0.14f, 1);
+    constexpr fc::Vec4 kNoCamera{0.08f, 0.09f, 0.14f, 1};   // a dark blue
+    return scene.camera ? scene.camera->background : kNoCamera;
 }
 
 SceneRenderer::~SceneRenderer() {
@@ -174,7 +175,7 @@ void SceneRenderer::draw(const fc::World& world, const SceneContents& scene, int
     if (!scene.camera || width <= 0 || height <= 0) return;
     const fc::Camera& cam = *scene.camera;
     const glm::mat4 view = viewMatrix(cam.transform());
-    const glm::mat4 viewProj = cameraViewProjection(cam, static_cast<float>(width) / height);
+    const glm::mat4 viewProj = cameraViewProjection(cam, static_cast<float>(width) / static_cast<float>(height));
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_CULL_FACE);   // the eye-space flip mirrors the winding; shapes are closed anyway
