@@ -35,7 +35,8 @@ void DetachedAura::frameUpdate() {
 void BurstRevalScript::becameActive() { startSequence(pulseLater()); }
 
 fc::Sequence BurstRevalScript::pulseLater() {
-    co_await fc::waitSeconds(3.0f);
+    constexpr float kPulseAfterSeconds = 3.0f;   // the burst's pulse sounds this long after it shows
+    co_await fc::waitSeconds(kPulseAfterSeconds);
     SoundManager::PulseSoundOn = true;
     SoundManager::SoundPlay = true;
 }

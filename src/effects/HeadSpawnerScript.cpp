@@ -7,7 +7,7 @@
 void HeadSpawnerScript::becameActive() {
     if (Children) world().instantiate(Children->name, &gameObject());
     else world().log().contentFault("HeadSpawnerScript on \"" + gameObject().name + "\" has no effect to create");
-    TimeLast = 3.5f;
+    TimeLast = kShownSeconds;
     startSequence(switchOffLater());
 }
 

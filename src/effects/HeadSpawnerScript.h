@@ -8,7 +8,8 @@
 class HeadSpawnerScript : public fc::Component {
 public:
     fc::TemplateRef Children = nullptr;   // the effect (scene data)
-    float TimeLast = 3.5f;                // seconds it stays switched on
+    static constexpr float kShownSeconds = 3.5f;
+    float TimeLast = kShownSeconds;   // seconds it stays switched on
 
     // lifecycle
     void becameActive() override;

@@ -37,8 +37,9 @@ void ProjectileScript::frameUpdate() {
 }
 
 fc::Sequence ProjectileScript::removal() {
+    constexpr float kRemovalSeconds = 0.1f;   // the projectile stays this long after its hit
     removing = true;
-    co_await fc::waitSeconds(0.1f);
+    co_await fc::waitSeconds(kRemovalSeconds);
     co_await fc::endOfFrame();
     gameObject().destroy();
 }

@@ -34,7 +34,7 @@ void AssistSpecialScript::AuraOff() { startSequence(killAuraSoon()); }
 
 fc::Sequence AssistSpecialScript::killAuraSoon() {
     auracontrol = getComponentInChildren<AuraScript>();
-    co_await fc::waitSeconds(0.1f);
+    co_await fc::waitSeconds(specials::kAuraOffSeconds);
     if (AuraScript* aura = auracontrol.get()) aura->killAura = true;
 }
 

@@ -39,10 +39,11 @@ void FJSpecial::BeamOn2() {
 
 void FJSpecial::FireOff2() { startSequence(fireDestroyer2()); }
 
-// the burning hands go, and new ones may come 0.3 s later
+// the burning hands go, and new ones may come a moment later
 fc::Sequence FJSpecial::fireDestroyer2() {
+    constexpr float kFireRestSeconds = 0.3f;
     fireTime = false;
-    co_await fc::waitSeconds(0.3f);
+    co_await fc::waitSeconds(kFireRestSeconds);
     fireTime = true;
 }
 

@@ -38,7 +38,7 @@ void GingaSpecial::AuraOff() {
 }
 
 void GingaSpecial::Aura2On() { spawnAuraIn(secondAura, AuraContainer.get()); }
-void GingaSpecial::Aura2Off() { switchAuraOffAfter(0.1f); }
+void GingaSpecial::Aura2Off() { switchAuraOffAfter(specials::kAuraOffSeconds); }
 
 // ---- the ground
 

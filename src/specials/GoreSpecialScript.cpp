@@ -28,7 +28,7 @@ void GoreSpecialScript::beforeFirstFrame() { findControllerAndRoleHolder(); }
 void GoreSpecialScript::frameUpdate() { pollRole(); }
 
 void GoreSpecialScript::AuraOn() { spawnAuraOnCharacter(Aura); }
-void GoreSpecialScript::AuraOff() { switchAuraOffAfter(0.1f); }
+void GoreSpecialScript::AuraOff() { switchAuraOffAfter(specials::kAuraOffSeconds); }
 void GoreSpecialScript::BeamOn() { SpeciumBeam->setActive(true); }
 void GoreSpecialScript::BeamOff() { switchBeamOffSoon(SpeciumBeam, KillBeamTrue); }
 
@@ -54,7 +54,8 @@ void GoreSpecialScript::Roar() { requestSound(SoundManager::roarSoundOn); }
 
 // one roar in four
 void GoreSpecialScript::RandomRoar() {
-    randomRoaring = world().random().range(1, 5);
+    constexpr int kRoarOdds = 4;
+    randomRoaring = world().random().range(1, kRoarOdds + 1);
     if (randomRoaring == 3) requestSound(SoundManager::roarSoundOn);
 }
 

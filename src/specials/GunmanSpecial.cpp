@@ -17,7 +17,7 @@ void GunmanSpecial::becameActive() {
 void GunmanSpecial::frameUpdate() { mirrorRole(thisPlayer.get()); }
 
 void GunmanSpecial::AuraOn() { spawnAuraOnCharacter(Aura); }
-void GunmanSpecial::AuraOff() { switchAuraOffAfter(0.2f); }
+void GunmanSpecial::AuraOff() { switchAuraOffAfter(specials::kSlowAuraOffSeconds); }
 
 // ---- weapons
 

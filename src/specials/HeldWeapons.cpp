@@ -6,6 +6,7 @@
 #include "specials/FJSpecial.h"
 #include "specials/GoreSpecialScript.h"
 #include "specials/GunDartSpecialScript.h"
+#include "specials/SpecialMove.h"
 #include "specials/ThanksSpecialScript.h"
 
 namespace {
@@ -94,7 +95,7 @@ void ThanksProjectile::becameActive() { startSequence(LetGo()); }
 fc::Sequence ThanksProjectile::LetGo() {
     holdOnAnchor(transform());
     co_await fc::endOfFrame();
-    co_await fc::waitSeconds(0.1f);
+    co_await fc::waitSeconds(specials::kLetGoSeconds);
     transform().localPosition = fc::Vec3(0);
     transform().localRotation = fc::Quat(1, 0, 0, 0);
     co_await fc::endOfFrame();

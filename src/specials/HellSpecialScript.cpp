@@ -17,7 +17,7 @@ void HellSpecialScript::beforeFirstFrame() { findControllerAndRoleHolder(); }
 void HellSpecialScript::frameUpdate() { pollRole(); }
 
 void HellSpecialScript::AuraOn() { spawnAuraOnCharacter(Aura); }
-void HellSpecialScript::AuraOff() { switchAuraOffAfter(0.1f); }
+void HellSpecialScript::AuraOff() { switchAuraOffAfter(specials::kAuraOffSeconds); }
 void HellSpecialScript::BeamOn() { SpeciumBeam->setActive(true); }
 void HellSpecialScript::BeamOff() { switchBeamOffSoon(SpeciumBeam, KillBeamTrue); }
 

@@ -25,9 +25,9 @@ void InsectBotSpecial::AuraOn() { spawnAuraIn(Aura, AuraContainer.get()); }
 void InsectBotSpecial::Aura2On() { spawnAuraIn(secondAura, AuraContainer.get()); }
 
 // every insect aura goes while the flag is up
-void InsectBotSpecial::AuraOff() { startSequence(specials::raiseFor(destroyInsectAura, 0.1f)); }
+void InsectBotSpecial::AuraOff() { startSequence(specials::raiseFor(destroyInsectAura, specials::kAuraOffSeconds)); }
 
-void InsectBotSpecial::Aura2Off() { switchAuraOffAfter(0.1f); }
+void InsectBotSpecial::Aura2Off() { switchAuraOffAfter(specials::kAuraOffSeconds); }
 
 void InsectBotSpecial::N3BeamOn() { Beam->setActive(true); }
 void InsectBotSpecial::N3BeamOff() { Beam->setActive(false); }

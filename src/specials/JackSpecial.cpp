@@ -22,7 +22,7 @@ void JackSpecial::frameUpdate() { mirrorRole(thisPlayer.get()); }
 void JackSpecial::AuraOff() { startSequence(killAuraSoon()); }
 
 fc::Sequence JackSpecial::killAuraSoon() {
-    co_await fc::waitSeconds(0.2f);
+    co_await fc::waitSeconds(specials::kSlowAuraOffSeconds);
     if (AuraScript* aura = auracontrol.get()) aura->killAura = true;
 }
 

@@ -19,8 +19,8 @@ void N3Special::frameUpdate() { pollRole(); }
 
 void N3Special::AuraOn() { spawnAuraIn(Aura, AuraContainer.get()); }
 void N3Special::Aura2On() { spawnAuraIn(secondAura, AuraContainer.get()); }
-void N3Special::AuraOff() { switchAuraOffAfter(0.1f); }
-void N3Special::Aura2Off() { switchAuraOffAfter(0.1f); }
+void N3Special::AuraOff() { switchAuraOffAfter(specials::kAuraOffSeconds); }
+void N3Special::Aura2Off() { switchAuraOffAfter(specials::kAuraOffSeconds); }
 
 void N3Special::N3BeamOn() { Beam->setActive(true); }
 void N3Special::N3BeamOff() { Beam->setActive(false); }

@@ -28,7 +28,7 @@ void ParkerSpecialScript::beforeFirstFrame() { findControllerAndRoleHolder(); }
 void ParkerSpecialScript::frameUpdate() { pollRole(); }
 
 void ParkerSpecialScript::AuraOn() { spawnAuraOnCharacter(Aura); }
-void ParkerSpecialScript::AuraOff() { switchAuraOffAfter(0.1f); }
+void ParkerSpecialScript::AuraOff() { switchAuraOffAfter(specials::kAuraOffSeconds); }
 
 // ---- the planes, the blow and the question mark
 

@@ -25,7 +25,7 @@ void PrimeSpecial::becameActive() {
 void PrimeSpecial::frameUpdate() { mirrorRole(thisPlayer.get()); }
 
 void PrimeSpecial::AuraOn() { spawnAuraOnCharacter(Aura); }
-void PrimeSpecial::AuraOff() { switchAuraOffAfter(0.2f); }
+void PrimeSpecial::AuraOff() { switchAuraOffAfter(specials::kSlowAuraOffSeconds); }
 
 // ---- the swords
 

@@ -5,6 +5,7 @@
 #include "specials/FJSpecial.h"
 #include "specials/GunDartSpecialScript.h"
 #include "specials/N3Special.h"
+#include "specials/SpecialMove.h"
 #include "staging/PrefabSpaceScript.h"
 
 // ---- BeamSpawner
@@ -44,7 +45,7 @@ fc::Sequence FJBeamScript::LetGo() {
         transform().localRotation = fc::Quat(1, 0, 0, 0);
     }
     co_await fc::endOfFrame();
-    co_await fc::waitSeconds(0.1f);
+    co_await fc::waitSeconds(specials::kLetGoSeconds);
     transform().localPosition = fc::Vec3(0);
     transform().localRotation = fc::Quat(1, 0, 0, 0);
     co_await fc::endOfFrame();
@@ -88,7 +89,7 @@ void ReleasedRay::frameUpdate() {
 
 fc::Sequence ReleasedRay::LetGo() {
     co_await fc::endOfFrame();
-    co_await fc::waitSeconds(0.1f);
+    co_await fc::waitSeconds(specials::kLetGoSeconds);
     release() = false;
 }
 

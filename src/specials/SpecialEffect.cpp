@@ -9,10 +9,11 @@
 namespace {
 constexpr float kHitDepth = 0.5f;
 constexpr float kWideHitDepth = 1.0f;
+constexpr float kDestroySeconds = 0.1f;   // the effect outlives its last hit by this much
 }   // namespace
 
 fc::Sequence SpecialEffect::SetToDestroy() {
-    co_await fc::waitSeconds(0.1f);
+    co_await fc::waitSeconds(kDestroySeconds);
     co_await fc::endOfFrame();
     gameObject().destroy();
 }

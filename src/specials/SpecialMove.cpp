@@ -176,7 +176,8 @@ void SpecialMove::switchBeamOffSoon(fc::Ref<fc::GameObject> beam, bool& pending)
 
 // `pending` is a field of this component, and the sequence ends with it
 fc::Sequence SpecialMove::destroyBeam(fc::Ref<fc::GameObject> beam, bool& pending) {
-    co_await fc::waitSeconds(0.2f);
+    constexpr float kBeamOffSeconds = 0.2f;
+    co_await fc::waitSeconds(kBeamOffSeconds);
     beam->setActive(false);
     pending = false;
 }

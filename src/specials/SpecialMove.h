@@ -75,6 +75,13 @@ private:
 
 namespace specials {
 
+// How long an aura burns on after its switch-off: a tenth of a second for most members, twice that
+// for the slower ones.
+inline constexpr float kAuraOffSeconds = 0.1f;
+inline constexpr float kSlowAuraOffSeconds = 0.2f;
+// A held weapon or beam the member lets go of stays a tenth of a second before it returns.
+inline constexpr float kLetGoSeconds = 0.1f;
+
 // Starts a window during which `flag` is true: raised now, lowered `seconds` later.
 fc::Sequence raiseFor(fc::ClassWide<bool>& flag, float seconds);
 

@@ -20,7 +20,7 @@ void SpecialScript::frameUpdate() { pollRole(); }
 
 void SpecialScript::AuraOn() { spawnAuraOnCharacter(Aura); }
 
-void SpecialScript::AuraOff() { switchAuraOffAfter(0.1f); }
+void SpecialScript::AuraOff() { switchAuraOffAfter(specials::kAuraOffSeconds); }
 
 void SpecialScript::BeamOn() { SpeciumBeam->setActive(true); }
 

@@ -22,7 +22,7 @@ void ThanksSpecialScript::frameUpdate() {
 }
 
 void ThanksSpecialScript::AuraOn() { spawnAuraOnCharacter(Aura); }
-void ThanksSpecialScript::AuraOff() { switchAuraOffAfter(0.1f); }
+void ThanksSpecialScript::AuraOff() { switchAuraOffAfter(specials::kAuraOffSeconds); }
 void ThanksSpecialScript::Aura2On() { Aura2->setActive(true); }
 void ThanksSpecialScript::Aura2Off() { Aura2->setActive(false); }
 

@@ -29,7 +29,8 @@ void CamChooser::frameUpdate() {
     }
     // a combo hit keeps the combo camera longer and moves on to the next view
     if (fc::takeRequest(addCombo)) {
-        curentTime += 1.2f;
+        constexpr float kComboHitSeconds = 1.2f;
+        curentTime += kComboHitSeconds;
         curCam += 1;
     }
     // exactly one of the three views; past the third the shown one stays for this frame

@@ -50,65 +50,81 @@ void CameraControl::ChangeCameras() {
     if (introCamOn) IntroCamOnFunction();
 }
 
+namespace {
+// the number each view publishes in ActiveCamNumber
+constexpr int kMainViewNumber = 1;
+constexpr int kAttackViewNumber = 2;
+constexpr int kComboViewNumber = 3;
+constexpr int kPlayerSpecialViewNumber = 4;
+constexpr int kEnemySpecialViewNumber = 5;
+constexpr int kPartnerSpecialViewNumber = 6;
+constexpr int kPartnerEntryViewNumber = 7;
+constexpr int kEnemyTrackViewNumber = 8;
+constexpr int kPlayerTargetViewNumber = 9;
+constexpr int kEnemyTargetViewNumber = 10;
+constexpr int kSelectionViewNumber = 11;
+constexpr int kIntroViewNumber = 12;
+}   // namespace
+
 void CameraControl::Camera1On() {
-    switchTo(cameraOne, 1);
+    switchTo(cameraOne, kMainViewNumber);
     mainCamOn = false;
 }
 
 void CameraControl::CameraCombo() {
-    switchTo(cameraTwo, 3);
+    switchTo(cameraTwo, kComboViewNumber);
     comCamOn = false;
 }
 
 void CameraControl::CameraSpPOn() {
-    switchTo(spCamPlayer, 4);
+    switchTo(spCamPlayer, kPlayerSpecialViewNumber);
     spPCamOn = false;
 }
 
 void CameraControl::CameraAttOn() {
-    switchTo(regAttackCam, 2);
+    switchTo(regAttackCam, kAttackViewNumber);
     attCamOn = false;
 }
 
 void CameraControl::CameraSpEOn() {
-    switchTo(spCamEnemy, 5);
+    switchTo(spCamEnemy, kEnemySpecialViewNumber);
     // the main hero stands where the enemy's special view looks from
     PlayerTurnScript::playerMeshDisabled = true;
     spECamOn = false;
 }
 
 void CameraControl::SpPartnerCamOnFunction() {
-    switchTo(spPartner, 6);
+    switchTo(spPartner, kPartnerSpecialViewNumber);
     spPartnerCamOn = false;
 }
 
 void CameraControl::PartnerStillCamOnFunction() {
-    switchTo(partnerStill, 7);
+    switchTo(partnerStill, kPartnerEntryViewNumber);
     partnerStillCamOn = false;
 }
 
 void CameraControl::EnemyTrackCamOnFunction() {
-    switchTo(enemyTrack, 8);
+    switchTo(enemyTrack, kEnemyTrackViewNumber);
     enemyTrackCamOn = false;
 }
 
 void CameraControl::PlayerTargetCamOnFunction() {
-    switchTo(playerAsTarget, 9);
+    switchTo(playerAsTarget, kPlayerTargetViewNumber);
     playerTargetCamOn = false;
 }
 
 void CameraControl::EnemyTargetCamOnFunction() {
-    switchTo(enemyAsTarget, 10);
+    switchTo(enemyAsTarget, kEnemyTargetViewNumber);
     enemyTargetCamOn = false;
 }
 
 void CameraControl::SelCamOnFunction() {
-    switchTo(SelectionCam, 11);
+    switchTo(SelectionCam, kSelectionViewNumber);
     selectionCamOn = false;
 }
 
 void CameraControl::IntroCamOnFunction() {
-    switchTo(IntroCam, 12);
+    switchTo(IntroCam, kIntroViewNumber);
     introCamOn = false;
 }
 

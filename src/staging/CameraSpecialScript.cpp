@@ -46,7 +46,8 @@ void CameraSpecialScript::countMashing(const fc::World& world, fc::GameObject* d
     if (!HealthBarScript::goMash || HealthBarScript::mashingTime < 0) return;
     HealthBarScript::mashingTime -= world.deltaTime();
     // it closes a hair before 0, so a late frame never lets a tap through after the bar is gone
-    if (HealthBarScript::mashingTime > 0.01f) return;
+    constexpr float kClosingMarginSeconds = 0.01f;
+    if (HealthBarScript::mashingTime > kClosingMarginSeconds) return;
     fc::GameObject* parts[] = {damageText1, damageText2, panelButton, instruction2, barImage};
     for (fc::GameObject* o : parts) {
         if (o) o->setActive(false);

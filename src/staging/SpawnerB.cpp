@@ -10,8 +10,10 @@ void SpawnerB::frameUpdate() {
     spawnPartner = CharSpaceScript::partnerChar;
     // A fixed turn of about 130 degrees about y, so the partner stands half turned towards the
     // enemy behind the main hero.
+    constexpr float kTurnW = 0.4251475f;
+    constexpr float kTurnY = 0.9051241f;
     const fc::Quat own = transform().rotation();
-    rotationXX = fc::Quat(0.4251475f, own.x, 0.9051241f, own.z);
+    rotationXX = fc::Quat(kTurnW, own.x, kTurnY, own.z);
     if (spawnPartner)
         world().instantiateAt(spawnPartner->name, transform().position(), glm::normalize(rotationXX), &gameObject());
     else world().log().contentFault("SpawnerB on " + gameObject().name + ": no partner template to spawn");

@@ -13,7 +13,8 @@ void StageDestroy::frameUpdate() {
 fc::Sequence StageDestroy::removeStage() {
     // The fighters leave on the same request; the stage goes a moment later so nobody is seen
     // standing in the void.
-    co_await fc::waitSeconds(0.2f);
+    constexpr float kAfterFightersSeconds = 0.2f;
+    co_await fc::waitSeconds(kAfterFightersSeconds);
     co_await fc::endOfFrame();
     gameObject().destroy();
 }
