@@ -160,7 +160,8 @@ void TheAdsScript::HandleRewardBasedVideoRewarded(const fc::AdReward& reward) {
     CharSpaceScript::commercialWatched += 1;
     numberOfAds = 0;
     CharSpaceScript::rewardedAdStatus = 0;
-    CharSpaceScript::restartSpin += 5;
+    constexpr int kRespinsPerVideo = 5;
+    CharSpaceScript::restartSpin += kRespinsPerVideo;
     startSequence(reloadRewardedVideo());
 }
 

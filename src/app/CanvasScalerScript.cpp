@@ -5,7 +5,7 @@
 void CanvasScalerScript::beforeFirstFrame() {
     thisCanvas = getComponent<fc::CanvasScaler>();
     // a first guess in whole numbers; the true quotient follows shortly
-    ratio = static_cast<float>(world().screenWidth() / world().screenHeight());
+    ratio = static_cast<float>(world().screenWidth() / world().screenHeight());   // NOLINT(bugprone-integer-division)
     startSequence(measureScreen());
 }
 

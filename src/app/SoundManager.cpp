@@ -4,6 +4,15 @@
 
 namespace {
 
+constexpr int kGrunts = 5;                   // GetHit1..GetHit5
+constexpr float kGruntDelaySeconds = 0.2f;   // a grunt plays this long after its request
+
+// A 1-based pick of one of `sources`.
+template <std::size_t N>
+int drawPick(fc::RandomStream& random, SoundManager::Source* const (&)[N]) {
+    return random.range(1, static_cast<int>(N) + 1);
+}
+
 // Plays one of `sources` by a 1-based pick; anything out of range plays nothing.
 template <std::size_t N>
 void playPick(SoundManager::Source* const (&sources)[N], int pick) {
@@ -31,24 +40,39 @@ void SoundManager::frameUpdate() {
     }
 }
 
+// Every request raised since the last search, in one pass and always in this order.
 void SoundManager::soundSearch() {
     handle(SelectMusic, [&] { SelectionMusic->play(); });
+    playHitCries();
+    playMusicAndScreenCues();
+    playBattleEndSounds();
+    playButtonSounds();
+    playMoveEffects();
+}
+
+// Punches, cries and howls, each a random pick of its kind. The punch also picks the grunt that
+// follows it.
+void SoundManager::playHitCries() {
     handle(PunchSound, [&] {
-        RandomPunchSound = world().random().range(1, 5);
-        RandomGruntSound = world().random().range(1, 6);
         Source* const punches[] = {&Punch1, &Punch2, &Punch3, &Punch4};
+        RandomPunchSound = drawPick(world().random(), punches);
+        RandomGruntSound = world().random().range(1, kGrunts + 1);
         playPick(punches, RandomPunchSound);
     });
     handle(AhOn, [&] {
-        RandomAh = world().random().range(1, 4);
         Source* const cries[] = {&Ah1, &Ah2, &Ah3};
+        RandomAh = drawPick(world().random(), cries);
         playPick(cries, RandomAh);
     });
     handle(HowlOn, [&] {
-        RandomHowl = world().random().range(1, 5);
         Source* const howls[] = {&Howl1, &Howl2, &Howl3, &Howl4};
+        RandomHowl = drawPick(world().random(), howls);
         playPick(howls, RandomHowl);
     });
+}
+
+// The battle music and the cues of the screens on the way to a battle.
+void SoundManager::playMusicAndScreenCues() {
     handle(FightMusicOn, [&] { FightMusic->play(); });
     handle(ChooseYourHeroOn, [&] { ChooseYourHero->play(); });
     handle(ChooseYourPartnerOn, [&] { ChooseYourPartner->play(); });
@@ -60,6 +84,10 @@ void SoundManager::soundSearch() {
     handle(ButtonClick1On, [&] { ButtonClick1->play(); });
     handle(PulseSoundOn, [&] { PulseSound->play(); });
     handle(FlipCardOn, [&] { FlipCard->play(); });
+}
+
+// The music stops at a battle's end, or gives way to the game-over sound; then the result.
+void SoundManager::playBattleEndSounds() {
     handle(FightMusicOff, [&] {
         FightMusic->stop();
         GameOverSound->stop();
@@ -69,11 +97,18 @@ void SoundManager::soundSearch() {
         GameOverSound->play();
     });
     handle(ResultOn, [&] { Result->play(); });
+}
+
+void SoundManager::playButtonSounds() {
     handle(Aura1On, [&] { Aura1->play(); });
     handle(correctButtonOn, [&] { correctButton->play(); });
     handle(wrongButtonOn, [&] { wrongButton->play(); });
     handle(goToFightSceneOn, [&] { goToFightScene->play(); });
     handle(actionButtonSourceOn, [&] { actionButtonSource->play(); });
+}
+
+// The special moves' shots, impacts, roars and voices.
+void SoundManager::playMoveEffects() {
     handle(spiderShotOn, [&] { spiderShot->play(); });
     handle(starkMessOn, [&] { starkMess->play(); });
     handle(boomSoundOn, [&] { BoomSound->play(); });
@@ -98,7 +133,7 @@ void SoundManager::soundSearch() {
 void SoundManager::playHitReaction() {
     GetHit1On = false;
     // the grunt the last punch picked; before any punch there is none
-    Source* const grunts[] = {&GetHit1, &GetHit2, &GetHit3, &GetHit4, &GetHit5};
+    Source* const grunts[kGrunts] = {&GetHit1, &GetHit2, &GetHit3, &GetHit4, &GetHit5};
     playPick(grunts, RandomGruntSound);
-    timerDelay = 0.2f;
+    timerDelay = kGruntDelaySeconds;
 }

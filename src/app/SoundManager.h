@@ -101,5 +101,10 @@ public:
 
 private:
     void soundSearch();
+    void playHitCries();
+    void playMusicAndScreenCues();
+    void playBattleEndSounds();
+    void playButtonSounds();
+    void playMoveEffects();
     void playHitReaction();
 };

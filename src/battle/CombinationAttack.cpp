@@ -40,6 +40,12 @@ void cut(fc::ClassWide<bool>& view) {
     CameraControl::camChangeNow = true;
 }
 
+// seconds the partner gauge goes back by a special: less when the partner joins it
+constexpr float kJointSpecialGaugeCost = 18;
+constexpr float kSoloSpecialGaugeCost = 35;
+// the partner's run starts this far into its clip
+constexpr float kPartnerRunStart = 0.4f;
+
 }   // namespace
 
 // ---- damage of the special ----
@@ -136,13 +142,13 @@ void CombinationAttack::releaseSpecial() {
         setVisible(enemyMeshRender, true);
         PT::partnerAnim->play("Special");
         cut(CameraControl::spPartnerCamOn);
-        if (!PT::partnerReady) HB::setBackPartnerGauge(18);
+        if (!PT::partnerReady) HB::setBackPartnerGauge(kJointSpecialGaugeCost);
     } else {
         HB::spEnemyDamage = specialAloneDamage(special, taps);
         PT::enemy1MeshDisabled = true;
         cut(CameraControl::attCamOn);
         PT::mainAnim->play("Special");
-        HB::setBackPartnerGauge(35);
+        HB::setBackPartnerGauge(kSoloSpecialGaugeCost);
     }
 }
 
@@ -235,7 +241,7 @@ fc::Sequence CombinationAttack::AttackButtonPushedCo() {
     setVisible(partnerMeshRender, true);
     co_await fc::endOfFrame();
     // the partner runs in; its clip lands the hit and hands the turn on
-    PT::partnerAnim->playAt("Run", 0.4f);
+    PT::partnerAnim->playAt("Run", kPartnerRunStart);
     cut(CameraControl::partnerStillCamOn);
     co_await fc::endOfFrame();
     HB::fillerPartner = 0;
@@ -319,9 +325,9 @@ fc::Sequence CombinationAttack::SingleDefend() {
     resetComboTime = true;
     co_await fc::endOfFrame();
     // the normal shield, in slow motion
-    world().setTimeScale(0.6f);
-    PT::enemyAnim->speed = 0.1f;
-    PT::mainAnim->speed = 0.1f;
+    world().setTimeScale(ShieldPrepareScript::kSlowTimeScale);
+    PT::enemyAnim->speed = ShieldPrepareScript::kSlowFighterSpeed;
+    PT::mainAnim->speed = ShieldPrepareScript::kSlowFighterSpeed;
     shieldPanel->setActive(true);
     ShieldPrepareScript::PreparingShield = true;
     comboDefend->setActive(false);

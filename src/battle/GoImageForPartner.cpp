@@ -16,12 +16,12 @@ void GoImageForPartner::frameUpdate() {
     timer -= world().deltaTime();
     instuction->setActive(false);
     if (timer > 0 || HealthBarScript::goMash) return;
-    // go: the tap target opens and the five seconds of mashing start
+    // go: the tap target opens and the seconds of mashing start
     panelOn->setActive(true);
     instruction2->setActive(true);
     damageText1->setActive(true);
     damageText2->setActive(true);
-    HealthBarScript::mashingTime = 5;
+    HealthBarScript::mashingTime = HealthBarScript::kMashingSeconds;
     HealthBarScript::goMash = true;
     CombinationAttack::startCountMash = true;
     timer = kStartTime;

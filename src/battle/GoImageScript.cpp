@@ -17,10 +17,10 @@ void GoImageScript::frameUpdate() {
     damageText1->setActive(false);
     damageText2->setActive(false);
     if (timer > 0 || HealthBarScript::goMash) return;
-    // go: the tap target opens and the five seconds of mashing start
+    // go: the tap target opens and the seconds of mashing start
     panelOn->setActive(true);
     instruction2->setActive(true);
-    HealthBarScript::mashingTime = 5;
+    HealthBarScript::mashingTime = HealthBarScript::kMashingSeconds;
     HealthBarScript::goMash = true;
     CombinationAttack::startCountMash = true;
     timer = kStartTime;

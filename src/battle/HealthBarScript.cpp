@@ -34,8 +34,10 @@ float fillOf(float current, float maximum) { return maximum > 0 ? current / maxi
 
 // Numbers as the damage label shows them: whole numbers without a decimal point.
 std::string numberText(float v) {
+    constexpr float kLargestWhole = 1e9f;   // larger ones are shown in the short form
     char buf[32];
-    if (v == std::trunc(v) && std::fabs(v) < 1e9f) std::snprintf(buf, sizeof buf, "%lld", static_cast<long long>(v));
+    if (v == std::trunc(v) && std::fabs(v) < kLargestWhole)
+        std::snprintf(buf, sizeof buf, "%lld", static_cast<long long>(v));
     else std::snprintf(buf, sizeof buf, "%g", static_cast<double>(v));
     return buf;
 }
@@ -53,6 +55,18 @@ void HealthBarScript::becameActive() { setUp(true); }
 // The set-up runs on activation; until the battle starts it runs again after every frame (without
 // the parts that must happen once), so values the fighters publish a little later reach the bars.
 void HealthBarScript::setUp(bool firstTime) {
+    findBarParts();
+    hideEndScreens();
+    readFighterHealth();
+    resetBarsAndGauges(firstTime);
+    resetBattleState(firstTime);
+    showTeam();
+    showSecondEnemy();
+    PlayerTurnScript::speedBonus = PlayerStat::playerSpeed * kSpeedBonusPerSpeed;
+    if (firstTime) resetDamageDisplay();
+}
+
+void HealthBarScript::findBarParts() {
     RedP = redBarPlayer->getComponent<fc::Image>();
     RedE = redBarEnemy->getComponent<fc::Image>();
     BlueP = blueBarPlayer->getComponent<fc::Image>();
@@ -64,21 +78,24 @@ void HealthBarScript::setUp(bool firstTime) {
     getPartnerImage = PartnerPic->getComponent<fc::Image>();
     getEnemy1Image = Enemy1Pic->getComponent<fc::Image>();
     getEnemy2Image = Enemy2Pic->getComponent<fc::Image>();
-
-    setPortrait(getPlayerImage, CharSpaceScript::char1Icon, false);
-    setPortrait(getEnemy1Image, CharSpaceScript::char3Icon, true);
     PartnerFillingProcess = partnerFillImage->getComponent<fc::Image>();
+}
+
+void HealthBarScript::hideEndScreens() {
     newEnemyAppearScreen->setActive(false);
+    YouWin->setActive(false);
+    playAgainButton->setActive(false);
+}
+
+// The fighters may not stand in their containers yet; their values come on a later pass. A lone
+// enemy has twice its health.
+void HealthBarScript::readFighterHealth() {
     playerStatistic = playerContainer->getComponentInChildren<PlayerStat>();
     enemy1Statistic = enemy1Container->getComponentInChildren<PlayerStat>();
-    HoldSpecial = false;
-    // The fighters may not stand in their containers yet; their values come on a later pass.
     if (playerStatistic) {
         playerHealth = playerStatistic->Health + CharSpaceScript::bonusHealth;
         pCurrentHealth = playerHealth;
     }
-    YouWin->setActive(false);
-    if (firstTime) dieReasonP = dieReasonE = 0;
     if (enemy1Statistic) {
         const int enemies = CharSpaceScript::EnemyTotalNumber;
         if (enemies == 2) enemyHealth = enemy1Statistic->Health;
@@ -86,6 +103,10 @@ void HealthBarScript::setUp(bool firstTime) {
         enemyLevel = enemy1Statistic->LevelofChar;
     }
     eCurrentHealth = enemyHealth;
+}
+
+// Full health bars (the trailing red ones only at the first set-up) and empty gauges.
+void HealthBarScript::resetBarsAndGauges(bool firstTime) {
     setFill(BlueP, 1);
     setFill(BlueE, 1);
     if (firstTime) {
@@ -95,34 +116,42 @@ void HealthBarScript::setUp(bool firstTime) {
     setFill(gaugeP, 0);
     setFill(gaugeE, 0);
     playerGauge = enemyGauge = 0;
+    fillerPartner = partnerFillGauge = IntroCam::PartnerFill;   // the partner gauge starts full
+}
+
+void HealthBarScript::resetBattleState(bool firstTime) {
+    HoldSpecial = false;
     gameEnds = false;
     playerHealthNot0 = enemyHealthNot0 = true;
+    if (!firstTime) return;
+    dieReasonP = dieReasonE = 0;
+    resetEnemyBar = false;
+    EnemyDieScreen = false;
+}
+
+// The names and portraits of the hero, the partner and the first enemy.
+void HealthBarScript::showTeam() {
     PlayerNameText->text = PlayerStat::playerName;
     EnemyNameText->text = PlayerStat::enemy1Name;
-    if (firstTime) resetEnemyBar = false;
-    fillerPartner = partnerFillGauge = IntroCam::PartnerFill;   // the partner gauge starts full
-    if (firstTime) EnemyDieScreen = false;
+    setPortrait(getPlayerImage, CharSpaceScript::char1Icon, false);
     setPortrait(getPartnerImage, CharSpaceScript::char2Icon, false);
-    playAgainButton->setActive(false);
+    setPortrait(getEnemy1Image, CharSpaceScript::char3Icon, true);
+}
 
+// The second enemy's portrait shows while one waits in its container.
+void HealthBarScript::showSecondEnemy() {
     secondEnemy = enemy2Container->getComponent<CharStatusScript>();
-    if (secondEnemy->childNumber != 0) {
-        enemyJustOne = false;
-        EnemyPicContainer->setActive(true);
-        Enemy2Pic->setActive(true);
-        setPortrait(getEnemy2Image, CharSpaceScript::char4Icon, true);
-    } else {
-        enemyJustOne = true;
-        EnemyPicContainer->setActive(false);
-        Enemy2Pic->setActive(false);
-    }
-    PlayerTurnScript::speedBonus = PlayerStat::playerSpeed * kSpeedBonusPerSpeed;
-    if (firstTime) {
-        enemyDamageText->setActive(false);
-        enemyDamageCase->setActive(false);
-        PlayerStat::comDamageEnemy = 0;
-        StatGathered = true;
-    }
+    enemyJustOne = secondEnemy->childNumber == 0;
+    EnemyPicContainer->setActive(!enemyJustOne);
+    Enemy2Pic->setActive(!enemyJustOne);
+    if (!enemyJustOne) setPortrait(getEnemy2Image, CharSpaceScript::char4Icon, true);
+}
+
+void HealthBarScript::resetDamageDisplay() {
+    enemyDamageText->setActive(false);
+    enemyDamageCase->setActive(false);
+    PlayerStat::comDamageEnemy = 0;
+    StatGathered = true;
 }
 
 void HealthBarScript::ReGatherStat() { setUp(false); }

@@ -64,6 +64,7 @@ public:
     static inline fc::ClassWide<bool> doubleSpecial{false};   // the partner joins the player's special
     static inline fc::ClassWide<bool> goMash{false};          // a mashing screen is counting
     static inline fc::ClassWide<float> mashingTime{0};        // seconds left on the mashing screen
+    static constexpr float kMashingSeconds = 5;               // a mashing screen's length
     static inline fc::ClassWide<bool> isLethalForPlayer{false};
     static inline fc::ClassWide<bool> changeEnemy{false};   // request: the second enemy replaces the first
     static inline fc::ClassWide<int> dieReasonP{0};         // 0 the main hero lives, 1 it is dead
@@ -99,6 +100,14 @@ private:
     void takeDisplayRequests();
 
     void setUp(bool firstTime);
+    void findBarParts();
+    void hideEndScreens();
+    void readFighterHealth();
+    void resetBarsAndGauges(bool firstTime);
+    void resetBattleState(bool firstTime);
+    void showTeam();
+    void showSecondEnemy();
+    void resetDamageDisplay();
     void ReGatherStat();
     void ChangeEnemyProcedure();
     fc::Sequence PlayAgainButtonActive();

@@ -44,6 +44,9 @@ namespace {
 float truncated(float v) { return std::trunc(v); }
 
 // The enemy's and the main hero's clips run at one speed through the enemy's attack.
+// the partner's assist goes in beats of a tenth of a second: the hit counts, the partner leaves
+constexpr float kAssistBeatSeconds = 0.1f;
+
 void setFighterSpeed(float speed) {
     PlayerTurnScript::enemyAnim->speed = speed;
     PlayerTurnScript::mainAnim->speed = speed;
@@ -72,11 +75,14 @@ void PlayerScript::becameActive() {
 }
 
 fc::Sequence PlayerScript::GetStatusNumber() {
-    co_await fc::waitSeconds(0.4f);
+    // the container's role is read once the fighter has settled in it, the statistics a little later
+    constexpr float kRoleReadSeconds = 0.4f;
+    constexpr float kStatsAfterRoleSeconds = 0.2f;
+    co_await fc::waitSeconds(kRoleReadSeconds);
     // A character outside any container (or in one of role 0) keeps the role it has.
     statusContainer = getComponentInParent<CharStatusScript>();
     if (statusContainer && statusContainer->StatusNumber != 0) statusIs = statusContainer->StatusNumber;
-    co_await fc::waitSeconds(0.2f);
+    co_await fc::waitSeconds(kStatsAfterRoleSeconds);
     ThisPlayerStat->updateStat = true;
 }
 
@@ -89,14 +95,16 @@ void PlayerScript::frameUpdate() {
     if (justATest && !pausingTest) Controller->speed = 1;
 
     // The selection dummies take the fusion glow when asked.
-    if ((statusIs == 5 && ChangeMat) || (statusIs == 6 && ChangeMat2)) {
+    const bool heroDummy = statusIs == FighterRole::kHeroDummy;
+    const bool partnerDummy = statusIs == FighterRole::kPartnerDummy;
+    if ((heroDummy && ChangeMat) || (partnerDummy && ChangeMat2)) {
         Rend = meshObject->getComponent<fc::MeshRenderer>();
         Rend->material = SelectionCamScript::lightMat;
-        (statusIs == 5 ? ChangeMat : ChangeMat2) = false;
+        (heroDummy ? ChangeMat : ChangeMat2) = false;
     }
-    if (statusIs == 5 || statusIs == 6) {
+    if (heroDummy || partnerDummy) {
         if (SelectionCamScript::destroyDummy) gameObject().destroy();
-        if (statusIs == 6 && SelectionCamScript::destroyJustPartnerDummy) gameObject().destroy();
+        if (partnerDummy && SelectionCamScript::destroyJustPartnerDummy) gameObject().destroy();
     }
     if (HealthBarScript::DestroyPrefChar) {
         // A fighter still waiting to learn its role (0.4 s of game time, which a paused game
@@ -143,7 +151,7 @@ void PlayerScript::EnemyAttack1() {
         return;
     }
     ShieldPrepareScript::goShieldGo = true;
-    setFighterSpeed(0.1f);
+    setFighterSpeed(ShieldPrepareScript::kSlowFighterSpeed);
     ShieldPrepareScript::waitingForReaction = false;
     world().setTimeScale(1);
     if (HealthBarScript::pCurrentHealth <= 0) HealthBarScript::isLethalForPlayer = true;
@@ -154,7 +162,8 @@ void PlayerScript::EnemyAttack2() {
     const float damage = PlayerStat::comDamageEnemy;
     if (!CombinationAttack::combinationDefendActivated) {
         // A shield that held takes a quarter off.
-        getDamage = ShieldPrepareScript::defendSucceed ? truncated(damage * 0.75f) : truncated(damage);
+        getDamage = ShieldPrepareScript::defendSucceed ? truncated(damage * ShieldPrepareScript::kBlockedHitShare)
+                                                       : truncated(damage);
         startSequence(enemyAttackReaction());
         ShieldPrepareScript::foldShields = true;
         setFighterSpeed(0.5f);
@@ -303,7 +312,7 @@ void PlayerScript::AssistHit() {
 
 fc::Sequence PlayerScript::HitCalculation() {
     co_await fc::endOfFrame();
-    co_await fc::waitSeconds(0.1f);
+    co_await fc::waitSeconds(kAssistBeatSeconds);
     HealthBarScript::DamageDoneE = true;
     if (ecurH > 0) co_return;
     if (HealthBarScript::enemyJustOne) {
@@ -320,7 +329,7 @@ fc::Sequence PlayerScript::HitCalculation() {
         HealthBarScript::eCurrentHealth = 0;
     }
     co_await fc::endOfFrame();
-    co_await fc::waitSeconds(0.1f);
+    co_await fc::waitSeconds(kAssistBeatSeconds);
     startSequence(DestroyingPartner());
 }
 
@@ -333,7 +342,7 @@ void PlayerScript::EndAssist() {
 
 fc::Sequence PlayerScript::endAssistSequence() {
     co_await fc::endOfFrame();
-    co_await fc::waitSeconds(0.1f);
+    co_await fc::waitSeconds(kAssistBeatSeconds);
     HealthBarScript::HoldSpecial = false;
     startSequence(DestroyingPartner());
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "app/SoundManager.h"
+#include "battle/CharStatusScript.h"
 #include "battle/HealthBarScript.h"
 #include "battle/PlayerScript.h"
 #include "battle/PlayerTurnScript.h"
@@ -25,6 +26,17 @@ namespace {
 // Every damage figure is cut toward zero to a whole number before it is stored.
 float truncated(float v) { return std::trunc(v); }
 
+// The balance of the fight, as the game has always weighed it.
+constexpr float kSpecialBonusWeight = 5;        // a special counts the type bonus five times
+constexpr float kPartnerSpecialDivisor = 5;     // the partner brings a fifth of its special
+constexpr float kPartnerFillBaseSeconds = 90;   // the partner gauge's fill time before speed
+constexpr float kGaugeRateBase = 2.5f;          // a gauge's rate before level and speed
+constexpr float kLoneEnemyGaugeRateBase = 4;
+constexpr float kGaugeRatePerSpeed = 0.25f;
+constexpr float kAttackPhaseOverGauge = 6;   // seconds the attack phase outlasts the gauge rate
+constexpr float kTypeBonusDivisor = 10;      // a type advantage is worth a tenth of the punch
+constexpr float kThirdHitBonus = 15;
+
 }   // namespace
 
 void PlayerStat::becameActive() {
@@ -38,13 +50,13 @@ void PlayerStat::becameActive() {
 }
 
 void PlayerStat::frameUpdate() {
-    if (statusNumber == 2) {
+    if (statusNumber == FighterRole::kPartner) {
         comDamagePartner = truncated(punchAttack * 2 + energyAttack + kickAttack + bonusDamage * 2);
-        comSpecialDamagePartner = truncated(Special / 5 + bonusDamage * 5);
-        partnerFillingTime = 90 - Speed * 3;
+        comSpecialDamagePartner = truncated(Special / kPartnerSpecialDivisor + bonusDamage * kSpecialBonusWeight);
+        partnerFillingTime = kPartnerFillBaseSeconds - Speed * 3;
         partnerName = Name;
     }
-    if (addBonus && statusNumber == 1) {
+    if (addBonus && statusNumber == FighterRole::kHero) {
         punchAttack += static_cast<float>(bonusValue.get());
         kickAttack += static_cast<float>(bonusValue.get());
         energyAttack += static_cast<float>(bonusValue.get());
@@ -52,23 +64,23 @@ void PlayerStat::frameUpdate() {
     }
     if (updateStat) startSequence(retrieveStat());
     // The beaten first enemy leaves when the second one is called in.
-    if (statusNumber == 3 && HealthBarScript::changeEnemy) gameObject().destroy();
+    if (statusNumber == FighterRole::kEnemy && HealthBarScript::changeEnemy) gameObject().destroy();
     // The waiting second enemy leaves the stage once the player's first combo starts; it comes
     // back later as the replacement enemy.
-    if (statusNumber == 4 && PlayerTurnScript::comboCount > 0) {
+    if (statusNumber == FighterRole::kWaitingEnemy && PlayerTurnScript::comboCount > 0) {
         enemy2Name = Name;
         gameObject().destroy();
     }
     statusNumber = roleStatus->statusIs;
     // The partner's values are the ones worked out by retrieveStat.
-    if (statusNumber == 2 && comDamagePartner != partnerDamage) {
+    if (statusNumber == FighterRole::kPartner && comDamagePartner != partnerDamage) {
         comDamagePartner = partnerDamage;
         comSpecialDamagePartner = partnerSpecialDamage;
         partnerFillingTime = partnerFillTime;
         partnerName = newPartnerName;
     }
     // A cleared enemy damage (battle set-up, replacement enemy) asks the current enemy to publish again.
-    if (statusNumber == 3 && comDamageEnemy <= 0) {
+    if (statusNumber == FighterRole::kEnemy && comDamageEnemy <= 0) {
         publishEnemyValues();
         enemyType = Type;
         enemyLevel = LevelofChar;
@@ -82,13 +94,13 @@ void PlayerStat::publishEnemyValues() {
     case 2:
         comDamageEnemy = truncated((attacks + bonusDamage * 2) * 2);
         comSpecialDamageEnemy = truncated(Special + bonusDamage * 2);
-        rateOfGaugeE = static_cast<float>(LevelofChar) * 0.5f + 2.5f;
+        rateOfGaugeE = static_cast<float>(LevelofChar) * 0.5f + kGaugeRateBase;
         break;
     case 1:
         // A lone enemy hits harder and fills its gauge faster.
         comDamageEnemy = truncated((attacks + bonusDamage * 3) * 3);
         comSpecialDamageEnemy = truncated(Special + bonusDamage * 3);
-        rateOfGaugeE = static_cast<float>(LevelofChar) * 0.5f + 4;
+        rateOfGaugeE = static_cast<float>(LevelofChar) * 0.5f + kLoneEnemyGaugeRateBase;
         break;
     default: break;
     }
@@ -99,28 +111,28 @@ fc::Sequence PlayerStat::retrieveStat() {
     BonusCalculation();
     co_await fc::endOfFrame();
     switch (statusNumber) {
-    case 1:
-        rateOfGaugeP = static_cast<float>(LevelofChar) * 0.5f + Speed * 0.25f + 2.5f + CharSpaceScript::bonusSpeed;
-        specialEnemyDamage = truncated(Special + bonusDamage * 5 + CharSpaceScript::bonusSpecial);
-        // The attack phase lasts six seconds more than the gauge rate.
-        PlayerTurnScript::mainTimer = rateOfGaugeP + 6;
+    case FighterRole::kHero:
+        rateOfGaugeP = static_cast<float>(LevelofChar) * 0.5f + Speed * kGaugeRatePerSpeed + kGaugeRateBase +
+                       CharSpaceScript::bonusSpeed;
+        specialEnemyDamage = truncated(Special + bonusDamage * kSpecialBonusWeight + CharSpaceScript::bonusSpecial);
+        PlayerTurnScript::mainTimer = rateOfGaugeP + kAttackPhaseOverGauge;
         playerSpeed = Speed;
         playerName = Name;
         break;
-    case 3:
+    case FighterRole::kEnemy:
         publishEnemyValues();
         enemyType = Type;
         enemyLevel = LevelofChar;
         enemy1Name = Name;
         break;
-    case 2:
-        partnerSpecialDamage = truncated(bonusDamage * 5 + Special / 5);
-        partnerFillTime = 90 - Speed * 3;
+    case FighterRole::kPartner:
+        partnerSpecialDamage = truncated(bonusDamage * kSpecialBonusWeight + Special / kPartnerSpecialDivisor);
+        partnerFillTime = kPartnerFillBaseSeconds - Speed * 3;
         partnerDamage = truncated(punchAttack * 2 + energyAttack + kickAttack + bonusDamage * 2);
         newPartnerName = Name;
         break;
-    case 4: enemy2Name = Name; break;
-    case 5: CharSpaceScript::canBeUpgraded = canMeetWizard; break;
+    case FighterRole::kWaitingEnemy: enemy2Name = Name; break;
+    case FighterRole::kHeroDummy: CharSpaceScript::canBeUpgraded = canMeetWizard; break;
     default: break;
     }
     co_await fc::endOfFrame();
@@ -140,12 +152,12 @@ void PlayerStat::BonusCalculation() {
     const bool enemyPair = e == 4 || e == 5;
     const bool neutral = (cycle || pair) && (t == e || (cycle && enemyPair) || (pair && enemyCycle));
     // Every fighter works out its own bonus; the marker shows the main hero's against the enemy.
-    const bool shown = statusNumber == 1;
+    const bool shown = statusNumber == FighterRole::kHero;
     if (advantage) {
-        bonusDamage = punchAttack / 10;
+        bonusDamage = punchAttack / kTypeBonusDivisor;
         if (shown) BonusCase = 1;
     } else if (disadvantage) {
-        bonusDamage = -punchAttack / 10;
+        bonusDamage = -punchAttack / kTypeBonusDivisor;
         if (shown) BonusCase = 2;
     } else if (neutral) {
         if (shown) BonusCase = 0;   // the bonus of an earlier match-up stays
@@ -159,12 +171,12 @@ void PlayerStat::getReaction() {
     SoundManager::PunchSound = true;
     SoundManager::SoundPlay = true;
     startSequence(reactionSequence());
-    if (statusNumber == 2) PartnerShakeCam::partnerShakeOn = true;
+    if (statusNumber == FighterRole::kPartner) PartnerShakeCam::partnerShakeOn = true;
 }
 
 fc::Sequence PlayerStat::reactionSequence() {
     co_await fc::endOfFrame();
-    if (statusNumber == 1) {
+    if (statusNumber == FighterRole::kHero) {
         CamShaker::shakeOn = true;
         float attack = 0;
         if (PlayerTurnScript::lastButtonRed) attack = punchAttack;
@@ -174,7 +186,7 @@ fc::Sequence PlayerStat::reactionSequence() {
         if (damageHalven) DamageDoneToEnemy = truncated(attack + bonusDamage + r - attack * 0.5f);
         else DamageDoneToEnemy = truncated(attack + bonusDamage + r);
         startSequence(actualReaction());
-    } else if (statusNumber == 2) {
+    } else if (statusNumber == FighterRole::kPartner) {
         // The partner's own damage goes through its assist hit; here the enemy only flinches.
         PlayerTurnScript::enemyAnim->playFromStart("GetHit");
         damageHalven = false;
@@ -185,7 +197,7 @@ fc::Sequence PlayerStat::reactionSequence() {
 fc::Sequence PlayerStat::actualReaction() {
     ecurH = HealthBarScript::eCurrentHealth - DamageDoneToEnemy;
     co_await fc::endOfFrame();
-    if (statusNumber != 1) co_return;
+    if (statusNumber != FighterRole::kHero) co_return;
     // Only a non-final enemy dies from a hit; the last one falls to the finishing move, so even a
     // hit that takes it to nothing makes it flinch (the end of the flinch hands the turn on).
     const bool reacts = ecurH > 0 || HealthBarScript::enemyJustOne;
@@ -210,7 +222,7 @@ fc::Sequence PlayerStat::actualReaction() {
                 PlayerTurnScript::enemyAnim->play("GetHitB");
             } else if (combo == 3) {
                 PlayerTurnScript::enemyAnim->play("GetHitC");
-                DamageDoneToEnemy += 15;   // the third hit's bonus comes after the lethal check
+                DamageDoneToEnemy += kThirdHitBonus;   // the third hit's bonus comes after the lethal check
             } else if (combo <= 1) {
                 PlayerTurnScript::enemyAnim->playFromStart("GetHit");
             }

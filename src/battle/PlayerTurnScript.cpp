@@ -51,6 +51,11 @@ bool isGone(const fc::Ref<fc::Animator>& anim) { return anim.isEmpty(); }
 
 void show(const fc::Ref<fc::GameObject>& obj, bool on) { obj->setActive(on); }
 
+// The hand-over comes when this little of its delay is left.
+constexpr float kHandOverMarginSeconds = 0.1f;
+// An enemy of more maximum health than this gets its turn; a weaker one never does.
+constexpr float kWeakEnemyHealth = 20;
+
 }   // namespace
 
 void PlayerTurnScript::beforeFirstFrame() {
@@ -76,7 +81,9 @@ void PlayerTurnScript::lookUpButtons() {
 
 void PlayerTurnScript::setDifficultyByEnemyLevel() {
     const int level = HealthBarScript::enemyLevel;
-    difficulties = level <= 3 ? 60 : level <= 5 ? 80 : 100;
+    difficulties = level <= 3                  ? kLowLevelDifficulty
+                   : level <= kHighestMidLevel ? kMidLevelDifficulty
+                                               : kHighLevelDifficulty;
 }
 
 // The turn flow's frame: what others asked for, the attack phase and its end, the hand-over, the
@@ -163,7 +170,7 @@ void PlayerTurnScript::endPhaseWhenTimeIsUp() {
 void PlayerTurnScript::countDownHandOver(float dt) {
     if (!calculating || calculationDelay < 0) return;
     calculationDelay -= dt;
-    if (calculationDelay <= 0.1f && playState != PlayState::kNoBattle) {
+    if (calculationDelay <= kHandOverMarginSeconds && playState != PlayState::kNoBattle) {
         NextState();
         calculationDelay = -1;
         calculating = false;
@@ -291,7 +298,7 @@ void PlayerTurnScript::GameJustStart() {
 void PlayerTurnScript::NextState() {
     // The enemy's maximum health decides, not what is left of it.
     const float maxHealth = HealthBarScript::enemyHealth;
-    if (maxHealth > 20) {
+    if (maxHealth > kWeakEnemyHealth) {
         show(middleGuideUI, false);
         show(playing3Button, false);
         if (partnerReady) {

@@ -136,10 +136,18 @@ private:
     fc::Ref<fc::Button> redButn, yeButn, grButn;
     fc::Ref<fc::MeshRenderer> partnerMeshRender, enemy1MeshRender, playerMeshRender;
     fc::Ref<PlayerScript> mainCharScript, enemy1Script, partnerScript;
-    bool noAttackYet = true;      // no attack button pressed since the battle started
-    bool firstCombo = false;      // the first press of the battle has been handled
-    int randomInt = 0;            // drawn at each press, picks the next cue pattern
-    int difficulties = 60;        // exclusive bound of randomInt: 60, 80 or 100, +2 per bad attack
+    bool noAttackYet = true;   // no attack button pressed since the battle started
+    bool firstCombo = false;   // the first press of the battle has been handled
+    int randomInt = 0;         // drawn at each press, picks the next cue pattern
+    // The pattern difficulty, randomInt's exclusive bound: by the enemy's level (up to 3, up to 5,
+    // above), raised by every bad attack while it is below the hardest.
+    static constexpr int kLowLevelDifficulty = 60;
+    static constexpr int kMidLevelDifficulty = 80;
+    static constexpr int kHighLevelDifficulty = 100;
+    static constexpr int kHighestMidLevel = 5;
+    static constexpr int kHardestDifficulty = 99;
+    static constexpr int kDifficultyPerBadAttack = 2;
+    int difficulties = kLowLevelDifficulty;
     float combotimer = 0;         // seconds left to continue a combo
     float timer = 0;              // seconds left in the attack phase
     int intTimer = 0;             // timer truncated, for display

@@ -143,8 +143,8 @@ void PlayerTurnScript::BadAttack() {
     timer -= kBadAttackCost;
     show(SpeedLiningCombo, false);
     RemoveAllActiveCue();
-    // every wrong press makes the later patterns harder, up to 99
-    if (difficulties <= 97) difficulties += 2;
+    // every wrong press makes the later patterns harder, up to the hardest
+    if (difficulties <= kHardestDifficulty - kDifficultyPerBadAttack) difficulties += kDifficultyPerBadAttack;
 }
 
 void PlayerTurnScript::FirstAttackDone() {

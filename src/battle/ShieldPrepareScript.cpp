@@ -108,8 +108,8 @@ void ShieldPrepareScript::prepare() {
     PlayerTurnScript::mainAnim->play("idle");
     CameraControl::mainCamOn = true;
     CameraControl::camChangeNow = true;
-    world().setTimeScale(0.6f);
-    setAnimSpeeds(0.1f);
+    world().setTimeScale(kSlowTimeScale);
+    setAnimSpeeds(kSlowFighterSpeed);
     pointer->setActive(true);
     PreparingShield = false;
 }

@@ -37,6 +37,12 @@ public:
     [[nodiscard]] static float tapWindowForLevel(int level);
     [[nodiscard]] static float slidingSpeedForLevel(int level);
 
+    // The shield in slow motion: the world's time scale and the two fighters' clip speed while
+    // the halves slide; and the share of the hit a block lets through.
+    static constexpr float kSlowTimeScale = 0.6f;
+    static constexpr float kSlowFighterSpeed = 0.1f;
+    static constexpr float kBlockedHitShare = 0.75f;
+
 private:
     void prepare();
     void KillShield();
