@@ -66,9 +66,10 @@ class AdPart : public ScenePart {
 public:
     void build(SceneBuild& b) override {
         fc::GameObject& canvas = ui::canvas(b, "AdCanvas", 5, true);
-        // top left, beside the menu's notice button
-        fc::TextLabel& status = ui::label(b, "AdStatus", &canvas, {200, 708}, {200, 16}, "", 14);
-        status.align = fc::TextAlign::Left;
+        // along the top edge in the right corner, above the menu's update and news buttons and the
+        // enemy's portrait, clear of the fighters' names
+        fc::TextLabel& status = ui::label(b, "AdStatus", &canvas, {1180, 711}, {190, 16}, "", 14);
+        status.align = fc::TextAlign::Right;
 
         const fc::DeploymentSettings settings = fc::DeploymentSettings::fromEnvironment(b.world.log());
         fc::GameObject& o = b.world.createObject("AdManager");

@@ -90,20 +90,20 @@ public:
                  .gameObject();
         // the countdown under the pause button, the type marker and the damage under it
         fc::GameObject& timerCase =
-            image(b, "TimerTextCase", &guide, {640, 632}, {140, 76}, {0, 0, 0, 0.5f}, false).gameObject();
+            image(b, "TimerTextCase", &guide, {640, 626}, {140, 70}, {0, 0, 0, 0.5f}, false).gameObject();
         turn.timerTextCase = &timerCase;
-        turn.uiText = &label(b, "TimerText", &timerCase, {640, 632}, {130, 70}, " ", 56);
+        turn.uiText = &label(b, "TimerText", &timerCase, {640, 626}, {130, 64}, " ", 52);
         turn.timeUpCase =
-            &banner(b, "TimeUpCase", &guide, {640, 632}, {360, 76}, "TIME UP", 52, kNotice, false).gameObject();
+            &banner(b, "TimeUpCase", &guide, {640, 440}, {360, 76}, "TIME UP", 52, kNotice, false).gameObject();
 
         // notices in the middle of the screen
         turn.cautionNotice =
-            &banner(b, "CautionNotice", &screen, {640, 480}, {520, 70}, "Turn over!", 40, kYellow, false).gameObject();
-        turn.EnemyAboutToAttackText = &banner(b, "EnemyAboutToAttackText", &screen, {640, 480}, {620, 70},
+            &banner(b, "CautionNotice", &screen, {640, 380}, {520, 70}, "Turn over!", 40, kYellow, false).gameObject();
+        turn.EnemyAboutToAttackText = &banner(b, "EnemyAboutToAttackText", &screen, {640, 380}, {620, 70},
                                               "The enemy is about to attack!", 38, kNotice, false)
                                            .gameObject();
         turn.EnemySpecialText =
-            &banner(b, "EnemySpecialText", &screen, {640, 420}, {620, 70}, "Enemy special attack!", 40, kNotice, false)
+            &banner(b, "EnemySpecialText", &screen, {640, 320}, {620, 70}, "Enemy special attack!", 40, kNotice, false)
                  .gameObject();
         // The notices and the press feedback hide themselves once read; they can be shown again.
         turn.EnemyAboutToAttackText->addComponent<SpawnedDestroyer>().timer = 2.0f;

@@ -133,11 +133,11 @@ void buildSecondEnemyPortrait(SceneBuild& b, fc::GameObject& folder, HealthBarSc
 // The last damage number under its caption, and the type-advantage marker beside it.
 void buildDamageDisplay(SceneBuild& b, fc::GameObject& folder, HealthBarScript& health) {
     fc::World& w = b.world;
-    fc::GameObject& damageCase = image(b, "enemyDamageCase", folder, {640, 514}, {170, 72}, kBarBack);
-    label(b, "enemyDamageCaption", damageCase, {640, 538}, "DAMAGE", 14).color = fc::Vec4(1, 0.8f, 0.4f, 1);
+    fc::GameObject& damageCase = image(b, "enemyDamageCase", folder, {640, 505}, {170, 72}, kBarBack);
+    label(b, "enemyDamageCaption", damageCase, {640, 529}, "DAMAGE", 14).color = fc::Vec4(1, 0.8f, 0.4f, 1);
     damageCase.setActive(false);
     health.enemyDamageCase = &damageCase;
-    fc::GameObject& damageText = label(b, "enemyDamageText", folder, {640, 506}, "", 36).gameObject();
+    fc::GameObject& damageText = label(b, "enemyDamageText", folder, {640, 497}, "", 36).gameObject();
     damageText.setActive(false);
     health.enemyDamageText = &damageText;
 
@@ -145,12 +145,12 @@ void buildDamageDisplay(SceneBuild& b, fc::GameObject& folder, HealthBarScript& 
     fc::GameObject& marker = w.createObject("DamCase", &folder);
     auto& dam = marker.addComponent<DamCaseScript>();
     dam.damCaseUp =
-        &banner(b, "damCaseUp", marker, {640, 574}, "TYPE ADVANTAGE ▲", 20, fc::Vec4(0.3f, 1, 0.3f, 1)).gameObject();
+        &banner(b, "damCaseUp", marker, {640, 570}, "TYPE ADVANTAGE ▲", 20, fc::Vec4(0.3f, 1, 0.3f, 1)).gameObject();
     dam.damCaseDown =
-        &banner(b, "damCaseDown", marker, {640, 574}, "TYPE DISADVANTAGE ▼", 20, fc::Vec4(1, 0.35f, 0.3f, 1))
+        &banner(b, "damCaseDown", marker, {640, 570}, "TYPE DISADVANTAGE ▼", 20, fc::Vec4(1, 0.35f, 0.3f, 1))
              .gameObject();
     dam.damCaseNeu =
-        &banner(b, "damCaseNeu", marker, {640, 574}, "TYPES EVEN", 20, fc::Vec4(0.85f, 0.85f, 0.85f, 1)).gameObject();
+        &banner(b, "damCaseNeu", marker, {640, 570}, "TYPES EVEN", 20, fc::Vec4(0.85f, 0.85f, 0.85f, 1)).gameObject();
 }
 
 // The win screen with its two card draw panels, outside the folder so that hiding the bars
@@ -184,7 +184,7 @@ void buildLossAndNotices(SceneBuild& b, fc::GameObject& panel, HealthBarScript& 
     health.playAgainButton = &again;
 
     fc::GameObject& notice =
-        banner(b, "newEnemyAppearScreen", panel, {640, 470}, "NEW ENEMY", 64, kTrailingRed).gameObject();
+        banner(b, "newEnemyAppearScreen", panel, {640, 390}, "NEW ENEMY", 64, kTrailingRed).gameObject();
     notice.setActive(false);
     health.newEnemyAppearScreen = &notice;
     // read in a moment, it goes, so it never stands over the win screen that may follow soon after

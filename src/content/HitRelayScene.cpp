@@ -5,9 +5,9 @@
 //   "EnemyHitPoint"    XTEMP, under "EnemyDir" (the enemy's chest)
 //   "PlayerHitPoint"   PTEMP, under "PlayerDir" (the main hero's chest)
 //   "PartnerHitPoint"  P2TEMP, under "PartnerDir" (the partner's chest)
-//   "MashHint", "PartnerMashHint"  PusheButtonVisual under each mashing tap target: a bar that
-//                      runs out over the five seconds of mashing ("...HintBar") and a tap ripple
-//                      that widens ("...HintRing"); shown and hidden with its tap target
+//   "MashHint", "PartnerMashHint"  PusheButtonVisual under each mashing tap target: a rounded bar
+//                      that runs out over the five seconds of mashing ("...HintBar") and a tap
+//                      ripple, a ring that widens ("...HintRing"); shown and hidden with its tap target
 // Objects of other parts looked up by name: "EnemyDir", "PlayerDir", "PartnerDir" (BattleStage);
 // "MashTapTarget", "PartnerMashTapTarget" (the mashing screens; no hint while one is missing).
 #include <string>
@@ -31,7 +31,7 @@ constexpr fc::Vec2 kHintAt{640, 230};
 constexpr fc::Vec2 kHintBar{320, 12};
 constexpr fc::Vec2 kHintRing{90, 30};
 constexpr fc::Vec4 kHintBarColor{1, 0.85f, 0.2f, 0.9f};
-constexpr fc::Vec4 kHintRingColor{1, 1, 1, 0.35f};
+constexpr fc::Vec4 kHintRingColor{1, 1, 1, 0.6f};
 
 class HitRelayPart : public ScenePart {
 public:
@@ -63,8 +63,10 @@ private:
         fc::GameObject& hint = ui::panel(b, name, &tapTarget);
         hint.transform().setPosition(fc::Vec3(kHintAt.x, kHintAt.y, 0));
         auto& visual = hint.addComponent<PusheButtonVisual>();
-        visual.torus = &ui::image(b, name + "Ring", &hint, kHintAt, kHintRing, kHintRingColor).gameObject();
-        visual.hinter = &ui::image(b, name + "Bar", &hint, kHintAt, kHintBar, kHintBarColor).gameObject();
+        visual.torus =
+            &ui::image(b, name + "Ring", &hint, kHintAt, kHintRing, kHintRingColor, true, "tapMark").gameObject();
+        visual.hinter =
+            &ui::image(b, name + "Bar", &hint, kHintAt, kHintBar, kHintBarColor, true, "round").gameObject();
     }
 
     static fc::GameObject& point(SceneBuild& b, const char* name) {

@@ -66,14 +66,14 @@ struct MashScreen {
 MashScreen buildMashScreen(SceneBuild& b, fc::GameObject& canvas, const std::string& prefix) {
     using namespace ui;
     MashScreen s{};
-    s.bar = &image(b, prefix + "Bar", &canvas, {640, 80}, {900, 36}, kBar, false).gameObject();
+    s.bar = &image(b, prefix + "Bar", &canvas, {640, 104}, {900, 36}, kBar, false).gameObject();
     s.go = &banner(b, prefix + "Go", &canvas, kMiddle, {420, 160}, "GO!", 110, kGo, false).gameObject();
     auto& tap = panel(b, prefix + "TapTarget", &canvas, false).addComponent<fc::TapTarget>();
     tap.gameObject().transform().setPosition({kMiddle.x, kMiddle.y, 0});
     tap.size = kFullScreen;
     s.tapTarget = &tap.gameObject();
     s.instruction2 =
-        &label(b, prefix + "Instruction2", &canvas, {640, 140}, {700, 50}, "Tap as fast as you can!", 34, false)
+        &label(b, prefix + "Instruction2", &canvas, {640, 154}, {700, 50}, "Tap as fast as you can!", 34, false)
              .gameObject();
     s.damage1 = &label(b, prefix + "DamageText1", &canvas, {260, 420}, {360, 90}, "", 56, false).gameObject();
     s.damage2 = &label(b, prefix + "DamageText2", &canvas, {1020, 420}, {360, 90}, "", 56, false).gameObject();

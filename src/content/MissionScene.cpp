@@ -120,16 +120,19 @@ private:
             const int number = (page - 1) * 3 + m;
             label(b, name + "Name", &card, at + fc::Vec2(0, 165), {280, 40}, "MISSION " + std::to_string(number), 30);
             const bool two = row.enemy2 >= 0;
-            const float dx = two ? 70.0f : 0.0f;
+            // the enemies side by side, each name under its own picture and as wide as half the card
+            const float dx = two ? 75.0f : 0.0f;
+            const fc::Vec2 nameBox{two ? 148.0f : 280.0f, 28};
+            const float nameSize = two ? 14 : 22;
             image(b, name + "Enemy1", &card, at + fc::Vec2(-dx, 60), {120, 120}, {1, 1, 1, 1}, true,
                   iconPicture(row.enemy1));
-            label(b, name + "Enemy1Name", &card, at + fc::Vec2(-dx, -15), {150, 28},
-                  std::string(characterStats(row.enemy1).displayName), two ? 18 : 22);
+            label(b, name + "Enemy1Name", &card, at + fc::Vec2(-dx, -15), nameBox,
+                  std::string(characterStats(row.enemy1).displayName), nameSize);
             if (two) {
                 image(b, name + "Enemy2", &card, at + fc::Vec2(dx, 60), {120, 120}, {1, 1, 1, 1}, true,
                       iconPicture(row.enemy2));
-                label(b, name + "Enemy2Name", &card, at + fc::Vec2(dx, -15), {150, 28},
-                      std::string(characterStats(row.enemy2).displayName), 18);
+                label(b, name + "Enemy2Name", &card, at + fc::Vec2(dx, -15), nameBox,
+                      std::string(characterStats(row.enemy2).displayName), nameSize);
             }
             label(b, name + "Count", &card, at + fc::Vec2(0, -60), {280, 28}, two ? "two enemies" : "one enemy", 20);
             label(b, name + "Stage", &card, at + fc::Vec2(0, -100), {280, 30}, std::string("stage: ") + row.stageName,

@@ -49,9 +49,18 @@ constexpr fc::Vec4 kPanel{0.05f, 0.06f, 0.12f, 0.9f};
 constexpr fc::Vec4 kCard{1, 1, 1, 1};
 constexpr fc::Vec2 kHeroCard{230, 310};
 constexpr fc::Vec2 kPartnerCard{210, 285};
-constexpr fc::Vec2 kChoiceCard{150, 200};
+// The hero panel stands between the hub's stat boxes beside the stands (which are drawn over the
+// menu's screens) and clear of the PICK 1-5 button.
+constexpr fc::Vec2 kChoicePanel{660, 460};
+constexpr fc::Vec2 kChoiceCard{110, 147};
+constexpr float kChoiceStep = 130;
 constexpr fc::Vec2 kLeadOn{1110, 150};
 constexpr fc::Vec2 kPartnerStop{640, 136};   // where the buttons that lead on to the next screen stand
+// the re-spins left, low beside the re-spin button, under the hero's stand plate
+constexpr fc::Vec2 kSpinsLeftAt{245, 36};
+// the re-spins badge in the top right corner, under the hub's news button and right of where the
+// battle's "SPECIAL MAX" may still stand for a moment after a win
+constexpr fc::Vec2 kSpinsBadge{1170, 604};
 
 fc::Button& captioned(SceneBuild& b, const std::string& name, fc::GameObject* parent, fc::Vec2 at, fc::Vec2 size,
                       fc::Vec4 colour, const char* caption, float fontSize, bool active = true) {
@@ -163,14 +172,14 @@ private:
         captioned(b, "HeroPanelButton", &screen, {1110, 250}, {230, 70}, kPlain, "PICK 1-5", 28);
 
         fc::GameObject& choices =
-            frontPanel(b, "HeroSelectionPanel", &screen, {640, 370}, {1000, 460}, kPanel, false).gameObject();
+            frontPanel(b, "HeroSelectionPanel", &screen, {640, 370}, kChoicePanel, kPanel, false).gameObject();
         banner(b, "HeroSelectionPanelText", &choices, {640, 560}, {700, 56}, "CHOOSE DIRECTLY", 36, kTitle);
         for (int k = 1; k <= 5; ++k) {
-            const fc::Vec2 at(640 + (k - 3) * 180.0f, 390);
+            const fc::Vec2 at(640 + static_cast<float>(k - 3) * kChoiceStep, 400);
             fc::Button& card = button(b, "HeroChoice" + std::to_string(k), &choices, at, kChoiceCard, kCard);
             card.gameObject().getComponent<fc::Image>()->picture = cardPicture(k);
-            label(b, "HeroChoiceName" + std::to_string(k), &choices, at - fc::Vec2(0, 125), {170, 30},
-                  std::string(characterStats(k).displayName), 20);
+            label(b, "HeroChoiceName" + std::to_string(k), &choices, at - fc::Vec2(0, 100), {170, 30},
+                  std::string(characterStats(k).displayName), 18);
         }
         // above the screen's STOP, which stays up below the panel
         captioned(b, "HeroPanelClose", &choices, {640, 226}, {200, 60}, kPlain, "CLOSE", 26);
@@ -192,16 +201,17 @@ private:
 
         // how many re-spins are left, beside the re-spin button once the cards settle
         fc::GameObject& left = panel(b, "TextOfSpinRemaining", &screen, false);
-        label(b, "SpinRemainingCaption", &left, kPartnerStop - fc::Vec2(245, 0), {170, 30}, "re-spins left:", 22);
-        banner(b, "SpinRemainingCount", &left, kPartnerStop - fc::Vec2(142, 0), {40, 30}, "3", 26, kTitle)
+        label(b, "SpinRemainingCaption", &left, kPartnerStop - kSpinsLeftAt, {170, 30}, "re-spins left:", 22);
+        banner(b, "SpinRemainingCount", &left, kPartnerStop - kSpinsLeftAt + fc::Vec2(103, 0), {40, 30}, "3", 26,
+               kTitle)
             .gameObject()
             .addComponent<TMProSpinAgain>();
 
         // the offer in the corner whenever re-spins are left
         // (under the hub's news button in the corner)
-        fc::GameObject& badge = image(b, "RestartSpin", &screen, {1150, 604}, {200, 56}, kPanel, false).gameObject();
-        label(b, "RestartSpinCaption", &badge, {1125, 604}, {140, 40}, "RE-SPINS", 24);
-        banner(b, "RestartSpinCount", &badge, {1215, 604}, {50, 40}, "3", 30, kTitle)
+        fc::GameObject& badge = image(b, "RestartSpin", &screen, kSpinsBadge, {200, 56}, kPanel, false).gameObject();
+        label(b, "RestartSpinCaption", &badge, kSpinsBadge - fc::Vec2(25, 0), {140, 40}, "RE-SPINS", 24);
+        banner(b, "RestartSpinCount", &badge, kSpinsBadge + fc::Vec2(65, 0), {50, 40}, "3", 30, kTitle)
             .gameObject()
             .addComponent<TMProSpinAgain>();
 

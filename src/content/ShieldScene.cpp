@@ -31,6 +31,7 @@ namespace content {
 namespace {
 
 constexpr float kCentreX = 640, kCentreY = 360;
+constexpr float kPopY = 430;           // "BLOCKED!" / "MISSED!" over the shield, under the type marker and the damage
 constexpr float kStrikeMarksX = 920;   // right of the shield (its halves meet 190 pixels either side of the middle)
 constexpr fc::Vec4 kHalfSteel{0.55f, 0.62f, 0.72f, 1};
 constexpr fc::Vec4 kBlue{0.25f, 0.65f, 1.0f, 1};
@@ -88,8 +89,8 @@ ShieldPieces buildPieces(SceneBuild& b, fc::GameObject& panel, const std::string
         &picture(b, prefix + "RightShield", panel, {1280, kCentreY}, {380, 420}, kHalfSteel, false, "ShieldHalfRight");
     p.blue = &picture(b, prefix + "BlueShield", panel, {kCentreX, kCentreY}, {380, 420}, kBlue, false, "ShieldTap");
     p.gold = &picture(b, prefix + "GoldShield", panel, {kCentreX, kCentreY}, {380, 420}, kGold, false, "ShieldGold");
-    p.success = &popText(b, prefix + "successText", panel, 600, "BLOCKED!", kSuccess);
-    p.failed = &popText(b, prefix + "failedText", panel, 600, "MISSED!", kFailed);
+    p.success = &popText(b, prefix + "successText", panel, kPopY, "BLOCKED!", kSuccess);
+    p.failed = &popText(b, prefix + "failedText", panel, kPopY, "MISSED!", kFailed);
     p.instruction = &hint(b, prefix + "Instruction", panel, 110, instruction);
     p.instruction->setActive(false);
     p.pointer =

@@ -63,6 +63,7 @@ public:
         // pause: a small button top centre between the health bars, over the countdown; the menu
         // in the middle of the screen
         pauseButton_ = &button(b, "PauseButton", &main, {640, 692}, {52, 44}, kButtonColour);
+        pauseButton_->gameObject().getComponent<fc::Image>()->picture = "pause";   // its two bars
         // The pause menu on a canvas of its own over every screen of the game (the hub's, the
         // missions', the battle's), so nothing is drawn over it; under the main canvas, so it is
         // up exactly while the game's screens are. Its panel covers the screen's STOP below it,
@@ -89,6 +90,7 @@ public:
         label(b, "UpdateLabel", b.world.find("UpdateButton"), {1080, 670}, {170, 50}, "Update", 24);
         fc::Button& noticeButton = button(b, "NoticeButton", &mainMenu, {60, 670}, {70, 70}, kNoticeColour);
         notice_ = &noticeButton.gameObject().addComponent<UpdateButtonScript>();
+        noticeButton.gameObject().getComponent<fc::Image>()->picture = "noticeCue";   // a round "!"
         fc::GameObject& noticePanel =
             frontPanel(b, "NoticePanel", &mainMenu, {640, 360}, {600, 360}, kPanelColour, false).gameObject();
         label(b, "NoticeText", &noticePanel, {640, 380}, {560, 200}, "A new version is on its way.", 26);

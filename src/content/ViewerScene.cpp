@@ -213,7 +213,8 @@ private:
         using namespace ui;
         fc::GameObject& canvasObject = panel(b, "GalleryCanvas", b.world.find("ViewerCam"));
         canvasObject.addComponent<fc::Canvas>().sortOrder = kCanvasOrder;
-        image(b, "GalleryPagesBackground", &canvasObject, {300, 380}, {570, 640}, kPanelColour);
+        // from above the advert banner along the bottom edge to under the title
+        image(b, "GalleryPagesBackground", &canvasObject, {300, 393}, {570, 614}, kPanelColour);
         banner(b, "GalleryTitle", &canvasObject, {300, 665}, {400, 50}, "GALLERY", 38, {1, 1, 1, 1});
         fc::GameObject& gallery = panel(b, "GalleryPanel", &canvasObject);
         auto& opened = gallery.addComponent<OpenedCharScript>();
@@ -272,7 +273,7 @@ private:
             ui::button(b, "GalleryButton" + std::to_string(slot), &page, centre, kPortraitSize, kPortraitTint);
         button.gameObject().getComponent<fc::Image>()->picture = iconPicture(pick);
         button.onClick.push_back(fc::bindCall(*viewer_, SpawnerViewer::spawnCharOperation(slot)));
-        label(b, "GalleryButton" + std::to_string(slot) + ".Name", &page, centre - Vec2(0, 70), {128, 24}, name, 15);
+        label(b, "GalleryButton" + std::to_string(slot) + ".Name", &page, centre - Vec2(0, 70), {128, 24}, name, 13);
         if (const int galleryNumber = Roster::galleryNumberOfPick(pick)) {
             button.interactable = false;
             opened.galeryButton(galleryNumber) = &button;

@@ -11,22 +11,27 @@ namespace fc {
 namespace {
 Canvas* canvasOf(const GameObject& o) { return o.getComponentInParent<Canvas>(); }
 
-void collectDrawOrder(GameObject& o, int sortOrder, std::vector<std::pair<std::pair<int, int>, Widget*>>& out,
-                      int& index) {
+// Widgets outside every canvas (the pictures a character carries for the screens to take) are
+// not drawn: they have no place on the screen.
+void collectDrawOrder(GameObject& o, int sortOrder, bool underCanvas,
+                      std::vector<std::pair<std::pair<int, int>, Widget*>>& out, int& index) {
     if (!o.activeInHierarchy()) return;
     if (Canvas* c = o.getComponent<Canvas>()) {
         if (!c->isShown()) return;
         sortOrder = c->sortOrder;
+        underCanvas = true;
     }
-    for (auto& comp : o.components())
-        if (auto* w = dynamic_cast<Widget*>(comp.get()); w && w->isEnabled()) out.push_back({{sortOrder, index++}, w});
-    for (GameObject* ch : o.children()) collectDrawOrder(*ch, sortOrder, out, index);
+    if (underCanvas)
+        for (auto& comp : o.components())
+            if (auto* w = dynamic_cast<Widget*>(comp.get()); w && w->isEnabled())
+                out.push_back({{sortOrder, index++}, w});
+    for (GameObject* ch : o.children()) collectDrawOrder(*ch, sortOrder, underCanvas, out, index);
 }
 
 std::vector<std::pair<std::pair<int, int>, Widget*>> orderedWidgets(const World& world) {
     std::vector<std::pair<std::pair<int, int>, Widget*>> all;
     int index = 0;
-    for (GameObject* r : world.roots()) collectDrawOrder(*r, 0, all, index);
+    for (GameObject* r : world.roots()) collectDrawOrder(*r, 0, false, all, index);
     std::stable_sort(all.begin(), all.end(), [](auto& a, auto& b) { return a.first < b.first; });
     return all;
 }

@@ -123,7 +123,8 @@ std::vector<TapCandidate> tappableWidgets(const World& world);
 void tappableWidgets(const World& world, std::vector<TapCandidate>& out);
 // Widgets that take taps or block them now, topmost last: what a tap looks through, top down.
 void tapLayers(const World& world, std::vector<TapCandidate>& out);
-// Every visible widget in drawing order (canvas order, then hierarchy order).
+// Every visible widget in drawing order (canvas order, then hierarchy order); widgets under no
+// canvas are not drawn and not listed.
 std::vector<Widget*> widgetsInDrawOrder(const World& world);
 
 }   // namespace fc
