@@ -7,16 +7,7 @@
 #include "platform/World.h"
 #include "selection/CharSpaceScript.h"
 
-static const fc::OperationTable<AdmobScriptNew> kOperations{
-    {"ShowBannerAD", &AdmobScriptNew::ShowBannerAD},
-    {"RequestInterstitial", &AdmobScriptNew::RequestInterstitial},
-    {"ShowInterstitialAd", &AdmobScriptNew::ShowInterstitialAd},
-    {"RequestRewardBasedVideo", &AdmobScriptNew::RequestRewardBasedVideo},
-    {"ShowVideoRewardAd", &AdmobScriptNew::ShowVideoRewardAd},
-};
-
 namespace {
-
 constexpr fc::AdSize kStandardBanner{320, 50};   // the SDK's standard fixed banner
 constexpr float kFirstInterstitialLoad = 0.3f;
 constexpr float kFirstRewardedLoad = 0.5f;
@@ -133,4 +124,14 @@ fc::Sequence AdmobScriptNew::reloadRewardedVideo() {
     loadRequestActive = false;
     co_await fc::waitSeconds(kRewardedReloadWait);
     loadRewardAdNow = true;
+}
+
+void AdmobScriptNew::addOperations() {
+    fc::addOperations<AdmobScriptNew>({
+        {"ShowBannerAD", &AdmobScriptNew::ShowBannerAD},
+        {"RequestInterstitial", &AdmobScriptNew::RequestInterstitial},
+        {"ShowInterstitialAd", &AdmobScriptNew::ShowInterstitialAd},
+        {"RequestRewardBasedVideo", &AdmobScriptNew::RequestRewardBasedVideo},
+        {"ShowVideoRewardAd", &AdmobScriptNew::ShowVideoRewardAd},
+    });
 }

@@ -6,16 +6,7 @@
 #include "platform/World.h"
 #include "selection/CharSpaceScript.h"
 
-static const fc::OperationTable<TheAdsScript> kOperations{
-    {"ShowBannerAD", &TheAdsScript::ShowBannerAD},
-    {"RequestInterstitial", &TheAdsScript::RequestInterstitial},
-    {"ShowInterstitialAd", &TheAdsScript::ShowInterstitialAd},
-    {"RequestRewardBasedVideo", &TheAdsScript::RequestRewardBasedVideo},
-    {"ShowVideoRewardAd", &TheAdsScript::ShowVideoRewardAd},
-};
-
 namespace {
-
 constexpr const char* kTestDevice = "SIMULATOR";
 constexpr float kFirstInterstitialLoad = 0.3f;   // seconds after start-up
 constexpr float kFirstRewardedLoad = 0.5f;       // seconds after the interstitial's
@@ -197,4 +188,14 @@ fc::Sequence TheAdsScript::reloadRewardedVideo() {
     if (reloadRetry <= 0) co_return;
     co_await fc::waitSeconds(kRewardedReloadWait);
     loadRewardAdNow = true;
+}
+
+void TheAdsScript::addOperations() {
+    fc::addOperations<TheAdsScript>({
+        {"ShowBannerAD", &TheAdsScript::ShowBannerAD},
+        {"RequestInterstitial", &TheAdsScript::RequestInterstitial},
+        {"ShowInterstitialAd", &TheAdsScript::ShowInterstitialAd},
+        {"RequestRewardBasedVideo", &TheAdsScript::RequestRewardBasedVideo},
+        {"ShowVideoRewardAd", &TheAdsScript::ShowVideoRewardAd},
+    });
 }

@@ -92,6 +92,9 @@ public:
     void HandleRewardBasedVideoClosed();
     void HandleRewardBasedVideoLeftApplication();
 
+    // Registers the operations keyed moments call by name (content::registerOperations() calls it).
+    static void addOperations();
+
 private:
     friend struct AdManagerSteps<TheAdsScript>;   // what both ad managers do alike
     void RequestBanner();

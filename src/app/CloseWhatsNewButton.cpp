@@ -2,8 +2,10 @@
 
 #include "platform/Operations.h"
 
-static const fc::OperationTable<CloseWhatsNewButton> kOperations{
-    {"closeThisMap", &CloseWhatsNewButton::closeThisMap},
-};
-
 void CloseWhatsNewButton::closeThisMap() { NewNotif->setActive(false); }
+
+void CloseWhatsNewButton::addOperations() {
+    fc::addOperations<CloseWhatsNewButton>({
+        {"closeThisMap", &CloseWhatsNewButton::closeThisMap},
+    });
+}

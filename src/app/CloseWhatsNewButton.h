@@ -8,6 +8,9 @@ class CloseWhatsNewButton : public fc::Component {
 public:
     fc::Ref<fc::GameObject> NewNotif;   // the what's-new panel
 
+    // Registers the operations keyed moments call by name (content::registerOperations() calls it).
+    static void addOperations();
+
     // buttons
     void closeThisMap();
 };

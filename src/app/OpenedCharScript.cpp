@@ -7,10 +7,6 @@
 
 namespace {
 
-const fc::OperationTable<OpenedCharScript> kOperations{
-    {"checkOpenedOnLoad", &OpenedCharScript::checkOpenedOnLoad},
-};
-
 using Flag = fc::ClassWide<bool>;
 
 const std::array<Flag*, OpenedCharScript::kGalleryCount>& flags() {
@@ -63,4 +59,10 @@ void OpenedCharScript::becameActive() { checkOpenedOnLoad(); }
 void OpenedCharScript::checkOpenedOnLoad() {
     for (int i = 1; i <= kGalleryCount; ++i)
         if (openChar(i, world().log())) galeryButton(i)->interactable = true;
+}
+
+void OpenedCharScript::addOperations() {
+    fc::addOperations<OpenedCharScript>({
+        {"checkOpenedOnLoad", &OpenedCharScript::checkOpenedOnLoad},
+    });
 }

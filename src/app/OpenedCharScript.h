@@ -52,4 +52,7 @@ public:
     void becameActive() override;
     // Makes the button of every open character interactable; never makes one non-interactable.
     void checkOpenedOnLoad();
+
+    // Registers the operations keyed moments call by name (content::registerOperations() calls it).
+    static void addOperations();
 };

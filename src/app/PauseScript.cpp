@@ -13,13 +13,6 @@
 #include "selection/StatBox.h"
 #include "staging/CameraControl.h"
 
-static const fc::OperationTable<PauseScript> kOperations{
-    {"pauseGame", &PauseScript::pauseGame},
-    {"exitToMenu", &PauseScript::exitToMenu},
-    {"exitApplication", &PauseScript::exitApplication},
-    {"saveReplay", &PauseScript::saveReplay},
-};
-
 bool PauseScript::isViewerOpen() const { return ViewerCam->activeInHierarchy(); }
 
 void PauseScript::frameUpdate() {
@@ -89,3 +82,12 @@ void PauseScript::exitApplication() { world().app().quit(); }
 
 // A player's bug report: the run so far, as an input log the headless runner replays.
 void PauseScript::saveReplay() { replayAsked = true; }
+
+void PauseScript::addOperations() {
+    fc::addOperations<PauseScript>({
+        {"pauseGame", &PauseScript::pauseGame},
+        {"exitToMenu", &PauseScript::exitToMenu},
+        {"exitApplication", &PauseScript::exitApplication},
+        {"saveReplay", &PauseScript::saveReplay},
+    });
+}

@@ -20,6 +20,9 @@ public:
 
     void frameUpdate() override;
 
+    // Registers the operations keyed moments call by name (content::registerOperations() calls it).
+    static void addOperations();
+
     // buttons
     void pauseGame();
     void exitToMenu();

@@ -8,12 +8,6 @@
 
 namespace {
 
-const fc::OperationTable<SaveManager> kOperations{
-    {"Load", &SaveManager::Load},
-    {"Save", &SaveManager::Save},
-    {"ResetSave", &SaveManager::ResetSave},
-};
-
 constexpr int kMostKeptAside = 1000;   // "save.unreadable" to "save.unreadable.1000"
 
 std::string quotedKey(std::string_view key) { return "\"" + std::string(key) + "\""; }
@@ -128,4 +122,12 @@ void SaveManager::UnlockChar(int index) { state.charOpen |= bitMask(index); }
 void SaveManager::ResetSave() {
     if (!world().store().deleteKey(kSaveKey))
         world().log().write("Save record could not be deleted; the store still holds it");
+}
+
+void SaveManager::addOperations() {
+    fc::addOperations<SaveManager>({
+        {"Load", &SaveManager::Load},
+        {"Save", &SaveManager::Save},
+        {"ResetSave", &SaveManager::ResetSave},
+    });
 }

@@ -46,6 +46,9 @@ public:
     // The mask of the bit an index stands for: its low five bits, so 32 is bit 0 and 31 the sign.
     [[nodiscard]] static int bitMask(int index);
 
+    // Registers the operations keyed moments call by name (content::registerOperations() calls it).
+    static void addOperations();
+
 private:
     fc::Sequence openUnlockedChars();
     void startFresh();

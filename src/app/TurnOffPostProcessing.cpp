@@ -2,11 +2,6 @@
 
 #include "platform/Operations.h"
 
-static const fc::OperationTable<TurnOffPostProcessing> kOperations{
-    {"TurnOffPostProcessingLayer", &TurnOffPostProcessing::TurnOffPostProcessingLayer},
-    {"TurnOnPostProcessingLayer", &TurnOffPostProcessing::TurnOnPostProcessingLayer},
-};
-
 void TurnOffPostProcessing::becameActive() {
     turnOffButton->setActive(true);
     turnOnButton->setActive(false);
@@ -35,4 +30,11 @@ void TurnOffPostProcessing::switchCameras(bool postProcessing) {
         TestChange = settings;
         settings->postProcessing = postProcessing;
     }
+}
+
+void TurnOffPostProcessing::addOperations() {
+    fc::addOperations<TurnOffPostProcessing>({
+        {"TurnOffPostProcessingLayer", &TurnOffPostProcessing::TurnOffPostProcessingLayer},
+        {"TurnOnPostProcessingLayer", &TurnOffPostProcessing::TurnOnPostProcessingLayer},
+    });
 }

@@ -16,6 +16,9 @@ public:
 
     void becameActive() override;
 
+    // Registers the operations keyed moments call by name (content::registerOperations() calls it).
+    static void addOperations();
+
     // buttons
     void TurnOffPostProcessingLayer();
     void TurnOnPostProcessingLayer();

@@ -7,12 +7,6 @@
 #include "platform/Operations.h"
 #include "selection/CharSpaceScript.h"
 
-namespace {
-const fc::OperationTable<TutorialAndDestroy> kOperations{
-    {"EndTutorButton", &TutorialAndDestroy::EndTutorButton},
-};
-}   // namespace
-
 void TutorialAndDestroy::becameActive() {
     // Only the very first launch teaches the game; later ones never show it.
     if (SaveManager::notFirstGame) {
@@ -60,4 +54,10 @@ void TutorialAndDestroy::becameInactive() {
     tutorEnd = true;
     CharSpaceScript::playFirst = false;
     gameObject().destroy();
+}
+
+void TutorialAndDestroy::addOperations() {
+    fc::addOperations<TutorialAndDestroy>({
+        {"EndTutorButton", &TutorialAndDestroy::EndTutorButton},
+    });
 }

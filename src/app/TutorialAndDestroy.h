@@ -32,6 +32,9 @@ public:
     static constexpr float kText3Seconds = 4.0f;
     static constexpr float kGapSeconds = 0.5f;
 
+    // Registers the operations keyed moments call by name (content::registerOperations() calls it).
+    static void addOperations();
+
 private:
     fc::Sequence TutorialSequence();
 };

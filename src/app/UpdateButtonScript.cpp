@@ -2,8 +2,10 @@
 
 #include "platform/Operations.h"
 
-static const fc::OperationTable<UpdateButtonScript> kOperations{
-    {"closeButton", &UpdateButtonScript::closeButton},
-};
-
 void UpdateButtonScript::closeButton() { notification1->setActive(true); }
+
+void UpdateButtonScript::addOperations() {
+    fc::addOperations<UpdateButtonScript>({
+        {"closeButton", &UpdateButtonScript::closeButton},
+    });
+}

@@ -8,6 +8,9 @@ class UpdateButtonScript : public fc::Component {
 public:
     fc::Ref<fc::GameObject> notification1;   // the notice panel
 
+    // Registers the operations keyed moments call by name (content::registerOperations() calls it).
+    static void addOperations();
+
     // buttons
     void closeButton();
 };

@@ -16,16 +16,6 @@
 
 namespace {
 
-const fc::OperationTable<CombinationAttack> kOperations{
-    {"CombinationAttackButton", &CombinationAttack::CombinationAttackButton},
-    {"NextScreenChecker", &CombinationAttack::NextScreenChecker},
-    {"CombinationSpecialButton", &CombinationAttack::CombinationSpecialButton},
-    {"SpecialOnItsOwn", &CombinationAttack::SpecialOnItsOwn},
-    {"CombinationDefendButton", &CombinationAttack::CombinationDefendButton},
-    {"DefendAlone", &CombinationAttack::DefendAlone},
-    {"MashingButtonSpecial", &CombinationAttack::MashingButtonSpecial},
-};
-
 using PT = PlayerTurnScript;
 using HB = HealthBarScript;
 
@@ -356,4 +346,16 @@ fc::MeshRenderer* CombinationAttack::rendererUnder(Obj& container) {
 void CombinationAttack::setEnemyRotationY(float y) {
     // only the y component is replaced; x, z and w are kept as they were
     enemy->transform().localRotation = fc::Quat(enemyRot.w, enemyRot.x, y, enemyRot.z);
+}
+
+void CombinationAttack::addOperations() {
+    fc::addOperations<CombinationAttack>({
+        {"CombinationAttackButton", &CombinationAttack::CombinationAttackButton},
+        {"NextScreenChecker", &CombinationAttack::NextScreenChecker},
+        {"CombinationSpecialButton", &CombinationAttack::CombinationSpecialButton},
+        {"SpecialOnItsOwn", &CombinationAttack::SpecialOnItsOwn},
+        {"CombinationDefendButton", &CombinationAttack::CombinationDefendButton},
+        {"DefendAlone", &CombinationAttack::DefendAlone},
+        {"MashingButtonSpecial", &CombinationAttack::MashingButtonSpecial},
+    });
 }

@@ -59,6 +59,9 @@ public:
     void created() override;
     void frameUpdate() override;
 
+    // Registers the operations keyed moments call by name (content::registerOperations() calls it).
+    static void addOperations();
+
     // buttons
     void CombinationAttackButton();
     void NextScreenChecker();

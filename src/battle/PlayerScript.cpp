@@ -21,26 +21,7 @@
 #include "staging/CameraSpecialScript.h"
 #include "staging/CameraStill.h"
 
-static const fc::OperationTable<PlayerScript> kOperations{
-    {"StartTaunt", &PlayerScript::StartTaunt},
-    {"endTaunt", &PlayerScript::endTaunt},
-    {"EnemyAttack1", &PlayerScript::EnemyAttack1},
-    {"EnemyAttack2", &PlayerScript::EnemyAttack2},
-    {"EnemyAttack3", &PlayerScript::EnemyAttack3},
-    {"endReaction", &PlayerScript::endReaction},
-    {"checkPartner", &PlayerScript::checkPartner},
-    {"endSpecialTaunt", &PlayerScript::endSpecialTaunt},
-    {"endDie", &PlayerScript::endDie},
-    {"AssistHit", &PlayerScript::AssistHit},
-    {"EndAssist", &PlayerScript::EndAssist},
-    {"LeftPro", &PlayerScript::LeftPro},
-    {"RightPro", &PlayerScript::RightPro},
-    {"RandomAh", &PlayerScript::RandomAh},
-    {"RandomHowl", &PlayerScript::RandomHowl},
-};
-
 namespace {
-
 float truncated(float v) { return std::trunc(v); }
 
 // The enemy's and the main hero's clips run at one speed through the enemy's attack.
@@ -358,4 +339,24 @@ void PlayerScript::RandomAh() {
 void PlayerScript::RandomHowl() {
     SoundManager::HowlOn = true;
     SoundManager::SoundPlay = true;
+}
+
+void PlayerScript::addOperations() {
+    fc::addOperations<PlayerScript>({
+        {"StartTaunt", &PlayerScript::StartTaunt},
+        {"endTaunt", &PlayerScript::endTaunt},
+        {"EnemyAttack1", &PlayerScript::EnemyAttack1},
+        {"EnemyAttack2", &PlayerScript::EnemyAttack2},
+        {"EnemyAttack3", &PlayerScript::EnemyAttack3},
+        {"endReaction", &PlayerScript::endReaction},
+        {"checkPartner", &PlayerScript::checkPartner},
+        {"endSpecialTaunt", &PlayerScript::endSpecialTaunt},
+        {"endDie", &PlayerScript::endDie},
+        {"AssistHit", &PlayerScript::AssistHit},
+        {"EndAssist", &PlayerScript::EndAssist},
+        {"LeftPro", &PlayerScript::LeftPro},
+        {"RightPro", &PlayerScript::RightPro},
+        {"RandomAh", &PlayerScript::RandomAh},
+        {"RandomHowl", &PlayerScript::RandomHowl},
+    });
 }

@@ -46,6 +46,9 @@ public:
     void becameActive() override;
     void frameUpdate() override;
 
+    // Registers the operations keyed moments call by name (content::registerOperations() calls it).
+    static void addOperations();
+
     // keyed moments
     void StartTaunt();
     void endTaunt();

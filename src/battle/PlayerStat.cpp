@@ -17,12 +17,7 @@
 #include "staging/CamShaker.h"
 #include "staging/PartnerShakeCam.h"
 
-static const fc::OperationTable<PlayerStat> kOperations{
-    {"getReaction", &PlayerStat::getReaction},
-};
-
 namespace {
-
 // Every damage figure is cut toward zero to a whole number before it is stored.
 float truncated(float v) { return std::trunc(v); }
 
@@ -229,4 +224,10 @@ fc::Sequence PlayerStat::actualReaction() {
         }
     }
     HealthBarScript::DamageDoneE = true;
+}
+
+void PlayerStat::addOperations() {
+    fc::addOperations<PlayerStat>({
+        {"getReaction", &PlayerStat::getReaction},
+    });
 }

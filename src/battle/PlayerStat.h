@@ -69,6 +69,9 @@ public:
     void becameActive() override;
     void frameUpdate() override;
 
+    // Registers the operations keyed moments call by name (content::registerOperations() calls it).
+    static void addOperations();
+
     // keyed moments
     void getReaction();   // the hit of an attack clip of the main hero, or of the partner's assist
 

@@ -14,22 +14,7 @@
 #include "staging/CamChooser.h"
 #include "staging/CameraControl.h"
 
-static const fc::OperationTable<PlayerTurnScript> kOperations{
-    {"PuchingButton", &PlayerTurnScript::PuchingButton},
-    {"KickingButton", &PlayerTurnScript::KickingButton},
-    {"EnergyButton", &PlayerTurnScript::EnergyButton},
-    {"RemoveAllActiveCue", &PlayerTurnScript::RemoveAllActiveCue},
-    {"BadAttack", &PlayerTurnScript::BadAttack},
-    {"GameJustStart", &PlayerTurnScript::GameJustStart},
-    {"CombinationAttackScreen", &PlayerTurnScript::CombinationAttackScreen},
-    {"CombinationDefenseScreen", &PlayerTurnScript::CombinationDefenseScreen},
-    {"CombinationSpecialScreen", &PlayerTurnScript::CombinationSpecialScreen},
-    {"GoToPlayerSpecial", &PlayerTurnScript::GoToPlayerSpecial},
-    {"Restart3ButtonPlay", &PlayerTurnScript::Restart3ButtonPlay},
-};
-
 namespace {
-
 // The first component of a kind under a fighter container. The character inside comes and goes,
 // so an empty container is an ordinary moment of the battle, not a fault.
 template <typename T>
@@ -379,4 +364,20 @@ void PlayerTurnScript::Restart3ButtonPlay() {
     show(timerTextCase, true);
     mainAnim->play("idle");
     HealthBarScript::isLethalForPlayer = false;
+}
+
+void PlayerTurnScript::addOperations() {
+    fc::addOperations<PlayerTurnScript>({
+        {"PuchingButton", &PlayerTurnScript::PuchingButton},
+        {"KickingButton", &PlayerTurnScript::KickingButton},
+        {"EnergyButton", &PlayerTurnScript::EnergyButton},
+        {"RemoveAllActiveCue", &PlayerTurnScript::RemoveAllActiveCue},
+        {"BadAttack", &PlayerTurnScript::BadAttack},
+        {"GameJustStart", &PlayerTurnScript::GameJustStart},
+        {"CombinationAttackScreen", &PlayerTurnScript::CombinationAttackScreen},
+        {"CombinationDefenseScreen", &PlayerTurnScript::CombinationDefenseScreen},
+        {"CombinationSpecialScreen", &PlayerTurnScript::CombinationSpecialScreen},
+        {"GoToPlayerSpecial", &PlayerTurnScript::GoToPlayerSpecial},
+        {"Restart3ButtonPlay", &PlayerTurnScript::Restart3ButtonPlay},
+    });
 }

@@ -103,6 +103,9 @@ public:
     void beforeFirstFrame() override;
     void frameUpdate() override;
 
+    // Registers the operations keyed moments call by name (content::registerOperations() calls it).
+    static void addOperations();
+
     // buttons
     void PuchingButton();
     void KickingButton();

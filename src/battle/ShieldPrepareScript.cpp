@@ -7,10 +7,6 @@
 #include "platform/World.h"
 #include "staging/CameraControl.h"
 
-static const fc::OperationTable<ShieldPrepareScript> kOperations{
-    {"DefendScreenActiv", &ShieldPrepareScript::DefendScreenActiv},
-};
-
 namespace {
 // The shields get tighter with the enemy's level: a shorter tap window and faster halves.
 struct ShieldLevel {
@@ -154,4 +150,10 @@ void ShieldPrepareScript::KillShield() {
 void ShieldPrepareScript::showText(fc::GameObject& text) {
     if (text.activeSelf()) ImageScalingIn::restartScalingIn = true;
     else text.setActive(true);
+}
+
+void ShieldPrepareScript::addOperations() {
+    fc::addOperations<ShieldPrepareScript>({
+        {"DefendScreenActiv", &ShieldPrepareScript::DefendScreenActiv},
+    });
 }

@@ -30,6 +30,9 @@ public:
 
     void frameUpdate() override;
 
+    // Registers the operations keyed moments call by name (content::registerOperations() calls it).
+    static void addOperations();
+
     // buttons
     void DefendScreenActiv();   // the tap on screenTouchPanel
 

@@ -15,10 +15,6 @@
 #include "specials/SpecialScript.h"
 #include "staging/CameraControl.h"
 
-static const fc::OperationTable<ShieldSpecial> kOperations{
-    {"SpecialEnemyButton", &ShieldSpecial::SpecialEnemyButton},
-};
-
 namespace {
 constexpr float kInstructionSeconds = 4;   // the instruction stays this long before the first cycle
 
@@ -149,4 +145,10 @@ void ShieldSpecial::KillSpecialShield() {
 void ShieldSpecial::showText(fc::GameObject& text) {
     if (text.activeSelf()) ImageScalingIn::restartScalingIn = true;
     else text.setActive(true);
+}
+
+void ShieldSpecial::addOperations() {
+    fc::addOperations<ShieldSpecial>({
+        {"SpecialEnemyButton", &ShieldSpecial::SpecialEnemyButton},
+    });
 }

@@ -31,6 +31,9 @@ public:
     // Strikes met so far in this special, by tap or by timeout (0..3).
     [[nodiscard]] int strikesMet() const { return numberOfTouches; }
 
+    // Registers the operations keyed moments call by name (content::registerOperations() calls it).
+    static void addOperations();
+
     // buttons
     void SpecialEnemyButton();   // the tap on screenTouchPanel
 

@@ -1,5 +1,6 @@
 #include "content/Scene.h"
 
+#include "content/Operations.h"
 #include "content/SceneParts.h"
 #include "platform/World.h"
 
@@ -17,6 +18,7 @@ void registerTemplates() {
 
 void buildScene(fc::World& world) {
     registerTemplates();
+    registerOperations();
     // The scene's parts in the order they are built, which is also the order their objects (and
     // so their components) are made in.
     ScenePart* const parts[] = {

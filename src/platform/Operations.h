@@ -1,12 +1,16 @@
 // The registry of public operations by name, per component class. Keyed moments of animation
-// clips (and scene bindings that name an operation) call operations through it:
+// clips (and scene bindings that name an operation) call operations through it. Each component
+// class with such operations lists them in its own addOperations(), and one place calls every
+// list (content::registerOperations(), before the first world is built):
 //
-//   static const fc::OperationTable<PlayerScript> kOperations{
-//       {"getReaction", &PlayerScript::getReaction},
-//       {"endReaction", &PlayerScript::endReaction},
-//   };
+//   void PlayerScript::addOperations() {
+//       fc::addOperations<PlayerScript>({
+//           {"getReaction", &PlayerScript::getReaction},
+//           {"endReaction", &PlayerScript::endReaction},
+//       });
+//   }
 //
-// A table like that, at namespace scope in the component's .cpp, registers the class.
+// A moment that names an operation no component of its object has is a content fault.
 #pragma once
 #include <functional>
 #include <initializer_list>
@@ -32,16 +36,14 @@ public:
     [[nodiscard]] static bool has(std::type_index type, std::string_view name);
 };
 
+// Registers the named operations of class T.
 template <typename T>
-class OperationTable {
-public:
-    OperationTable(std::initializer_list<std::pair<const char*, void (T::*)()>> ops) {
-        for (auto& [name, fn] : ops) {
-            auto f = fn;
-            Operations::add(std::type_index(typeid(T)), name, [f](Component& c) { (static_cast<T&>(c).*f)(); });
-        }
+void addOperations(std::initializer_list<std::pair<const char*, void (T::*)()>> ops) {
+    for (auto& [name, fn] : ops) {
+        auto f = fn;
+        Operations::add(std::type_index(typeid(T)), name, [f](Component& c) { (static_cast<T&>(c).*f)(); });
     }
-};
+}
 
 // A click binding that calls an operation of a component for as long as the component exists.
 template <typename T>

@@ -14,14 +14,6 @@
 #include "staging/StageSpawn.h"
 
 namespace {
-const fc::OperationTable<EnemySelectionScript> kOperations{
-    {"EnemySet1", &EnemySelectionScript::EnemySet1},
-    {"EnemySet2", &EnemySelectionScript::EnemySet2},
-    {"EnemySet3", &EnemySelectionScript::EnemySet3},
-    {"GoToNextScreen", &EnemySelectionScript::GoToNextScreen},
-    {"GoToPrevScreen", &EnemySelectionScript::GoToPrevScreen},
-};
-
 void sound(fc::ClassWide<bool>& which) {
     which = true;
     SoundManager::SoundPlay = true;
@@ -83,4 +75,14 @@ void EnemySelectionScript::GoToPrevScreen() {
     sound(SoundManager::ButtonClick1On);
     prevScreen->setActive(true);
     gameObject().setActive(false);
+}
+
+void EnemySelectionScript::addOperations() {
+    fc::addOperations<EnemySelectionScript>({
+        {"EnemySet1", &EnemySelectionScript::EnemySet1},
+        {"EnemySet2", &EnemySelectionScript::EnemySet2},
+        {"EnemySet3", &EnemySelectionScript::EnemySet3},
+        {"GoToNextScreen", &EnemySelectionScript::GoToNextScreen},
+        {"GoToPrevScreen", &EnemySelectionScript::GoToPrevScreen},
+    });
 }

@@ -32,6 +32,9 @@ public:
     // lifecycle
     void becameActive() override;
 
+    // Registers the operations keyed moments call by name (content::registerOperations() calls it).
+    static void addOperations();
+
     // buttons
     void EnemySet1() { choose(mission(1)); }
     void EnemySet2() { choose(mission(2)); }

@@ -11,18 +11,6 @@
 #include "viewer/ViewerStageSpawner.h"
 
 namespace {
-const fc::OperationTable<MainSelectionScript> kOperations{
-    {"StopingButton", &MainSelectionScript::StopingButton},
-    {"ChooseChar1", &MainSelectionScript::ChooseChar1},
-    {"ChooseChar2", &MainSelectionScript::ChooseChar2},
-    {"ChooseChar3", &MainSelectionScript::ChooseChar3},
-    {"ChooseChar4", &MainSelectionScript::ChooseChar4},
-    {"ChooseChar5", &MainSelectionScript::ChooseChar5},
-    {"OpenSelectionPanel", &MainSelectionScript::OpenSelectionPanel},
-    {"CloseSelectionPanel", &MainSelectionScript::CloseSelectionPanel},
-    {"GoToPartnerSelect", &MainSelectionScript::GoToPartnerSelect},
-};
-
 // The slowing flips draw from 18 values: heroes 1 to 5 three times each, 6 twice, 7 once.
 constexpr int kSlowDrawValues = 18;
 constexpr int kFastDrawValues = 7;
@@ -204,4 +192,18 @@ void MainSelectionScript::GoToPartnerSelect() {
     sound(SoundManager::ButtonClick1On);
     partnerSelectScreen->setActive(true);
     gameObject().setActive(false);
+}
+
+void MainSelectionScript::addOperations() {
+    fc::addOperations<MainSelectionScript>({
+        {"StopingButton", &MainSelectionScript::StopingButton},
+        {"ChooseChar1", &MainSelectionScript::ChooseChar1},
+        {"ChooseChar2", &MainSelectionScript::ChooseChar2},
+        {"ChooseChar3", &MainSelectionScript::ChooseChar3},
+        {"ChooseChar4", &MainSelectionScript::ChooseChar4},
+        {"ChooseChar5", &MainSelectionScript::ChooseChar5},
+        {"OpenSelectionPanel", &MainSelectionScript::OpenSelectionPanel},
+        {"CloseSelectionPanel", &MainSelectionScript::CloseSelectionPanel},
+        {"GoToPartnerSelect", &MainSelectionScript::GoToPartnerSelect},
+    });
 }

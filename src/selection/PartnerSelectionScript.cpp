@@ -15,15 +15,6 @@
 #include "viewer/ViewerStageScript.h"
 
 namespace {
-const fc::OperationTable<PartnerSelectionScript> kOperations{
-    {"StopingButton", &PartnerSelectionScript::StopingButton},
-    {"ChooseA", &PartnerSelectionScript::ChooseA},
-    {"ChooseB", &PartnerSelectionScript::ChooseB},
-    {"ReSpinButton", &PartnerSelectionScript::ReSpinButton},
-    {"watchingAds", &PartnerSelectionScript::watchingAds},
-    {"GoToEnemySelect", &PartnerSelectionScript::GoToEnemySelect},
-};
-
 // The fast flips show partners 1 to 8; a settling flip draws from 22 values while the hero may
 // still be upgraded (the upgrade partner has two of them) and from 20 otherwise.
 constexpr int kFastDrawValues = 9;
@@ -262,4 +253,15 @@ fc::Sequence PartnerSelectionScript::handOver() {
     co_await fc::endOfFrame();
     SpawnerB::spawningPartner = true;
     gameObject().setActive(false);
+}
+
+void PartnerSelectionScript::addOperations() {
+    fc::addOperations<PartnerSelectionScript>({
+        {"StopingButton", &PartnerSelectionScript::StopingButton},
+        {"ChooseA", &PartnerSelectionScript::ChooseA},
+        {"ChooseB", &PartnerSelectionScript::ChooseB},
+        {"ReSpinButton", &PartnerSelectionScript::ReSpinButton},
+        {"watchingAds", &PartnerSelectionScript::watchingAds},
+        {"GoToEnemySelect", &PartnerSelectionScript::GoToEnemySelect},
+    });
 }

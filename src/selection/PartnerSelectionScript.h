@@ -37,6 +37,9 @@ public:
     void becameActive() override;
     void fixedStep() override;
 
+    // Registers the operations keyed moments call by name (content::registerOperations() calls it).
+    static void addOperations();
+
     // buttons
     void StopingButton();
     void ChooseA();

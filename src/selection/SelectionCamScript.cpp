@@ -27,16 +27,6 @@
 
 namespace {
 
-const fc::OperationTable<SelectionCamScript> kOperations{
-    {"ActivateFusion", &SelectionCamScript::ActivateFusion},
-    {"SkipFusion", &SelectionCamScript::SkipFusion},
-    {"ViewMapButton", &SelectionCamScript::ViewMapButton},
-    {"closeMapButton", &SelectionCamScript::closeMapButton},
-    {"updateButton", &SelectionCamScript::updateButton},
-    {"WhatNewUpdateButton", &SelectionCamScript::WhatNewUpdateButton},
-    {"GalleryButton", &SelectionCamScript::GalleryButton},
-};
-
 // A container has arrived once its x is within these of its destination's (the stage lays the
 // middle, the main hero's place and the partner's place out along +x in that order).
 constexpr float kArrivalMargin = 0.1f;
@@ -475,4 +465,16 @@ void MapFusionImage::created() { thisImage = getComponent<fc::Image>(); }
 void MapFusionImage::frameUpdate() {
     const std::string& card = CharSpaceScript::char1Card;
     if (thisImage->picture != card) thisImage->picture = card;
+}
+
+void SelectionCamScript::addOperations() {
+    fc::addOperations<SelectionCamScript>({
+        {"ActivateFusion", &SelectionCamScript::ActivateFusion},
+        {"SkipFusion", &SelectionCamScript::SkipFusion},
+        {"ViewMapButton", &SelectionCamScript::ViewMapButton},
+        {"closeMapButton", &SelectionCamScript::closeMapButton},
+        {"updateButton", &SelectionCamScript::updateButton},
+        {"WhatNewUpdateButton", &SelectionCamScript::WhatNewUpdateButton},
+        {"GalleryButton", &SelectionCamScript::GalleryButton},
+    });
 }

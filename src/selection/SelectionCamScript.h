@@ -93,6 +93,9 @@ public:
     void afterFrameUpdate() override;
     void becameInactive() override;
 
+    // Registers the operations keyed moments call by name (content::registerOperations() calls it).
+    static void addOperations();
+
     // buttons
     void ActivateFusion();
     void SkipFusion();

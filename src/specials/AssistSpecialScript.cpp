@@ -9,12 +9,6 @@
 #include "specials/SpecialMove.h"
 #include "specials/SuitSpecial.h"
 
-static const fc::OperationTable<AssistSpecialScript> kOperations{
-    {"AuraOn", &AssistSpecialScript::AuraOn},         {"AuraOff", &AssistSpecialScript::AuraOff},
-    {"SpecialHit", &AssistSpecialScript::SpecialHit}, {"SpecialEnd", &AssistSpecialScript::SpecialEnd},
-    {"Revive", &AssistSpecialScript::Revive},
-};
-
 void AssistSpecialScript::frameUpdate() {
     // keeps looking until the container is there
     if (statusNumber != 0) return;
@@ -51,4 +45,14 @@ void AssistSpecialScript::SpecialEnd() {
 void AssistSpecialScript::Revive() {
     SuitSpecial::reviveMainHero();
     PlayerScript::destroyPartner = true;
+}
+
+void AssistSpecialScript::addOperations() {
+    fc::addOperations<AssistSpecialScript>({
+        {"AuraOn", &AssistSpecialScript::AuraOn},
+        {"AuraOff", &AssistSpecialScript::AuraOff},
+        {"SpecialHit", &AssistSpecialScript::SpecialHit},
+        {"SpecialEnd", &AssistSpecialScript::SpecialEnd},
+        {"Revive", &AssistSpecialScript::Revive},
+    });
 }

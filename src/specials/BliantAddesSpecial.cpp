@@ -4,13 +4,6 @@
 #include "platform/Operations.h"
 #include "platform/World.h"
 
-static const fc::OperationTable<BliantAddesSpecial> kOperations{
-    {"SpawnAura", &BliantAddesSpecial::SpawnAura},
-    {"SpawnAura2", &BliantAddesSpecial::SpawnAura2},
-    {"DestroyAura", &BliantAddesSpecial::DestroyAura},
-    {"DestroyAura2", &BliantAddesSpecial::DestroyAura2},
-};
-
 fc::GameObject* BliantAddesSpecial::spawn(fc::TemplateRef aura) {
     if (!aura || !secondAuraContainer) {
         world().log().contentFault("BliantAddesSpecial on \"" + gameObject().name + "\" has no aura or aura container");
@@ -28,4 +21,13 @@ void BliantAddesSpecial::DestroyAura() {
 
 void BliantAddesSpecial::DestroyAura2() {
     if (fc::GameObject* aura = NewAura2.get()) aura->destroy();
+}
+
+void BliantAddesSpecial::addOperations() {
+    fc::addOperations<BliantAddesSpecial>({
+        {"SpawnAura", &BliantAddesSpecial::SpawnAura},
+        {"SpawnAura2", &BliantAddesSpecial::SpawnAura2},
+        {"DestroyAura", &BliantAddesSpecial::DestroyAura},
+        {"DestroyAura2", &BliantAddesSpecial::DestroyAura2},
+    });
 }

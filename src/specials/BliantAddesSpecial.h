@@ -14,6 +14,9 @@ public:
     fc::Ref<fc::GameObject> NewAura1;              // the auras currently spawned, or none
     fc::Ref<fc::GameObject> NewAura2;
 
+    // Registers the operations keyed moments call by name (content::registerOperations() calls it).
+    static void addOperations();
+
     // keyed moments
     void SpawnAura();
     void SpawnAura2();

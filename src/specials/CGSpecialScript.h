@@ -11,6 +11,9 @@ public:
     static inline fc::ClassWide<bool> rayOn{false};
     static inline fc::ClassWide<bool> beamOn{false};
 
+    // Registers the operations keyed moments call by name (content::registerOperations() calls it).
+    static void addOperations();
+
     // keyed moments
     void SwordOn();
     void RayOn();

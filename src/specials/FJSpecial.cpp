@@ -7,18 +7,6 @@
 #include "platform/World.h"
 #include "staging/TestShake.h"
 
-static const fc::OperationTable<FJSpecial> kOperations{
-    {"AuraOn", &FJSpecial::AuraOn},         {"AuraOff", &FJSpecial::AuraOff},
-    {"BeamOn", &FJSpecial::BeamOn},         {"BeamOn2", &FJSpecial::BeamOn2},
-    {"BeamGo", &FJSpecial::BeamGo},         {"FireGo", &FJSpecial::FireGo},
-    {"LeftFireOn", &FJSpecial::LeftFireOn}, {"RightFireOn", &FJSpecial::RightFireOn},
-    {"FireOff", &FJSpecial::FireOff},       {"FireOff2", &FJSpecial::FireOff2},
-    {"ShakeCam", &FJSpecial::ShakeCam},     {"FlySound", &FJSpecial::FlySound},
-    {"HitSound", &FJSpecial::HitSound},     {"Swissh", &FJSpecial::Swissh},
-    {"BoomSound", &FJSpecial::BoomSound},   {"SpecialHit", &FJSpecial::SpecialHit},
-    {"SpecialEnd", &FJSpecial::SpecialEnd},
-};
-
 // placed at the feet with the character's own turn, under the point between the feet
 void FJSpecial::AuraOn() {
     if (!Aura || !midFeet) {
@@ -49,3 +37,25 @@ fc::Sequence FJSpecial::fireDestroyer2() {
 
 void FJSpecial::ShakeCam() { TestShake::boomShakeOn = true; }
 void FJSpecial::FlySound() { requestSound(SoundManager::planeFlyByOn); }
+
+void FJSpecial::addOperations() {
+    fc::addOperations<FJSpecial>({
+        {"AuraOn", &FJSpecial::AuraOn},
+        {"AuraOff", &FJSpecial::AuraOff},
+        {"BeamOn", &FJSpecial::BeamOn},
+        {"BeamOn2", &FJSpecial::BeamOn2},
+        {"BeamGo", &FJSpecial::BeamGo},
+        {"FireGo", &FJSpecial::FireGo},
+        {"LeftFireOn", &FJSpecial::LeftFireOn},
+        {"RightFireOn", &FJSpecial::RightFireOn},
+        {"FireOff", &FJSpecial::FireOff},
+        {"FireOff2", &FJSpecial::FireOff2},
+        {"ShakeCam", &FJSpecial::ShakeCam},
+        {"FlySound", &FJSpecial::FlySound},
+        {"HitSound", &FJSpecial::HitSound},
+        {"Swissh", &FJSpecial::Swissh},
+        {"BoomSound", &FJSpecial::BoomSound},
+        {"SpecialHit", &FJSpecial::SpecialHit},
+        {"SpecialEnd", &FJSpecial::SpecialEnd},
+    });
+}

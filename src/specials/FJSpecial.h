@@ -9,6 +9,9 @@ public:
     static inline fc::ClassWide<bool> letGoBeam{false};   // releases the beam
     static inline fc::ClassWide<bool> fireTime{true};     // the burning hands may stay; false removes them
 
+    // Registers the operations keyed moments call by name (content::registerOperations() calls it).
+    static void addOperations();
+
     // keyed moments
     void AuraOn();
     void BeamOn2();

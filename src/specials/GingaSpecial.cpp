@@ -3,27 +3,6 @@
 #include "app/SoundManager.h"
 #include "platform/Operations.h"
 
-static const fc::OperationTable<GingaSpecial> kOperations{
-    {"BeamOn", &GingaSpecial::BeamOn},
-    {"BeamOff", &GingaSpecial::BeamOff},
-    {"AuraOn", &GingaSpecial::AuraOn},
-    {"AuraOff", &GingaSpecial::AuraOff},
-    {"Aura2On", &GingaSpecial::Aura2On},
-    {"Aura2Off", &GingaSpecial::Aura2Off},
-    {"GroundSmash", &GingaSpecial::GroundSmash},
-    {"SpawnFlames", &GingaSpecial::SpawnFlames},
-    {"DestroyFlames", &GingaSpecial::DestroyFlames},
-    {"ShowImpact", &GingaSpecial::ShowImpact},
-    {"N3RayOn", &GingaSpecial::N3RayOn},
-    {"N3RayOff", &GingaSpecial::N3RayOff},
-    {"Explode", &GingaSpecial::Explode},
-    {"HitSound", &GingaSpecial::HitSound},
-    {"Swissh", &GingaSpecial::Swissh},
-    {"FlyBySound", &GingaSpecial::FlyBySound},
-    {"SpecialHit", &GingaSpecial::SpecialHit},
-    {"SpecialEnd", &GingaSpecial::SpecialEnd},
-};
-
 void GingaSpecial::beforeFirstFrame() { findControllerAndRoleHolder(); }
 
 void GingaSpecial::frameUpdate() { pollRole(); }
@@ -73,4 +52,27 @@ void GingaSpecial::SpecialEnd() {
     destroyingFlames = false;
     handBack({});
     Beam->setActive(false);
+}
+
+void GingaSpecial::addOperations() {
+    fc::addOperations<GingaSpecial>({
+        {"BeamOn", &GingaSpecial::BeamOn},
+        {"BeamOff", &GingaSpecial::BeamOff},
+        {"AuraOn", &GingaSpecial::AuraOn},
+        {"AuraOff", &GingaSpecial::AuraOff},
+        {"Aura2On", &GingaSpecial::Aura2On},
+        {"Aura2Off", &GingaSpecial::Aura2Off},
+        {"GroundSmash", &GingaSpecial::GroundSmash},
+        {"SpawnFlames", &GingaSpecial::SpawnFlames},
+        {"DestroyFlames", &GingaSpecial::DestroyFlames},
+        {"ShowImpact", &GingaSpecial::ShowImpact},
+        {"N3RayOn", &GingaSpecial::N3RayOn},
+        {"N3RayOff", &GingaSpecial::N3RayOff},
+        {"Explode", &GingaSpecial::Explode},
+        {"HitSound", &GingaSpecial::HitSound},
+        {"Swissh", &GingaSpecial::Swissh},
+        {"FlyBySound", &GingaSpecial::FlyBySound},
+        {"SpecialHit", &GingaSpecial::SpecialHit},
+        {"SpecialEnd", &GingaSpecial::SpecialEnd},
+    });
 }

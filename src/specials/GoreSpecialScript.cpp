@@ -6,23 +6,6 @@
 #include "platform/Operations.h"
 #include "platform/World.h"
 
-static const fc::OperationTable<GoreSpecialScript> kOperations{
-    {"AuraOn", &GoreSpecialScript::AuraOn},
-    {"AuraOff", &GoreSpecialScript::AuraOff},
-    {"BeamOn", &GoreSpecialScript::BeamOn},
-    {"BeamOff", &GoreSpecialScript::BeamOff},
-    {"SpawnWeapon", &GoreSpecialScript::SpawnWeapon},
-    {"Shoot", &GoreSpecialScript::Shoot},
-    {"DestroyWeapon", &GoreSpecialScript::DestroyWeapon},
-    {"Roar", &GoreSpecialScript::Roar},
-    {"RandomRoar", &GoreSpecialScript::RandomRoar},
-    {"HitSound", &GoreSpecialScript::HitSound},
-    {"Swissh", &GoreSpecialScript::Swissh},
-    {"BoomSound", &GoreSpecialScript::BoomSound},
-    {"SpecialHit", &GoreSpecialScript::SpecialHit},
-    {"SpecialEnd", &GoreSpecialScript::SpecialEnd},
-};
-
 void GoreSpecialScript::beforeFirstFrame() { findControllerAndRoleHolder(); }
 
 void GoreSpecialScript::frameUpdate() { pollRole(); }
@@ -70,4 +53,23 @@ void GoreSpecialScript::SpecialHit() { hit(); }
 void GoreSpecialScript::SpecialEnd() {
     DestroyWeapon();
     handBack({.roleFourAsEnemy = false});
+}
+
+void GoreSpecialScript::addOperations() {
+    fc::addOperations<GoreSpecialScript>({
+        {"AuraOn", &GoreSpecialScript::AuraOn},
+        {"AuraOff", &GoreSpecialScript::AuraOff},
+        {"BeamOn", &GoreSpecialScript::BeamOn},
+        {"BeamOff", &GoreSpecialScript::BeamOff},
+        {"SpawnWeapon", &GoreSpecialScript::SpawnWeapon},
+        {"Shoot", &GoreSpecialScript::Shoot},
+        {"DestroyWeapon", &GoreSpecialScript::DestroyWeapon},
+        {"Roar", &GoreSpecialScript::Roar},
+        {"RandomRoar", &GoreSpecialScript::RandomRoar},
+        {"HitSound", &GoreSpecialScript::HitSound},
+        {"Swissh", &GoreSpecialScript::Swissh},
+        {"BoomSound", &GoreSpecialScript::BoomSound},
+        {"SpecialHit", &GoreSpecialScript::SpecialHit},
+        {"SpecialEnd", &GoreSpecialScript::SpecialEnd},
+    });
 }

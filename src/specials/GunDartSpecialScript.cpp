@@ -4,17 +4,6 @@
 #include "effects/GundalfArms.h"
 #include "platform/Operations.h"
 
-static const fc::OperationTable<GunDartSpecialScript> kOperations{
-    {"AuraOn", &GunDartSpecialScript::AuraOn},         {"AuraOff", &GunDartSpecialScript::AuraOff},
-    {"SwordOn", &GunDartSpecialScript::SwordOn},       {"SwordOff", &GunDartSpecialScript::SwordOff},
-    {"BlasterOn", &GunDartSpecialScript::BlasterOn},   {"BlasterOff", &GunDartSpecialScript::BlasterOff},
-    {"RayOn", &GunDartSpecialScript::RayOn},           {"RayOff", &GunDartSpecialScript::RayOff},
-    {"BeamOn", &GunDartSpecialScript::BeamOn},         {"BeamOff", &GunDartSpecialScript::BeamOff},
-    {"VoiceOn", &GunDartSpecialScript::VoiceOn},       {"HitSound", &GunDartSpecialScript::HitSound},
-    {"Swissh", &GunDartSpecialScript::Swissh},         {"SpecialHit", &GunDartSpecialScript::SpecialHit},
-    {"SpecialEnd", &GunDartSpecialScript::SpecialEnd},
-};
-
 void GunDartSpecialScript::becameActive() {
     GunmanSpecial::becameActive();
     thisAnimator = getComponent<fc::Animator>();
@@ -40,4 +29,24 @@ void GunDartSpecialScript::VoiceOn() { requestSound(SoundManager::weFightSoundOn
 void GunDartSpecialScript::SpecialEnd() {
     handBack({});
     if (statusNumber == 3 || statusNumber == 4) swordDestroy = false;
+}
+
+void GunDartSpecialScript::addOperations() {
+    fc::addOperations<GunDartSpecialScript>({
+        {"AuraOn", &GunDartSpecialScript::AuraOn},
+        {"AuraOff", &GunDartSpecialScript::AuraOff},
+        {"SwordOn", &GunDartSpecialScript::SwordOn},
+        {"SwordOff", &GunDartSpecialScript::SwordOff},
+        {"BlasterOn", &GunDartSpecialScript::BlasterOn},
+        {"BlasterOff", &GunDartSpecialScript::BlasterOff},
+        {"RayOn", &GunDartSpecialScript::RayOn},
+        {"RayOff", &GunDartSpecialScript::RayOff},
+        {"BeamOn", &GunDartSpecialScript::BeamOn},
+        {"BeamOff", &GunDartSpecialScript::BeamOff},
+        {"VoiceOn", &GunDartSpecialScript::VoiceOn},
+        {"HitSound", &GunDartSpecialScript::HitSound},
+        {"Swissh", &GunDartSpecialScript::Swissh},
+        {"SpecialHit", &GunDartSpecialScript::SpecialHit},
+        {"SpecialEnd", &GunDartSpecialScript::SpecialEnd},
+    });
 }

@@ -15,6 +15,9 @@ public:
     // lifecycle
     void becameActive() override;
 
+    // Registers the operations keyed moments call by name (content::registerOperations() calls it).
+    static void addOperations();
+
     // keyed moments
     void SwordOn();
     void RayOn();

@@ -3,15 +3,6 @@
 #include "app/SoundManager.h"
 #include "platform/Operations.h"
 
-static const fc::OperationTable<HellSpecialScript> kOperations{
-    {"AuraOn", &HellSpecialScript::AuraOn},         {"AuraOff", &HellSpecialScript::AuraOff},
-    {"BeamOn", &HellSpecialScript::BeamOn},         {"BeamOff", &HellSpecialScript::BeamOff},
-    {"LeftPro2", &HellSpecialScript::LeftPro2},     {"RightPro2", &HellSpecialScript::RightPro2},
-    {"RightPro3", &HellSpecialScript::RightPro3},   {"HardHit", &HellSpecialScript::HardHit},
-    {"HitSound", &HellSpecialScript::HitSound},     {"SpecialHit", &HellSpecialScript::SpecialHit},
-    {"SpecialEnd", &HellSpecialScript::SpecialEnd},
-};
-
 void HellSpecialScript::beforeFirstFrame() { findControllerAndRoleHolder(); }
 
 void HellSpecialScript::frameUpdate() { pollRole(); }
@@ -48,3 +39,19 @@ void HellSpecialScript::SpecialHit() {
 }
 
 void HellSpecialScript::SpecialEnd() { handBack({}); }
+
+void HellSpecialScript::addOperations() {
+    fc::addOperations<HellSpecialScript>({
+        {"AuraOn", &HellSpecialScript::AuraOn},
+        {"AuraOff", &HellSpecialScript::AuraOff},
+        {"BeamOn", &HellSpecialScript::BeamOn},
+        {"BeamOff", &HellSpecialScript::BeamOff},
+        {"LeftPro2", &HellSpecialScript::LeftPro2},
+        {"RightPro2", &HellSpecialScript::RightPro2},
+        {"RightPro3", &HellSpecialScript::RightPro3},
+        {"HardHit", &HellSpecialScript::HardHit},
+        {"HitSound", &HellSpecialScript::HitSound},
+        {"SpecialHit", &HellSpecialScript::SpecialHit},
+        {"SpecialEnd", &HellSpecialScript::SpecialEnd},
+    });
+}

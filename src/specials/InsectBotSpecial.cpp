@@ -4,19 +4,6 @@
 #include "battle/XTEMP.h"
 #include "platform/Operations.h"
 
-static const fc::OperationTable<InsectBotSpecial> kOperations{
-    {"AuraOn", &InsectBotSpecial::AuraOn},           {"Aura2On", &InsectBotSpecial::Aura2On},
-    {"AuraOff", &InsectBotSpecial::AuraOff},         {"Aura2Off", &InsectBotSpecial::Aura2Off},
-    {"N3BeamOn", &InsectBotSpecial::N3BeamOn},       {"N3BeamOff", &InsectBotSpecial::N3BeamOff},
-    {"N3RayOn", &InsectBotSpecial::N3RayOn},         {"N3RayOff", &InsectBotSpecial::N3RayOff},
-    {"SpawnGun", &InsectBotSpecial::SpawnGun},       {"SpawnSword", &InsectBotSpecial::SpawnSword},
-    {"SpawnDragon", &InsectBotSpecial::SpawnDragon}, {"Swissh2", &InsectBotSpecial::Swissh2},
-    {"Sparks", &InsectBotSpecial::Sparks},           {"Explode", &InsectBotSpecial::Explode},
-    {"HitSound", &InsectBotSpecial::HitSound},       {"Swissh", &InsectBotSpecial::Swissh},
-    {"FlyBySound", &InsectBotSpecial::FlyBySound},   {"SpecialHit", &InsectBotSpecial::SpecialHit},
-    {"SpecialEnd", &InsectBotSpecial::SpecialEnd},
-};
-
 void InsectBotSpecial::beforeFirstFrame() { findControllerAndRoleHolder(); }
 
 void InsectBotSpecial::frameUpdate() { pollRole(); }
@@ -50,4 +37,19 @@ void InsectBotSpecial::SpecialHit() { hit(); }
 void InsectBotSpecial::SpecialEnd() {
     handBack({});
     Beam->setActive(false);
+}
+
+void InsectBotSpecial::addOperations() {
+    fc::addOperations<InsectBotSpecial>({
+        {"AuraOn", &InsectBotSpecial::AuraOn},           {"Aura2On", &InsectBotSpecial::Aura2On},
+        {"AuraOff", &InsectBotSpecial::AuraOff},         {"Aura2Off", &InsectBotSpecial::Aura2Off},
+        {"N3BeamOn", &InsectBotSpecial::N3BeamOn},       {"N3BeamOff", &InsectBotSpecial::N3BeamOff},
+        {"N3RayOn", &InsectBotSpecial::N3RayOn},         {"N3RayOff", &InsectBotSpecial::N3RayOff},
+        {"SpawnGun", &InsectBotSpecial::SpawnGun},       {"SpawnSword", &InsectBotSpecial::SpawnSword},
+        {"SpawnDragon", &InsectBotSpecial::SpawnDragon}, {"Swissh2", &InsectBotSpecial::Swissh2},
+        {"Sparks", &InsectBotSpecial::Sparks},           {"Explode", &InsectBotSpecial::Explode},
+        {"HitSound", &InsectBotSpecial::HitSound},       {"Swissh", &InsectBotSpecial::Swissh},
+        {"FlyBySound", &InsectBotSpecial::FlyBySound},   {"SpecialHit", &InsectBotSpecial::SpecialHit},
+        {"SpecialEnd", &InsectBotSpecial::SpecialEnd},
+    });
 }

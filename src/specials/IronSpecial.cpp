@@ -3,27 +3,6 @@
 #include "app/SoundManager.h"
 #include "platform/Operations.h"
 
-static const fc::OperationTable<IronSpecial> kOperations{
-    {"AuraOn", &IronSpecial::AuraOn},
-    {"AuraOff", &IronSpecial::AuraOff},
-    {"InitialOn", &IronSpecial::InitialOn},
-    {"InitialOff", &IronSpecial::InitialOff},
-    {"StarkMessing", &IronSpecial::StarkMessing},
-    {"BeamOn", &IronSpecial::BeamOn},
-    {"BeamOff", &IronSpecial::BeamOff},
-    {"ShootGun", &IronSpecial::ShootGun},
-    {"Launch", &IronSpecial::Launch},
-    {"IJReady", &IronSpecial::IJReady},
-    {"Crack", &IronSpecial::Crack},
-    {"Revive", &IronSpecial::Revive},
-    {"HitSound", &IronSpecial::HitSound},
-    {"Swissh", &IronSpecial::Swissh},
-    {"FlyBySound", &IronSpecial::FlyBySound},
-    {"BoomSound", &IronSpecial::BoomSound},
-    {"SpecialHit", &IronSpecial::SpecialHit},
-    {"SpecialEnd", &IronSpecial::SpecialEnd},
-};
-
 void IronSpecial::ShootGun() {
     leftGun = true;
     rightGun = true;
@@ -37,4 +16,27 @@ void IronSpecial::SpecialHit() {
     leftGun = false;
     rightGun = false;
     hit();
+}
+
+void IronSpecial::addOperations() {
+    fc::addOperations<IronSpecial>({
+        {"AuraOn", &IronSpecial::AuraOn},
+        {"AuraOff", &IronSpecial::AuraOff},
+        {"InitialOn", &IronSpecial::InitialOn},
+        {"InitialOff", &IronSpecial::InitialOff},
+        {"StarkMessing", &IronSpecial::StarkMessing},
+        {"BeamOn", &IronSpecial::BeamOn},
+        {"BeamOff", &IronSpecial::BeamOff},
+        {"ShootGun", &IronSpecial::ShootGun},
+        {"Launch", &IronSpecial::Launch},
+        {"IJReady", &IronSpecial::IJReady},
+        {"Crack", &IronSpecial::Crack},
+        {"Revive", &IronSpecial::Revive},
+        {"HitSound", &IronSpecial::HitSound},
+        {"Swissh", &IronSpecial::Swissh},
+        {"FlyBySound", &IronSpecial::FlyBySound},
+        {"BoomSound", &IronSpecial::BoomSound},
+        {"SpecialHit", &IronSpecial::SpecialHit},
+        {"SpecialEnd", &IronSpecial::SpecialEnd},
+    });
 }

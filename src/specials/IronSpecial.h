@@ -10,6 +10,9 @@ public:
     bool rightGun = false;     // request: one double shot from the right gun attachment
     bool SpawnCrack = false;   // request: the ground crack
 
+    // Registers the operations keyed moments call by name (content::registerOperations() calls it).
+    static void addOperations();
+
     // keyed moments
     void ShootGun();
     void Crack();

@@ -3,16 +3,6 @@
 #include "app/SoundManager.h"
 #include "platform/Operations.h"
 
-static const fc::OperationTable<N3Special> kOperations{
-    {"AuraOn", &N3Special::AuraOn},         {"Aura2On", &N3Special::Aura2On},
-    {"AuraOff", &N3Special::AuraOff},       {"Aura2Off", &N3Special::Aura2Off},
-    {"N3BeamOn", &N3Special::N3BeamOn},     {"N3BeamOff", &N3Special::N3BeamOff},
-    {"N3RayOn", &N3Special::N3RayOn},       {"N3RayOff", &N3Special::N3RayOff},
-    {"Explode", &N3Special::Explode},       {"HitSound", &N3Special::HitSound},
-    {"Swissh", &N3Special::Swissh},         {"FlyBySound", &N3Special::FlyBySound},
-    {"SpecialHit", &N3Special::SpecialHit}, {"SpecialEnd", &N3Special::SpecialEnd},
-};
-
 void N3Special::beforeFirstFrame() { findControllerAndRoleHolder(); }
 
 void N3Special::frameUpdate() { pollRole(); }
@@ -38,4 +28,23 @@ void N3Special::SpecialHit() { hit(); }
 void N3Special::SpecialEnd() {
     handBack({});
     Beam->setActive(false);
+}
+
+void N3Special::addOperations() {
+    fc::addOperations<N3Special>({
+        {"AuraOn", &N3Special::AuraOn},
+        {"Aura2On", &N3Special::Aura2On},
+        {"AuraOff", &N3Special::AuraOff},
+        {"Aura2Off", &N3Special::Aura2Off},
+        {"N3BeamOn", &N3Special::N3BeamOn},
+        {"N3BeamOff", &N3Special::N3BeamOff},
+        {"N3RayOn", &N3Special::N3RayOn},
+        {"N3RayOff", &N3Special::N3RayOff},
+        {"Explode", &N3Special::Explode},
+        {"HitSound", &N3Special::HitSound},
+        {"Swissh", &N3Special::Swissh},
+        {"FlyBySound", &N3Special::FlyBySound},
+        {"SpecialHit", &N3Special::SpecialHit},
+        {"SpecialEnd", &N3Special::SpecialEnd},
+    });
 }

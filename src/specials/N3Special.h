@@ -20,6 +20,9 @@ public:
     void beforeFirstFrame() override;
     void frameUpdate() override;
 
+    // Registers the operations keyed moments call by name (content::registerOperations() calls it).
+    static void addOperations();
+
     // keyed moments
     void AuraOn();
     void Aura2On();

@@ -4,27 +4,6 @@
 #include "battle/XTEMP.h"
 #include "platform/Operations.h"
 
-static const fc::OperationTable<OrbSpecial> kOperations{
-    {"AuraOn", &OrbSpecial::AuraOn},
-    {"Aura2On", &OrbSpecial::Aura2On},
-    {"AuraOff", &OrbSpecial::AuraOff},
-    {"Aura2Off", &OrbSpecial::Aura2Off},
-    {"BeamOn", &OrbSpecial::BeamOn},
-    {"BeamOff", &OrbSpecial::BeamOff},
-    {"ImpactOn", &OrbSpecial::ImpactOn},
-    {"FireOn", &OrbSpecial::FireOn},
-    {"FootProjectile", &OrbSpecial::FootProjectile},
-    {"SparksOn", &OrbSpecial::SparksOn},
-    {"N3RayOn", &OrbSpecial::N3RayOn},
-    {"N3RayOff", &OrbSpecial::N3RayOff},
-    {"Explode", &OrbSpecial::Explode},
-    {"HitSound", &OrbSpecial::HitSound},
-    {"Swissh", &OrbSpecial::Swissh},
-    {"FlyBySound", &OrbSpecial::FlyBySound},
-    {"SpecialHit", &OrbSpecial::SpecialHit},
-    {"SpecialEnd", &OrbSpecial::SpecialEnd},
-};
-
 void OrbSpecial::beforeFirstFrame() { findControllerAndRoleHolder(); }
 
 void OrbSpecial::frameUpdate() { pollRole(); }
@@ -71,3 +50,26 @@ void OrbSpecial::N3RayOff() {}
 
 void OrbSpecial::SpecialHit() { hit(); }
 void OrbSpecial::SpecialEnd() { handBack({}); }
+
+void OrbSpecial::addOperations() {
+    fc::addOperations<OrbSpecial>({
+        {"AuraOn", &OrbSpecial::AuraOn},
+        {"Aura2On", &OrbSpecial::Aura2On},
+        {"AuraOff", &OrbSpecial::AuraOff},
+        {"Aura2Off", &OrbSpecial::Aura2Off},
+        {"BeamOn", &OrbSpecial::BeamOn},
+        {"BeamOff", &OrbSpecial::BeamOff},
+        {"ImpactOn", &OrbSpecial::ImpactOn},
+        {"FireOn", &OrbSpecial::FireOn},
+        {"FootProjectile", &OrbSpecial::FootProjectile},
+        {"SparksOn", &OrbSpecial::SparksOn},
+        {"N3RayOn", &OrbSpecial::N3RayOn},
+        {"N3RayOff", &OrbSpecial::N3RayOff},
+        {"Explode", &OrbSpecial::Explode},
+        {"HitSound", &OrbSpecial::HitSound},
+        {"Swissh", &OrbSpecial::Swissh},
+        {"FlyBySound", &OrbSpecial::FlyBySound},
+        {"SpecialHit", &OrbSpecial::SpecialHit},
+        {"SpecialEnd", &OrbSpecial::SpecialEnd},
+    });
+}

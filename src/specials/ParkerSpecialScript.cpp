@@ -4,25 +4,6 @@
 #include "battle/PTEMP.h"
 #include "platform/Operations.h"
 
-static const fc::OperationTable<ParkerSpecialScript> kOperations{
-    {"AuraOn", &ParkerSpecialScript::AuraOn},
-    {"AuraOff", &ParkerSpecialScript::AuraOff},
-    {"LeftPro2", &ParkerSpecialScript::LeftPro2},
-    {"LeftPro3", &ParkerSpecialScript::LeftPro3},
-    {"LeftPro4", &ParkerSpecialScript::LeftPro4},
-    {"RightPro2", &ParkerSpecialScript::RightPro2},
-    {"HitFX", &ParkerSpecialScript::HitFX},
-    {"Question", &ParkerSpecialScript::Question},
-    {"DestroyPlanesNow", &ParkerSpecialScript::DestroyPlanesNow},
-    {"Laugh", &ParkerSpecialScript::Laugh},
-    {"HitSound", &ParkerSpecialScript::HitSound},
-    {"Swissh", &ParkerSpecialScript::Swissh},
-    {"FlyBySound", &ParkerSpecialScript::FlyBySound},
-    {"BoomSound", &ParkerSpecialScript::BoomSound},
-    {"SpecialHit", &ParkerSpecialScript::SpecialHit},
-    {"SpecialEnd", &ParkerSpecialScript::SpecialEnd},
-};
-
 void ParkerSpecialScript::beforeFirstFrame() { findControllerAndRoleHolder(); }
 
 void ParkerSpecialScript::frameUpdate() { pollRole(); }
@@ -64,3 +45,24 @@ void ParkerSpecialScript::BoomSound() { PTEMP::specialPlayerHit = true; }
 
 void ParkerSpecialScript::SpecialHit() { hit(); }
 void ParkerSpecialScript::SpecialEnd() { handBack({}); }
+
+void ParkerSpecialScript::addOperations() {
+    fc::addOperations<ParkerSpecialScript>({
+        {"AuraOn", &ParkerSpecialScript::AuraOn},
+        {"AuraOff", &ParkerSpecialScript::AuraOff},
+        {"LeftPro2", &ParkerSpecialScript::LeftPro2},
+        {"LeftPro3", &ParkerSpecialScript::LeftPro3},
+        {"LeftPro4", &ParkerSpecialScript::LeftPro4},
+        {"RightPro2", &ParkerSpecialScript::RightPro2},
+        {"HitFX", &ParkerSpecialScript::HitFX},
+        {"Question", &ParkerSpecialScript::Question},
+        {"DestroyPlanesNow", &ParkerSpecialScript::DestroyPlanesNow},
+        {"Laugh", &ParkerSpecialScript::Laugh},
+        {"HitSound", &ParkerSpecialScript::HitSound},
+        {"Swissh", &ParkerSpecialScript::Swissh},
+        {"FlyBySound", &ParkerSpecialScript::FlyBySound},
+        {"BoomSound", &ParkerSpecialScript::BoomSound},
+        {"SpecialHit", &ParkerSpecialScript::SpecialHit},
+        {"SpecialEnd", &ParkerSpecialScript::SpecialEnd},
+    });
+}

@@ -7,14 +7,6 @@
 #include "effects/PrimeSwordScript.h"
 #include "platform/Operations.h"
 
-static const fc::OperationTable<PrimeSpecial> kOperations{
-    {"AuraOn", &PrimeSpecial::AuraOn},           {"AuraOff", &PrimeSpecial::AuraOff},
-    {"LeftSwordOn", &PrimeSpecial::LeftSwordOn}, {"RightSwordOn", &PrimeSpecial::RightSwordOn},
-    {"BeamOn", &PrimeSpecial::BeamOn},           {"SwordOff", &PrimeSpecial::SwordOff},
-    {"HitSound", &PrimeSpecial::HitSound},       {"Swissh", &PrimeSpecial::Swissh},
-    {"SpecialHit", &PrimeSpecial::SpecialHit},   {"SpecialEnd", &PrimeSpecial::SpecialEnd},
-};
-
 void PrimeSpecial::becameActive() {
     IDnumber = getComponentInParent<CharStatusScript>();
     PrimeLArm = getComponentInChildren<L_PrimeArm>();
@@ -54,4 +46,19 @@ void PrimeSpecial::SpecialHit() { hit(); }
 void PrimeSpecial::SpecialEnd() {
     handBack({});
     if (statusNumber == 3 || statusNumber == 4) swordDestroy = false;
+}
+
+void PrimeSpecial::addOperations() {
+    fc::addOperations<PrimeSpecial>({
+        {"AuraOn", &PrimeSpecial::AuraOn},
+        {"AuraOff", &PrimeSpecial::AuraOff},
+        {"LeftSwordOn", &PrimeSpecial::LeftSwordOn},
+        {"RightSwordOn", &PrimeSpecial::RightSwordOn},
+        {"BeamOn", &PrimeSpecial::BeamOn},
+        {"SwordOff", &PrimeSpecial::SwordOff},
+        {"HitSound", &PrimeSpecial::HitSound},
+        {"Swissh", &PrimeSpecial::Swissh},
+        {"SpecialHit", &PrimeSpecial::SpecialHit},
+        {"SpecialEnd", &PrimeSpecial::SpecialEnd},
+    });
 }

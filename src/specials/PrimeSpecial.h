@@ -22,6 +22,9 @@ public:
     void becameActive() override;
     void frameUpdate() override;
 
+    // Registers the operations keyed moments call by name (content::registerOperations() calls it).
+    static void addOperations();
+
     // keyed moments
     void AuraOn();
     void AuraOff();

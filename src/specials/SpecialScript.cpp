@@ -4,14 +4,6 @@
 #include "battle/PTEMP.h"
 #include "platform/Operations.h"
 
-static const fc::OperationTable<SpecialScript> kOperations{
-    {"AuraOn", &SpecialScript::AuraOn},         {"AuraOff", &SpecialScript::AuraOff},
-    {"BeamOn", &SpecialScript::BeamOn},         {"BeamOff", &SpecialScript::BeamOff},
-    {"SpecialHit", &SpecialScript::SpecialHit}, {"SpecialEnd", &SpecialScript::SpecialEnd},
-    {"HitSound", &SpecialScript::HitSound},     {"Swissh", &SpecialScript::Swissh},
-    {"BoomSound", &SpecialScript::BoomSound},
-};
-
 void SpecialScript::beforeFirstFrame() { findControllerAndRoleHolder(); }
 
 void SpecialScript::frameUpdate() { pollRole(); }
@@ -37,3 +29,17 @@ void SpecialScript::SpecialEnd() { handBack({.roleFourAsEnemy = false, .logWaste
 
 // despite its name this requests no sound: only the special-hit effect at the player
 void SpecialScript::BoomSound() { PTEMP::specialPlayerHit = true; }
+
+void SpecialScript::addOperations() {
+    fc::addOperations<SpecialScript>({
+        {"AuraOn", &SpecialScript::AuraOn},
+        {"AuraOff", &SpecialScript::AuraOff},
+        {"BeamOn", &SpecialScript::BeamOn},
+        {"BeamOff", &SpecialScript::BeamOff},
+        {"SpecialHit", &SpecialScript::SpecialHit},
+        {"SpecialEnd", &SpecialScript::SpecialEnd},
+        {"HitSound", &SpecialScript::HitSound},
+        {"Swissh", &SpecialScript::Swissh},
+        {"BoomSound", &SpecialScript::BoomSound},
+    });
+}

@@ -3,15 +3,6 @@
 #include "app/SoundManager.h"
 #include "platform/Operations.h"
 
-static const fc::OperationTable<ThanksSpecialScript> kOperations{
-    {"AuraOn", &ThanksSpecialScript::AuraOn},         {"AuraOff", &ThanksSpecialScript::AuraOff},
-    {"Aura2On", &ThanksSpecialScript::Aura2On},       {"Aura2Off", &ThanksSpecialScript::Aura2Off},
-    {"BeamOn", &ThanksSpecialScript::BeamOn},         {"BeamOff", &ThanksSpecialScript::BeamOff},
-    {"Explode", &ThanksSpecialScript::Explode},       {"HitSound", &ThanksSpecialScript::HitSound},
-    {"Swissh", &ThanksSpecialScript::Swissh},         {"FlyBySound", &ThanksSpecialScript::FlyBySound},
-    {"SpecialHit", &ThanksSpecialScript::SpecialHit}, {"SpecialEnd", &ThanksSpecialScript::SpecialEnd},
-};
-
 void ThanksSpecialScript::beforeFirstFrame() { findControllerAndRoleHolder(); }
 
 void ThanksSpecialScript::frameUpdate() {
@@ -56,3 +47,20 @@ void ThanksSpecialScript::SpecialHit() {
 }
 
 void ThanksSpecialScript::SpecialEnd() { handBack({}); }
+
+void ThanksSpecialScript::addOperations() {
+    fc::addOperations<ThanksSpecialScript>({
+        {"AuraOn", &ThanksSpecialScript::AuraOn},
+        {"AuraOff", &ThanksSpecialScript::AuraOff},
+        {"Aura2On", &ThanksSpecialScript::Aura2On},
+        {"Aura2Off", &ThanksSpecialScript::Aura2Off},
+        {"BeamOn", &ThanksSpecialScript::BeamOn},
+        {"BeamOff", &ThanksSpecialScript::BeamOff},
+        {"Explode", &ThanksSpecialScript::Explode},
+        {"HitSound", &ThanksSpecialScript::HitSound},
+        {"Swissh", &ThanksSpecialScript::Swissh},
+        {"FlyBySound", &ThanksSpecialScript::FlyBySound},
+        {"SpecialHit", &ThanksSpecialScript::SpecialHit},
+        {"SpecialEnd", &ThanksSpecialScript::SpecialEnd},
+    });
+}

@@ -5,16 +5,6 @@
 #include "platform/Operations.h"
 #include "platform/World.h"
 
-static const fc::OperationTable<XJSpecial> kOperations{
-    {"AuraOn", &XJSpecial::AuraOn},           {"AuraOff", &XJSpecial::AuraOff},
-    {"BeamOn", &XJSpecial::BeamOn},           {"BeamGo", &XJSpecial::BeamGo},
-    {"FireGo", &XJSpecial::FireGo},           {"LeftFireOn", &XJSpecial::LeftFireOn},
-    {"RightFireOn", &XJSpecial::RightFireOn}, {"FireOff", &XJSpecial::FireOff},
-    {"HitSound", &XJSpecial::HitSound},       {"Swissh", &XJSpecial::Swissh},
-    {"BoomSound", &XJSpecial::BoomSound},     {"SpecialHit", &XJSpecial::SpecialHit},
-    {"SpecialEnd", &XJSpecial::SpecialEnd},
-};
-
 void XJSpecial::AuraOn() {
     if (!Aura || !midFeet) {
         world().log().contentFault("XJSpecial on \"" + gameObject().name + "\" has no aura or feet point");
@@ -22,4 +12,22 @@ void XJSpecial::AuraOn() {
     }
     world().instantiate(Aura->name, midFeet.get());
     auracontrol = getComponentInChildren<AuraScript>();
+}
+
+void XJSpecial::addOperations() {
+    fc::addOperations<XJSpecial>({
+        {"AuraOn", &XJSpecial::AuraOn},
+        {"AuraOff", &XJSpecial::AuraOff},
+        {"BeamOn", &XJSpecial::BeamOn},
+        {"BeamGo", &XJSpecial::BeamGo},
+        {"FireGo", &XJSpecial::FireGo},
+        {"LeftFireOn", &XJSpecial::LeftFireOn},
+        {"RightFireOn", &XJSpecial::RightFireOn},
+        {"FireOff", &XJSpecial::FireOff},
+        {"HitSound", &XJSpecial::HitSound},
+        {"Swissh", &XJSpecial::Swissh},
+        {"BoomSound", &XJSpecial::BoomSound},
+        {"SpecialHit", &XJSpecial::SpecialHit},
+        {"SpecialEnd", &XJSpecial::SpecialEnd},
+    });
 }

@@ -8,6 +8,9 @@ public:
     static inline fc::ClassWide<bool> letGoBeam{false};   // this special's beam release
     static inline fc::ClassWide<bool> fireTime{true};     // this special's fire window
 
+    // Registers the operations keyed moments call by name (content::registerOperations() calls it).
+    static void addOperations();
+
     // keyed moments
     void AuraOn();
 

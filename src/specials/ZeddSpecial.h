@@ -11,6 +11,9 @@ public:
     fc::MaterialRef mate1;               // normal skin
     fc::MaterialRef mate2;               // revealed skin
 
+    // Registers the operations keyed moments call by name (content::registerOperations() calls it).
+    static void addOperations();
+
     // keyed moments
     void ShootGun();
     void ChangeSkin();

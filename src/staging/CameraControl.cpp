@@ -3,26 +3,6 @@
 #include "battle/PlayerTurnScript.h"
 #include "platform/Operations.h"
 
-namespace {
-
-const fc::OperationTable<CameraControl> kOperations{
-    {"ChangeCameras", &CameraControl::ChangeCameras},
-    {"Camera1On", &CameraControl::Camera1On},
-    {"CameraCombo", &CameraControl::CameraCombo},
-    {"CameraSpPOn", &CameraControl::CameraSpPOn},
-    {"CameraAttOn", &CameraControl::CameraAttOn},
-    {"CameraSpEOn", &CameraControl::CameraSpEOn},
-    {"SpPartnerCamOnFunction", &CameraControl::SpPartnerCamOnFunction},
-    {"PartnerStillCamOnFunction", &CameraControl::PartnerStillCamOnFunction},
-    {"EnemyTrackCamOnFunction", &CameraControl::EnemyTrackCamOnFunction},
-    {"PlayerTargetCamOnFunction", &CameraControl::PlayerTargetCamOnFunction},
-    {"EnemyTargetCamOnFunction", &CameraControl::EnemyTargetCamOnFunction},
-    {"SelCamOnFunction", &CameraControl::SelCamOnFunction},
-    {"IntroCamOnFunction", &CameraControl::IntroCamOnFunction},
-};
-
-}   // namespace
-
 void CameraControl::frameUpdate() {
     if (fc::takeRequest(camChangeNow)) ChangeCameras();
 }
@@ -136,4 +116,22 @@ void CameraControl::switchTo(View& view, int number) {
         if (v != &view && *v) (*v)->setActive(false);
     view->setActive(true);
     ActiveCamNumber = number;
+}
+
+void CameraControl::addOperations() {
+    fc::addOperations<CameraControl>({
+        {"ChangeCameras", &CameraControl::ChangeCameras},
+        {"Camera1On", &CameraControl::Camera1On},
+        {"CameraCombo", &CameraControl::CameraCombo},
+        {"CameraSpPOn", &CameraControl::CameraSpPOn},
+        {"CameraAttOn", &CameraControl::CameraAttOn},
+        {"CameraSpEOn", &CameraControl::CameraSpEOn},
+        {"SpPartnerCamOnFunction", &CameraControl::SpPartnerCamOnFunction},
+        {"PartnerStillCamOnFunction", &CameraControl::PartnerStillCamOnFunction},
+        {"EnemyTrackCamOnFunction", &CameraControl::EnemyTrackCamOnFunction},
+        {"PlayerTargetCamOnFunction", &CameraControl::PlayerTargetCamOnFunction},
+        {"EnemyTargetCamOnFunction", &CameraControl::EnemyTargetCamOnFunction},
+        {"SelCamOnFunction", &CameraControl::SelCamOnFunction},
+        {"IntroCamOnFunction", &CameraControl::IntroCamOnFunction},
+    });
 }

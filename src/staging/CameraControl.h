@@ -61,6 +61,9 @@ public:
     void SelCamOnFunction();
     void IntroCamOnFunction();
 
+    // Registers the operations keyed moments call by name (content::registerOperations() calls it).
+    static void addOperations();
+
 private:
     // Makes `view` the only active one of the twelve views and publishes its number.
     void switchTo(View& view, int number);

@@ -7,13 +7,6 @@
 #include "platform/Operations.h"
 #include "platform/World.h"
 
-namespace {
-const fc::OperationTable<CameraSpecialScript> kOperations{
-    {"turnOnInstruction", &CameraSpecialScript::turnOnInstruction},
-    {"doPowerBuild", &CameraSpecialScript::doPowerBuild},
-};
-}   // namespace
-
 void CameraSpecialScript::frameUpdate() {
     // the special-alone mashing screen opens on its "go" sign
     if (fc::takeRequest(activateScreen)) {
@@ -55,4 +48,11 @@ void CameraSpecialScript::countMashing(const fc::World& world, fc::GameObject* d
     }
     CombinationAttack::sendMashResult = true;
     HealthBarScript::goMash = false;
+}
+
+void CameraSpecialScript::addOperations() {
+    fc::addOperations<CameraSpecialScript>({
+        {"turnOnInstruction", &CameraSpecialScript::turnOnInstruction},
+        {"doPowerBuild", &CameraSpecialScript::doPowerBuild},
+    });
 }

@@ -9,10 +9,6 @@
 #include "selection/SelectionCamScript.h"
 #include "staging/CameraControl.h"
 
-namespace {
-const fc::OperationTable<IntroCam> kOperations{{"IntroEND", &IntroCam::IntroEND}};
-}   // namespace
-
 void IntroCam::becameActive() {
     playerRenderer = rendererUnder(playerContainer);
     partnerRenderer = rendererUnder(partnerContainer);
@@ -88,4 +84,10 @@ void IntroCam::placeOn(Obj& container, Obj& mark) {
 
 fc::MeshRenderer* IntroCam::rendererUnder(Obj& container) {
     return container ? container->getComponentInChildren<fc::MeshRenderer>() : nullptr;
+}
+
+void IntroCam::addOperations() {
+    fc::addOperations<IntroCam>({
+        {"IntroEND", &IntroCam::IntroEND},
+    });
 }

@@ -31,6 +31,9 @@ public:
     // lifecycle
     void becameActive() override;
 
+    // Registers the operations keyed moments call by name (content::registerOperations() calls it).
+    static void addOperations();
+
     // keyed moments
     void IntroEND();
 

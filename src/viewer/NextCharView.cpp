@@ -2,11 +2,6 @@
 
 #include "platform/Operations.h"
 
-static const fc::OperationTable<NextCharView> kOperations{
-    {"GonextPage", &NextCharView::GonextPage},
-    {"GoprevPage", &NextCharView::GoprevPage},
-};
-
 void NextCharView::GonextPage() {
     nextPage->setActive(true);
     thisPage->setActive(false);
@@ -15,4 +10,11 @@ void NextCharView::GonextPage() {
 void NextCharView::GoprevPage() {
     prevPage->setActive(true);
     thisPage->setActive(false);
+}
+
+void NextCharView::addOperations() {
+    fc::addOperations<NextCharView>({
+        {"GonextPage", &NextCharView::GonextPage},
+        {"GoprevPage", &NextCharView::GoprevPage},
+    });
 }

@@ -11,6 +11,9 @@ public:
     fc::Ref<fc::GameObject> prevPage;   // the page before this one (none on the first page)
     fc::Ref<fc::GameObject> thisPage;   // this page
 
+    // Registers the operations keyed moments call by name (content::registerOperations() calls it).
+    static void addOperations();
+
     // buttons
     void GonextPage();
     void GoprevPage();

@@ -11,7 +11,6 @@
 #include "viewer/SpawnTemplate.h"
 
 namespace {
-
 using Op = void (SpawnerViewer::*)();
 
 constexpr std::array<Op, SpawnerViewer::kSlotCount> kSpawnOps{
@@ -23,26 +22,6 @@ constexpr std::array<Op, SpawnerViewer::kSlotCount> kSpawnOps{
     &SpawnerViewer::spawnChar21, &SpawnerViewer::spawnChar22, &SpawnerViewer::spawnChar23, &SpawnerViewer::spawnChar24,
     &SpawnerViewer::spawnChar25, &SpawnerViewer::spawnChar26, &SpawnerViewer::spawnChar27, &SpawnerViewer::spawnChar28,
     &SpawnerViewer::spawnChar29, &SpawnerViewer::spawnChar30,
-};
-
-const fc::OperationTable<SpawnerViewer> kOperations{
-    {"spawnChar1", &SpawnerViewer::spawnChar1},   {"spawnChar2", &SpawnerViewer::spawnChar2},
-    {"spawnChar3", &SpawnerViewer::spawnChar3},   {"spawnChar4", &SpawnerViewer::spawnChar4},
-    {"spawnChar5", &SpawnerViewer::spawnChar5},   {"spawnChar6", &SpawnerViewer::spawnChar6},
-    {"spawnChar7", &SpawnerViewer::spawnChar7},   {"spawnChar8", &SpawnerViewer::spawnChar8},
-    {"spawnChar9", &SpawnerViewer::spawnChar9},   {"spawnChar10", &SpawnerViewer::spawnChar10},
-    {"spawnChar11", &SpawnerViewer::spawnChar11}, {"spawnChar12", &SpawnerViewer::spawnChar12},
-    {"spawnChar13", &SpawnerViewer::spawnChar13}, {"spawnChar14", &SpawnerViewer::spawnChar14},
-    {"spawnChar15", &SpawnerViewer::spawnChar15}, {"spawnChar16", &SpawnerViewer::spawnChar16},
-    {"spawnChar17", &SpawnerViewer::spawnChar17}, {"spawnChar18", &SpawnerViewer::spawnChar18},
-    {"spawnChar19", &SpawnerViewer::spawnChar19}, {"spawnChar20", &SpawnerViewer::spawnChar20},
-    {"spawnChar21", &SpawnerViewer::spawnChar21}, {"spawnChar22", &SpawnerViewer::spawnChar22},
-    {"spawnChar23", &SpawnerViewer::spawnChar23}, {"spawnChar24", &SpawnerViewer::spawnChar24},
-    {"spawnChar25", &SpawnerViewer::spawnChar25}, {"spawnChar26", &SpawnerViewer::spawnChar26},
-    {"spawnChar27", &SpawnerViewer::spawnChar27}, {"spawnChar28", &SpawnerViewer::spawnChar28},
-    {"spawnChar29", &SpawnerViewer::spawnChar29}, {"spawnChar30", &SpawnerViewer::spawnChar30},
-    {"turnLeft", &SpawnerViewer::turnLeft},       {"turnLeftOff", &SpawnerViewer::turnLeftOff},
-    {"turnRight", &SpawnerViewer::turnRight},     {"turnRightOff", &SpawnerViewer::turnRightOff},
 };
 
 }   // namespace
@@ -137,3 +116,25 @@ void SpawnerViewer::turnLeft() { turningLeft = true; }
 void SpawnerViewer::turnLeftOff() { turningLeft = false; }
 void SpawnerViewer::turnRight() { turningRight = true; }
 void SpawnerViewer::turnRightOff() { turningRight = false; }
+
+void SpawnerViewer::addOperations() {
+    fc::addOperations<SpawnerViewer>({
+        {"spawnChar1", &SpawnerViewer::spawnChar1},   {"spawnChar2", &SpawnerViewer::spawnChar2},
+        {"spawnChar3", &SpawnerViewer::spawnChar3},   {"spawnChar4", &SpawnerViewer::spawnChar4},
+        {"spawnChar5", &SpawnerViewer::spawnChar5},   {"spawnChar6", &SpawnerViewer::spawnChar6},
+        {"spawnChar7", &SpawnerViewer::spawnChar7},   {"spawnChar8", &SpawnerViewer::spawnChar8},
+        {"spawnChar9", &SpawnerViewer::spawnChar9},   {"spawnChar10", &SpawnerViewer::spawnChar10},
+        {"spawnChar11", &SpawnerViewer::spawnChar11}, {"spawnChar12", &SpawnerViewer::spawnChar12},
+        {"spawnChar13", &SpawnerViewer::spawnChar13}, {"spawnChar14", &SpawnerViewer::spawnChar14},
+        {"spawnChar15", &SpawnerViewer::spawnChar15}, {"spawnChar16", &SpawnerViewer::spawnChar16},
+        {"spawnChar17", &SpawnerViewer::spawnChar17}, {"spawnChar18", &SpawnerViewer::spawnChar18},
+        {"spawnChar19", &SpawnerViewer::spawnChar19}, {"spawnChar20", &SpawnerViewer::spawnChar20},
+        {"spawnChar21", &SpawnerViewer::spawnChar21}, {"spawnChar22", &SpawnerViewer::spawnChar22},
+        {"spawnChar23", &SpawnerViewer::spawnChar23}, {"spawnChar24", &SpawnerViewer::spawnChar24},
+        {"spawnChar25", &SpawnerViewer::spawnChar25}, {"spawnChar26", &SpawnerViewer::spawnChar26},
+        {"spawnChar27", &SpawnerViewer::spawnChar27}, {"spawnChar28", &SpawnerViewer::spawnChar28},
+        {"spawnChar29", &SpawnerViewer::spawnChar29}, {"spawnChar30", &SpawnerViewer::spawnChar30},
+        {"turnLeft", &SpawnerViewer::turnLeft},       {"turnLeftOff", &SpawnerViewer::turnLeftOff},
+        {"turnRight", &SpawnerViewer::turnRight},     {"turnRightOff", &SpawnerViewer::turnRightOff},
+    });
+}

@@ -29,6 +29,9 @@ public:
     void created() override;
     void frameUpdate() override;
 
+    // Registers the operations keyed moments call by name (content::registerOperations() calls it).
+    static void addOperations();
+
     // buttons: show viewer slot k
     void spawnChar(int slot);
     void spawnChar1(), spawnChar2(), spawnChar3(), spawnChar4(), spawnChar5(), spawnChar6();

@@ -20,8 +20,6 @@ public:
         getComponent<fc::Animator>()->playFromStart("idle");
     }
 };
-const fc::OperationTable<Receiver> kReceiverOps{
-    {"hitA", &Receiver::hitA}, {"hitB", &Receiver::hitB}, {"hitC", &Receiver::hitC}, {"jump", &Receiver::jump}};
 
 std::shared_ptr<fc::AnimatorController> makeController() {
     auto c = std::make_shared<fc::AnimatorController>();
@@ -48,6 +46,10 @@ std::shared_ptr<fc::AnimatorController> makeController() {
 class Animator : public WorldTest {
 protected:
     fc::Animator& make() {
+        fc::addOperations<Receiver>({{"hitA", &Receiver::hitA},
+                                     {"hitB", &Receiver::hitB},
+                                     {"hitC", &Receiver::hitC},
+                                     {"jump", &Receiver::jump}});
         gFired.clear();
         auto& o = world->createObject("fighter");
         auto& a = o.addComponent<fc::Animator>();
