@@ -129,3 +129,25 @@ TEST_F(InvariantWatch, APausedBattleDoesNotGoOn) {
     world->setTimeScale(1);
     EXPECT_EQ(after(21), "the enemy has stood at 0 health for 20 s and the battle goes on");
 }
+
+// The last enemy at 0 health in its finishing move: the special that ends the battle (with the
+// partner's offer, the mashing and the death at half speed) runs past 20 s of game time; the
+// move has 60 s before it counts as a battle going on.
+TEST_F(InvariantWatch, TheFinishingMoveHasAMinuteToEndTheBattle) {
+    world->begin();
+    PlayerTurnScript::Gamestarted = true;
+    PlayerTurnScript::playState = PlayState::kPlayerSpecial;
+    PlayerTurnScript::FinishingMove = true;
+    HealthBarScript::enemyHealth = 1000;
+    HealthBarScript::eCurrentHealth = 0;
+    HealthBarScript::playerHealth = HealthBarScript::pCurrentHealth = 500;
+    frontend::InvariantWatch watch;
+    const auto after = [&](double seconds) {
+        std::optional<std::string> broken;
+        for (int f = 0; f < static_cast<int>(seconds * 30) && !broken; ++f) broken = watch.check(*world, 1.0 / 30);
+        return broken.value_or("");
+    };
+    EXPECT_EQ(after(45), "");
+    HealthBarScript::pCurrentHealth = 400;   // something changes on screen: not a stall
+    EXPECT_EQ(after(16), "the last enemy has stood at 0 health for 60 s of its finishing move and the battle goes on");
+}

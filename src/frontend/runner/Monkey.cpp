@@ -162,8 +162,12 @@ std::optional<std::string> InvariantWatch::deadButFighting(double frameSeconds) 
     enemyAtZero_ = battleOn && H::enemyHealth > 0 && H::eCurrentHealth <= 0 ? enemyAtZero_ + frameSeconds : 0;
     if (playerAtZero_ > kDeadButFightingSeconds)
         return "the player has stood at 0 health for 20 s and the battle goes on";
-    if (enemyAtZero_ > kDeadButFightingSeconds)
+    if (PlayerTurnScript::FinishingMove) {
+        if (enemyAtZero_ > kFinishingSeconds)
+            return "the last enemy has stood at 0 health for 60 s of its finishing move and the battle goes on";
+    } else if (enemyAtZero_ > kDeadButFightingSeconds) {
         return "the enemy has stood at 0 health for 20 s and the battle goes on";
+    }
     return std::nullopt;
 }
 

@@ -52,6 +52,10 @@ class InvariantWatch {
 public:
     static constexpr double kStuckSeconds = 60;             // nothing changes: no way forward
     static constexpr double kDeadButFightingSeconds = 20;   // of game time: a fighter at 0 health, battle on
+    // The last enemy at 0 health gets the finishing move, and the special that follows is how the
+    // battle ends: the partner's offer and its double special, the mashing, the hero's special and
+    // the death at half speed take up to about half a minute of game time. It has a bound of its own.
+    static constexpr double kFinishingSeconds = 60;
 
     // Call after every frame; the first broken invariant, described in one line, or nothing.
     std::optional<std::string> check(fc::World& world, double frameSeconds);
