@@ -26,6 +26,13 @@ frontend::Options monkey(std::uint64_t seed, std::vector<int> battle) {
     return o;
 }
 
+fc::Button& button(fc::World& world, fc::GameObject& canvas, const char* name, fc::Vec2 size, fc::Vec2 at) {
+    auto& b = world.createObject(name, &canvas).addComponent<fc::Button>();
+    b.size = size;
+    b.transform().localPosition = {at.x, at.y, 0};
+    return b;
+}
+
 }   // namespace
 
 TEST(Monkey, RunsThatOnceBrokeAnInvariantRunClean) {
@@ -52,12 +59,8 @@ TEST(Monkey, FindsASmallButtonAndABattleRunLeavesTheMenuButtonAlone) {
     fc::World world;
     auto& canvas = world.createObject("Canvas");
     canvas.addComponent<fc::Canvas>();
-    auto& close = world.createObject("Close", &canvas).addComponent<fc::Button>();
-    close.size = {70, 70};
-    close.transform().localPosition = {1220, 660, 0};
-    auto& menu = world.createObject("MenuButton", &canvas).addComponent<fc::Button>();
-    menu.size = {320, 66};
-    menu.transform().localPosition = {640, 375, 0};
+    auto& close = button(world, canvas, "Close", {70, 70}, {1220, 660});
+    auto& menu = button(world, canvas, "MenuButton", {320, 66}, {640, 375});
     world.begin();
     world.frame(1.0f / 30);
     ASSERT_EQ(fc::tappableWidgets(world).size(), 2u);
@@ -76,6 +79,32 @@ TEST(Monkey, FindsASmallButtonAndABattleRunLeavesTheMenuButtonAlone) {
         EXPECT_GT(onClose, presses / 20);   // an eighth of the presses are aimed at it
         if (battleRun) EXPECT_EQ(onMenu, 0);
         else EXPECT_GT(onMenu, presses / 20);
+    }
+}
+
+// A screen that has stood unchanged for 20 s: every press goes to something that takes taps (here
+// a pause menu's Resume beside the way back to the main menu, which a battle run leaves alone).
+TEST(Monkey, AScreenStandingStillHasEveryPressAimedAtItsButtons) {
+    fc::World world;
+    auto& canvas = world.createObject("Canvas");
+    canvas.addComponent<fc::Canvas>();
+    auto& resume = button(world, canvas, "ResumeButton", {320, 66}, {640, 485});
+    button(world, canvas, "MenuButton", {320, 66}, {640, 375});
+    world.begin();
+    world.frame(1.0f / 30);
+    for (double unchanged : {0.0, 25.0}) {
+        SCOPED_TRACE("unchanged for " + std::to_string(unchanged) + " s");
+        frontend::Monkey monkey(11, true);
+        int onResume = 0, presses = 0;
+        for (int f = 0; f < 60 * 30; ++f) {
+            const auto e = monkey.decide(world, unchanged);
+            if (!e || e->kind == fc::InputKind::BackKey || e->kind == fc::InputKind::PointerUp) continue;
+            ++presses;
+            onResume += resume.containsPoint(e->position);
+        }
+        EXPECT_GT(presses, 60);
+        if (unchanged > 0) EXPECT_GT(onResume, presses / 3);   // half are aimed at it, the rest land anywhere
+        else EXPECT_LT(onResume, presses / 5);                 // one press in eight, and a few that land by chance
     }
 }
 

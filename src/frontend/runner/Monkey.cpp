@@ -64,7 +64,7 @@ bool Monkey::leavesTheBattle(fc::World& world, fc::Vec2 at) {
     return top && top->gameObject().name == kMenuButton;
 }
 
-std::optional<fc::InputEvent> Monkey::decide(fc::World& world) {
+std::optional<fc::InputEvent> Monkey::decide(fc::World& world, double unchangedSeconds) {
     if (framesToWait_ > 0) {
         --framesToWait_;
         return std::nullopt;
@@ -76,7 +76,8 @@ std::optional<fc::InputEvent> Monkey::decide(fc::World& world) {
         return fc::InputEvent{fc::InputKind::PointerUp, heldAt_};
     }
     const int what = random_.range(0, 100);
-    fc::Vec2 at = random_.range(0, kAimOneIn) == 0 ? aimedPoint(world) : randomPoint();
+    const bool aimed = random_.range(0, kAimOneIn) == 0 || unchangedSeconds >= kAimEveryPressAfter;
+    fc::Vec2 at = aimed ? aimedPoint(world) : randomPoint();
     for (int tries = 0; keepToTheBattle_ && leavesTheBattle(world, at); ++tries) {
         if (tries == kTriesElsewhere) return std::nullopt;   // the button fills the screen: no press now
         at = randomPoint();
@@ -233,7 +234,7 @@ MonkeyRun playMonkey(std::uint64_t seed, const Options& options) {
         InvariantWatch watch;
         bool ended = false, fought = false;
         for (; f < frames && !run.broken; ++f) {
-            if (auto e = monkey.decide(*world)) queueLogged(*world, *e);
+            if (auto e = monkey.decide(*world, watch.unchangedSeconds())) queueLogged(*world, *e);
             world->frame(kFrameTime);
             run.broken = watch.check(*world, kFrameTime);
             if (HealthBarScript::gameEnds && !ended) ++run.battlesEnded;

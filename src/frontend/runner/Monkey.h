@@ -29,8 +29,14 @@ public:
     // battle is fought to its end rather than left a few pauses in.
     explicit Monkey(std::uint64_t seed, bool keepToTheBattle = false);
 
-    // This frame's input, if the thumb comes down now.
-    std::optional<fc::InputEvent> decide(fc::World& world);
+    // A screen that has not changed for this long has the thumb aim every press at something that
+    // takes taps, as a player looks for the way on: a pause menu's Resume among four buttons, left
+    // to one press in four, was missed for a minute about once in ten thousand pauses.
+    static constexpr double kAimEveryPressAfter = 20;
+
+    // This frame's input, if the thumb comes down now; unchangedSeconds: how long the screen has
+    // stood as it is.
+    std::optional<fc::InputEvent> decide(fc::World& world, double unchangedSeconds = 0);
     [[nodiscard]] int presses() const { return presses_; }
 
 private:
@@ -59,6 +65,8 @@ public:
 
     // Call after every frame; the first broken invariant, described in one line, or nothing.
     std::optional<std::string> check(fc::World& world, double frameSeconds);
+    // Seconds nothing a player could see or tap has changed.
+    [[nodiscard]] double unchangedSeconds() const { return unchanged_; }
 
 private:
     std::optional<std::string> ranges(const fc::World& world);
