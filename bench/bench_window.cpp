@@ -23,6 +23,7 @@
 #include "frontend/runner/Autoplayer.h"
 #include "frontend/runner/HeadlessRunner.h"
 #include "frontend/window/Font.h"
+#include "frontend/window/PassTimes.h"
 #include "frontend/window/Renderer.h"
 #include "platform/Log.h"
 
@@ -145,6 +146,53 @@ void BM_WindowFrameAgainstEmptyFrame(benchmark::State& state) {
     closeWindow(window);
 }
 BENCHMARK(BM_WindowFrameAgainstEmptyFrame)->Iterations(300)->Repetitions(3)->Unit(benchmark::kMillisecond);
+
+// The same frames with every pass finished before the next begins and timed on its own: where
+// the frame's time goes (milliseconds a frame; the sum is above the plain frame's, as each pass
+// waits for the rasteriser).
+void BM_WindowFramePasses(benchmark::State& state) {
+    fc::Log::setSink(nullptr);
+    GLFWwindow* window = openWindow();
+    if (!window) {
+        state.SkipWithError("no window (run under a display: bench/window.sh)");
+        return;
+    }
+    {
+        frontend::Renderer renderer;
+        renderer.setOffscreen(false);
+        if (!renderer.init()) {
+            state.SkipWithError("the renderer could not be set up");
+            closeWindow(window);
+            return;
+        }
+        frontend::PassTimes passes;
+        renderer.setPassTimes(&passes);
+        int width = 1280, height = 720;
+        glfwGetFramebufferSize(window, &width, &height);
+        BattleInWindow battle;
+        battle.start(renderer, width, height);
+        int frames = 0;
+        for (auto _ : state) {
+            if (battle.over()) {
+                state.PauseTiming();
+                battle.start(renderer, width, height);
+                state.ResumeTiming();
+            }
+            passes.start();
+            glfwPollEvents();
+            battle.frame();
+            renderer.present(width, height);
+            glfwSwapBuffers(window);
+            passes.mark("swap");
+            ++frames;
+        }
+        for (const auto& [pass, ms] : passes.totals()) state.counters[pass] = ms / std::max(frames, 1);
+        renderer.setPassTimes(nullptr);
+        battle.world.reset();
+    }
+    closeWindow(window);
+}
+BENCHMARK(BM_WindowFramePasses)->Iterations(300)->Unit(benchmark::kMillisecond);
 
 // Launch to the first frame on screen, in process: the window, the renderer with its font atlas,
 // the authored scene built and begun, one frame drawn and swapped. `cached` 1: the font atlas

@@ -37,6 +37,12 @@ bool Renderer::init() {
     return true;
 }
 
+void Renderer::setPassTimes(PassTimes* times) {
+    passTimes_ = times;
+    scene_.setPassTimes(times);
+    ui_.setPassTimes(times);
+}
+
 void Renderer::resize(int width, int height) {
     if (width == width_ && height == height_) return;
     width_ = width;
@@ -54,6 +60,7 @@ void Renderer::resize(int width, int height) {
 
 void Renderer::render(const fc::World& world, int width, int height) {
     if (width <= 0 || height <= 0) return;   // minimised
+    if (passTimes_) passTimes_->mark("game's frame");
     if (offscreen_) {
         resize(width, height);
         glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
@@ -66,6 +73,7 @@ void Renderer::render(const fc::World& world, int width, int height) {
     glClearColor(bg.r, bg.g, bg.b, 1);
     glClearDepth(1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (passTimes_) passTimes_->mark("clear");
     scene_.draw(world, contents, width, height);
     view_ = fitReference(width, height);
     ui_.begin(view_);
@@ -84,6 +92,7 @@ void Renderer::render(const fc::World& world, int width, int height) {
         ts.align = fc::TextAlign::Left;
         ui_.addText(overlay_, kOverlayTextCentre, kOverlayTextBox, ts);
     }
+    if (passTimes_) passTimes_->mark("ui batch built");
     ui_.flush();
 }
 
@@ -93,6 +102,7 @@ void Renderer::present(int w, int h) {
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glBlitFramebuffer(0, 0, width_, height_, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (passTimes_) passTimes_->mark("copy to the window");
 }
 
 Picture Renderer::readPicture() const {

@@ -10,6 +10,7 @@
 #include "frontend/window/CharacterPictures.h"
 #include "frontend/window/Font.h"
 #include "frontend/window/Gl.h"
+#include "frontend/window/PassTimes.h"
 #include "frontend/window/SceneRenderer.h"
 #include "frontend/window/UiRenderer.h"
 #include "platform/World.h"
@@ -48,6 +49,9 @@ public:
 
     // The frame-time overlay, top left; empty text hides it.
     void setOverlay(std::string text) { overlay_ = std::move(text); }
+    // When set, each pass of a frame is finished and timed into `times` (the window benchmark's
+    // split); null draws without stopping.
+    void setPassTimes(PassTimes* times);
 
 private:
     void resize(int width, int height);
@@ -62,6 +66,7 @@ private:
     int width_ = 0, height_ = 0;
     bool offscreen_ = true;
     std::string overlay_;
+    PassTimes* passTimes_ = nullptr;
 };
 
 // Writes `picture` as a PNG; false when the file cannot be written.

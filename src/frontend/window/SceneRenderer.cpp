@@ -231,6 +231,7 @@ void SceneRenderer::drawMeshes(const SceneContents& scene, const glm::mat4& view
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     for (auto& [dist, m] : opaque_) drawOne(m);
+    if (passTimes_) passTimes_->mark("opaque meshes");
     if (blended_.empty()) return;
     std::sort(blended_.begin(), blended_.end(), [](auto& a, auto& b) { return a.first > b.first; });
     glEnable(GL_BLEND);
@@ -239,6 +240,7 @@ void SceneRenderer::drawMeshes(const SceneContents& scene, const glm::mat4& view
     for (auto& [dist, m] : blended_) drawOne(m);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
+    if (passTimes_) passTimes_->mark("see-through meshes");
 }
 
 void SceneRenderer::drawParticles(const glm::mat4& viewProj, const glm::mat4& view) {
@@ -267,6 +269,7 @@ void SceneRenderer::drawParticles(const glm::mat4& viewProj, const glm::mat4& vi
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(bb.size() * 6));
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
+    if (passTimes_) passTimes_->mark("particles");
 }
 
 }   // namespace frontend

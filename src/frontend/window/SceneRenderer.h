@@ -7,6 +7,7 @@
 #include "frontend/window/Gl.h"
 #include "frontend/window/Meshes.h"
 #include "frontend/window/ParticleSim.h"
+#include "frontend/window/PassTimes.h"
 #include "platform/Render.h"
 #include "platform/World.h"
 
@@ -36,6 +37,7 @@ public:
     void draw(const fc::World& world, const SceneContents& scene, int width, int height);
     // The background the active camera clears to (a dark blue without a camera).
     [[nodiscard]] static fc::Vec4 background(const SceneContents& scene);
+    void setPassTimes(PassTimes* times) { passTimes_ = times; }   // see Renderer::setPassTimes
 
 private:
     void drawMeshes(const SceneContents& scene, const glm::mat4& viewProj, const fc::Vec3& eye);
@@ -52,6 +54,7 @@ private:
     } mu_;
     GLint particleViewProj_ = -1, particleRight_ = -1, particleUp_ = -1;
     std::vector<std::pair<float, fc::MeshRenderer*>> opaque_, blended_;
+    PassTimes* passTimes_ = nullptr;
 };
 
 }   // namespace frontend

@@ -28,6 +28,9 @@ enum UiKind : int {
     kPlainRect = 7
 };
 
+const char* const kKindNames[] = {"ui rectangles", "ui text",        "ui vignette",         "ui pictures",
+                                  "ui shields",    "ui speed lines", "ui swept rectangles", "ui plain rectangles"};
+
 const char* kUiVertex = R"(
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aLocal;
@@ -583,6 +586,7 @@ void UiRenderer::flush() {
         glUniform1i(p.atlas, 0);
         glUniform1i(p.pictures, 1);
         glDrawArrays(GL_TRIANGLES, run.first, run.count);
+        if (passTimes_) passTimes_->mark(kKindNames[run.kind]);
     }
     glDisable(GL_BLEND);
     glBindVertexArray(0);

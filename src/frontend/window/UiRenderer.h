@@ -10,6 +10,7 @@
 #include "frontend/window/CharacterPictures.h"
 #include "frontend/window/Font.h"
 #include "frontend/window/Gl.h"
+#include "frontend/window/PassTimes.h"
 #include "platform/Math.h"
 #include "platform/Ui.h"
 #include "platform/World.h"
@@ -70,7 +71,8 @@ public:
     void addText(std::string_view text, fc::Vec2 centre, fc::Vec2 size, const TextStyle& style);
     // The camera's post-processing look: the picture darkens towards its edges.
     void addVignette();
-    void flush();   // draws the batch into the bound framebuffer
+    void flush();                                                 // draws the batch into the bound framebuffer
+    void setPassTimes(PassTimes* times) { passTimes_ = times; }   // see Renderer::setPassTimes
 
 private:
     void addImage(const fc::Image& image);
@@ -106,6 +108,7 @@ private:
     std::vector<float> vertices_;
     std::vector<Run> runs_;
     std::vector<std::u32string> lines_;
+    PassTimes* passTimes_ = nullptr;
 };
 
 }   // namespace frontend
