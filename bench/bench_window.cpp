@@ -92,66 +92,11 @@ struct BattleInWindow {
     [[nodiscard]] bool over() const { return content::battleOutcome() != content::BattleOutcome::Running; }
 };
 
-void BM_WindowFrameAgainstEmptyFrame(benchmark::State& state) {
-    GLFWwindow* window = openWindow();
-    if (!window) {
-        state.SkipWithError("no window (run under a display: bench/window.sh)");
-        return;
-    }
-    {
-        frontend::Renderer renderer;
-        renderer.setOffscreen(false);   // as the window runner draws when no screenshot is asked for
-        if (!renderer.init()) {
-            state.SkipWithError("the renderer could not be set up");
-            closeWindow(window);
-            return;
-        }
-        int width = 1280, height = 720;
-        glfwGetFramebufferSize(window, &width, &height);
-        BattleInWindow battle;
-        battle.start(renderer, width, height);
-        std::vector<double> game, empty;
-        for (auto _ : state) {
-            if (battle.over()) {
-                state.PauseTiming();
-                battle.start(renderer, width, height);
-                state.ResumeTiming();
-            }
-            // the game's frame, as the window runner does it
-            auto t0 = Clock::now();
-            glfwPollEvents();
-            battle.frame();
-            renderer.present(width, height);
-            glfwSwapBuffers(window);
-            game.push_back(millisSince(t0));
-            // an empty frame: clear and swap
-            t0 = Clock::now();
-            glfwPollEvents();
-            glBindFramebuffer(GL_FRAMEBUFFER, 0);
-            glViewport(0, 0, width, height);
-            glClearColor(0.1f, 0.1f, 0.2f, 1);
-            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-            glfwSwapBuffers(window);
-            empty.push_back(millisSince(t0));
-        }
-        const double g = median(game), e = median(empty);
-        state.counters["game_frame_ms"] = g;
-        state.counters["empty_frame_ms"] = e;
-        state.counters["ratio"] = e > 0 ? g / e : 0;
-        std::sort(game.begin(), game.end());
-        if (!game.empty()) state.counters["game_p99_ms"] = game[game.size() * 99 / 100];
-        state.counters["rasteriser_threads"] = rasteriserThreads();
-        battle.world.reset();
-    }
-    closeWindow(window);
-}
-BENCHMARK(BM_WindowFrameAgainstEmptyFrame)->Iterations(300)->Repetitions(3)->Unit(benchmark::kMillisecond);
-
-// The same frames with every pass finished before the next begins and timed on its own: where
-// the frame's time goes (milliseconds a frame; the sum is above the plain frame's, as each pass
-// waits for the rasteriser).
-void BM_WindowFramePasses(benchmark::State& state) {
-    fc::Log::setSink(nullptr);
+// Opens the window and calls `run` with a renderer drawing straight into it, as the window runner
+// draws when no screenshot is asked for, and a battle under way; skips the benchmark when either
+// cannot be had.
+template <typename Run>
+void withBattleInWindow(benchmark::State& state, Run run) {
     GLFWwindow* window = openWindow();
     if (!window) {
         state.SkipWithError("no window (run under a display: bench/window.sh)");
@@ -162,35 +107,82 @@ void BM_WindowFramePasses(benchmark::State& state) {
         renderer.setOffscreen(false);
         if (!renderer.init()) {
             state.SkipWithError("the renderer could not be set up");
-            closeWindow(window);
-            return;
+        } else {
+            int width = 1280, height = 720;
+            glfwGetFramebufferSize(window, &width, &height);
+            BattleInWindow battle;
+            battle.start(renderer, width, height);
+            run(window, renderer, battle, width, height);
+            battle.world.reset();
         }
-        frontend::PassTimes passes;
-        renderer.setPassTimes(&passes);
-        int width = 1280, height = 720;
-        glfwGetFramebufferSize(window, &width, &height);
-        BattleInWindow battle;
-        battle.start(renderer, width, height);
-        int frames = 0;
-        for (auto _ : state) {
-            if (battle.over()) {
-                state.PauseTiming();
-                battle.start(renderer, width, height);
-                state.ResumeTiming();
-            }
-            passes.start();
-            glfwPollEvents();
-            battle.frame();
-            renderer.present(width, height);
-            glfwSwapBuffers(window);
-            passes.mark("swap");
-            ++frames;
-        }
-        for (const auto& [pass, ms] : passes.totals()) state.counters[pass] = ms / std::max(frames, 1);
-        renderer.setPassTimes(nullptr);
-        battle.world.reset();
     }
     closeWindow(window);
+}
+
+void BM_WindowFrameAgainstEmptyFrame(benchmark::State& state) {
+    withBattleInWindow(
+        state, [&](GLFWwindow* window, frontend::Renderer& renderer, BattleInWindow& battle, int& width, int& height) {
+            std::vector<double> game, empty;
+            for (auto _ : state) {
+                if (battle.over()) {
+                    state.PauseTiming();
+                    battle.start(renderer, width, height);
+                    state.ResumeTiming();
+                }
+                // the game's frame, as the window runner does it
+                auto t0 = Clock::now();
+                glfwPollEvents();
+                battle.frame();
+                renderer.present(width, height);
+                glfwSwapBuffers(window);
+                game.push_back(millisSince(t0));
+                // an empty frame: clear and swap
+                t0 = Clock::now();
+                glfwPollEvents();
+                glBindFramebuffer(GL_FRAMEBUFFER, 0);
+                glViewport(0, 0, width, height);
+                glClearColor(0.1f, 0.1f, 0.2f, 1);
+                glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+                glfwSwapBuffers(window);
+                empty.push_back(millisSince(t0));
+            }
+            const double g = median(game), e = median(empty);
+            state.counters["game_frame_ms"] = g;
+            state.counters["empty_frame_ms"] = e;
+            state.counters["ratio"] = e > 0 ? g / e : 0;
+            std::sort(game.begin(), game.end());
+            if (!game.empty()) state.counters["game_p99_ms"] = game[game.size() * 99 / 100];
+            state.counters["rasteriser_threads"] = rasteriserThreads();
+        });
+}
+BENCHMARK(BM_WindowFrameAgainstEmptyFrame)->Iterations(300)->Repetitions(3)->Unit(benchmark::kMillisecond);
+
+// The same frames with every pass finished before the next begins and timed on its own: where
+// the frame's time goes (milliseconds a frame; the sum is above the plain frame's, as each pass
+// waits for the rasteriser).
+void BM_WindowFramePasses(benchmark::State& state) {
+    withBattleInWindow(
+        state, [&](GLFWwindow* window, frontend::Renderer& renderer, BattleInWindow& battle, int& width, int& height) {
+            frontend::PassTimes passes;
+            renderer.setPassTimes(&passes);
+            int frames = 0;
+            for (auto _ : state) {
+                if (battle.over()) {
+                    state.PauseTiming();
+                    battle.start(renderer, width, height);
+                    state.ResumeTiming();
+                }
+                passes.start();
+                glfwPollEvents();
+                battle.frame();
+                renderer.present(width, height);
+                glfwSwapBuffers(window);
+                passes.mark("swap");
+                ++frames;
+            }
+            for (const auto& [pass, ms] : passes.totals()) state.counters[pass] = ms / std::max(frames, 1);
+            renderer.setPassTimes(nullptr);
+        });
 }
 BENCHMARK(BM_WindowFramePasses)->Iterations(300)->Unit(benchmark::kMillisecond);
 
