@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -32,6 +33,14 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 double millisSince(Clock::time_point t) { return std::chrono::duration<double, std::milli>(Clock::now() - t).count(); }
+
+// The CPU time of the whole process (the rasteriser's threads included), in milliseconds: less
+// swayed by the machine's load than the time on the clock.
+double processCpuMillis() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+}
 
 double median(std::vector<double> v) {
     if (v.empty()) return 0;
@@ -122,7 +131,7 @@ void withBattleInWindow(benchmark::State& state, Run run) {
 void BM_WindowFrameAgainstEmptyFrame(benchmark::State& state) {
     withBattleInWindow(
         state, [&](GLFWwindow* window, frontend::Renderer& renderer, BattleInWindow& battle, int& width, int& height) {
-            std::vector<double> game, empty;
+            std::vector<double> game, empty, gameCpu, emptyCpu;
             for (auto _ : state) {
                 if (battle.over()) {
                     state.PauseTiming();
@@ -131,13 +140,16 @@ void BM_WindowFrameAgainstEmptyFrame(benchmark::State& state) {
                 }
                 // the game's frame, as the window runner does it
                 auto t0 = Clock::now();
+                double cpu0 = processCpuMillis();
                 glfwPollEvents();
                 battle.frame();
                 renderer.present(width, height);
                 glfwSwapBuffers(window);
                 game.push_back(millisSince(t0));
+                gameCpu.push_back(processCpuMillis() - cpu0);
                 // an empty frame: clear and swap
                 t0 = Clock::now();
+                cpu0 = processCpuMillis();
                 glfwPollEvents();
                 glBindFramebuffer(GL_FRAMEBUFFER, 0);
                 glViewport(0, 0, width, height);
@@ -145,11 +157,15 @@ void BM_WindowFrameAgainstEmptyFrame(benchmark::State& state) {
                 glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
                 glfwSwapBuffers(window);
                 empty.push_back(millisSince(t0));
+                emptyCpu.push_back(processCpuMillis() - cpu0);
             }
             const double g = median(game), e = median(empty);
             state.counters["game_frame_ms"] = g;
             state.counters["empty_frame_ms"] = e;
             state.counters["ratio"] = e > 0 ? g / e : 0;
+            // the work of a frame, all threads: medians of the process's CPU time
+            state.counters["game_cpu_ms"] = median(gameCpu);
+            state.counters["empty_cpu_ms"] = median(emptyCpu);
             std::sort(game.begin(), game.end());
             if (!game.empty()) state.counters["game_p99_ms"] = game[game.size() * 99 / 100];
             state.counters["rasteriser_threads"] = rasteriserThreads();
