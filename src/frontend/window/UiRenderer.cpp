@@ -6,6 +6,7 @@
 
 #include "content/CharacterStats.h"
 #include "frontend/window/Pictures.h"
+#include "frontend/window/RadialBands.h"
 #include "platform/GameObject.h"
 #include "platform/ReferenceScreen.h"
 
@@ -17,19 +18,11 @@ constexpr auto kRefHeight = static_cast<float>(fc::kReferenceScreen.height);
 constexpr int kFloatsPerVertex = 16;
 
 // The kinds of quad: params.x, and KIND in the fragment shader.
-enum UiKind : int {
-    kRect = 0,
-    kText = 1,
-    kVignette = 2,
-    kPicture = 3,
-    kShield = 4,
-    kSpeedLines = 5,
-    kSweptRect = 6,
-    kPlainRect = 7
-};
+enum UiKind : int { kRect = 0, kText = 1, kShaded = 2, kPicture = 3, kShield = 4, kSweptRect = 5, kPlainRect = 6 };
 
-const char* const kKindNames[] = {"ui rectangles", "ui text",        "ui vignette",         "ui pictures",
-                                  "ui shields",    "ui speed lines", "ui swept rectangles", "ui plain rectangles"};
+const char* const kKindNames[] = {"ui rectangles",      "ui text",    "ui vignette and speed lines",
+                                  "ui pictures",        "ui shields", "ui swept rectangles",
+                                  "ui plain rectangles"};
 
 const char* kUiVertex = R"(
 layout(location = 0) in vec2 aPosition;
@@ -57,12 +50,12 @@ void main() {
 //     rim that many pixels thick, < 0 an edge fading over that many pixels);
 //   1 text (local = atlas coordinates; params.y edge softness, params.z outline width; extra =
 //     outline colour);
-//   2 the post-processing vignette (local = -1..1 over the screen);
+//   2 triangles in the colour of their corners (the vignette and the speed lines, whose shapes
+//     are in the triangles: see RadialBands.h);
 //   3 a character's picture (local = picture atlas coordinates; extra.xy = pixels from the
 //     centre, cut to the rounded rectangle of params.yzw);
-//   5 speed lines: streaks rushing out from the middle of the rectangle, clear around it;
-//   6 a rounded rectangle cropped by a radial sweep (the rest of 0 draw without the sweep);
-//   7 a plain rounded rectangle: no border, bevel, rim or sweep (full-screen tints).
+//   5 a rounded rectangle cropped by a radial sweep (the rest of 0 draw without the sweep);
+//   6 a plain rounded rectangle: no border, bevel, rim or sweep (full-screen tints).
 // Each kind has a program of its own (KIND), and a frame's quads are drawn in runs of one kind:
 // a software rasteriser runs every branch of a shader for every pixel, so one program for all
 // made a full-screen tint pay for text, shield, picture and sweep as well.
@@ -91,14 +84,7 @@ float shield(vec2 p, vec2 halfSize) {
 }
 void main() {
 #if KIND == 2
-    float edge = smoothstep(0.55, 1.45, length(vLocal));
-    fragColor = vec4(vColor.rgb, vColor.a * edge);
-#elif KIND == 5
-    vec2 q = vLocal / vParams.yz;
-    float ray = floor((atan(q.y, q.x) + 3.1415927) * 38.0);
-    float streak = step(0.55, fract(sin(ray * 12.9898) * 43758.5453));
-    float alpha = streak * smoothstep(0.3, 1.1, length(q));
-    fragColor = vec4(vColor.rgb, min(1.0, vColor.a * 4.0) * alpha);
+    fragColor = vColor;
 #elif KIND == 3
     float d = roundedRect(vExtra.xy, vParams.yz, vParams.w);
     float alpha = clamp(0.5 - d / uPixel, 0.0, 1.0);
@@ -127,7 +113,7 @@ void main() {
     float px = uPixel;
 #endif
     float alpha = clamp(0.5 - d / px, 0.0, 1.0);
-#if KIND == 7
+#if KIND == 6
     fragColor = vec4(vColor.rgb, vColor.a * alpha);
 #else
     if (vExtra.w > 0.0) alpha *= clamp(0.5 + (d + vExtra.w) / px, 0.0, 1.0);
@@ -144,7 +130,7 @@ void main() {
         float inside = clamp((-d - border) / px + 0.5, 0.0, 1.0);
         c = mix(c * 0.45, c, inside);
     }
-#if KIND == 4 || KIND == 6
+#if KIND == 4 || KIND == 5
     if (vExtra.z < 1.0) {
         float a = atan(vLocal.x, vLocal.y);
         if (a < 0.0) a += 6.2831853;
@@ -288,16 +274,26 @@ void UiRenderer::begin(const UiView& view) {
     runs_.clear();
 }
 
-void UiRenderer::noteQuad(int kind) {
+void UiRenderer::noteVertices(int kind, int count) {
     kind = std::clamp(kind, 0, kKinds - 1);
     if (runs_.empty() || runs_.back().kind != kind)
         runs_.push_back(Run{kind, static_cast<GLint>(vertices_.size() / kFloatsPerVertex), 0});
-    runs_.back().count += 6;
+    runs_.back().count += count;
+}
+
+void UiRenderer::shadedTriangles(const std::vector<ShadedPoint>& points, fc::Vec2 centre, fc::Vec2 half, fc::Vec4 c) {
+    if (points.empty()) return;
+    noteVertices(kShaded, static_cast<int>(points.size()));
+    for (const ShadedPoint& p : points) {
+        const fc::Vec2 at = centre + p.at * half;
+        vertices_.insert(vertices_.end(),
+                         {at.x, at.y, 0, 0, c.r, c.g, c.b, c.a * p.alpha, 0, 0, 0, 0, kShaded, 0, 0, 0});
+    }
 }
 
 void UiRenderer::quad(fc::Vec2 p0, fc::Vec2 p1, fc::Vec2 l0, fc::Vec2 l1, const fc::Vec4& c, const fc::Vec4& e,
                       const fc::Vec4& k) {
-    noteQuad(static_cast<int>(k.r));
+    noteVertices(static_cast<int>(k.r), 6);
     const float corners[6][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 0}, {1, 1}, {0, 1}};
     for (auto& t : corners) {
         const float px = t[0] ? p1.x : p0.x, py = t[1] ? p1.y : p0.y;
@@ -315,9 +311,15 @@ void UiRenderer::addRect(fc::Vec2 centre, fc::Vec2 size, fc::Vec4 color, const R
     // half a pixel of margin so the anti-aliased edge is not clipped
     const fc::Vec2 pad(from.x <= 0 ? 1.0f : 0.0f, from.y <= 0 ? 1.0f : 0.0f),
         pad1(to.x >= 1 ? 1.0f : 0.0f, to.y >= 1 ? 1.0f : 0.0f);
-    UiKind kind = s.shape == RectStyle::Shape::Shield       ? kShield
-                  : s.shape == RectStyle::Shape::SpeedLines ? kSpeedLines
-                                                            : kRect;
+    if (s.shape == RectStyle::Shape::SpeedLines) {
+        // the lines show at four times the tint's alpha
+        const fc::Vec2 lo = (l0 - pad) / half, hi = (l1 + pad1) / half;
+        if (speedLines_.points.empty() || lo != speedLines_.lo || hi != speedLines_.hi)
+            speedLines_ = {lo, hi, speedLineTriangles(lo, hi)};
+        shadedTriangles(speedLines_.points, centre, half, fc::Vec4(fc::Vec3(color), std::min(1.0f, color.a * 4)));
+        return;
+    }
+    UiKind kind = s.shape == RectStyle::Shape::Shield ? kShield : kRect;
     if (kind == kRect && s.radialFill < 1) kind = kSweptRect;
     else if (kind == kRect && s.border <= 0 && s.bevel <= 0 && s.rim == 0) kind = kPlainRect;
     quad(centre + l0 - pad, centre + l1 + pad1, l0 - pad, l1 + pad1, color,
@@ -325,21 +327,11 @@ void UiRenderer::addRect(fc::Vec2 centre, fc::Vec2 size, fc::Vec4 color, const R
 }
 
 void UiRenderer::addVignette() {
-    // the whole framebuffer, side bars included, less the middle where it leaves the picture as
-    // it is: within 0.55 of the centre (in -1..1 units) it adds nothing
+    // the whole framebuffer, side bars included
     const fc::Vec2 p0 = -view_.offset / view_.scale;
     const fc::Vec2 p1 = (fc::Vec2(view_.width, view_.height) - view_.offset) / view_.scale;
-    const fc::Vec4 color(0.02f, 0.0f, 0.04f, 0.55f), params(kVignette, 0, 0, 0);
-    constexpr float kClear = 0.38f;   // inside the circle of radius 0.55: 0.55 / sqrt(2) = 0.389
-    const fc::Vec2 mid = (p0 + p1) * 0.5f, half = (p1 - p0) * 0.5f;
-    const fc::Vec2 in0 = mid - half * kClear, in1 = mid + half * kClear;
-    auto band = [&](fc::Vec2 a, fc::Vec2 b) {
-        quad(a, b, (a - mid) / half, (b - mid) / half, color, fc::Vec4(0), params);
-    };
-    band(p0, fc::Vec2(p1.x, in0.y));                       // bottom
-    band(fc::Vec2(p0.x, in1.y), p1);                       // top
-    band(fc::Vec2(p0.x, in0.y), fc::Vec2(in0.x, in1.y));   // left
-    band(fc::Vec2(in1.x, in0.y), fc::Vec2(p1.x, in1.y));   // right
+    if (vignette_.empty()) vignette_ = vignetteTriangles();
+    shadedTriangles(vignette_, (p0 + p1) * 0.5f, (p1 - p0) * 0.5f, fc::Vec4(0.02f, 0.0f, 0.04f, 0.55f));
 }
 
 void UiRenderer::addText(std::string_view text, fc::Vec2 centre, fc::Vec2 box, const TextStyle& st) {
@@ -452,7 +444,7 @@ void UiRenderer::pictureQuad(fc::Vec2 centre, fc::Vec2 size, fc::Vec2 uv0, fc::V
     const fc::Vec2 half = size * 0.5f;
     const float corners[6][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 0}, {1, 1}, {0, 1}};
     const fc::Vec4 params(kPicture, half.x, half.y, std::min(radius, std::min(half.x, half.y)));
-    noteQuad(kPicture);
+    noteVertices(kPicture, 6);
     for (auto& t : corners) {
         const fc::Vec2 local(t[0] ? half.x : -half.x, t[1] ? half.y : -half.y);
         const fc::Vec2 p = centre + local;

@@ -11,6 +11,7 @@
 #include "frontend/window/Font.h"
 #include "frontend/window/Gl.h"
 #include "frontend/window/PassTimes.h"
+#include "frontend/window/RadialBands.h"
 #include "platform/Math.h"
 #include "platform/Ui.h"
 #include "platform/World.h"
@@ -83,12 +84,14 @@ private:
                              float alpha, float cornerRadius);
     void pictureQuad(fc::Vec2 centre, fc::Vec2 size, fc::Vec2 uv0, fc::Vec2 uv1, const fc::Vec4& color,
                      float cornerRadius);
-    // A quad of `kind` follows: it joins the last run or starts a new one.
-    void noteQuad(int kind);
+    // `count` vertices of `kind` follow: they join the last run or start a new one.
+    void noteVertices(int kind, int count);
+    // Triangles in `color`, its alpha times their corners', placed at `centre` + point * `half`.
+    void shadedTriangles(const std::vector<ShadedPoint>& points, fc::Vec2 centre, fc::Vec2 half, fc::Vec4 color);
     void quad(fc::Vec2 p0, fc::Vec2 p1, fc::Vec2 l0, fc::Vec2 l1, const fc::Vec4& color, const fc::Vec4& extra,
               const fc::Vec4& params);
 
-    static constexpr int kKinds = 8;   // the kinds of quad, one program each (see UiRenderer.cpp)
+    static constexpr int kKinds = 7;   // the kinds of quad, one program each (see UiRenderer.cpp)
     struct Program {
         GLuint id = 0;
         GLint xform = -1, pixel = -1, atlas = -1, pictures = -1;
@@ -108,6 +111,11 @@ private:
     std::vector<float> vertices_;
     std::vector<Run> runs_;
     std::vector<std::u32string> lines_;
+    std::vector<ShadedPoint> vignette_;   // the same every frame
+    struct {
+        fc::Vec2 lo{0}, hi{0};
+        std::vector<ShadedPoint> points;
+    } speedLines_;   // made again when the box changes
     PassTimes* passTimes_ = nullptr;
 };
 
