@@ -128,7 +128,16 @@ void withBattleInWindow(benchmark::State& state, Run run) {
     closeWindow(window);
 }
 
+// Keeps in `least` each frame's least time of `times` and those before it; their mean.
+double meanOfLeast(std::vector<double>& least, const std::vector<double>& times) {
+    if (least.size() < times.size()) least.resize(times.size(), 1e30);
+    double sum = 0;
+    for (std::size_t i = 0; i < times.size(); ++i) sum += least[i] = std::min(least[i], times[i]);
+    return times.empty() ? 0 : sum / static_cast<double>(times.size());
+}
+
 void BM_WindowFrameAgainstEmptyFrame(benchmark::State& state) {
+    static std::vector<double> bestGameCpu, bestEmptyCpu;
     withBattleInWindow(
         state, [&](GLFWwindow* window, frontend::Renderer& renderer, BattleInWindow& battle, int& width, int& height) {
             std::vector<double> game, empty, gameCpu, emptyCpu;
@@ -154,7 +163,8 @@ void BM_WindowFrameAgainstEmptyFrame(benchmark::State& state) {
                 glBindFramebuffer(GL_FRAMEBUFFER, 0);
                 glViewport(0, 0, width, height);
                 glClearColor(0.1f, 0.1f, 0.2f, 1);
-                glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+                // the cheapest clear: depth and stencil together (the depth alone is masked in)
+                glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
                 glfwSwapBuffers(window);
                 empty.push_back(millisSince(t0));
                 emptyCpu.push_back(processCpuMillis() - cpu0);
@@ -163,9 +173,13 @@ void BM_WindowFrameAgainstEmptyFrame(benchmark::State& state) {
             state.counters["game_frame_ms"] = g;
             state.counters["empty_frame_ms"] = e;
             state.counters["ratio"] = e > 0 ? g / e : 0;
-            // the work of a frame, all threads: medians of the process's CPU time
+            // the work of a frame, all threads: medians of the process's CPU time, and the mean
+            // over the frames of each frame's least CPU time in the repetitions so far (every
+            // repetition draws the same frames): the steadiest figure on a loaded machine
             state.counters["game_cpu_ms"] = median(gameCpu);
             state.counters["empty_cpu_ms"] = median(emptyCpu);
+            state.counters["game_cpu_best_ms"] = meanOfLeast(bestGameCpu, gameCpu);
+            state.counters["empty_cpu_best_ms"] = meanOfLeast(bestEmptyCpu, emptyCpu);
             std::sort(game.begin(), game.end());
             if (!game.empty()) state.counters["game_p99_ms"] = game[game.size() * 99 / 100];
             state.counters["rasteriser_threads"] = rasteriserThreads();
