@@ -98,9 +98,6 @@ public:
 
 }   // namespace
 
-ScenePart& adPart() {
-    static AdPart part;
-    return part;
-}
+std::unique_ptr<ScenePart> adPart() { return std::make_unique<AdPart>(); }
 
 }   // namespace content

@@ -44,9 +44,6 @@ public:
 };
 }   // namespace
 
-ScenePart& battleRestartPart() {
-    static BattleRestartPart part;
-    return part;
-}
+std::unique_ptr<ScenePart> battleRestartPart() { return std::make_unique<BattleRestartPart>(); }
 
 }   // namespace content

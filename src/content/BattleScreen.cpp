@@ -156,9 +156,6 @@ private:
 
 }   // namespace
 
-ScenePart& battleScreenPart() {
-    static BattleScreenPart part;
-    return part;
-}
+std::unique_ptr<ScenePart> battleScreenPart() { return std::make_unique<BattleScreenPart>(); }
 
 }   // namespace content

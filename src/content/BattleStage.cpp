@@ -144,9 +144,6 @@ private:
 
 }   // namespace
 
-ScenePart& battleStagePart() {
-    static BattleStagePart part;
-    return part;
-}
+std::unique_ptr<ScenePart> battleStagePart() { return std::make_unique<BattleStagePart>(); }
 
 }   // namespace content

@@ -315,9 +315,6 @@ public:
 
 }   // namespace
 
-ScenePart& cameraPart() {
-    static CameraPart part;
-    return part;
-}
+std::unique_ptr<ScenePart> cameraPart() { return std::make_unique<CameraPart>(); }
 
 }   // namespace content

@@ -144,9 +144,6 @@ private:
 
 }   // namespace
 
-ScenePart& collectionPart() {
-    static CollectionPart part;
-    return part;
-}
+std::unique_ptr<ScenePart> collectionPart() { return std::make_unique<CollectionPart>(); }
 
 }   // namespace content

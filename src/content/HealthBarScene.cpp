@@ -228,9 +228,6 @@ public:
 
 }   // namespace
 
-ScenePart& healthBarPart() {
-    static HealthBarPart part;
-    return part;
-}
+std::unique_ptr<ScenePart> healthBarPart() { return std::make_unique<HealthBarPart>(); }
 
 }   // namespace content

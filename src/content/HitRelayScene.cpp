@@ -78,9 +78,6 @@ private:
 
 }   // namespace
 
-ScenePart& hitRelayPart() {
-    static HitRelayPart part;
-    return part;
-}
+std::unique_ptr<ScenePart> hitRelayPart() { return std::make_unique<HitRelayPart>(); }
 
 }   // namespace content

@@ -70,9 +70,6 @@ public:
 
 }   // namespace
 
-ScenePart& introPart() {
-    static IntroPart part;
-    return part;
-}
+std::unique_ptr<ScenePart> introPart() { return std::make_unique<IntroPart>(); }
 
 }   // namespace content

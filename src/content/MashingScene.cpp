@@ -175,10 +175,7 @@ private:
 
 }   // namespace
 
-ScenePart& mashingPart() {
-    static MashingPart part;
-    return part;
-}
+std::unique_ptr<ScenePart> mashingPart() { return std::make_unique<MashingPart>(); }
 
 std::vector<PartnerOptionScreen> partnerOptionScreens(const fc::World& world) {
     std::vector<PartnerOptionScreen> screens;

@@ -152,10 +152,7 @@ private:
 
 }   // namespace
 
-ScenePart& missionPart() {
-    static MissionPart part;
-    return part;
-}
+std::unique_ptr<ScenePart> missionPart() { return std::make_unique<MissionPart>(); }
 std::vector<MissionSummary> missionSummaries() {
     std::vector<MissionSummary> all;
     for (const auto& page : kMissions)

@@ -21,9 +21,6 @@ public:
 
 }   // namespace
 
-ScenePart& savePart() {
-    static SavePart part;
-    return part;
-}
+std::unique_ptr<ScenePart> savePart() { return std::make_unique<SavePart>(); }
 
 }   // namespace content

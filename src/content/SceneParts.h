@@ -39,27 +39,27 @@ public:
     virtual void wire(SceneBuild& b) {}
 };
 
-// The parts, one function per concern (the part lives as long as the program).
-ScenePart& savePart();
-ScenePart& startupPart();
-ScenePart& soundPart();
-ScenePart& battleStagePart();
-ScenePart& cameraPart();
-ScenePart& viewerPart();
-ScenePart& battleScreenPart();
-ScenePart& healthBarPart();
-ScenePart& introPart();
-ScenePart& selectionPart();
-ScenePart& tutorialPart();
-ScenePart& collectionPart();
-ScenePart& mashingPart();
-ScenePart& shieldPart();
-ScenePart& hitRelayPart();
-ScenePart& selectionScreensPart();
-ScenePart& missionPart();
-ScenePart& battleRestartPart();
-ScenePart& adPart();
-ScenePart& uiEffectsPart();
+// The parts, one function per concern, each making a fresh part for one build of the scene.
+std::unique_ptr<ScenePart> savePart();
+std::unique_ptr<ScenePart> startupPart();
+std::unique_ptr<ScenePart> soundPart();
+std::unique_ptr<ScenePart> battleStagePart();
+std::unique_ptr<ScenePart> cameraPart();
+std::unique_ptr<ScenePart> viewerPart();
+std::unique_ptr<ScenePart> battleScreenPart();
+std::unique_ptr<ScenePart> healthBarPart();
+std::unique_ptr<ScenePart> introPart();
+std::unique_ptr<ScenePart> selectionPart();
+std::unique_ptr<ScenePart> tutorialPart();
+std::unique_ptr<ScenePart> collectionPart();
+std::unique_ptr<ScenePart> mashingPart();
+std::unique_ptr<ScenePart> shieldPart();
+std::unique_ptr<ScenePart> hitRelayPart();
+std::unique_ptr<ScenePart> selectionScreensPart();
+std::unique_ptr<ScenePart> missionPart();
+std::unique_ptr<ScenePart> battleRestartPart();
+std::unique_ptr<ScenePart> adPart();
+std::unique_ptr<ScenePart> uiEffectsPart();
 
 // Template registration, one function per concern.
 void registerCharacterTemplates();

@@ -484,9 +484,6 @@ private:
 
 }   // namespace
 
-ScenePart& selectionPart() {
-    static SelectionPart part;
-    return part;
-}
+std::unique_ptr<ScenePart> selectionPart() { return std::make_unique<SelectionPart>(); }
 
 }   // namespace content

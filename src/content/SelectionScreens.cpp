@@ -223,9 +223,6 @@ private:
 
 }   // namespace
 
-ScenePart& selectionScreensPart() {
-    static SelectionScreensPart part;
-    return part;
-}
+std::unique_ptr<ScenePart> selectionScreensPart() { return std::make_unique<SelectionScreensPart>(); }
 
 }   // namespace content

@@ -197,9 +197,6 @@ public:
 
 }   // namespace
 
-ScenePart& shieldPart() {
-    static ShieldPart part;
-    return part;
-}
+std::unique_ptr<ScenePart> shieldPart() { return std::make_unique<ShieldPart>(); }
 
 }   // namespace content

@@ -103,9 +103,6 @@ public:
 
 }   // namespace
 
-ScenePart& soundPart() {
-    static SoundPart part;
-    return part;
-}
+std::unique_ptr<ScenePart> soundPart() { return std::make_unique<SoundPart>(); }
 
 }   // namespace content

@@ -160,9 +160,6 @@ private:
 
 }   // namespace
 
-ScenePart& startupPart() {
-    static StartupPart part;
-    return part;
-}
+std::unique_ptr<ScenePart> startupPart() { return std::make_unique<StartupPart>(); }
 
 }   // namespace content

@@ -79,9 +79,6 @@ public:
 
 }   // namespace
 
-ScenePart& tutorialPart() {
-    static TutorialPart part;
-    return part;
-}
+std::unique_ptr<ScenePart> tutorialPart() { return std::make_unique<TutorialPart>(); }
 
 }   // namespace content

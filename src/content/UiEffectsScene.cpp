@@ -93,9 +93,6 @@ private:
 
 }   // namespace
 
-ScenePart& uiEffectsPart() {
-    static UiEffectsPart part;
-    return part;
-}
+std::unique_ptr<ScenePart> uiEffectsPart() { return std::make_unique<UiEffectsPart>(); }
 
 }   // namespace content

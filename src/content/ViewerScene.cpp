@@ -301,10 +301,7 @@ private:
 
 }   // namespace
 
-ScenePart& viewerPart() {
-    static ViewerPart part;
-    return part;
-}
+std::unique_ptr<ScenePart> viewerPart() { return std::make_unique<ViewerPart>(); }
 
 void registerViewerTemplates() {
     fc::Templates::add(kViewerRotatorTemplate, buildRotator);
