@@ -10,6 +10,12 @@ namespace frontend {
 namespace {
 
 constexpr int kMaxLights = 4;
+// A scene without lights of its own is lit by one soft key light from above, so nothing is black.
+constexpr fc::Vec3 kDefaultLightDirection{-0.4f, -0.8f, 0.45f};
+constexpr float kDefaultLightLevel = 0.85f;
+constexpr float kOpaque = 0.999f;   // an alpha below this is drawn blended, after the opaque shapes
+// A particle's vertex: its centre, then its corner (x, y) and size, then its colour.
+constexpr int kParticleFloats = 10, kParticleCornerAt = 3, kParticleColourAt = 6;
 
 // Lighting is worked out per vertex: on software GL the stage's big walls and floor cover the
 // screen several times over, and a per-pixel light loop made a frame cost tens of milliseconds.
@@ -159,13 +165,13 @@ bool SceneRenderer::init() {
     glBindVertexArray(particleVao_);
     glGenBuffers(1, &particleVbo_);
     glBindBuffer(GL_ARRAY_BUFFER, particleVbo_);
-    const GLsizei stride = 10 * sizeof(float);
+    const GLsizei stride = kParticleFloats * sizeof(float);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(kParticleCornerAt * sizeof(float)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(6 * sizeof(float)));
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(kParticleColourAt * sizeof(float)));
     glBindVertexArray(0);
     return true;
 }
@@ -200,8 +206,8 @@ void SceneRenderer::drawMeshes(const SceneContents& scene, const glm::mat4& view
         ++count;
     }
     if (count == 0) {
-        dirs[0] = glm::normalize(fc::Vec3(-0.4f, -0.8f, 0.45f));
-        colors[0] = fc::Vec3(0.85f);
+        dirs[0] = glm::normalize(kDefaultLightDirection);
+        colors[0] = fc::Vec3(kDefaultLightLevel);
         count = 1;
     }
     glUniform1i(mu_.lightCount, count);
@@ -225,7 +231,7 @@ void SceneRenderer::drawMeshes(const SceneContents& scene, const glm::mat4& view
     opaque_.clear();
     for (fc::MeshRenderer* m : scene.meshes) {
         const fc::Vec3 d = m->transform().position() - eye;
-        (m->color().a < 0.999f ? blended_ : opaque_).push_back({glm::dot(d, d), m});
+        (m->color().a < kOpaque ? blended_ : opaque_).push_back({glm::dot(d, d), m});
     }
     std::sort(opaque_.begin(), opaque_.end(), [](auto& a, auto& b) { return a.first < b.first; });
     glDisable(GL_BLEND);

@@ -296,8 +296,8 @@ void UiRenderer::quad(fc::Vec2 p0, fc::Vec2 p1, fc::Vec2 l0, fc::Vec2 l1, const 
     noteVertices(static_cast<int>(k.r), 6);
     const float corners[6][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 0}, {1, 1}, {0, 1}};
     for (auto& t : corners) {
-        const float px = t[0] ? p1.x : p0.x, py = t[1] ? p1.y : p0.y;
-        const float lx = t[0] ? l1.x : l0.x, ly = t[1] ? l1.y : l0.y;
+        const float px = t[0] != 0 ? p1.x : p0.x, py = t[1] != 0 ? p1.y : p0.y;
+        const float lx = t[0] != 0 ? l1.x : l0.x, ly = t[1] != 0 ? l1.y : l0.y;
         vertices_.insert(vertices_.end(), {px, py, lx, ly, c.r, c.g, c.b, c.a, e.r, e.g, e.b, e.a, k.r, k.g, k.b, k.a});
     }
 }
@@ -446,9 +446,9 @@ void UiRenderer::pictureQuad(fc::Vec2 centre, fc::Vec2 size, fc::Vec2 uv0, fc::V
     const fc::Vec4 params(kPicture, half.x, half.y, std::min(radius, std::min(half.x, half.y)));
     noteVertices(kPicture, 6);
     for (auto& t : corners) {
-        const fc::Vec2 local(t[0] ? half.x : -half.x, t[1] ? half.y : -half.y);
+        const fc::Vec2 local(t[0] != 0 ? half.x : -half.x, t[1] != 0 ? half.y : -half.y);
         const fc::Vec2 p = centre + local;
-        const float u = t[0] ? uv1.x : uv0.x, v = t[1] ? uv1.y : uv0.y;
+        const float u = t[0] != 0 ? uv1.x : uv0.x, v = t[1] != 0 ? uv1.y : uv0.y;
         vertices_.insert(vertices_.end(), {p.x, p.y, u, v, color.r, color.g, color.b, color.a, local.x, local.y, 0, 0,
                                            params.x, params.y, params.z, params.w});
     }
