@@ -7,6 +7,7 @@
 #include "app/SaveManager.h"
 #include "platform/Log.h"
 #include "platform/World.h"
+#include "selection/Roster.h"
 
 namespace {
 // The only main hero the scan unlocks by itself: FireJack can be taken from a card, and the
@@ -15,7 +16,12 @@ constexpr int kFireJackPick = 10;
 constexpr int kFireJackGalleryNumber = 1;
 constexpr int kTargetFrameRate = 30;
 
-[[nodiscard]] bool scanSetsMainChar(int pick) { return (pick >= 1 && pick <= 7) || (pick >= 10 && pick <= 14); }
+constexpr int kLastScannedFusedPick = 14;   // fused picks past it keep the template the fusion put in place
+
+[[nodiscard]] bool scanSetsMainChar(int pick) {
+    return (pick >= Roster::kFirstBasePick && pick <= Roster::kLastBasePick) ||
+           (pick >= Roster::kFirstFusedPick && pick <= kLastScannedFusedPick);
+}
 }   // namespace
 
 void CharSpaceScript::becameActive() {
@@ -44,7 +50,7 @@ fc::Sequence CharSpaceScript::scanSequence() {
     }
     // partner
     if (partnerPickNumber <= 0) partnerChar = Char0;
-    else if (partnerPickNumber <= 9) partnerChar = templateOfPick(partnerPickNumber);
+    else if (partnerPickNumber <= Roster::kUpgradePartnerPick) partnerChar = templateOfPick(partnerPickNumber);
     co_await fc::endOfFrame();
 }
 

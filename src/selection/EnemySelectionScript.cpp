@@ -6,6 +6,7 @@
 #include "battle/PlayerTurnScript.h"
 #include "platform/Log.h"
 #include "platform/Operations.h"
+#include "platform/World.h"
 #include "selection/CharSpaceScript.h"
 #include "selection/SelectionCamScript.h"
 #include "staging/CameraControl.h"
@@ -35,7 +36,8 @@ void EnemySelectionScript::becameActive() {
         world().log().contentFault("EnemySelectionScript on " + gameObject().name + ": no turn controller on " +
                                    canvasMain->name);
     theHealthBarScript->setActive(false);
-    timer0 = 0.4f;
+    constexpr float kFirstPickSeconds = 0.4f;
+    timer0 = kFirstPickSeconds;
 }
 
 void EnemySelectionScript::choose(const Mission& m) {

@@ -78,10 +78,12 @@ fc::Sequence MainDummySpawner::spawnSequence() {
 }
 
 fc::Sequence MainDummySpawner::fusedSpawnSequence() {
-    co_await fc::waitSeconds(2.0f);
+    constexpr float kFusionSeconds = 2.0f;   // the fusion's effect plays before the fused dummy comes
+    constexpr float kSettleSeconds = 0.1f;
+    co_await fc::waitSeconds(kFusionSeconds);
     if (!unInteruptedFusion) co_return;
     if (mainDummy) world().instantiateAt(mainDummy->name, transform().position(), kFusedRotation, &gameObject());
     SelectionCamScript::resetPartnerCharPick2 = true;
     searchControl = true;
-    co_await fc::waitSeconds(0.1f);
+    co_await fc::waitSeconds(kSettleSeconds);
 }

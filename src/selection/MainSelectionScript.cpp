@@ -25,11 +25,10 @@ void sound(fc::ClassWide<bool>& which) {
 }   // namespace
 
 int MainSelectionScript::heroOfDrawnValue(int value) {
-    if (value >= 1 && value <= 7) return value;
-    if (value >= 8 && value <= 12) return value - 7;   // 8..12: heroes 1..5
-    if (value == 13) return 6;
-    if (value >= 14 && value <= 18) return value - 13;   // 14..18: heroes 1..5
-    return 0;
+    // values 1..7 are the seven heroes, then 1..5 again, 6, and 1..5 once more
+    constexpr int kHeroOfValue[kSlowDrawValues + 1] = {0, 1, 2, 3, 4, 5, 6, 7, 1, 2, 3, 4, 5, 6, 1, 2, 3, 4, 5};
+    if (value < 0 || value > kSlowDrawValues) return 0;
+    return kHeroOfValue[value];
 }
 
 void MainSelectionScript::becameActive() {
@@ -133,8 +132,9 @@ void MainSelectionScript::showCard() {
 }
 
 fc::Sequence MainSelectionScript::settle() {
+    constexpr float kCardAfterSeconds = 0.1f;   // the settled card shows a moment after the last flip
     co_await fc::endOfFrame();
-    co_await fc::waitSeconds(0.1f);
+    co_await fc::waitSeconds(kCardAfterSeconds);
     showCard();
     CharSpaceScript::charPickNumber = maincharNumber;
     CharSpaceScript::updateChar = true;
@@ -144,7 +144,8 @@ fc::Sequence MainSelectionScript::settle() {
 fc::Sequence MainSelectionScript::viewerStage() {
     ViewerStageScript::ViewerStageDestroyer = true;
     ViewerStageSpawner::StagePrefabX = ViewerDefaultStage;
-    co_await fc::waitSeconds(0.2f);
+    constexpr float kStageSwapSeconds = 0.2f;   // the old stage is gone before the new one comes
+    co_await fc::waitSeconds(kStageSwapSeconds);
     ViewerStageScript::ViewerStageDestroyer = false;
     co_await fc::endOfFrame();
     ViewerStageSpawner::spawningViewerStage = true;

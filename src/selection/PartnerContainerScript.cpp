@@ -14,8 +14,9 @@ void PartnerContainerScript::frameUpdate() {
 // beside one that stayed would bring the surplus straight back, so one comes again only when the
 // container has been left empty; while a surplus remains, the next frame asks again.
 fc::Sequence PartnerContainerScript::respawn() {
+    constexpr float kLeaveSeconds = 0.2f;   // the leaving partner is gone by then
     respawning = true;
-    co_await fc::waitSeconds(0.2f);
+    co_await fc::waitSeconds(kLeaveSeconds);
     PlayerScript::destroyPartner = false;
     if (gameObject().transform().childCount() == 0) SpawnerB::spawningPartner = true;
     respawning = false;

@@ -32,31 +32,11 @@ void sound(fc::ClassWide<bool>& which) {
 }   // namespace
 
 int PartnerSelectionScript::partnerOfDrawnValue(int value) {
-    switch (value) {
-    case 1:
-    case 9:
-    case 10: return 1;
-    case 2:
-    case 11:
-    case 17: return 2;
-    case 3:
-    case 12:
-    case 16: return 3;
-    case 4:
-    case 13:
-    case 18: return 4;
-    case 5:
-    case 14:
-    case 19: return 5;
-    case 6:
-    case 15:
-    case 20: return 6;
-    case 7: return 7;
-    case 8: return 8;
-    case 21:
-    case 22: return 9;
-    default: return 0;
-    }
+    // values 1..8 are the eight partners, then 1 twice, 2..6, 3, 2, 4..6, and the upgrade partner twice
+    constexpr int kPartnerOfValue[kSlowDrawValues + 1] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 1, 1, 2,
+                                                          3, 4, 5, 6, 3, 2, 4, 5, 6, 9, 9};
+    if (value < 0 || value > kSlowDrawValues) return 0;
+    return kPartnerOfValue[value];
 }
 
 void PartnerSelectionScript::created() {
@@ -181,8 +161,9 @@ void PartnerSelectionScript::setCardsPressable(bool pressable) {
 }
 
 fc::Sequence PartnerSelectionScript::settle() {
+    constexpr float kCardsAfterSeconds = 0.1f;   // the settled cards show a moment after the last flip
     co_await fc::endOfFrame();
-    co_await fc::waitSeconds(0.1f);
+    co_await fc::waitSeconds(kCardsAfterSeconds);
     showCards();
     setCardsPressable(true);
     co_await fc::endOfFrame();

@@ -14,6 +14,7 @@ void PlusSignTransform::frameUpdate() {
     const fc::Vec3 target = locB->transform().position();
     a.setPosition(tempLoc);
     tempLoc = fc::moveTowards(tempLoc, target, stepSpeed * 2 * world().deltaTime());
-    if (fc::distance(a.position(), target) < 0.001f) gameObject().destroy();
+    constexpr float kArrived = 0.001f;   // world units from the target
+    if (fc::distance(a.position(), target) < kArrived) gameObject().destroy();
     locBPos = target;
 }

@@ -77,7 +77,7 @@ const RosterEntry* Roster::entry(int pick) {
 }
 
 int Roster::fusionResult(int mainPick, int partnerPick, bool canBeUpgraded) {
-    if (mainPick >= 1 && mainPick <= 7 && partnerPick == mainPick)
+    if (mainPick >= kFirstBasePick && mainPick <= kLastBasePick && partnerPick == mainPick)
         return canBeUpgraded ? kFirstFormOfBase[static_cast<std::size_t>(mainPick)] : 0;
     for (const Recipe& r : kRecipes)
         if (r.mainPick == mainPick && r.partnerPick == partnerPick) return r.result;

@@ -23,6 +23,9 @@ class Roster {
 public:
     static constexpr int kFirstPick = 0;
     static constexpr int kLastPick = 34;
+    static constexpr int kFirstBasePick = 1;
+    static constexpr int kLastBasePick = 7;
+    static constexpr int kFirstFusedPick = 10;
     static constexpr int kFusionPartnerPick = 8;
     static constexpr int kUpgradePartnerPick = 9;
     static constexpr int kGalleryCount = 25;

@@ -51,8 +51,15 @@ void playSound(fc::ClassWide<bool>& sound) {
 }
 
 // The base-hero first form (1..7 -> 10..16) and the second form of a first form (10..16 -> 17..23).
-int firstForm(int main) { return main >= 1 && main <= 7 ? main + 9 : 0; }
-int secondForm(int main) { return main >= 10 && main <= 16 ? main + 7 : 0; }
+constexpr int kBaseHeroes = Roster::kLastBasePick - Roster::kFirstBasePick + 1;
+constexpr int kLastFirstFormPick = Roster::kFirstFusedPick + kBaseHeroes - 1;
+int firstForm(int main) {
+    constexpr int kFirstFormOffset = Roster::kFirstFusedPick - Roster::kFirstBasePick;
+    return main >= Roster::kFirstBasePick && main <= Roster::kLastBasePick ? main + kFirstFormOffset : 0;
+}
+int secondForm(int main) {
+    return main >= Roster::kFirstFusedPick && main <= kLastFirstFormPick ? main + kBaseHeroes : 0;
+}
 
 struct PairRule {
     int main, partner, result;

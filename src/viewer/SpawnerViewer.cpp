@@ -81,6 +81,8 @@ void SpawnerViewer::spawnChar(int slot) {
     spawnNewCharRotator = true;
 }
 
+// Each button's slot is the number its operation is named by.
+// NOLINTBEGIN(readability-magic-numbers)
 void SpawnerViewer::spawnChar1() { spawnChar(1); }
 void SpawnerViewer::spawnChar2() { spawnChar(2); }
 void SpawnerViewer::spawnChar3() { spawnChar(3); }
@@ -111,6 +113,7 @@ void SpawnerViewer::spawnChar27() { spawnChar(27); }
 void SpawnerViewer::spawnChar28() { spawnChar(28); }
 void SpawnerViewer::spawnChar29() { spawnChar(29); }
 void SpawnerViewer::spawnChar30() { spawnChar(30); }
+// NOLINTEND(readability-magic-numbers)
 
 void SpawnerViewer::turnLeft() { turningLeft = true; }
 void SpawnerViewer::turnLeftOff() { turningLeft = false; }
