@@ -493,7 +493,7 @@ fc::Clip enemyAttackClip(float tempo) {   // the enemy's normal attack: wind up,
 float tempoOf(int pick) {
     const RosterEntry* e = Roster::entry(pick);
     switch (e ? e->line : 0) {
-    case 2: return 1.1f;    // machines
+    case 2:                 // machines
     case 6: return 1.1f;    // hell
     case 4: return 0.9f;    // runners
     case 5: return 0.92f;   // jets

@@ -114,7 +114,7 @@ private:
         const auto& rows = kMissions[static_cast<std::size_t>(page - 1)];
         for (int m = 1; m <= 3; ++m) {
             const MissionRow& row = rows[static_cast<std::size_t>(m - 1)];
-            const fc::Vec2 at(640 + (m - 2) * 330.0f, 330);
+            const fc::Vec2 at(640 + static_cast<float>(m - 2) * 330.0f, 330);
             const std::string name = p + "-" + std::to_string(m);
             fc::GameObject& card = button(b, name, &screen, at, kMissionCard, kCardColour).gameObject();
             const int number = (page - 1) * 3 + m;

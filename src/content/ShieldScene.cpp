@@ -173,9 +173,10 @@ ShieldSpecial& buildSpecialShield(fc::World& w, fc::GameObject& canvasObject) {
     strikeMarks.shield = &special;
     ui::label(b, "SpecialStrikeMarksTitle", &marksObject, {kStrikeMarksX, kCentreY + 175}, {160, 30}, "STRIKES", 22);
     for (int i = 0; i < ShieldSpecial::kStrikes; ++i)
-        strikeMarks.marks[static_cast<std::size_t>(i)] = &ui::image(
-            b, "SpecialStrikeMark" + std::to_string(i + 1), &marksObject, {kStrikeMarksX, kCentreY + 105 - 105.0f * i},
-            {70, 78}, strikeMarks.pendingColour, true, strikeMarks.pendingPicture);
+        strikeMarks.marks[static_cast<std::size_t>(i)] =
+            &ui::image(b, "SpecialStrikeMark" + std::to_string(i + 1), &marksObject,
+                       {kStrikeMarksX, kCentreY + 105 - 105.0f * static_cast<float>(i)}, {70, 78},
+                       strikeMarks.pendingColour, true, strikeMarks.pendingPicture);
 
     fc::TapTarget& tap = fullScreenTap(b, "SpecialTouchPanel", panel);
     tap.onPress.push_back(fc::bindCall(special, &ShieldSpecial::SpecialEnemyButton));

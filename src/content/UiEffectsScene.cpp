@@ -78,7 +78,7 @@ private:
         fc::GameObject& ladder = ui::panel(b, "PartnerReadyBars", &ready);
         fc::GameObject* rungs[4] = {};
         for (int i = 0; i < 4; ++i) {
-            const fc::Vec2 at{kLadderFoot.x, kLadderFoot.y + (3 - i) * kLadderRung};
+            const fc::Vec2 at{kLadderFoot.x, kLadderFoot.y + static_cast<float>(3 - i) * kLadderRung};
             rungs[i] = &ui::image(b, "PartnerReadyBar" + std::to_string(i + 1), &ladder, at, kRungSize, kRungColour)
                             .gameObject();
         }

@@ -119,14 +119,15 @@ fc::GameObject& buildStage(fc::World& w, fc::GameObject* parent) {
     piece(w, "ViewerStage.Plinth", root, P::Cylinder, {0, 0.1f, 0}, {3.4f, 0.1f, 3.4f}, {0.28f, 0.30f, 0.40f, 1});
     piece(w, "ViewerStage.PlinthTop", root, P::Cylinder, {0, 0.18f, 0}, {2.7f, 0.04f, 2.7f}, {0.45f, 0.55f, 0.85f, 1});
     for (int i = -3; i <= 3; ++i) {
-        const float a = glm::radians(i * 16.0f);
+        const float turn = static_cast<float>(i) * 16.0f;   // degrees about the plinth
+        const float a = glm::radians(turn);
         const Vec3 at{std::sin(a) * 7.5f, 2.6f, std::cos(a) * 7.5f};
         fc::MeshRenderer& panel = piece(w, "ViewerStage.Wall" + std::to_string(i + 4), root, P::Cube, at,
                                         {2.0f, 5.2f, 0.2f}, {0.16f, 0.17f, 0.28f, 1});
-        panel.gameObject().transform().localRotation = fc::eulerDegrees(0, i * 16.0f, 0);
+        panel.gameObject().transform().localRotation = fc::eulerDegrees(0, turn, 0);
         fc::MeshRenderer& strip = piece(w, "ViewerStage.Strip" + std::to_string(i + 4), root, P::Cube,
                                         at + Vec3(0, 2.7f, 0), {2.0f, 0.12f, 0.3f}, {0.35f, 0.75f, 1.0f, 1});
-        strip.gameObject().transform().localRotation = fc::eulerDegrees(0, i * 16.0f, 0);
+        strip.gameObject().transform().localRotation = fc::eulerDegrees(0, turn, 0);
         strip.material->emission = Vec4(0.35f, 0.75f, 1.0f, 1);
     }
     piece(w, "ViewerStage.Sky", root, P::Quad, {0, 9, 20}, {60, 24, 1}, {0.07f, 0.06f, 0.16f, 1});
@@ -265,8 +266,9 @@ private:
     void buildCharacterButton(SceneBuild& b, fc::GameObject& page, int slot, OpenedCharScript& opened) {
         using namespace ui;
         const int cell = (slot - 1) % kPerPage;
-        const Vec2 centre{kFirstCell.x + (cell % kColumns) * kCellStep.x,
-                          kFirstCell.y - (cell / kColumns) * kCellStep.y};
+        const int row = cell / kColumns, column = cell % kColumns;
+        const Vec2 centre{kFirstCell.x + static_cast<float>(column) * kCellStep.x,
+                          kFirstCell.y - static_cast<float>(row) * kCellStep.y};
         const int pick = Roster::pickOfViewerSlot(slot);
         const std::string name = characterStats(pick).displayName;
         fc::Button& button =

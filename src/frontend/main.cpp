@@ -9,6 +9,7 @@
 #include "frontend/runner/InputLog.h"
 #include "frontend/runner/Monkey.h"
 #include "frontend/runner/Options.h"
+#include "platform/ReferenceScreen.h"
 #include "platform/SqliteStore.h"
 #ifdef FC_HAVE_WINDOW
 #include "frontend/window/WindowRunner.h"
@@ -31,7 +32,8 @@ int main(int argc, char** argv) {
     if (!o.replay.empty()) {
         // A replay plays the game its log was recorded in, in the window as headless.
         std::string error;
-        auto log = frontend::InputLog::readFile(o.replay, 1280, 720, error);
+        auto log =
+            frontend::InputLog::readFile(o.replay, fc::kReferenceScreen.width, fc::kReferenceScreen.height, error);
         if (!log || (log->recordedIn() && !frontend::takeGameFromLog(o, *log->recordedIn(), o.replay, error))) {
             std::fprintf(stderr, "fuseclash: %s\n", error.c_str());
             return 2;

@@ -21,13 +21,16 @@ bool startsWithNoCase(std::string_view text, std::string_view prefix) {
     return true;
 }
 
+constexpr unsigned char kSpace = 0x20, kDelete = 0x7f;
+constexpr std::string_view kHttps = "https://", kHttp = "http://";
+
 // The address as it may appear in one log line: unprintable bytes shown as '?', long ones cut.
 std::string printable(std::string_view address) {
     constexpr std::size_t kShown = 120;
     std::string out;
     for (char c : address.substr(0, kShown)) {
         auto u = static_cast<unsigned char>(c);
-        out += (u < 0x20 || u == 0x7f) ? '?' : c;
+        out += (u < kSpace || u == kDelete) ? '?' : c;
     }
     if (address.size() > kShown) out += "...";
     return out;
@@ -38,14 +41,14 @@ std::string printable(std::string_view address) {
 bool AppControl::isWebAddress(std::string_view address) {
     if (address.empty() || address.size() > kMaxAddressLength) return false;
     std::string_view rest;
-    if (startsWithNoCase(address, "https://")) rest = address.substr(8);
-    else if (startsWithNoCase(address, "http://")) rest = address.substr(7);
+    if (startsWithNoCase(address, kHttps)) rest = address.substr(kHttps.size());
+    else if (startsWithNoCase(address, kHttp)) rest = address.substr(kHttp.size());
     else return false;
     // A host must follow; spaces, control bytes and raw non-ASCII have no place in an address.
     if (rest.empty() || rest.front() == '/' || rest.front() == '?' || rest.front() == '#') return false;
     for (char c : address) {
         auto u = static_cast<unsigned char>(c);
-        if (u <= 0x20 || u >= 0x7f) return false;
+        if (u <= kSpace || u >= kDelete) return false;
     }
     return true;
 }

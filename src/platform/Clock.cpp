@@ -5,7 +5,12 @@
 namespace fc {
 namespace {
 
-bool isLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+constexpr int kMonths = 12;
+constexpr int kTmYearBase = 1900;   // std::tm counts years from it
+// the calendar's own rule: every fourth year, but of the centuries only every fourth
+bool isLeapYear(int year) {
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;   // NOLINT(readability-magic-numbers)
+}
 
 }   // namespace
 
@@ -18,7 +23,7 @@ Date Clock::localDateAt(long long secondsSince1970) {
     std::time_t moment = static_cast<std::time_t>(secondsSince1970);
     std::tm local{};
     localtime_r(&moment, &local);
-    return Date{local.tm_mday, local.tm_mon + 1, local.tm_year + 1900};
+    return Date{local.tm_mday, local.tm_mon + 1, local.tm_year + kTmYearBase};
 }
 
 bool Clock::setFixedDate(Date date) {
@@ -28,8 +33,8 @@ bool Clock::setFixedDate(Date date) {
 }
 
 bool Clock::isValidDate(Date date) {
-    static constexpr int kDaysIn[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (date.month < 1 || date.month > 12 || date.day < 1) return false;
+    static constexpr int kDaysIn[kMonths] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (date.month < 1 || date.month > kMonths || date.day < 1) return false;
     int days = kDaysIn[date.month - 1] + (date.month == 2 && isLeapYear(date.year) ? 1 : 0);
     return date.day <= days;
 }

@@ -2,6 +2,8 @@
 
 namespace fc {
 namespace {
+// The published constants and shifts of splitmix64 and xoshiro256**.
+// NOLINTBEGIN(readability-magic-numbers)
 std::uint64_t splitmix(std::uint64_t& x) {
     std::uint64_t z = (x += 0x9E3779B97F4A7C15ull);
     z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
@@ -28,6 +30,7 @@ std::uint64_t RandomStream::next64() {
     s_[3] = rotl(s_[3], 45);
     return result;
 }
+// NOLINTEND(readability-magic-numbers)
 
 int RandomStream::range(int low, int high) {
     if (high <= low) return low;
@@ -42,8 +45,9 @@ int RandomStream::range(int low, int high) {
 }
 
 float RandomStream::value() {
-    // 24 random bits, scaled so that both 0 and 1 can come out.
-    return static_cast<float>(next64() >> 40) / static_cast<float>((1u << 24) - 1);
+    // 24 random bits (all a float holds exactly), scaled so that both 0 and 1 can come out.
+    constexpr int kBits = 24;
+    return static_cast<float>(next64() >> (64 - kBits)) / static_cast<float>((1u << kBits) - 1);
 }
 
 float RandomStream::rangeFloat(float low, float high) { return low + (high - low) * value(); }

@@ -1,13 +1,17 @@
 #include "platform/SimulatedAdNetwork.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace fc {
 namespace {
 
 // A double in [0, 1) from the top 53 bits: the same on every standard library.
-double roll(std::mt19937_64& dice) { return static_cast<double>(dice() >> 11) * 0x1.0p-53; }
+double roll(std::mt19937_64& dice) {
+    constexpr int kBits = 53;   // all a double holds exactly
+    return std::ldexp(static_cast<double>(dice() >> (64 - kBits)), -kBits);
+}
 
 constexpr const char* kNoFill = "No fill";
 constexpr const char* kNetworkError = "Network error";

@@ -133,9 +133,11 @@ void deliverPointerEvent(World& world, const InputEvent& e) {
 namespace {
 // Where a widget stands in drawing order: its root's creation order, then its place among its
 // siblings at each level, then its place among its object's components.
+constexpr int kMostDrawDepth = 24;   // levels of a widget's place below its root that count
+
 struct DrawKey {
     std::uint64_t root = 0;
-    std::array<std::uint16_t, 24> path{};
+    std::array<std::uint16_t, kMostDrawDepth> path{};
     int depth = 0;
     bool operator<(const DrawKey& o) const {
         if (root != o.root) return root < o.root;
@@ -147,13 +149,13 @@ struct DrawKey {
 };
 
 DrawKey drawKey(const Widget& w) {
-    std::array<std::uint16_t, 24> reversed{};
+    std::array<std::uint16_t, kMostDrawDepth> reversed{};
     int n = 0;
     const auto& comps = w.gameObject().components();
     for (std::size_t k = 0; k < comps.size(); ++k)
         if (comps[k].get() == &w) reversed[n++] = static_cast<std::uint16_t>(k);
     const GameObject* o = &w.gameObject();
-    for (; o->parent() && n < 24; o = o->parent()) {
+    for (; o->parent() && n < kMostDrawDepth; o = o->parent()) {
         const auto& sib = o->parent()->children();
         reversed[n++] = static_cast<std::uint16_t>(std::find(sib.begin(), sib.end(), o) - sib.begin());
     }

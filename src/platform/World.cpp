@@ -18,12 +18,21 @@ namespace fc {
 namespace {
 World* gCurrent = nullptr;
 
+// xorshift64 with its published shifts
 std::uint64_t nextShuffle(std::uint64_t& s) {
-    s ^= s << 13;
-    s ^= s >> 7;
-    s ^= s << 17;
+    s ^= s << 13;   // NOLINT(readability-magic-numbers)
+    s ^= s >> 7;    // NOLINT(readability-magic-numbers)
+    s ^= s << 17;   // NOLINT(readability-magic-numbers)
     return s;
 }
+// The shuffle's state from its seed (Knuth's multiplier and the golden ratio spread it), and a
+// state for a seed that comes out as 0, which xorshift cannot leave.
+constexpr std::uint64_t kSeedSpread = 2654435761ull;
+constexpr std::uint64_t kGoldenRatio = 0x9E3779B97F4A7C15ull;
+constexpr std::uint64_t kNonZeroState = 0x2545F4914F6CDD1Dull;
+// A fixed step or a wake-up time that is due but for rounding counts as due.
+constexpr double kStepTolerance = 1e-7;
+constexpr double kWakeTolerance = 1e-9;
 
 class StageTimer {
 public:
@@ -55,8 +64,8 @@ World::World(WorldSettings settings, Services services)
     store_->reportTo(log_);
     app_.setOpener(std::move(services.opener));
     random_.reseed(settings_.randomSeed);
-    if (settings_.shuffleSeed) shuffleState_ = *settings_.shuffleSeed * 2654435761ull + 0x9E3779B97F4A7C15ull;
-    if (shuffleState_ == 0) shuffleState_ = 0x2545F4914F6CDD1Dull;
+    if (settings_.shuffleSeed) shuffleState_ = *settings_.shuffleSeed * kSeedSpread + kGoldenRatio;
+    if (shuffleState_ == 0) shuffleState_ = kNonZeroState;
     gCurrent = this;
 }
 
@@ -209,7 +218,7 @@ void World::deliverInput() {
 void World::runFixedSteps() {
     fixedAccumulator_ += deltaTime_;
     int steps = 0;
-    while (fixedAccumulator_ >= settings_.fixedStep - 1e-7 && settings_.fixedStep > 0) {
+    while (fixedAccumulator_ >= settings_.fixedStep - kStepTolerance && settings_.fixedStep > 0) {
         fixedAccumulator_ -= settings_.fixedStep;
         if (++steps > settings_.maxFixedStepsPerFrame) {
             fixedAccumulator_ = std::fmod(fixedAccumulator_, static_cast<double>(settings_.fixedStep));
@@ -268,7 +277,7 @@ void World::resumeSequences(WaitKind which) {
             ready = p.wait == WaitKind::EndOfFrame;
         } else {
             ready = (p.wait == WaitKind::NextFrame && p.issuedFrame < frame_) ||
-                    (p.wait == WaitKind::Seconds && p.issuedFrame < frame_ && p.wakeAt <= time_ + 1e-9);
+                    (p.wait == WaitKind::Seconds && p.issuedFrame < frame_ && p.wakeAt <= time_ + kWakeTolerance);
         }
         if (ready) resumeEntry(i);
     }

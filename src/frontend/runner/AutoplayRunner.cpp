@@ -14,6 +14,7 @@
 #include "frontend/runner/Autoplayer.h"
 #include "frontend/runner/BattleTally.h"
 #include "frontend/runner/HeadlessRunner.h"
+#include "frontend/runner/StateHash.h"
 #include "platform/Log.h"
 #include "platform/MemoryStore.h"
 #include "platform/ReferenceScreen.h"
@@ -140,14 +141,14 @@ class Progress {
 public:
     bool changed(fc::World& world) {
         fc::tappableWidgets(world, candidates_);
-        std::uint64_t h = 1469598103934665603ull;
-        auto mix = [&h](std::uint64_t v) { h = (h ^ v) * 1099511628211ull; };
-        for (const auto& c : candidates_) mix(c.widget->slotIndex());
-        mix(static_cast<std::uint64_t>(PlayerTurnScript::playState + 16));
-        mix(static_cast<std::uint64_t>(CharSpaceScript::charPickNumber + 64));
-        mix(static_cast<std::uint64_t>(CharSpaceScript::partnerPickNumber + 64));
-        const bool moved = h != last_;
-        last_ = h;
+        StateHash hash;
+        for (const auto& c : candidates_) hash.mix(c.widget->slotIndex());
+        // (offsets keep the three apart from each other and from the widgets' slots)
+        hash.mix(static_cast<std::uint64_t>(PlayerTurnScript::playState.get()) + 16);
+        hash.mix(static_cast<std::uint64_t>(CharSpaceScript::charPickNumber.get()) + 64);
+        hash.mix(static_cast<std::uint64_t>(CharSpaceScript::partnerPickNumber.get()) + 64);
+        const bool moved = hash.value() != last_;
+        last_ = hash.value();
         return moved;
     }
 

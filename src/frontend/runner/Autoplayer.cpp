@@ -1,6 +1,7 @@
 #include "frontend/runner/Autoplayer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "battle/ShieldPrepareScript.h"
 #include "battle/ShieldSpecial.h"
 #include "content/PartnerOptions.h"
+#include "frontend/runner/StateHash.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
 #include "selection/CharSpaceScript.h"
@@ -16,15 +18,27 @@
 
 namespace frontend {
 
+namespace {
+// A figure of the player from skill 0 to skill 1.
+struct SkillSpan {
+    float weak, strong;
+};
+constexpr SkillSpan kShieldSuccess{0.3f, 0.95f};
+constexpr SkillSpan kCueAccuracy{0.45f, 0.99f};
+constexpr SkillSpan kReactionMin{14, 3}, kReactionMax{26, 7};   // frames
+constexpr SkillSpan kMashMin{4, 2}, kMashMax{7, 3};             // frames
+}   // namespace
+
 AutoplaySkill AutoplaySkill::at(float skill) {
     AutoplaySkill s;
-    auto lerp = [skill](float weak, float strong) { return weak + (strong - weak) * skill; };
-    s.shieldSuccess = lerp(0.3f, 0.95f);
-    s.cueAccuracy = lerp(0.45f, 0.99f);
-    s.reactionMin = static_cast<int>(lerp(14, 3) + 0.5f);
-    s.reactionMax = static_cast<int>(lerp(26, 7) + 0.5f);
-    s.mashMin = static_cast<int>(lerp(4, 2) + 0.5f);
-    s.mashMax = static_cast<int>(lerp(7, 3) + 0.5f);
+    auto lerp = [skill](SkillSpan span) { return span.weak + (span.strong - span.weak) * skill; };
+    auto frames = [&lerp](SkillSpan span) { return static_cast<int>(std::lround(lerp(span))); };
+    s.shieldSuccess = lerp(kShieldSuccess);
+    s.cueAccuracy = lerp(kCueAccuracy);
+    s.reactionMin = frames(kReactionMin);
+    s.reactionMax = frames(kReactionMax);
+    s.mashMin = frames(kMashMin);
+    s.mashMax = frames(kMashMax);
     return s;
 }
 namespace {
@@ -81,8 +95,9 @@ std::optional<fc::InputEvent> Autoplayer::decide(const fc::World& world) {
 
 // A new set of tappable widgets is a new screen: reactions and decisions start over.
 void Autoplayer::noteScreen() {
-    std::uint64_t screen = 1469598103934665603ull;
-    for (const auto& c : candidates_) screen = (screen ^ c.widget->slotIndex()) * 1099511628211ull;
+    StateHash hash;
+    for (const auto& c : candidates_) hash.mix(c.widget->slotIndex());
+    const std::uint64_t screen = hash.value();
     if (screen == lastScreen_) return;
     lastScreen_ = screen;
     wait_ = -1;
@@ -234,7 +249,8 @@ Autoplayer::Answer Autoplayer::answerFusionOffer() {
 
 // The main-hero screen: stop the draw, or now and then choose on the panel.
 Autoplayer::Answer Autoplayer::chooseMainHero() {
-    for (int k = 1; k <= 5; ++k) {
+    constexpr int kHeroChoices = 5;   // HeroChoice1..HeroChoice5 on the panel
+    for (int k = 1; k <= kHeroChoices; ++k) {
         const std::string name = "HeroChoice" + std::to_string(k);
         if (shownButton(name.c_str())) {
             if (!react()) return kWait;

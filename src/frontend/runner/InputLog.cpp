@@ -40,7 +40,10 @@ bool number(const std::string& s, T& out) {
     return ec == std::errc() && end == s.data() + s.size();
 }
 
-constexpr std::size_t kMostLogBytes = 64u << 20;   // far more than hours of recorded play
+constexpr std::size_t kBytesPerMiB = std::size_t{1} << 20;
+constexpr std::size_t kMostLogBytes = 64 * kBytesPerMiB;   // far more than hours of recorded play
+constexpr std::size_t kHeaderQuoted = 40;                  // characters of a foreign header a message shows
+constexpr float kPixelSpan = 0.999f;                       // a position lies inside its pixel
 
 std::string formatFloat(float v) {
     char buf[32];
@@ -172,8 +175,8 @@ std::optional<InputLog> InputLog::parse(const std::string& text, const std::stri
             const std::string versioned = std::string(kHeaderStart) + " " + std::to_string(kFormat) + ": ";
             if (lineNo != 1) return fail("a header line below the first, expected it only as the first line");
             if (line.rfind(versioned, 0) != 0)
-                return fail("an input log of another format (\"" + line.substr(0, 40) + "\"), expected format " +
-                            std::to_string(kFormat) + "; record it again with this build");
+                return fail("an input log of another format (\"" + line.substr(0, kHeaderQuoted) +
+                            "\"), expected format " + std::to_string(kFormat) + "; record it again with this build");
             LogGame g;
             const std::string why = readHeader(std::string_view(line).substr(versioned.size()), g);
             if (!why.empty()) return fail(why);
@@ -219,9 +222,9 @@ std::optional<InputLog> InputLog::parse(const std::string& text, const std::stri
             float x = 0, y = 0;
             if (!number(w[2], x)) return fail(w[1] + " x is \"" + w[2] + "\", expected a number");
             if (!number(w[3], y)) return fail(w[1] + " y is \"" + w[3] + "\", expected a number");
-            if (x < 0 || x > static_cast<float>(screenWidth - 1) + 0.999f)
+            if (x < 0 || x > static_cast<float>(screenWidth - 1) + kPixelSpan)
                 return fail(w[1] + " x is " + w[2] + ", expected 0.." + std::to_string(screenWidth - 1));
-            if (y < 0 || y > static_cast<float>(screenHeight - 1) + 0.999f)
+            if (y < 0 || y > static_cast<float>(screenHeight - 1) + kPixelSpan)
                 return fail(w[1] + " y is " + w[3] + ", expected 0.." + std::to_string(screenHeight - 1));
             e.position = {x, y};
         }
@@ -252,7 +255,7 @@ std::optional<InputLog> InputLog::readFile(const std::string& path, int screenWi
         return std::nullopt;
     }
     if (text.size() > kMostLogBytes) {
-        error = path + ": longer than " + std::to_string(kMostLogBytes >> 20) + " MiB, not an input log";
+        error = path + ": longer than " + std::to_string(kMostLogBytes / kBytesPerMiB) + " MiB, not an input log";
         return std::nullopt;
     }
     return parse(text, path, screenWidth, screenHeight, error);

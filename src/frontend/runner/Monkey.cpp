@@ -10,6 +10,7 @@
 #include "content/BattleStart.h"
 #include "frontend/runner/HeadlessRunner.h"
 #include "frontend/runner/InputLog.h"
+#include "frontend/runner/StateHash.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/World.h"
@@ -33,12 +34,23 @@ constexpr float kSlack = 0.5f;
 
 bool within(float v, float low, float high) { return std::isfinite(v) && v >= low - kSlack && v <= high + kSlack; }
 
-std::uint64_t mix(std::uint64_t h, std::uint64_t v) { return (h ^ v) * 0x100000001b3ull; }
+// Each run's stream: the seed spread by Knuth's multiplier, and each launch a prime apart.
+constexpr std::uint64_t kSeedSpread = 2654435761ull;
+constexpr std::uint64_t kSeedOffset = 17;
+constexpr std::uint64_t kLaunchSeedStride = 1000003;
+// The thumb's rests in frames: one time in four a long one, otherwise a short one.
+constexpr int kLongRestOneIn = 4;
+constexpr int kLongRestFewest = 10;
+constexpr int kLongRestMost = 60;
+constexpr int kShortRestMost = 12;
+// Of a hundred presses: the back key, then held presses; the rest are taps.
+constexpr int kBackKeyShare = 3;
+constexpr int kHeldShareUpTo = 15;
 
 }   // namespace
 
 Monkey::Monkey(std::uint64_t seed, bool keepToTheBattle)
-    : random_(seed * 2654435761ull + 17), keepToTheBattle_(keepToTheBattle) {}
+    : random_(seed * kSeedSpread + kSeedOffset), keepToTheBattle_(keepToTheBattle) {}
 
 fc::Vec2 Monkey::randomPoint() {
     return {random_.rangeFloat(0, kScreenWidth - 1), random_.rangeFloat(0, kScreenHeight - 1)};
@@ -70,7 +82,8 @@ std::optional<fc::InputEvent> Monkey::decide(fc::World& world, double unchangedS
         return std::nullopt;
     }
     // The thumb rests between a frame and about two seconds, mostly a fraction of a second.
-    framesToWait_ = random_.range(0, 4) == 0 ? random_.range(10, 60) : random_.range(0, 12);
+    framesToWait_ = random_.range(0, kLongRestOneIn) == 0 ? random_.range(kLongRestFewest, kLongRestMost)
+                                                          : random_.range(0, kShortRestMost);
     if (holding_) {
         holding_ = false;
         return fc::InputEvent{fc::InputKind::PointerUp, heldAt_};
@@ -82,9 +95,9 @@ std::optional<fc::InputEvent> Monkey::decide(fc::World& world, double unchangedS
         if (tries == kTriesElsewhere) return std::nullopt;   // the button fills the screen: no press now
         at = randomPoint();
     }
-    if (what < 3) return fc::InputEvent{fc::InputKind::BackKey, {}};
+    if (what < kBackKeyShare) return fc::InputEvent{fc::InputKind::BackKey, {}};
     ++presses_;
-    if (what < 15) {
+    if (what < kHeldShareUpTo) {
         holding_ = true;
         heldAt_ = at;
         return fc::InputEvent{fc::InputKind::PointerDown, at};
@@ -121,7 +134,8 @@ float InvariantWatch::enemyMaximum(const fc::World& world) {
 std::optional<std::string> InvariantWatch::ranges(const fc::World& world) {
     using H = HealthBarScript;
     const int state = PlayerTurnScript::playState;
-    if (state != 0 && state != 1 && state != 2 && state != 3 && state != 5)
+    if (state != PlayState::kNoBattle && state != PlayState::kPlayerAttack && state != PlayState::kPartnerOption &&
+        state != PlayState::kPlayerSpecial && state != PlayState::kEnemyTurn)
         return "playState is " + std::to_string(state) + ", expected 0, 1, 2, 3 or 5";
     if (H::playerHealth > 0 && !within(H::pCurrentHealth, 0, H::playerHealth))
         return "player health " + std::to_string(H::pCurrentHealth.get()) + " outside 0.." +
@@ -174,11 +188,15 @@ std::optional<std::string> InvariantWatch::deadButFighting(double frameSeconds) 
 
 std::optional<std::string> InvariantWatch::stuck(fc::World& world, double frameSeconds) {
     fc::tappableWidgets(world, tappable_);
-    std::uint64_t h = 0xcbf29ce484222325ull;
-    for (const fc::TapCandidate& c : tappable_) h = mix(h, reinterpret_cast<std::uintptr_t>(c.widget));
-    h = mix(h, static_cast<std::uint64_t>(PlayerTurnScript::playState + 8));
-    h = mix(h, static_cast<std::uint64_t>(HealthBarScript::pCurrentHealth + HealthBarScript::eCurrentHealth * 7));
-    h = mix(h, static_cast<std::uint64_t>(world.timeScale() * 100));
+    StateHash hash;
+    for (const fc::TapCandidate& c : tappable_) hash.mix(reinterpret_cast<std::uintptr_t>(c.widget));
+    hash.mix(static_cast<std::uint64_t>(PlayerTurnScript::playState.get()) + 8);
+    // the two healths folded so that trading one for the other still moves
+    constexpr float kEnemyHealthWeight = 7;
+    hash.mix(static_cast<std::uint64_t>(HealthBarScript::pCurrentHealth +
+                                        HealthBarScript::eCurrentHealth * kEnemyHealthWeight));
+    hash.mix(static_cast<std::uint64_t>(world.timeScale() * 100));
+    const std::uint64_t h = hash.value();
     if (h != lastFingerprint_) {
         lastFingerprint_ = h;
         unchanged_ = 0;
@@ -228,8 +246,8 @@ MonkeyRun playMonkey(std::uint64_t seed, const Options& options) {
     for (std::uint64_t launch = 0; f < frames && !run.broken; ++launch) {
         fc::Services services;
         services.log = log;
-        auto world =
-            makeGameWorld(seed + launch * 1000003, options.shuffleUpdates, adNetworkModeOf(options), false, services);
+        auto world = makeGameWorld(seed + launch * kLaunchSeedStride, options.shuffleUpdates, adNetworkModeOf(options),
+                                   false, services);
         if (battleRun) content::requestBattle(*world, options.battle);
         InvariantWatch watch;
         bool ended = false, fought = false;

@@ -1,6 +1,7 @@
 #include "frontend/runner/Options.h"
 
 #include "frontend/runner/InputLog.h"
+#include "selection/Roster.h"
 
 #include <CLI/CLI.hpp>
 #include <charconv>
@@ -24,7 +25,7 @@ std::optional<std::vector<int>> parsePickList(const std::string& text, std::stri
             error = "pick \"" + item + "\" is not a number";
             return std::nullopt;
         }
-        if (value < 0 || value > 34) {
+        if (value < Roster::kFirstPick || value > Roster::kLastPick) {
             error = "pick " + item + " is out of range, expected 0..34";
             return std::nullopt;
         }
@@ -39,11 +40,11 @@ std::optional<std::vector<int>> parsePickList(const std::string& text, std::stri
     // The roles the picks can have in a game: the partner-only heroes and the fallback partner never
     // lead a team, and a fused character is always the main hero.
     const int main = picks[0], partner = picks[1];
-    if (main == 0 || main == 8 || main == 9) {
+    if (main == Roster::kFirstPick || main == Roster::kFusionPartnerPick || main == Roster::kUpgradePartnerPick) {
         error = "main hero pick " + std::to_string(main) + " is a partner only, expected 1..7 or 10..34";
         return std::nullopt;
     }
-    if (partner >= 10) {
+    if (partner >= Roster::kFirstFusedPick) {
         error = "partner pick " + std::to_string(partner) + " is a fused character, expected 0..9";
         return std::nullopt;
     }
@@ -125,9 +126,12 @@ struct RawArguments {
     std::string skill;
 };
 
+constexpr int kMostFrames = 100000000;   // over five weeks of play at 30 frames a second
+constexpr int kMostGames = 1000000;
+
 void declareOptions(CLI::App& app, Options& o, RawArguments& raw) {
     app.add_flag("--headless", o.headless, "run without a window (also the fallback without a display)");
-    app.add_option("--frames", raw.frames, "run N frames, then exit")->check(CLI::Range(0, 100000000));
+    app.add_option("--frames", raw.frames, "run N frames, then exit")->check(CLI::Range(0, kMostFrames));
     app.add_option("--seed", raw.seed, "seed of the shared random generator: a whole number 0..18446744073709551615");
     app.add_flag("--autoplay", o.autoplay, "let the autoplayer play through the UI");
     app.add_flag("--monkey", o.monkey,
@@ -143,7 +147,7 @@ void declareOptions(CLI::App& app, Options& o, RawArguments& raw) {
                  "print the missions, one line each: pick numbers of their enemies, stage, bonus");
     app.add_option("--battle", raw.battle, "start straight into a battle: MAIN,PARTNER,ENEMY1[,ENEMY2] pick numbers");
     app.add_option("--games", o.games, "number of games to autoplay (seeds S, S+1, ...)")
-        ->check(CLI::Range(1, 1000000));
+        ->check(CLI::Range(1, kMostGames));
     app.add_flag("--shuffle-updates", o.shuffleUpdates, "shuffle component update order by the seed");
     app.add_option("--record", o.record, "write the input log to FILE");
     app.add_option("--replay", o.replay, "play the input log in FILE back");
