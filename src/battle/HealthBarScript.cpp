@@ -176,7 +176,9 @@ void HealthBarScript::afterFrameUpdate() {
     applySpecialOnEnemy();
     applyEnemySpecial();
     if (fc::takeRequest(Youwinning)) showWin();
-    if (fc::takeRequest(YouLosing)) showLoss();
+    // A lethal enemy special asks for the loss twice (the hit, then the special's end): a battle is
+    // lost once, with one re-spin for it and one play-again button.
+    if (fc::takeRequest(YouLosing) && !gameEnds) showLoss();
     takeDisplayRequests();
     if (changeEnemy) ChangeEnemyProcedure();   // the second enemy replaces the first
 }

@@ -328,9 +328,14 @@ TEST(HealthBarScript, LethalHitLosesAndShowsPlayAgainTwoSecondsLater) {
     EXPECT_TRUE(SoundManager::SoundPlay);
     EXPECT_FALSE(SoundManager::GameOverSoundOn) << "the game-over sound comes with the button";
     EXPECT_FALSE(bench.shown("playAgainButton"));
+    // the enemy's special that dealt the blow ends by asking for the loss again: a battle is lost once
+    HealthBarScript::YouLosing = true;
+    bench.frames(1);
+    EXPECT_FALSE(HealthBarScript::YouLosing);
+    EXPECT_EQ(CharSpaceScript::restartSpin, 3);
 
     SoundManager::SoundPlay = false;
-    bench.frames(58);   // 1.97 s after the loss
+    bench.frames(57);   // 1.97 s after the loss
     EXPECT_FALSE(bench.shown("playAgainButton"));
     EXPECT_FALSE(SoundManager::GameOverSoundOn);
     bench.frames(3);
