@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <memory>
 #include <optional>
@@ -79,7 +80,9 @@ BENCHMARK(BM_MemoryAfterGames)->Arg(10)->Arg(1000)->Iterations(1)->Unit(benchmar
 // One frame in the middle of a battle, the autoplayer pressing as a person would: only frames
 // after the intro and before the result screen are timed; a battle that ends is followed by a
 // fresh one (seeds 3, 4, ...). Allocations are counted per timed frame: the spawns the game asks
-// for allocate, a steady frame should not.
+// for allocate, a steady frame (one that makes and destroys no object) should not. With
+// FC_ALLOC_TRACE set, each frame is followed by a line on standard error saying whether it was
+// steady, so that the traced allocations can be told apart.
 void BM_BattleFrame(benchmark::State& state) {
     fc::Services quiet;
     quiet.log = fc::Log::quiet();
@@ -97,9 +100,10 @@ void BM_BattleFrame(benchmark::State& state) {
         world->frames(200, frontend::kFrameTime);   // past the intro, into the fight
     };
     startBattle();
+    const bool marking = std::getenv("FC_ALLOC_TRACE") != nullptr;
     std::vector<double> micros;
     micros.reserve(1 << 20);
-    long long allocating = 0, allocations = 0;
+    long long allocating = 0, allocations = 0, steadyFrames = 0, steadyAllocating = 0, steadyAllocations = 0;
     for (auto _ : state) {
         if (content::battleOutcome() != content::BattleOutcome::Running) {
             state.PauseTiming();
@@ -108,16 +112,30 @@ void BM_BattleFrame(benchmark::State& state) {
         }
         if (auto e = player->decide(*world)) world->input().queueTap(e->position);
         const long long before = bench::gAllocations.load();
+        const std::uint64_t madeBefore = world->objectsMade();
+        const std::size_t countBefore = world->objectCount();
         const auto t0 = std::chrono::steady_clock::now();
-        world->frame(frontend::kFrameTime);
+        {
+            bench::TracedStretch traced;
+            world->frame(frontend::kFrameTime);
+        }
         micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
         const long long made = bench::gAllocations.load() - before;
+        const bool steady = world->objectsMade() == madeBefore && world->objectCount() == countBefore;
+        if (marking) std::fprintf(stderr, "== frame %s\n", steady ? "steady" : "spawning");
         allocations += made;
         allocating += made > 0;
+        steadyFrames += steady;
+        steadyAllocations += steady ? made : 0;
+        steadyAllocating += steady && made > 0;
     }
     const auto frames = static_cast<double>(state.iterations());
+    const auto steady = static_cast<double>(std::max(1LL, steadyFrames));
     state.counters["allocations_per_frame"] = static_cast<double>(allocations) / frames;
     state.counters["frames_that_allocate"] = static_cast<double>(allocating) / frames;
+    state.counters["steady_frames"] = static_cast<double>(steadyFrames) / frames;
+    state.counters["allocations_per_steady_frame"] = static_cast<double>(steadyAllocations) / steady;
+    state.counters["steady_frames_that_allocate"] = static_cast<double>(steadyAllocating) / steady;
     state.counters["battles"] = battles;
     std::sort(micros.begin(), micros.end());
     if (!micros.empty()) {

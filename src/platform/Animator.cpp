@@ -9,19 +9,21 @@
 
 namespace fc {
 
-const Clip* AnimatorController::clip(const std::string& state) const {
+const std::string Animator::kNoState;
+
+const Clip* AnimatorController::clip(std::string_view state) const {
     for (auto& [name, c] : states)
         if (name == state) return &c;
     return nullptr;
 }
 
-bool AnimatorController::hasParameter(const std::string& p) const {
+bool AnimatorController::hasParameter(std::string_view p) const {
     for (auto& [name, v] : parameters)
         if (name == p) return true;
     return false;
 }
 
-void AnimatorController::addMoment(const std::string& state, float time, std::string operation) {
+void AnimatorController::addMoment(std::string_view state, float time, std::string operation) {
     for (auto& [name, c] : states) {
         if (name != state) continue;
         c.moments.push_back(KeyedMoment{time, std::move(operation)});
@@ -54,19 +56,19 @@ void Animator::resetParameters() {
     if (controller) params_ = controller->parameters;
 }
 
-void Animator::play(const std::string& state) {
-    if (state_ == state && clip_) return;
+void Animator::play(std::string_view state) {
+    if (*state_ == state && clip_) return;
     enter(state, 0);
 }
 
-void Animator::playFromStart(const std::string& state) { enter(state, 0); }
+void Animator::playFromStart(std::string_view state) { enter(state, 0); }
 
-void Animator::playAt(const std::string& state, float fraction) {
+void Animator::playAt(std::string_view state, float fraction) {
     const Clip* c = controller ? controller->clip(state) : nullptr;
     enter(state, c ? std::clamp(fraction, 0.0f, 1.0f) * c->length : 0);
 }
 
-void Animator::setBool(const std::string& parameter, bool value) {
+void Animator::setBool(std::string_view parameter, bool value) {
     for (auto& [name, v] : params_) {
         if (name == parameter) {
             v = value;
@@ -74,11 +76,12 @@ void Animator::setBool(const std::string& parameter, bool value) {
         }
     }
     if (controller && !controller->hasParameter(parameter))
-        world().log().contentFault("animator of \"" + gameObject().name + "\" has no parameter \"" + parameter + "\"");
+        world().log().contentFault("animator of \"" + gameObject().name + "\" has no parameter \"" +
+                                   std::string(parameter) + "\"");
     params_.emplace_back(parameter, value);
 }
 
-bool Animator::getBool(const std::string& parameter) const {
+bool Animator::getBool(std::string_view parameter) const {
     for (auto& [name, v] : params_)
         if (name == parameter) return v;
     return false;
@@ -86,14 +89,22 @@ bool Animator::getBool(const std::string& parameter) const {
 
 float Animator::normalizedTime() const { return clip_ && clip_->length > 0 ? time_ / clip_->length : 0; }
 
-void Animator::enter(const std::string& state, float atTime) {
-    const Clip* c = controller ? controller->clip(state) : nullptr;
-    if (!c) {
-        world().log().contentFault("animator of \"" + gameObject().name + "\" has no state \"" + state + "\"");
+void Animator::enter(std::string_view state, float atTime) {
+    const std::pair<std::string, Clip>* entry = nullptr;
+    if (controller)
+        for (const auto& s : controller->states)
+            if (s.first == state) {
+                entry = &s;
+                break;
+            }
+    if (!entry) {
+        world().log().contentFault("animator of \"" + gameObject().name + "\" has no state \"" + std::string(state) +
+                                   "\"");
         return;
     }
-    state_ = state;
-    clip_ = c;
+    state_ = &entry->first;
+    clip_ = &entry->second;
+    const Clip* c = clip_;
     time_ = atTime;
     fresh_ = true;
     finished_ = false;
@@ -146,7 +157,7 @@ bool Animator::fireBetween(float from, float to, bool includeFrom) {
         const bool inside = includeFrom ? (m.time >= from && m.time <= to) : (m.time > from && m.time <= to);
         if (!inside) continue;
         if (Operations::invokeOn(gameObject(), m.operation) == 0)
-            world().log().contentFault("keyed moment \"" + m.operation + "\" of state \"" + state_ + "\" on \"" +
+            world().log().contentFault("keyed moment \"" + m.operation + "\" of state \"" + *state_ + "\" on \"" +
                                        gameObject().name + "\" has no receiver");
         // A keyed moment may change the state or hide the object; the rest of this pass is over then.
         if (serial != serial_ || !gameObject().activeInHierarchy()) return false;
@@ -157,8 +168,8 @@ bool Animator::fireBetween(float from, float to, bool includeFrom) {
 bool Animator::tryTransitions() {
     if (!controller) return false;
     for (const AnimatorTransition& t : controller->transitions) {
-        if (!t.from.empty() && t.from != state_) continue;
-        if (t.from.empty() && t.to == state_) continue;
+        if (!t.from.empty() && t.from != *state_) continue;
+        if (t.from.empty() && t.to == *state_) continue;
         if (t.atEnd && !finished_) continue;
         bool ok = true;
         for (auto& [p, v] : t.conditions)

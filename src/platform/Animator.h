@@ -6,6 +6,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/Component.h"
@@ -53,11 +54,11 @@ struct AnimatorController {
     std::vector<std::pair<std::string, bool>> parameters;   // names and start values
     std::vector<AnimatorTransition> transitions;
 
-    [[nodiscard]] const Clip* clip(const std::string& state) const;
-    [[nodiscard]] bool hasState(const std::string& state) const { return clip(state) != nullptr; }
-    [[nodiscard]] bool hasParameter(const std::string& p) const;
+    [[nodiscard]] const Clip* clip(std::string_view state) const;
+    [[nodiscard]] bool hasState(std::string_view state) const { return clip(state) != nullptr; }
+    [[nodiscard]] bool hasParameter(std::string_view p) const;
     // Adds a keyed moment to a state's clip, keeping clip order.
-    void addMoment(const std::string& state, float time, std::string operation);
+    void addMoment(std::string_view state, float time, std::string operation);
 };
 
 class Animator : public Component {
@@ -70,16 +71,16 @@ public:
     void destroyed() override;
 
     // Plays `state`; when it is already playing it keeps running.
-    void play(const std::string& state);
+    void play(std::string_view state);
     // Plays `state` from its start, even when it is playing.
-    void playFromStart(const std::string& state);
+    void playFromStart(std::string_view state);
     // Plays `state` from a fraction (0..1) of its length.
-    void playAt(const std::string& state, float fraction);
-    void setBool(const std::string& parameter, bool value);
-    [[nodiscard]] bool getBool(const std::string& parameter) const;
+    void playAt(std::string_view state, float fraction);
+    void setBool(std::string_view parameter, bool value);
+    [[nodiscard]] bool getBool(std::string_view parameter) const;
 
-    [[nodiscard]] const std::string& currentState() const { return state_; }
-    [[nodiscard]] bool isInState(const std::string& state) const { return state_ == state; }
+    [[nodiscard]] const std::string& currentState() const { return *state_; }
+    [[nodiscard]] bool isInState(std::string_view state) const { return *state_ == state; }
     [[nodiscard]] float stateTime() const { return time_; }
     [[nodiscard]] float normalizedTime() const;
     [[nodiscard]] bool hasFinished() const { return finished_; }   // a non-looping clip at its end
@@ -88,13 +89,14 @@ public:
     void advance(float scaledSeconds);
 
 private:
-    void enter(const std::string& state, float atTime);
+    void enter(std::string_view state, float atTime);
     bool fireBetween(float from, float to, bool includeFrom);   // false: the state changed meanwhile
     void applyTracks();
     bool tryTransitions();
     void resetParameters();
 
-    std::string state_;
+    static const std::string kNoState;
+    const std::string* state_ = &kNoState;   // the state's name in the controller
     const Clip* clip_ = nullptr;
     std::vector<std::pair<std::string, bool>> params_;
     std::vector<Ref<GameObject>> trackTargets_;

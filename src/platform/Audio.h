@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/Component.h"
@@ -21,19 +22,21 @@ public:
     virtual void stopped(AudioSource& source) = 0;
 };
 
+// The names are kept for the whole run (each distinct name once), so they always read.
 struct PlayedSound {
     std::uint64_t frame;
-    std::string clip;
-    std::string object;
+    std::string_view clip;
+    std::string_view object;
 };
 
-// Records every start in its world; the default backend, one per world.
+// Records every start in its world; the default backend, one per world. A sound played again
+// costs no copy of its names.
 class RecordingAudioBackend : public AudioBackend {
 public:
     void started(AudioSource& source) override;
     void stopped(AudioSource& source) override {}
     [[nodiscard]] const std::vector<PlayedSound>& played() const { return played_; }
-    [[nodiscard]] int countOf(const std::string& clip) const;
+    [[nodiscard]] int countOf(std::string_view clip) const;
     void clear() { played_.clear(); }
 
 private:

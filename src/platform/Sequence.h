@@ -10,8 +10,12 @@
 //
 // A sequence ends with its last step, when it is stopped, or when its object becomes inactive or
 // is destroyed: then the pending step never runs. A pause (time scale 0) only freezes time waits.
+//
+// A sequence's frame comes from a pool of frames that ended before, by size, so starting one in a
+// steady battle frame takes nothing from the heap.
 #pragma once
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <utility>
@@ -19,6 +23,11 @@
 namespace fc {
 
 enum class WaitKind { None, Seconds, NextFrame, EndOfFrame };
+
+namespace detail {
+void* takeSequenceFrame(std::size_t size);
+void giveBackSequenceFrame(void* frame, std::size_t size) noexcept;
+}   // namespace detail
 
 class Sequence {
 public:
@@ -32,6 +41,10 @@ public:
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { std::terminate(); }
+        static void* operator new(std::size_t size) { return detail::takeSequenceFrame(size); }
+        static void operator delete(void* frame, std::size_t size) noexcept {
+            detail::giveBackSequenceFrame(frame, size);
+        }
     };
     using Handle = std::coroutine_handle<promise_type>;
 

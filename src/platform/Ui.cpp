@@ -48,10 +48,19 @@ Widget* topmostAt(World& world, Vec2 p) {
     return top && top->takesTaps() ? top : nullptr;
 }
 
-void runAll(const std::vector<std::function<void()>>& fns) {
-    // A handler may change the list (a button rebinding itself); run a copy.
-    const auto copy = fns;
-    for (auto& f : copy) f();
+// Runs the handlers in turn without copying them. A handler may change the list while it runs: it
+// is moved out of its place and goes back only if the place is still empty. A handler added to the
+// list waits for the next press; a list bound afresh (a button rebinding itself) is what runs from
+// then on, and the rest of the old one does not.
+void runAll(std::vector<std::function<void()>>& fns) {
+    const std::size_t n = fns.size();
+    for (std::size_t i = 0; i < n && i < fns.size(); ++i) {
+        if (!fns[i]) continue;
+        std::function<void()> f = std::move(fns[i]);
+        fns[i] = nullptr;
+        f();
+        if (i < fns.size() && !fns[i]) fns[i] = std::move(f);
+    }
 }
 }   // namespace
 

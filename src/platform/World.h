@@ -56,6 +56,8 @@ public:
     [[nodiscard]] GameObject* find(std::string_view name) const;   // any object, inactive included
     [[nodiscard]] std::vector<GameObject*> roots() const;
     [[nodiscard]] std::size_t objectCount() const { return objects_.size(); }
+    // Objects made since the world was, destroyed ones included.
+    [[nodiscard]] std::uint64_t objectsMade() const { return nextObjectSerial_ - 1; }
 
     // Builds a fresh object tree from a template as a child of `parent` (or at the root), then
     // brings it to life. The tree's own references are wired by the template's builder.

@@ -83,7 +83,7 @@ protected:
     // Clips started since the last call, in order.
     std::vector<std::string> playedNow() {
         std::vector<std::string> out;
-        for (auto& p : world->audioRecorder()->played()) out.push_back(p.clip);
+        for (auto& p : world->audioRecorder()->played()) out.emplace_back(p.clip);
         world->audioRecorder()->clear();
         return out;
     }

@@ -34,6 +34,22 @@ public:
     bool sawAfterFrame = false;
 };
 
+// Keeps a pattern in its frame across waits and counts the frames in which it found it intact.
+class PatternKeeper : public fc::Component {
+public:
+    int intact = 0, broken = 0;
+    fc::Sequence keep(int seed, int waits) {
+        int pattern[40];
+        for (int i = 0; i < 40; ++i) pattern[i] = seed * 41 + i;
+        for (int w = 0; w < waits; ++w) {
+            co_await fc::nextFrame();
+            bool same = true;
+            for (int i = 0; i < 40; ++i) same = same && pattern[i] == seed * 41 + i;
+            (same ? intact : broken)++;
+        }
+    }
+};
+
 class Sequence : public WorldTest {
 protected:
     Stepper& make() {
@@ -127,4 +143,19 @@ TEST_F(Sequence, StartingOnAnInactiveObjectRunsNothing) {
     s.gameObject().setActive(false);
     s.startSequence(s.timed());
     EXPECT_TRUE(s.log.empty());
+}
+
+TEST_F(Sequence, FramesOfEndedSequencesAreReusedWithoutTouchingLiveOnes) {
+    auto& o = world->createObject("k");
+    auto& k = o.addComponent<PatternKeeper>();
+    world->begin();
+    std::vector<fc::SequenceId> first;
+    for (int i = 0; i < 50; ++i) first.push_back(k.startSequence(k.keep(i, 3)));
+    world->frame(1.0f / 30.0f);
+    for (std::size_t i = 0; i < first.size(); i += 2) k.stopSequence(first[i]);   // half end early
+    for (int i = 50; i < 100; ++i) k.startSequence(k.keep(i, 2));                 // and their frames are taken again
+    world->frames(4);
+    EXPECT_EQ(k.broken, 0);
+    EXPECT_EQ(k.intact, 25 * 3 + 25 * 1 + 50 * 2);
+    EXPECT_EQ(k.runningSequenceCount(), 0);
 }

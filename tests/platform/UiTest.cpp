@@ -1,5 +1,9 @@
-// Tap delivery: the topmost widget under the point that takes or blocks taps wins.
+// Tap delivery: the topmost widget under the point that takes or blocks taps wins; a handler may
+// change its button's bindings while they run.
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 #include "TestWorld.h"
 #include "platform/Ui.h"
@@ -82,4 +86,53 @@ TEST_F(Widget, APanelInFrontTakesTheTapsOnItAndLeavesWhatItCoversOutOfReach) {
     tapAt({850, 155});
     EXPECT_EQ(underClicks, 2);
     EXPECT_EQ((std::vector<std::string>{"Target", "Under"}), tappableNames());
+}
+
+namespace {
+
+class Button : public WorldTest {
+protected:
+    fc::Button& make() {
+        auto& canvasObject = world->createObject("Canvas");
+        canvasObject.addComponent<fc::Canvas>();
+        auto& o = world->createObject("Button", &canvasObject);
+        o.transform().localPosition = fc::Vec3(200, 200, 0);
+        auto& b = o.addComponent<fc::Button>();
+        world->begin();
+        return b;
+    }
+    void tap() {
+        world->input().queueTap(fc::Vec2(200, 200));
+        world->frame(1.0f / 30.0f);
+    }
+    std::vector<std::string> log;
+};
+
+}   // namespace
+
+TEST_F(Button, AButtonBoundAfreshByItsHandlerRunsTheNewBindingFromTheNextTap) {
+    fc::Button& b = make();
+    b.onClick.emplace_back([&] {
+        log.push_back("old");
+        b.onClick.clear();
+        b.onClick.emplace_back([&] { log.push_back("new"); });
+    });
+    b.onClick.emplace_back([&] { log.push_back("second"); });
+    tap();
+    EXPECT_EQ(log, (std::vector<std::string>{"old"}));
+    tap();
+    EXPECT_EQ(log, (std::vector<std::string>{"old", "new"}));
+}
+
+TEST_F(Button, AHandlerAddedWhileTheListRunsWaitsForTheNextTap) {
+    fc::Button& b = make();
+    b.onClick.emplace_back([&] {
+        log.push_back("first");
+        if (b.onClick.size() == 1) b.onClick.emplace_back([&] { log.push_back("added"); });
+    });
+    tap();
+    EXPECT_EQ(log, (std::vector<std::string>{"first"}));
+    tap();
+    EXPECT_EQ(log, (std::vector<std::string>{"first", "first", "added"}));
+    EXPECT_EQ(b.onClick.size(), 2u);
 }
