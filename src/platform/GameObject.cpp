@@ -152,7 +152,7 @@ GameObject& Component::gameObject() const {
 
 void Component::noteMissingHook(std::uint8_t hook) {
     missingHooks_ |= hook;
-    if (owner_ && owner_->world_) owner_->world_->noteHooksChanged();
+    if (owner_ && owner_->world_) owner_->world_->noteHooksChanged(*this);
 }
 
 Transform& Component::transform() const { return gameObject().transform(); }

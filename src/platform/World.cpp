@@ -140,62 +140,148 @@ void World::frame(float unscaledSeconds) {
 
 // ---- Stages -----------------------------------------------------------------------------------
 
+// The stage orders are brought up to date at the start of a frame: components attached during the
+// last frame join them now. A world in creation order appends the newcomers and leaves the places
+// of destroyed components as holes until they are many; a shuffled world draws its orders afresh
+// whenever the set of components (or the hooks known to be missing) changed.
 void World::prepareOrder() {
-    if (componentsDirty_ || hooksChanged_) {
-        if (componentsDirty_) {
-            components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
-            runnable_.resize(components_.size());
-            liveWidgets_.clear();
-            for (std::uint32_t i = 0; i < components_.size(); ++i) {
-                Component* c = components_[i];
-                c->listIndex_ = i;
-                runnable_[i] = isRunnableNow(*c);
-                if (!c->isWidget_) continue;
-                c->liveWidgetSlot_ = runnable_[i] ? static_cast<std::uint32_t>(liveWidgets_.size()) : UINT32_MAX;
-                if (runnable_[i]) liveWidgets_.push_back(i);
-            }
-        }
-        orderedCount_ = components_.size();
-        componentsDirty_ = hooksChanged_ = false;
-        // Each stage walks only the components whose class has that hook (a base hook that ran
-        // once has told us it is empty) and those still waiting for their first frame.
-        fixedOrder_.clear();
-        updateOrder_.clear();
-        afterOrder_.clear();
-        pendingStart_.clear();
-        for (std::uint32_t i = 0; i < components_.size(); ++i) {
-            const Component* c = components_[i];
-            if (!(c->missingHooks_ & Component::kNoFixedStep)) fixedOrder_.push_back(i);
-            if (!(c->missingHooks_ & Component::kNoFrameUpdate)) updateOrder_.push_back(i);
-            if (!(c->missingHooks_ & Component::kNoAfterFrameUpdate)) afterOrder_.push_back(i);
-            if (!c->started_) pendingStart_.push_back(i);
-        }
-        // A shuffled world draws a new order whenever the set of components changes (spawned
-        // effects and fighters come and go all through a battle).
-        if (settings_.shuffleSeed) shuffleOrders();
-        startsPossible_ = true;
+    if (!componentsDirty_ && !hooksChanged_) return;
+    if (settings_.shuffleSeed || manyHoles()) rebuildOrders();
+    else extendOrders();
+    orderedCount_ = components_.size();
+    componentsDirty_ = hooksChanged_ = false;
+}
+
+// Destroyed components leave holes in the list; they are closed up once they are an eighth of it.
+bool World::manyHoles() const { return holes_ > 64 && holes_ * 8 > components_.size(); }
+
+void World::rebuildOrders() {
+    if (manyHoles()) compactComponents();
+    // Each stage walks only the components whose class has that hook (a base hook that ran once has
+    // told us it is empty) and those still waiting for their first frame; the byte beside each place
+    // says which, so no component is looked at here.
+    const auto count = static_cast<std::uint32_t>(components_.size());
+    std::array<std::uint32_t, kStages> sizes{};
+    for (std::uint32_t i = 0; i < count; ++i) {
+        const std::uint8_t f = stageFlags_[i];
+        sizes[kPendingStage] += joinsStage(f, kPendingStage);
+        sizes[kFixedStage] += joinsStage(f, kFixedStage);
+        sizes[kUpdateStage] += joinsStage(f, kUpdateStage);
+        sizes[kAfterStage] += joinsStage(f, kAfterStage);
     }
+    // Every place is written at the end of each list, which moves on only for those that join it
+    // (one spare entry at the end takes the last write).
+    std::array<std::uint32_t*, kStages> out{};
+    for (std::size_t s = 0; s < kStages; ++s) {
+        stages_[s].places.resize(sizes[s] + 1);
+        out[s] = stages_[s].places.data();
+    }
+    for (std::uint32_t i = 0; i < count; ++i) {
+        const std::uint8_t f = stageFlags_[i];
+        *out[kPendingStage] = i;
+        out[kPendingStage] += joinsStage(f, kPendingStage);
+        *out[kFixedStage] = i;
+        out[kFixedStage] += joinsStage(f, kFixedStage);
+        *out[kUpdateStage] = i;
+        out[kUpdateStage] += joinsStage(f, kUpdateStage);
+        *out[kAfterStage] = i;
+        out[kAfterStage] += joinsStage(f, kAfterStage);
+    }
+    for (std::size_t s = 0; s < kStages; ++s) stages_[s].places.resize(sizes[s]);
+    // A shuffled world draws a new order whenever the set of components changes (spawned effects
+    // and fighters come and go all through a battle).
+    if (settings_.shuffleSeed) shuffleOrders();
+    for (std::size_t s = 0; s < kStages; ++s) {
+        StageOrder& stage = stages_[s];
+        std::vector<std::uint32_t>& posOf = stagePos_[s];
+        posOf.resize(count);   // places in no stage keep whatever they held: see positionIn
+        stage.live.clear();
+        for (std::uint32_t pos = 0; pos < sizes[s]; ++pos) {
+            const std::uint32_t place = stage.places[pos];
+            posOf[place] = pos;
+            if (runnable_[place]) stage.live.push_back(pos);
+        }
+    }
+    liveChanges_++;
+    attachedSince_.clear();
+}
+
+// Closes up the places of destroyed components.
+void World::compactComponents() {
+    std::uint32_t to = 0;
+    liveWidgets_.clear();
+    for (std::uint32_t from = 0; from < components_.size(); ++from) {
+        Component* c = components_[from];
+        if (!c) continue;
+        components_[to] = c;
+        runnable_[to] = runnable_[from];
+        stageFlags_[to] = stageFlags_[from];
+        c->listIndex_ = to;
+        if (c->isWidget_) {
+            c->liveWidgetSlot_ = runnable_[to] ? static_cast<std::uint32_t>(liveWidgets_.size()) : UINT32_MAX;
+            if (runnable_[to]) liveWidgets_.push_back(to);
+        }
+        to++;
+    }
+    components_.resize(to);
+    runnable_.resize(to);
+    stageFlags_.resize(to);
+    holes_ = 0;
+}
+
+// A world in creation order: the components attached since the last frame go at the end of each
+// stage (they are the newest), and those whose hook turned out empty leave that stage.
+void World::extendOrders() {
+    if (hooksChanged_) {
+        for (const Stage s : {kFixedStage, kUpdateStage, kAfterStage}) {
+            std::vector<std::uint32_t>& live = stages_[s].live;
+            live.erase(
+                std::remove_if(live.begin(), live.end(),
+                               [&](std::uint32_t pos) { return !joinsStage(stageFlags_[stages_[s].places[pos]], s); }),
+                live.end());
+        }
+        liveChanges_++;
+    }
+    for (std::vector<std::uint32_t>& posOf : stagePos_) posOf.resize(components_.size());
+    for (const std::uint32_t place : attachedSince_) {
+        for (std::size_t s = 0; s < kStages; ++s) {
+            if (!joinsStage(stageFlags_[place], Stage(s))) continue;   // (or attached and destroyed in one frame)
+            StageOrder& stage = stages_[s];
+            const auto pos = static_cast<std::uint32_t>(stage.places.size());
+            stage.places.push_back(place);
+            stagePos_[s][place] = pos;
+            if (runnable_[place]) stage.live.push_back(pos);   // the newest: the end keeps the order
+        }
+    }
+    attachedSince_.clear();
 }
 
 void World::shuffleOrders() {
-    for (auto* list : {&pendingStart_, &fixedOrder_, &updateOrder_, &afterOrder_}) {
-        for (std::size_t i = list->size(); i > 1; --i) {
+    for (StageOrder& stage : stages_) {
+        std::vector<std::uint32_t>& list = stage.places;
+        for (std::size_t i = list.size(); i > 1; --i) {
             // a draw in [0, i) by multiply and shift, no division
             const std::size_t j = static_cast<std::size_t>(((nextShuffle(shuffleState_) >> 32) * i) >> 32);
-            std::swap((*list)[i - 1], (*list)[j]);
+            std::swap(list[i - 1], list[j]);
         }
     }
 }
 
+// Walks the runnable components of a stage in its order. A call may make others runnable or not:
+// the walk then goes on after the place it was at, as if it had looked at each in turn.
 template <typename Fn>
-void World::forEachRunnable(const std::vector<std::uint32_t>& order, Fn&& fn) {
-    for (std::uint32_t idx : order) {
-        if (!runnable_[idx]) continue;   // a byte per component: inactive ones cost no pointer chase
-        Component* c = components_[idx];
-        if (!c || !c->enabled_ || !c->createdCalled_) continue;
-        const GameObject* o = c->owner_;
-        if (!o->live_ || !o->activeInHierarchy_) continue;
-        fn(c);
+void World::forEachRunnable(Stage which, Fn&& fn) {
+    const StageOrder& stage = stages_[which];
+    std::size_t k = 0;
+    while (k < stage.live.size()) {
+        const std::uint32_t pos = stage.live[k];
+        Component* c = components_[stage.places[pos]];
+        const std::uint64_t changes = liveChanges_;
+        if (c && c->enabled_ && c->createdCalled_ && c->owner_->live_ && c->owner_->activeInHierarchy_) fn(c);
+        if (liveChanges_ == changes) ++k;
+        else
+            k = static_cast<std::size_t>(std::upper_bound(stage.live.begin(), stage.live.end(), pos) -
+                                         stage.live.begin());
     }
 }
 
@@ -224,36 +310,39 @@ void World::runFixedSteps() {
             fixedAccumulator_ = std::fmod(fixedAccumulator_, static_cast<double>(settings_.fixedStep));
             break;
         }
-        forEachRunnable(fixedOrder_, [](Component* c) {
+        forEachRunnable(kFixedStage, [](Component* c) {
             if (c->started_ && !(c->missingHooks_ & Component::kNoFixedStep)) c->fixedStep();
         });
     }
 }
 
 void World::runFirstFrameCalls() {
-    // Only an activation (or a new component) can let a waiting component start.
-    if (pendingStart_.empty() || !startsPossible_) return;
-    startsPossible_ = false;
-    forEachRunnable(pendingStart_, [](Component* c) {
+    StageOrder& pending = stages_[kPendingStage];
+    if (pending.live.empty()) return;
+    forEachRunnable(kPendingStage, [this](Component* c) {
         if (!c->started_) {
             c->started_ = true;
+            stageFlags_[c->listIndex_] |= kStarted;
             c->beforeFirstFrame();
         }
     });
-    // Those still waiting (inactive ones) keep their place for a later frame.
-    pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(),
-                                       [this](std::uint32_t i) { return !components_[i] || components_[i]->started_; }),
-                        pendingStart_.end());
+    // Those that started leave the stage; those still waiting (inactive ones) keep their place.
+    pending.live.erase(std::remove_if(pending.live.begin(), pending.live.end(),
+                                      [this, &pending](std::uint32_t pos) {
+                                          return !joinsStage(stageFlags_[pending.places[pos]], kPendingStage);
+                                      }),
+                       pending.live.end());
+    liveChanges_++;
 }
 
 void World::runFrameUpdates() {
-    forEachRunnable(updateOrder_, [](Component* c) {
+    forEachRunnable(kUpdateStage, [](Component* c) {
         if (c->started_ && !(c->missingHooks_ & Component::kNoFrameUpdate)) c->frameUpdate();
     });
 }
 
 void World::runAfterFrameUpdates() {
-    forEachRunnable(afterOrder_, [](Component* c) {
+    forEachRunnable(kAfterStage, [](Component* c) {
         if (c->started_ && !(c->missingHooks_ & Component::kNoAfterFrameUpdate)) c->afterFrameUpdate();
     });
 }
@@ -397,7 +486,6 @@ void World::activateTree(GameObject& obj, bool parentActive) {
 }
 
 void World::deliverActivation(GameObject& obj) {
-    startsPossible_ = true;
     deliverActivationCalls(obj);
     noteRunnable(obj);
 }
@@ -411,6 +499,7 @@ void World::noteRunnable(Component& c) {
 }
 
 void World::setRunnable(std::uint32_t place, bool runnable) {
+    if (runnable_[place] != runnable && place < stagePos_[0].size()) noteLive(place, runnable);
     runnable_[place] = runnable;
     Component& c = *components_[place];
     if (!c.isWidget_ || runnable == (c.liveWidgetSlot_ != UINT32_MAX)) return;
@@ -425,6 +514,36 @@ void World::setRunnable(std::uint32_t place, bool runnable) {
     components_[last]->liveWidgetSlot_ = c.liveWidgetSlot_;
     liveWidgets_.pop_back();
     c.liveWidgetSlot_ = UINT32_MAX;
+}
+
+// A component in the stage orders became runnable or stopped being: each stage's walk list follows.
+void World::noteHooksChanged(const Component& c) {
+    hooksChanged_ = true;
+    if (c.listIndex_ < components_.size() && components_[c.listIndex_] == &c)
+        stageFlags_[c.listIndex_] |= c.missingHooks_;
+}
+
+void World::noteLive(std::uint32_t place, bool runnable) {
+    for (std::size_t s = 0; s < kStages; ++s) {
+        const std::uint32_t pos = positionIn(Stage(s), place);
+        if (pos == kNoPosition) continue;
+        std::vector<std::uint32_t>& live = stages_[s].live;
+        const auto at = std::lower_bound(live.begin(), live.end(), pos);
+        if (!runnable) {
+            if (at != live.end() && *at == pos) live.erase(at);
+        } else if (joinsStage(stageFlags_[place], Stage(s))) {
+            live.insert(at, pos);
+        }
+    }
+    liveChanges_++;
+}
+
+// Where a place stands in a stage's order, or kNoPosition. The table by place is not cleared
+// between rebuilds: what it holds counts only where the order holds that place.
+std::uint32_t World::positionIn(Stage s, std::uint32_t place) const {
+    const std::uint32_t pos = stagePos_[s][place];
+    const std::vector<std::uint32_t>& places = stages_[s].places;
+    return pos < places.size() && places[pos] == place ? pos : kNoPosition;
 }
 
 bool World::isRunnableNow(const Component& c) {
@@ -491,6 +610,8 @@ void World::attachComponent(GameObject& obj, std::unique_ptr<Component> c) {
     raw->listIndex_ = static_cast<std::uint32_t>(components_.size());
     components_.push_back(raw);
     runnable_.push_back(0);
+    stageFlags_.push_back(0);
+    attachedSince_.push_back(raw->listIndex_);
     componentsDirty_ = true;
     if (auto* w = dynamic_cast<Widget*>(raw)) {
         widgets_.push_back(w);
@@ -510,7 +631,6 @@ void World::attachComponent(GameObject& obj, std::unique_ptr<Component> c) {
 
 void World::setComponentEnabled(Component& c, bool enabled) {
     c.enabled_ = enabled;
-    startsPossible_ = true;
     noteRunnable(c);
     GameObject* o = c.owner_;
     if (!o || !o->live_ || !o->activeInHierarchy_) return;
@@ -565,6 +685,8 @@ void World::destroyNow(GameObject& obj) {
             if (c->listIndex_ < components_.size() && components_[c->listIndex_] == c.get()) {
                 setRunnable(c->listIndex_, false);
                 components_[c->listIndex_] = nullptr;
+                stageFlags_[c->listIndex_] = kGone;
+                holes_++;
             }
             if (auto* w = dynamic_cast<Widget*>(c.get()))
                 widgets_.erase(std::remove(widgets_.begin(), widgets_.end(), w), widgets_.end());

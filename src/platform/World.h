@@ -2,6 +2,7 @@
 // runs timed sequences and applies destruction at the end of the frame. One world exists at a
 // time; creating one puts every class-wide field back to its program-start value.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -150,7 +151,7 @@ private:
     void setObjectActive(GameObject& obj, bool active);
     void setObjectParent(GameObject& obj, GameObject* parent, bool keepWorld);
     void attachComponent(GameObject& obj, std::unique_ptr<Component> c);
-    void noteHooksChanged() { hooksChanged_ = true; }
+    void noteHooksChanged(const Component& c);
 
     struct SequenceEntry {
         Sequence::Handle handle;
@@ -170,10 +171,36 @@ private:
     void runAfterFrameUpdates();
     void applyDestruction();
 
+    // The stages that walk components, in the order a shuffled world draws their orders.
+    enum Stage : std::uint8_t { kPendingStage, kFixedStage, kUpdateStage, kAfterStage, kStages };
+    static constexpr std::uint32_t kNoPosition = UINT32_MAX;
+    // Beside each place, with the hooks known to be missing: started, destroyed.
+    static constexpr std::uint8_t kStarted = 8, kGone = 16;
+    // Whether a component with these flags beside its place is in a stage's order.
+    static constexpr bool joinsStage(std::uint8_t flags, Stage s) {
+        return !(flags & (kGone | (s == kPendingStage ? kStarted : missingHookOf(s))));
+    }
+    static constexpr std::uint8_t missingHookOf(Stage s) {
+        return s == kFixedStage    ? Component::kNoFixedStep
+               : s == kUpdateStage ? Component::kNoFrameUpdate
+               : s == kAfterStage  ? Component::kNoAfterFrameUpdate
+                                   : 0;
+    }
+    // One stage's order: the places of the components it calls (in creation order, or shuffled),
+    // and the positions in it of those runnable now, ascending, which is all a walk looks at.
+    struct StageOrder {
+        std::vector<std::uint32_t> places;
+        std::vector<std::uint32_t> live;
+    };
+
     void prepareOrder();
+    [[nodiscard]] bool manyHoles() const;
+    void rebuildOrders();
+    void compactComponents();
+    void extendOrders();
     void shuffleOrders();
     template <typename Fn>
-    void forEachRunnable(const std::vector<std::uint32_t>& order, Fn&& fn);
+    void forEachRunnable(Stage which, Fn&& fn);
     void activateTree(GameObject& obj, bool parentActive);
     void bringToLife(GameObject& root);
     void deliverActivation(GameObject& obj);
@@ -181,6 +208,8 @@ private:
     void noteRunnable(GameObject& obj);
     void noteRunnable(Component& c);
     void setRunnable(std::uint32_t place, bool runnable);
+    void noteLive(std::uint32_t place, bool runnable);
+    [[nodiscard]] std::uint32_t positionIn(Stage s, std::uint32_t place) const;
     static bool isRunnableNow(const Component& c);
     void deliverDeactivation(GameObject& obj);
     void resumeEntry(std::size_t index);
@@ -192,9 +221,14 @@ private:
     std::vector<Component*> components_;       // creation order; null once destroyed
     std::vector<std::uint8_t> runnable_;       // beside components_: gets frame calls now
     std::vector<std::uint32_t> liveWidgets_;   // the runnable widgets among components_, unordered
-    std::size_t orderedCount_ = 0;             // components_ in the stage orders (at the last rebuild)
-    // Stage orders over components_ (maybe shuffled): who has each hook, who waits to start.
-    std::vector<std::uint32_t> fixedOrder_, updateOrder_, afterOrder_, pendingStart_;
+    std::size_t orderedCount_ = 0;             // components_ in the stage orders (at the frame's start)
+    std::size_t holes_ = 0;                    // places of destroyed components not yet closed up
+    // Stage orders over components_ (maybe shuffled): who waits to start, who has each hook.
+    std::array<StageOrder, kStages> stages_;
+    std::vector<std::uint8_t> stageFlags_;                       // beside components_: missing hooks, started, gone
+    std::array<std::vector<std::uint32_t>, kStages> stagePos_;   // by stage, by place: its position there
+    std::vector<std::uint32_t> attachedSince_;                   // places attached since the frame began
+    std::uint64_t liveChanges_ = 0;                              // bumped whenever a stage's runnable list changes
     std::vector<Animator*> animators_;
     std::vector<Widget*> widgets_;
     std::vector<Canvas*> canvases_;
@@ -227,7 +261,6 @@ private:
     bool profiling_ = false;
     bool componentsDirty_ = false;
     bool hooksChanged_ = false;
-    bool startsPossible_ = true;   // something was activated or enabled since the last first-frame pass
 };
 
 }   // namespace fc

@@ -292,3 +292,126 @@ TEST(RandomStream, SeededStreamsRepeatAndStayApartFromTheWorlds) {
     }
     EXPECT_EQ(a.range(5, 5), 5);
 }
+
+namespace {
+
+// Each frame, each one switches another object on or off with a seeded draw, and logs what it did.
+struct WalkLog {
+    struct Entry {
+        bool update;   // a frame update; else a switch
+        int who;       // the one updated, or the one switched
+        bool on;       // a switch: the new state
+    };
+    std::vector<Entry> entries;
+};
+
+class Switcher : public fc::Component {
+public:
+    int index = 0;
+    std::vector<fc::GameObject*>* all = nullptr;
+    WalkLog* log = nullptr;
+    std::uint64_t state = 0;
+    // every hook present, so that the stage orders are never drawn again
+    void fixedStep() override {}
+    void afterFrameUpdate() override {}
+    void frameUpdate() override {
+        log->entries.push_back({true, index, true});
+        state = state * 6364136223846793005ull + 1442695040888963407ull;
+        if (world().frameCount() < 2 || (state >> 60) > 9) return;
+        const auto target = static_cast<int>((state >> 32) % all->size());
+        if (target == index) return;
+        fc::GameObject* o = (*all)[static_cast<std::size_t>(target)];
+        o->setActive(!o->activeSelf());
+        log->entries.push_back({false, target, o->activeSelf()});
+    }
+};
+
+}   // namespace
+
+// A call that switches others on or off in the middle of a stage: the walk goes on as if it looked
+// at each component in turn, so one switched on further along the order gets its update in the same
+// stage, and one switched off before the walk reached it gets none.
+TEST_F(World, ComponentsSwitchedDuringAStageAreCalledOnlyIfTheWalkHasNotPassedThem) {
+    for (const bool shuffled : {false, true}) {
+        SCOPED_TRACE(shuffled ? "shuffled" : "creation order");
+        fc::WorldSettings s;
+        if (shuffled) s.shuffleSeed = 9;
+        fc::World w(s);
+        constexpr int kCount = 40;
+        std::vector<fc::GameObject*> all;
+        std::vector<Switcher*> switchers;
+        WalkLog log;
+        for (int i = 0; i < kCount; ++i) {
+            fc::GameObject& o = w.createObject("s" + std::to_string(i));
+            Switcher& sw = o.addComponent<Switcher>();
+            sw.index = i;
+            sw.all = &all;
+            sw.log = &log;
+            sw.state = static_cast<std::uint64_t>(i) * 977 + 5;
+            all.push_back(&o);
+            switchers.push_back(&sw);
+        }
+        w.begin();
+        w.frame(1.0f / 30);   // everyone starts and is updated once: that is the stage's order
+        std::vector<int> order;
+        for (const auto& e : log.entries) order.push_back(e.who);
+        ASSERT_EQ(order.size(), static_cast<std::size_t>(kCount));
+        std::vector<bool> active(kCount, true);
+        int switches = 0;
+        for (int frame = 0; frame < 60; ++frame) {
+            log.entries.clear();
+            w.frame(1.0f / 30);
+            std::size_t cursor = 0;   // where the walk is in `order`
+            for (const auto& e : log.entries) {
+                if (!e.update) {
+                    active[static_cast<std::size_t>(e.who)] = e.on;
+                    switches++;
+                    continue;
+                }
+                // every one the walk passed on its way here was off when it got there
+                while (cursor < order.size() && order[cursor] != e.who) {
+                    EXPECT_FALSE(active[static_cast<std::size_t>(order[cursor])]) << "skipped " << order[cursor];
+                    cursor++;
+                }
+                ASSERT_LT(cursor, order.size()) << e.who << " updated out of order";
+                EXPECT_TRUE(active[static_cast<std::size_t>(e.who)]);
+                cursor++;
+            }
+            for (; cursor < order.size(); ++cursor) EXPECT_FALSE(active[static_cast<std::size_t>(order[cursor])]);
+        }
+        EXPECT_GT(switches, 100);
+    }
+    world.reset();
+}
+
+// Objects made and destroyed frame after frame (most of them gone again at once): the others keep
+// being updated once a frame in creation order, and each newcomer from the frame after it was made.
+TEST_F(World, ChurnKeepsCreationOrderAndUpdatesEachLiveComponentOnce) {
+    std::vector<fc::GameObject*> live;
+    int next = 0;
+    auto make = [&] {
+        fc::GameObject& o = world->createObject("o");
+        o.addComponent<Recorder>().tag = std::to_string(next++);
+        live.push_back(&o);
+    };
+    for (int i = 0; i < 300; ++i) make();
+    world->begin();
+    world->frame(1.0f / 30);
+    for (int frame = 0; frame < 40; ++frame) {
+        // destroy every other one of the oldest 20, and make 7
+        for (int k = 0; k < 10 && k < static_cast<int>(live.size()); ++k) {
+            live[static_cast<std::size_t>(k)]->destroy();
+            live.erase(live.begin() + k);
+        }
+        for (int k = 0; k < 7; ++k) make();
+        world->frame(1.0f / 30);   // the destruction lands at its end; the newcomers start in the next
+        gCalls.clear();
+        world->frame(1.0f / 30);
+        std::vector<std::string> updates, expected;
+        for (const auto& c : gCalls)
+            if (c.size() > 7 && c.compare(c.size() - 7, 7, ":update") == 0)
+                updates.push_back(c.substr(0, c.size() - 7));
+        for (fc::GameObject* o : live) expected.push_back(o->getComponent<Recorder>()->tag);
+        ASSERT_EQ(updates, expected) << "frame " << frame;
+    }
+}
