@@ -49,9 +49,9 @@ constexpr fc::Vec4 kPanel{0.05f, 0.06f, 0.12f, 0.9f};
 constexpr fc::Vec4 kCard{1, 1, 1, 1};
 constexpr fc::Vec2 kHeroCard{230, 310};
 constexpr fc::Vec2 kPartnerCard{210, 285};
-// The hero panel stands between the hub's stat boxes beside the stands (which are drawn over the
-// menu's screens) and clear of the PICK 1-5 button.
-constexpr fc::Vec2 kChoicePanel{660, 460};
+// The hero panel stands between the hub's stat boxes beside the stands and above their name plates
+// (all drawn over the menu's screens), clear of the PICK 1-5 button.
+constexpr fc::Vec2 kChoicePanel{660, 420};
 constexpr fc::Vec2 kChoiceCard{110, 147};
 constexpr float kChoiceStep = 130;
 constexpr fc::Vec2 kLeadOn{1110, 150};
@@ -172,7 +172,7 @@ private:
         captioned(b, "HeroPanelButton", &screen, {1110, 250}, {230, 70}, kPlain, "PICK 1-5", 28);
 
         fc::GameObject& choices =
-            frontPanel(b, "HeroSelectionPanel", &screen, {640, 370}, kChoicePanel, kPanel, false).gameObject();
+            frontPanel(b, "HeroSelectionPanel", &screen, {640, 390}, kChoicePanel, kPanel, false).gameObject();
         banner(b, "HeroSelectionPanelText", &choices, {640, 560}, {700, 56}, "CHOOSE DIRECTLY", 36, kTitle);
         for (int k = 1; k <= 5; ++k) {
             const fc::Vec2 at(640 + static_cast<float>(k - 3) * kChoiceStep, 400);

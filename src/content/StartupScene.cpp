@@ -90,7 +90,7 @@ public:
         label(b, "UpdateLabel", b.world.find("UpdateButton"), {1080, 670}, {170, 50}, "Update", 24);
         fc::Button& noticeButton = button(b, "NoticeButton", &mainMenu, {60, 670}, {70, 70}, kNoticeColour);
         notice_ = &noticeButton.gameObject().addComponent<UpdateButtonScript>();
-        noticeButton.gameObject().getComponent<fc::Image>()->picture = "noticeCue";   // a round "!"
+        noticeButton.gameObject().getComponent<fc::Image>()->picture = "notice";   // a round "!"
         fc::GameObject& noticePanel =
             frontPanel(b, "NoticePanel", &mainMenu, {640, 360}, {600, 360}, kPanelColour, false).gameObject();
         label(b, "NoticeText", &noticePanel, {640, 380}, {560, 200}, "A new version is on its way.", 26);
