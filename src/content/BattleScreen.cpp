@@ -14,7 +14,7 @@
 // Objects of other parts looked up by name (an inactive stand-in is made while they are missing):
 //   fighter containers "MainCharContainer", "PartnerCharContainer", "Enemy1CharContainer",
 //   "Enemy2CharContainer"; "AssistAttack", "AssistSpecial", "AssistDefense", "ShieldScreen",
-//   "healthBAR"
+//   "healthBAR"; "HealthBarFolder" (the "SPECIAL MAX" labels stand in it, under the gauges)
 #include "battle/PlayerTurnScript.h"
 #include "content/SceneParts.h"
 #include "content/UiBuild.h"
@@ -129,6 +129,11 @@ public:
         fc::GameObject& screen = b.get("BattleScreen");
         screen.setParent(&b.get("MainCanvas"));
         PlayerTurnScript& turn = *turn_;
+        // "SPECIAL MAX" goes with the gauges it stands under: hidden with them on the win screen,
+        // the mashing and the special shield
+        fc::GameObject& gauges = b.get("HealthBarFolder");
+        turn.maxedTextP->setParent(&gauges, true);
+        turn.maxedTextE->setParent(&gauges, true);
         // a container stands on the stage; only the character inside comes and goes
         auto container = [&b](std::string_view name) -> fc::GameObject* {
             if (fc::GameObject* o = b.tryGet(name)) return o;
