@@ -172,7 +172,8 @@ void buildWinScreen(SceneBuild& b, fc::GameObject& panel, HealthBarScript& healt
 
 // The loss notice, the play-again button and the new-enemy notice, over everything too.
 void buildLossAndNotices(SceneBuild& b, fc::GameObject& panel, HealthBarScript& health) {
-    fc::GameObject& lose = banner(b, "YouLoseText", panel, {640, 470}, "YOU LOSE", 72, kTrailingRed).gameObject();
+    // under the damage box, which stays up with the bars after a loss, above PLAY AGAIN
+    fc::GameObject& lose = banner(b, "YouLoseText", panel, {640, 400}, "YOU LOSE", 72, kTrailingRed).gameObject();
     lose.setActive(false);
     health.YouLoseText = &lose;
 
