@@ -1,6 +1,7 @@
 #include "frontend/window/Meshes.h"
 
 #include <cmath>
+#include <utility>
 
 namespace frontend {
 namespace {
@@ -77,6 +78,25 @@ void sphereRows(std::vector<ProfilePoint>& rows, float yOffset, int dir, bool in
     }
 }
 
+// Winds every triangle counter-clockwise seen from the side its corners' normals face, and leaves
+// out those of no area (where the rows of a sphere or a cone meet at a point).
+void windFacingTheNormals(MeshData& m) {
+    std::vector<unsigned> kept;
+    kept.reserve(m.indices.size());
+    const auto at = [&](unsigned i, int offset) {
+        const std::size_t k = static_cast<std::size_t>(i) * 6 + offset;
+        return fc::Vec3(m.vertices[k], m.vertices[k + 1], m.vertices[k + 2]);
+    };
+    for (std::size_t t = 0; t + 2 < m.indices.size(); t += 3) {
+        unsigned a = m.indices[t], b = m.indices[t + 1], c = m.indices[t + 2];
+        const fc::Vec3 face = glm::cross(at(b, 0) - at(a, 0), at(c, 0) - at(a, 0));
+        if (glm::dot(face, face) < 1e-12f) continue;
+        if (glm::dot(face, at(a, 3) + at(b, 3) + at(c, 3)) < 0) std::swap(b, c);
+        kept.insert(kept.end(), {a, b, c});
+    }
+    m.indices = std::move(kept);
+}
+
 }   // namespace
 
 MeshData generateMesh(fc::Primitive shape) {
@@ -129,6 +149,7 @@ MeshData generateMesh(fc::Primitive shape) {
         break;
     }
     }
+    windFacingTheNormals(m);
     return m;
 }
 
@@ -160,6 +181,14 @@ void Meshes::upload() {
         glEnableVertexAttribArray(1);
         glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
         g.count = static_cast<GLsizei>(m.indices.size());
+        Box& box = boxes_[i];
+        box.lo = fc::Vec3(1e9f);
+        box.hi = fc::Vec3(-1e9f);
+        for (std::size_t v = 0; v + 5 < m.vertices.size(); v += 6) {
+            const fc::Vec3 p(m.vertices[v], m.vertices[v + 1], m.vertices[v + 2]);
+            box.lo = glm::min(box.lo, p);
+            box.hi = glm::max(box.hi, p);
+        }
     }
     glBindVertexArray(0);
 }

@@ -184,15 +184,16 @@ void SceneRenderer::draw(const fc::World& world, const SceneContents& scene, int
     const glm::mat4 viewProj = cameraViewProjection(cam, static_cast<float>(width) / static_cast<float>(height));
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
-    glDisable(GL_CULL_FACE);   // the eye-space flip mirrors the winding; shapes are closed anyway
-    drawMeshes(scene, viewProj, cam.transform().position());
+    drawMeshes(scene, viewProj, cam.transform().position(), cam.nearPlane);
+    glDisable(GL_CULL_FACE);
     drawParticles(viewProj, view);
     glDepthMask(GL_TRUE);
     glDisable(GL_DEPTH_TEST);
     glBindVertexArray(0);
 }
 
-void SceneRenderer::drawMeshes(const SceneContents& scene, const glm::mat4& viewProj, const fc::Vec3& eye) {
+void SceneRenderer::drawMeshes(const SceneContents& scene, const glm::mat4& viewProj, const fc::Vec3& eye,
+                               float nearPlane) {
     glUseProgram(meshProgram_);
     glUniformMatrix4fv(mu_.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
     glUniform3fv(mu_.eye, 1, glm::value_ptr(eye));
@@ -214,7 +215,8 @@ void SceneRenderer::drawMeshes(const SceneContents& scene, const glm::mat4& view
     glUniform3fv(mu_.lightDir, count, glm::value_ptr(dirs[0]));
     glUniform3fv(mu_.lightColor, count, glm::value_ptr(colors[0]));
 
-    auto drawOne = [&](fc::MeshRenderer* m) {
+    // see-through shapes show their far side through the near one: they keep all their faces
+    auto drawOne = [&](fc::MeshRenderer* m, bool seeThrough) {
         const glm::mat4 model = m->transform().worldMatrix();
         const glm::mat3 normalMat = glm::transpose(glm::inverse(glm::mat3(model)));
         glUniformMatrix4fv(mu_.model, 1, GL_FALSE, glm::value_ptr(model));
@@ -224,6 +226,8 @@ void SceneRenderer::drawMeshes(const SceneContents& scene, const glm::mat4& view
         glUniform4f(mu_.color, c.r * lit, c.g * lit, c.b * lit, c.a);
         const fc::Vec4 e = m->material ? m->material->emission : fc::Vec4(0);
         glUniform3f(mu_.emission, e.r * e.a * lit, e.g * e.a * lit, e.b * e.a * lit);
+        if (seeThrough) glDisable(GL_CULL_FACE);
+        else faceCulling(m->shape, model, eye, nearPlane);
         meshes_.draw(m->shape);
     };
     // opaque shapes nearest first, so the depth test spares the pixels of what stands behind them
@@ -236,17 +240,39 @@ void SceneRenderer::drawMeshes(const SceneContents& scene, const glm::mat4& view
     std::sort(opaque_.begin(), opaque_.end(), [](auto& a, auto& b) { return a.first < b.first; });
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
-    for (auto& [dist, m] : opaque_) drawOne(m);
+    for (auto& [dist, m] : opaque_) drawOne(m, false);
     if (passTimes_) passTimes_->mark("opaque meshes");
     if (blended_.empty()) return;
     std::sort(blended_.begin(), blended_.end(), [](auto& a, auto& b) { return a.first > b.first; });
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    for (auto& [dist, m] : blended_) drawOne(m);
+    for (auto& [dist, m] : blended_) drawOne(m, true);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     if (passTimes_) passTimes_->mark("see-through meshes");
+}
+
+void SceneRenderer::faceCulling(fc::Primitive shape, const glm::mat4& model, const fc::Vec3& eye, float nearPlane) {
+    // a closed shape shows only the faces turned to the camera, unless the camera stands inside
+    // it or so close that the near plane cuts into it: then its inside shows
+    bool cull = Meshes::closed(shape);
+    if (cull) {
+        const Meshes::Box& box = meshes_.box(shape);
+        const fc::Vec3 local = glm::inverse(model) * glm::vec4(eye, 1);
+        const fc::Vec3 scale(glm::length(fc::Vec3(model[0])), glm::length(fc::Vec3(model[1])),
+                             glm::length(fc::Vec3(model[2])));
+        const fc::Vec3 margin = fc::Vec3(2 * nearPlane) / glm::max(scale, fc::Vec3(1e-6f));
+        cull = glm::any(glm::lessThan(local, box.lo - margin)) || glm::any(glm::greaterThan(local, box.hi + margin));
+    }
+    if (!cull) {
+        glDisable(GL_CULL_FACE);
+        return;
+    }
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    // the view's flip of z mirrors every winding, and a mirrored shape's once more
+    glFrontFace(glm::determinant(glm::mat3(model)) < 0 ? GL_CCW : GL_CW);
 }
 
 void SceneRenderer::drawParticles(const glm::mat4& viewProj, const glm::mat4& view) {

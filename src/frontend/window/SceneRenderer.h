@@ -40,7 +40,9 @@ public:
     void setPassTimes(PassTimes* times) { passTimes_ = times; }   // see Renderer::setPassTimes
 
 private:
-    void drawMeshes(const SceneContents& scene, const glm::mat4& viewProj, const fc::Vec3& eye);
+    void drawMeshes(const SceneContents& scene, const glm::mat4& viewProj, const fc::Vec3& eye, float nearPlane);
+    // Culling of the faces turned away, for one shape placed by `model`.
+    void faceCulling(fc::Primitive shape, const glm::mat4& model, const fc::Vec3& eye, float nearPlane);
     void drawParticles(const glm::mat4& viewProj, const glm::mat4& view);
 
     Meshes meshes_;
