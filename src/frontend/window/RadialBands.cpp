@@ -10,6 +10,16 @@ namespace {
 constexpr float kPi = 3.14159265358979f;
 constexpr float kMaxSpanStep = 2 * kPi / 48;   // wider spans are cut so a ring's chord stays on it
 constexpr float kRaysPerRadian = 38;
+constexpr float kNoStreakBelow = 0.55f;   // a ray's hash under this leaves it clear: 45 in 100 rays streak
+constexpr float kOuterMargin = 0.01f;     // how far past the box's corners the bands reach
+
+// Where the vignette and the speed lines fade in (radii in half-sizes of the box, as smoothstep's
+// edges), and in how many straight pieces their triangles follow the fade.
+struct Fade {
+    float from, to;
+    int pieces;
+};
+constexpr Fade kVignetteFade{0.55f, 1.45f, 12}, kSpeedLineFade{0.3f, 1.1f, 10};
 
 float smoothstep(float e0, float e1, float x) {
     const float t = std::clamp((x - e0) / (e1 - e0), 0.0f, 1.0f);
@@ -31,7 +41,7 @@ std::vector<RadialStop> smoothstepStops(float e0, float e1, int steps, float out
 // Past the farthest corner of the box, and past the chords of the spans' outer ends.
 float outerRadius(fc::Vec2 lo, fc::Vec2 hi) {
     const fc::Vec2 far(std::max(std::fabs(lo.x), std::fabs(hi.x)), std::max(std::fabs(lo.y), std::fabs(hi.y)));
-    return glm::length(far) / std::cos(kMaxSpanStep * 0.5f) + 0.01f;
+    return glm::length(far) / std::cos(kMaxSpanStep * 0.5f) + kOuterMargin;
 }
 
 // One side of the box: keeps the part of `poly` where `inside` holds.
@@ -72,7 +82,7 @@ void addClippedTriangle(const std::array<ShadedPoint, 3>& tri, fc::Vec2 lo, fc::
 // The streak of ray `ray`: a hash of its number, the same scatter the rays always had.
 bool rayHasStreak(int ray) {
     const float h = std::sin(static_cast<float>(ray) * 12.9898f) * 43758.5453f;
-    return h - std::floor(h) >= 0.55f;
+    return h - std::floor(h) >= kNoStreakBelow;
 }
 
 }   // namespace
@@ -100,7 +110,9 @@ void addRadialBands(const std::vector<AngleSpan>& spans, const std::vector<Radia
 std::vector<ShadedPoint> vignetteTriangles() {
     const fc::Vec2 lo(-1, -1), hi(1, 1);
     std::vector<ShadedPoint> out;
-    addRadialBands({{-kPi, kPi}}, smoothstepStops(0.55f, 1.45f, 12, outerRadius(lo, hi)), lo, hi, out);
+    addRadialBands({{-kPi, kPi}},
+                   smoothstepStops(kVignetteFade.from, kVignetteFade.to, kVignetteFade.pieces, outerRadius(lo, hi)), lo,
+                   hi, out);
     return out;
 }
 
@@ -116,15 +128,17 @@ std::vector<ShadedPoint> speedLineTriangles(fc::Vec2 lo, fc::Vec2 hi) {
         spans.push_back({edge(first), edge(ray + 1)});
     }
     std::vector<ShadedPoint> out;
-    addRadialBands(spans, smoothstepStops(0.3f, 1.1f, 10, outerRadius(lo, hi)), lo, hi, out);
+    addRadialBands(spans,
+                   smoothstepStops(kSpeedLineFade.from, kSpeedLineFade.to, kSpeedLineFade.pieces, outerRadius(lo, hi)),
+                   lo, hi, out);
     return out;
 }
 
-float vignetteAlpha(fc::Vec2 q) { return smoothstep(0.55f, 1.45f, glm::length(q)); }
+float vignetteAlpha(fc::Vec2 q) { return smoothstep(kVignetteFade.from, kVignetteFade.to, glm::length(q)); }
 
 float speedLineAlpha(fc::Vec2 q) {
     const int ray = static_cast<int>(std::floor((std::atan2(q.y, q.x) + kPi) * kRaysPerRadian));
-    return rayHasStreak(ray) ? smoothstep(0.3f, 1.1f, glm::length(q)) : 0.0f;
+    return rayHasStreak(ray) ? smoothstep(kSpeedLineFade.from, kSpeedLineFade.to, glm::length(q)) : 0.0f;
 }
 
 }   // namespace frontend

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
+#include <iterator>
 
 #include "platform/GameObject.h"
 
@@ -298,7 +299,7 @@ void SceneRenderer::drawParticles(const glm::mat4& viewProj, const glm::mat4& vi
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE);   // glowing: sparks add light
     glDepthMask(GL_FALSE);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(bb.size() * 6));
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(bb.size() * std::size(kCorners)));
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     if (passTimes_) passTimes_->mark("particles");

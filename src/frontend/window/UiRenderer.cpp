@@ -16,6 +16,7 @@ namespace {
 constexpr auto kRefWidth = static_cast<float>(fc::kReferenceScreen.width);
 constexpr auto kRefHeight = static_cast<float>(fc::kReferenceScreen.height);
 constexpr int kFloatsPerVertex = 16;
+constexpr int kQuadVertices = 6;   // two triangles
 
 // The kinds of quad: params.x, and KIND in the fragment shader.
 enum UiKind : int { kRect = 0, kText = 1, kShaded = 2, kPicture = 3, kShield = 4, kSweptRect = 5, kPlainRect = 6 };
@@ -293,7 +294,7 @@ void UiRenderer::shadedTriangles(const std::vector<ShadedPoint>& points, fc::Vec
 
 void UiRenderer::quad(fc::Vec2 p0, fc::Vec2 p1, fc::Vec2 l0, fc::Vec2 l1, const fc::Vec4& c, const fc::Vec4& e,
                       const fc::Vec4& k) {
-    noteVertices(static_cast<int>(k.r), 6);
+    noteVertices(static_cast<int>(k.r), kQuadVertices);
     const float corners[6][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 0}, {1, 1}, {0, 1}};
     for (auto& t : corners) {
         const float px = t[0] != 0 ? p1.x : p0.x, py = t[1] != 0 ? p1.y : p0.y;
@@ -331,7 +332,8 @@ void UiRenderer::addVignette() {
     const fc::Vec2 p0 = -view_.offset / view_.scale;
     const fc::Vec2 p1 = (fc::Vec2(view_.width, view_.height) - view_.offset) / view_.scale;
     if (vignette_.empty()) vignette_ = vignetteTriangles();
-    shadedTriangles(vignette_, (p0 + p1) * 0.5f, (p1 - p0) * 0.5f, fc::Vec4(0.02f, 0.0f, 0.04f, 0.55f));
+    constexpr fc::Vec4 kVignette{0.02f, 0.0f, 0.04f, 0.55f};   // a deep violet, at the corners
+    shadedTriangles(vignette_, (p0 + p1) * 0.5f, (p1 - p0) * 0.5f, kVignette);
 }
 
 void UiRenderer::addText(std::string_view text, fc::Vec2 centre, fc::Vec2 box, const TextStyle& st) {
@@ -444,7 +446,7 @@ void UiRenderer::pictureQuad(fc::Vec2 centre, fc::Vec2 size, fc::Vec2 uv0, fc::V
     const fc::Vec2 half = size * 0.5f;
     const float corners[6][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 0}, {1, 1}, {0, 1}};
     const fc::Vec4 params(kPicture, half.x, half.y, std::min(radius, std::min(half.x, half.y)));
-    noteVertices(kPicture, 6);
+    noteVertices(kPicture, kQuadVertices);
     for (auto& t : corners) {
         const fc::Vec2 local(t[0] != 0 ? half.x : -half.x, t[1] != 0 ? half.y : -half.y);
         const fc::Vec2 p = centre + local;
