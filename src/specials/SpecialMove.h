@@ -8,8 +8,10 @@
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Handle.h"
+#include "platform/Log.h"
 #include "platform/Sequence.h"
 #include "platform/Templates.h"
+#include "platform/World.h"
 
 class AuraScript;
 class CharStatusScript;

@@ -4,6 +4,7 @@
 #include "battle/PlayerTurnScript.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/World.h"
 #include "staging/SpawnerB.h"
 
 void ButtonDelayer::becameActive() {
