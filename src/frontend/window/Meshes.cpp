@@ -90,7 +90,8 @@ void windFacingTheNormals(MeshData& m) {
     for (std::size_t t = 0; t + 2 < m.indices.size(); t += 3) {
         unsigned a = m.indices[t], b = m.indices[t + 1], c = m.indices[t + 2];
         const fc::Vec3 face = glm::cross(at(b, 0) - at(a, 0), at(c, 0) - at(a, 0));
-        if (glm::dot(face, face) < 1e-12f) continue;
+        constexpr float kNoArea = 1e-12f;   // a face's squared size below this: a point, not a triangle
+        if (glm::dot(face, face) < kNoArea) continue;
         if (glm::dot(face, at(a, 3) + at(b, 3) + at(c, 3)) < 0) std::swap(b, c);
         kept.insert(kept.end(), {a, b, c});
     }
@@ -182,9 +183,10 @@ void Meshes::upload() {
         glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
         g.count = static_cast<GLsizei>(m.indices.size());
         Box& box = boxes_[i];
-        box.lo = fc::Vec3(1e9f);
-        box.hi = fc::Vec3(-1e9f);
-        for (std::size_t v = 0; v + 5 < m.vertices.size(); v += 6) {
+        constexpr float kFar = 1e9f;   // beyond every vertex: the box starts inside out
+        box.lo = fc::Vec3(kFar);
+        box.hi = fc::Vec3(-kFar);
+        for (std::size_t v = 0; v + kFloatsPerVertex - 1 < m.vertices.size(); v += kFloatsPerVertex) {
             const fc::Vec3 p(m.vertices[v], m.vertices[v + 1], m.vertices[v + 2]);
             box.lo = glm::min(box.lo, p);
             box.hi = glm::max(box.hi, p);
