@@ -87,6 +87,12 @@ int tailBytesAfter(unsigned char lead) {
 
 std::u32string decodeUtf8(std::string_view s) {
     std::u32string out;
+    decodeUtf8Into(s, out);
+    return out;
+}
+
+void decodeUtf8Into(std::string_view s, std::u32string& out) {
+    out.clear();
     for (std::size_t i = 0; i < s.size();) {
         const unsigned char c = static_cast<unsigned char>(s[i]);
         const int extra = tailBytesAfter(c);
@@ -105,7 +111,6 @@ std::u32string decodeUtf8(std::string_view s) {
         out.push_back(ok ? cp : U'?');
         i += ok ? extra + 1 : 1;
     }
-    return out;
 }
 
 bool Font::load(const std::string& folder) {

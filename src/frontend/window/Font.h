@@ -73,6 +73,8 @@ private:
 
 // UTF-8 to code points; bad bytes become '?'.
 [[nodiscard]] std::u32string decodeUtf8(std::string_view text);
+// The same into a buffer kept between calls (its capacity stays: no allocation once it has grown).
+void decodeUtf8Into(std::string_view text, std::u32string& out);
 // Whether a byte of UTF-8 continues a character (10xxxxxx) rather than starting one.
 [[nodiscard]] constexpr bool continuesUtf8(unsigned char byte) { return (byte & 0b11000000) == 0b10000000; }
 

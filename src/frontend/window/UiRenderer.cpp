@@ -150,7 +150,7 @@ constexpr float kGlyphWidthShare = 0.9f;   // of the picture's width, at most
 
 // A picture's symbol fills about half its height; a longer one (a character's name on its card)
 // is made small enough for its longest word to fit the width, and wraps between words.
-float glyphTextSize(const std::string& glyph, fc::Vec2 size, float share) {
+float glyphTextSize(std::string_view glyph, fc::Vec2 size, float share) {
     std::size_t longest = 0, word = 0;
     for (unsigned char c : glyph) {
         if (c == ' ') word = 0;
@@ -341,18 +341,19 @@ void UiRenderer::addText(std::string_view text, fc::Vec2 centre, fc::Vec2 box, c
     const float k = st.size / Font::kBakeSize;
     // lines: hard breaks, then words wrapped at the box's width
     lines_.clear();
-    const std::u32string all = decodeUtf8(text);
+    decodeUtf8Into(text, text_);
+    const std::u32string_view all = text_;
     std::size_t start = 0;
     while (start <= all.size()) {
         std::size_t end = all.find(U'\n', start);
-        if (end == std::u32string::npos) end = all.size();
-        std::u32string line = all.substr(start, end - start);
+        if (end == std::u32string_view::npos) end = all.size();
+        std::u32string_view line = all.substr(start, end - start);
         while (box.x > 0 && font_->lineWidth(st.face, line) * k > box.x) {
             std::size_t cut = line.rfind(U' ');
-            while (cut != std::u32string::npos && cut > 0 &&
-                   font_->lineWidth(st.face, std::u32string_view(line).substr(0, cut)) * k > box.x)
+            while (cut != std::u32string_view::npos && cut > 0 &&
+                   font_->lineWidth(st.face, line.substr(0, cut)) * k > box.x)
                 cut = line.rfind(U' ', cut - 1);
-            if (cut == std::u32string::npos || cut == 0) break;   // one long word: let it overflow
+            if (cut == std::u32string_view::npos || cut == 0) break;   // one long word: let it overflow
             lines_.push_back(line.substr(0, cut));
             line = line.substr(cut + 1);
         }
@@ -371,7 +372,7 @@ void UiRenderer::addText(std::string_view text, fc::Vec2 centre, fc::Vec2 box, c
                               : 0.0f;
     const fc::Vec4 extra = st.outline;
     const fc::Vec4 params(kText, soft, outline, 0);
-    for (const std::u32string& line : lines_) {
+    for (const std::u32string_view line : lines_) {
         const float w = font_->lineWidth(st.face, line) * k;
         float x = st.align == fc::TextAlign::Left    ? centre.x - box.x * 0.5f
                   : st.align == fc::TextAlign::Right ? centre.x + box.x * 0.5f - w
@@ -476,7 +477,7 @@ void UiRenderer::addCharacterPicture(const content::CharacterPicture& picture, f
     RectStyle frame{radius, 0, 0, 1, kCharacterFrame.of(std::min(size.x, size.y))};
     addRect(c, size, faded(kCharacterFrameColour, alpha), frame);
     if (picture.kind == content::CharacterPictureKind::Card && size.y >= kSmallestNamedCard) {
-        const std::string name = content::characterStats(picture.pick).displayName;
+        const std::string_view name = content::characterStats(picture.pick).displayName;
         const float strip = std::max(18.0f, size.y * 0.14f);
         const fc::Vec2 stripCentre(c.x, c.y - size.y * 0.5f + strip * 0.5f + kNameStripInset);
         addRect(stripCentre, fc::Vec2(size.x - 2 * kNameStripInset, strip), faded(kNameStripColour, alpha),

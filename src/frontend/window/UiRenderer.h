@@ -110,8 +110,9 @@ private:
     GLuint vao_ = 0, vbo_ = 0, atlas_ = 0;
     std::vector<float> vertices_;
     std::vector<Run> runs_;
-    std::vector<std::u32string> lines_;
-    std::vector<ShadedPoint> vignette_;   // the same every frame
+    std::u32string text_;                      // the text being laid out, decoded
+    std::vector<std::u32string_view> lines_;   // its lines, as views into text_
+    std::vector<ShadedPoint> vignette_;        // the same every frame
     struct {
         fc::Vec2 lo{0}, hi{0};
         std::vector<ShadedPoint> points;
