@@ -8,28 +8,28 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-1000}
 jobs=${2:-$(nproc)}
-bin=${FUSECLASH:-build/fuseclash}
-[ -x "$bin" ] || { echo "monkey: $bin is not built"; exit 2; }
+source scripts/random-team.sh
+need_binary monkey
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
-mains=(1 2 3 4 5 6 7 $(seq 10 34))
 RANDOM=${MONKEY_SEED:-$$}
 frames=${FRAMES:+--frames $FRAMES}
 for ((i = 0; i < runs; i++)); do
   seed=$(((RANDOM << 15) | RANDOM))
   if ((i % 2)); then
-    battle="${mains[RANDOM % ${#mains[@]}]},$((RANDOM % 10)),$((1 + RANDOM % 34))"
-    ((RANDOM % 2)) && battle+=",$((1 + RANDOM % 34))"
+    draw_battle
     echo "$seed --battle $battle"
   else
     echo "$seed"
   fi
-done | xargs -P "$jobs" -L 1 sh -c '
+done > "$out/list"
+# the draw above ran in this shell: a subshell (a pipeline) would reseed $RANDOM and lose the seed
+xargs -P "$jobs" -L 1 sh -c '
   seed=$1; shift
   line=$("$0" --headless --monkey --shuffle-updates --seed "$seed" '"$frames"' "$@" 2>&1); rc=$?
   case "$line" in *"monkey 1: ok"*) [ $rc -eq 0 ] && exit 0;; esac
   printf "%s\n" "--seed $seed $* (exit $rc): $(printf "%s" "$line" | tr "\n" " ")"
-' "$bin" > "$out/broken" || true
+' "$bin" < "$out/list" > "$out/broken" || true
 broken=$(wc -l < "$out/broken")
 if [ "$broken" -gt 0 ]; then
   cat "$out/broken"

@@ -7,21 +7,21 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 games=${1:-3000}
 jobs=${2:-$(nproc)}
-bin=${FUSECLASH:-build/fuseclash}
-[ -x "$bin" ] || { echo "soak: $bin is not built"; exit 2; }
+source scripts/random-team.sh
+need_binary soak
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
-mains=(1 2 3 4 5 6 7 $(seq 10 34))
 RANDOM=${SOAK_SEED:-$$}
 for ((i = 0; i < games; i++)); do
-  battle="${mains[RANDOM % ${#mains[@]}]},$((RANDOM % 10)),$((1 + RANDOM % 34))"
-  ((RANDOM % 2)) && battle+=",$((1 + RANDOM % 34))"
+  draw_battle
   echo "$battle $(((RANDOM << 15) | RANDOM))"
-done | xargs -P "$jobs" -L 1 sh -c '
+done > "$out/list"
+# the draw above ran in this shell: a subshell (a pipeline) would reseed $RANDOM and lose the seed
+xargs -P "$jobs" -L 1 sh -c '
   line=$("$0" --headless --autoplay --shuffle-updates --battle "$1" --seed "$2" 2>&1); rc=$?
   case "$line" in *"content fault"*|*stall*) rc=9;; esac
   [ $rc -eq 0 ] || printf "%s\n" "--battle $1 --seed $2 (exit $rc): $(printf "%s" "$line" | tr "\n" " ")"
-' "$bin" > "$out/failures" || true
+' "$bin" < "$out/list" > "$out/failures" || true
 failures=$(wc -l < "$out/failures")
 if [ "$failures" -gt 0 ]; then
   cat "$out/failures"

@@ -1,0 +1,18 @@
+# Shared by the soak and the monkey: the binary to run and the draw of a random valid team.
+# Sourced, not run. The draw sets `battle` in this shell (not in a subshell), so each draw moves
+# the caller's $RANDOM on and a seeded script draws the same teams every time.
+
+bin=${FUSECLASH:-build/fuseclash}
+mains=(1 2 3 4 5 6 7 $(seq 10 34))
+
+# A main hero 1..7 or 10..34, a partner 0..9, one or two enemies 1..34.
+draw_battle() {
+  battle="${mains[RANDOM % ${#mains[@]}]},$((RANDOM % 10)),$((1 + RANDOM % 34))"
+  ((RANDOM % 2)) && battle+=",$((1 + RANDOM % 34))"
+  return 0
+}
+
+# Stops the script when the binary is not built; $1 names the script in the message.
+need_binary() {
+  [ -x "$bin" ] || { echo "$1: $bin is not built"; exit 2; }
+}
