@@ -34,7 +34,7 @@ void BM_AutoplayedBattle(benchmark::State& state) {
     o.log = fc::Log::quiet();
     o.autoplay = true;
     o.battle = {4, 5, 6, 7};
-    o.shuffleUpdates = true;
+    o.shuffleUpdates = state.range(0) != 0;
     std::uint64_t seed = 1;
     double cpu = 0;
     int battles = 0;
@@ -47,7 +47,7 @@ void BM_AutoplayedBattle(benchmark::State& state) {
     }
     state.counters["battles_per_cpu_second"] = battles / cpu;
 }
-BENCHMARK(BM_AutoplayedBattle)->Unit(benchmark::kMillisecond)->MinTime(3);
+BENCHMARK(BM_AutoplayedBattle)->Arg(0)->Arg(1)->ArgName("shuffled")->Unit(benchmark::kMillisecond)->MinTime(3);
 
 // Resident memory of the process in KB, from the kernel's own count.
 double residentKb() {

@@ -90,6 +90,7 @@ private:
     std::uint32_t listIndex_ = UINT32_MAX;        // its place in the world's component list
     std::uint32_t liveWidgetSlot_ = UINT32_MAX;   // a runnable widget: its place in the world's list of them
     bool isWidget_ = false;
+    bool isCanvas_ = false;
 };
 
 }   // namespace fc

@@ -168,6 +168,7 @@ private:
     Transform transform_;
     std::uint64_t serial_ = 0;
     std::uint64_t activityStamp_ = 0;
+    std::uint32_t objectIndex_ = 0;   // its place in the world's object list
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool live_ = false;   // false while the scene or a template is being built

@@ -75,8 +75,9 @@ World::~World() {
         if (e.handle) e.handle.destroy();
     sequences_.clear();
     for (auto& o : objects_)
-        for (auto& c : o->components_)
-            if (c->createdCalled_) c->destroyed();
+        if (o)
+            for (auto& c : o->components_)
+                if (c->createdCalled_) c->destroyed();
     components_.clear();
     animators_.clear();
     widgets_.clear();
@@ -379,6 +380,19 @@ void World::applyDestruction() {
         if (o) destroyNow(*o);
     }
     destroyQueue_.clear();
+    if (objectHoles_ > 64 && objectHoles_ * 8 > objects_.size()) compactObjects();
+}
+
+// Closes up the places of destroyed objects, keeping the others in creation order.
+void World::compactObjects() {
+    std::uint32_t to = 0;
+    for (auto& o : objects_) {
+        if (!o) continue;
+        o->objectIndex_ = to;
+        objects_[to++] = std::move(o);
+    }
+    objects_.resize(to);
+    objectHoles_ = 0;
 }
 
 // ---- Objects ----------------------------------------------------------------------------------
@@ -390,6 +404,7 @@ GameObject& World::createObject(std::string name, GameObject* parent) {
     o.world_ = this;
     o.serial_ = nextObjectSerial_++;
     o.live_ = begun_ && buildDepth_ == 0;
+    o.objectIndex_ = static_cast<std::uint32_t>(objects_.size());
     objects_.push_back(std::move(obj));
     if (parent) {
         o.parent_ = parent;
@@ -401,14 +416,14 @@ GameObject& World::createObject(std::string name, GameObject* parent) {
 
 GameObject* World::find(std::string_view name) const {
     for (auto& o : objects_)
-        if (o->name == name && !o->destroyPending_) return o.get();
+        if (o && o->name == name && !o->destroyPending_) return o.get();
     return nullptr;
 }
 
 std::vector<GameObject*> World::roots() const {
     std::vector<GameObject*> out;
     for (auto& o : objects_)
-        if (!o->parent_) out.push_back(o.get());
+        if (o && !o->parent_) out.push_back(o.get());
     return out;
 }
 
@@ -449,7 +464,7 @@ void World::begin() {
     // Roots may grow while components come to life; walk by index.
     for (std::size_t i = 0; i < objects_.size(); ++i) {
         GameObject* o = objects_[i].get();
-        if (!o->parent_ && !o->live_) bringToLife(*o);
+        if (o && !o->parent_ && !o->live_) bringToLife(*o);
     }
 }
 
@@ -617,7 +632,10 @@ void World::attachComponent(GameObject& obj, std::unique_ptr<Component> c) {
         widgets_.push_back(w);
         raw->isWidget_ = true;
     }
-    if (auto* cv = dynamic_cast<Canvas*>(raw)) canvases_.push_back(cv);
+    if (auto* cv = dynamic_cast<Canvas*>(raw)) {
+        canvases_.push_back(cv);
+        raw->isCanvas_ = true;
+    }
     if (obj.live_ && obj.activeInHierarchy_) {
         raw->createdCalled_ = true;
         raw->created();
@@ -660,7 +678,8 @@ void World::destroyNow(GameObject& obj) {
         obj.activeSelf_ = false;
         activateTree(obj, false);
     }
-    std::vector<GameObject*> tree;
+    std::vector<GameObject*> tree = std::move(doomed_);   // (a kept buffer)
+    tree.clear();
     auto collect = [&tree](auto& self, GameObject& o) -> void {
         for (GameObject* c : o.children_) self(self, *c);
         tree.push_back(&o);   // children before their parent
@@ -678,8 +697,9 @@ void World::destroyNow(GameObject& obj) {
         obj.parent_ = nullptr;
     }
     // Anything in the queue that goes with this tree is gone already.
-    for (auto& q : destroyQueue_)
-        if (q && std::find(tree.begin(), tree.end(), q) != tree.end()) q = nullptr;
+    if (std::any_of(tree.begin(), tree.end() - 1, [](const GameObject* o) { return o->destroyPending_; }))
+        for (auto& q : destroyQueue_)
+            if (q && std::find(tree.begin(), tree.end(), q) != tree.end()) q = nullptr;
     for (GameObject* o : tree) {
         for (auto& c : o->components_) {
             if (c->listIndex_ < components_.size() && components_[c->listIndex_] == c.get()) {
@@ -688,6 +708,7 @@ void World::destroyNow(GameObject& obj) {
                 stageFlags_[c->listIndex_] = kGone;
                 holes_++;
             }
+            if (!c->isWidget_ && !c->isCanvas_) continue;
             if (auto* w = dynamic_cast<Widget*>(c.get()))
                 widgets_.erase(std::remove(widgets_.begin(), widgets_.end(), w), widgets_.end());
             if (auto* cv = dynamic_cast<Canvas*>(c.get()))
@@ -695,12 +716,12 @@ void World::destroyNow(GameObject& obj) {
         }
         componentsDirty_ = true;
     }
-    std::sort(tree.begin(), tree.end());
-    objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
-                                  [&tree](const std::unique_ptr<GameObject>& p) {
-                                      return std::binary_search(tree.begin(), tree.end(), p.get());
-                                  }),
-                   objects_.end());
+    // Each leaves a hole in the object list (closed up in batches); they go in creation order.
+    std::sort(tree.begin(), tree.end(),
+              [](const GameObject* a, const GameObject* b) { return a->objectIndex_ < b->objectIndex_; });
+    for (GameObject* o : tree) objects_[o->objectIndex_].reset();
+    objectHoles_ += tree.size();
+    doomed_ = std::move(tree);
 }
 
 void World::setScreenSize(int width, int height) {

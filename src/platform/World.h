@@ -56,7 +56,7 @@ public:
     GameObject& createObject(std::string name, GameObject* parent = nullptr);
     [[nodiscard]] GameObject* find(std::string_view name) const;   // any object, inactive included
     [[nodiscard]] std::vector<GameObject*> roots() const;
-    [[nodiscard]] std::size_t objectCount() const { return objects_.size(); }
+    [[nodiscard]] std::size_t objectCount() const { return objects_.size() - objectHoles_; }
     // Objects made since the world was, destroyed ones included.
     [[nodiscard]] std::uint64_t objectsMade() const { return nextObjectSerial_ - 1; }
 
@@ -215,14 +215,17 @@ private:
     void resumeEntry(std::size_t index);
     void compactSequences();
     void destroyNow(GameObject& obj);
+    void compactObjects();
 
     WorldSettings settings_;
-    std::vector<std::unique_ptr<GameObject>> objects_;
-    std::vector<Component*> components_;       // creation order; null once destroyed
-    std::vector<std::uint8_t> runnable_;       // beside components_: gets frame calls now
-    std::vector<std::uint32_t> liveWidgets_;   // the runnable widgets among components_, unordered
-    std::size_t orderedCount_ = 0;             // components_ in the stage orders (at the frame's start)
-    std::size_t holes_ = 0;                    // places of destroyed components not yet closed up
+    std::vector<std::unique_ptr<GameObject>> objects_;   // creation order; null once destroyed
+    std::size_t objectHoles_ = 0;                        // places of destroyed objects not yet closed up
+    std::vector<GameObject*> doomed_;                    // destroyNow's tree, kept between calls
+    std::vector<Component*> components_;                 // creation order; null once destroyed
+    std::vector<std::uint8_t> runnable_;                 // beside components_: gets frame calls now
+    std::vector<std::uint32_t> liveWidgets_;             // the runnable widgets among components_, unordered
+    std::size_t orderedCount_ = 0;                       // components_ in the stage orders (at the frame's start)
+    std::size_t holes_ = 0;                              // places of destroyed components not yet closed up
     // Stage orders over components_ (maybe shuffled): who waits to start, who has each hook.
     std::array<StageOrder, kStages> stages_;
     std::vector<std::uint8_t> stageFlags_;                       // beside components_: missing hooks, started, gone

@@ -2,6 +2,7 @@
 // of the frame, safe references, class-wide resets, templates.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -413,5 +414,61 @@ TEST_F(World, ChurnKeepsCreationOrderAndUpdatesEachLiveComponentOnce) {
                 updates.push_back(c.substr(0, c.size() - 7));
         for (fc::GameObject* o : live) expected.push_back(o->getComponent<Recorder>()->tag);
         ASSERT_EQ(updates, expected) << "frame " << frame;
+    }
+}
+
+// Objects destroyed a few at a time and in bulk (their places in the world's list are left empty
+// and closed up later) while references to them are still held and newcomers take their slots:
+// every reference to a destroyed object or component reads empty and never reaches a newcomer, and
+// the roots, the count and the search by name follow the live objects in creation order.
+TEST_F(World, DestroyedObjectsLeaveNoReachableTraceAndTheRestKeepCreationOrder) {
+    struct Made {
+        fc::GameObject* object;
+        fc::Ref<fc::GameObject> ref, child;
+        fc::Ref<Recorder> component;
+    };
+    std::vector<Made> live, gone;
+    int next = 0;
+    auto make = [&] {
+        // every name twice, so that a search by name has to find the older one
+        fc::GameObject& o = world->createObject("o" + std::to_string(next++ / 2));
+        fc::GameObject& child = world->createObject("child", &o);
+        live.push_back({&o, fc::Ref<fc::GameObject>(o), fc::Ref<fc::GameObject>(child),
+                        fc::Ref<Recorder>(child.addComponent<Recorder>())});
+    };
+    for (int i = 0; i < 400; ++i) make();
+    world->begin();
+    frames(1);
+    // a few each frame, then most of them at once (their places are closed up), then a few again
+    for (const int count : {3, 5, 2, 300, 1, 4, 60, 2}) {
+        for (int k = 0; k < count; ++k) {
+            const std::size_t at = static_cast<std::size_t>(k * 7 + count) % live.size();
+            live[at].object->destroy();
+            gone.push_back(live[at]);
+            live.erase(live.begin() + static_cast<std::ptrdiff_t>(at));
+        }
+        frames(1);
+        for (int k = 0; k < count / 2 + 1; ++k) make();   // newcomers in the freed slots
+        frames(1);
+        SCOPED_TRACE("after destroying " + std::to_string(count));
+        for (const Made& m : gone) {
+            EXPECT_EQ(m.ref.get(), nullptr);
+            EXPECT_EQ(m.child.get(), nullptr);
+            EXPECT_EQ(m.component.get(), nullptr);
+        }
+        std::vector<fc::GameObject*> expected;
+        for (const Made& m : live) {
+            ASSERT_EQ(m.ref.get(), m.object);
+            ASSERT_NE(m.component.get(), nullptr);
+            EXPECT_EQ(&m.component->gameObject(), m.child.get());
+            expected.push_back(m.object);
+        }
+        EXPECT_EQ(world->roots(), expected);
+        EXPECT_EQ(world->objectCount(), 2 * live.size());
+        for (const Made& m : live) {
+            const auto first = std::find_if(live.begin(), live.end(),
+                                            [&m](const Made& o) { return o.object->name == m.object->name; });
+            ASSERT_EQ(world->find(m.object->name), first->object) << m.object->name;
+        }
     }
 }
