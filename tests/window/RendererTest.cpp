@@ -1,5 +1,7 @@
 #define GLM_ENABLE_EXPERIMENTAL
 #include <glm/gtx/string_cast.hpp>
+#include <string>
+#include <vector>
 
 #include "GlTest.h"
 #include "platform/GameObject.h"
@@ -68,6 +70,36 @@ TEST_F(Renderer, HiddenMeshShowsTheCameraBackground) {
     EXPECT_LT(glm::length(pixelAt(draw(), 640, 360)), 0.02f);
     m.visible = true;
     EXPECT_GT(pixelAt(draw(), 640, 360).r, 0.3f);
+}
+
+// A fighter is one model of several shapes: hiding the mesh at its top (as the battle hides a
+// fighter) hides the parts below it too, and none of them stays floating in the picture.
+TEST_F(Renderer, HidingAModelsTopMeshHidesEveryPartBelowIt) {
+    fc::Camera& cam = addCamera("Cam", Vec3(0, 0, -6), Vec3(0, 0, 0), 0);
+    cam.background = Vec4(0, 0, 0, 1);
+    auto& torso = addMesh("Torso", fc::Primitive::Cube, Vec3(0, 0, 0), Vec4(0.9f, 0.1f, 0.1f, 1));
+    auto& arm = addMesh("Arm", fc::Primitive::Cube, Vec3(0, 0, 0), Vec4(0.1f, 0.9f, 0.1f, 1));
+    arm.gameObject().setParent(&torso.gameObject());
+    arm.transform().localPosition = Vec3(1.8f, 0, 0);
+    auto& hand = addMesh("Hand", fc::Primitive::Sphere, Vec3(0, 0, 0), Vec4(0.1f, 0.1f, 0.9f, 1));
+    hand.gameObject().setParent(&arm.gameObject());
+    hand.transform().localPosition = Vec3(0, 1.5f, 0);
+    world->begin();
+    const auto partsShown = [&] {
+        std::vector<std::string> out;
+        for (const fc::MeshRenderer* m : frontend::gatherScene(*world).meshes) out.push_back(m->gameObject().name);
+        return out;
+    };
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(partsShown(), (Names{"Torso", "Arm", "Hand"}));
+    torso.visible = false;
+    EXPECT_EQ(partsShown(), Names{});
+    const Vec3 armPixel = pixelAt(draw(), 640 + 228, 360);
+    EXPECT_LT(glm::length(armPixel), 0.02f) << "the arm of a hidden fighter is drawn: " << glm::to_string(armPixel);
+    torso.visible = true;
+    arm.visible = false;
+    EXPECT_EQ(partsShown(), Names{"Torso"});
+    EXPECT_TRUE(looksLike(pixelAt(draw(), 640, 360), Vec3(1, 0, 0)));
 }
 
 TEST_F(Renderer, CameraRightIsScreenRight) {

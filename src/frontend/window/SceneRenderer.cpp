@@ -94,13 +94,17 @@ void main() {
 }
 )";
 
-void gather(fc::GameObject& o, SceneContents& out) {
+// `hidden`: a mesh renderer above is hidden, which hides the whole model below it (a fighter made
+// of several shapes disappears as one, as MeshRenderer::isDrawn tells).
+void gather(fc::GameObject& o, SceneContents& out, bool hidden) {
     if (!o.activeInHierarchy()) return;
+    bool hiddenBelow = hidden;
     for (auto& comp : o.components()) {
         fc::Component* c = comp.get();
         if (!c->isEnabled()) continue;
         if (auto* m = dynamic_cast<fc::MeshRenderer*>(c)) {
-            if (m->visible) out.meshes.push_back(m);
+            if (m->visible && !hidden) out.meshes.push_back(m);
+            hiddenBelow = hiddenBelow || !m->visible;
         } else if (auto* cam = dynamic_cast<fc::Camera*>(c)) {
             if (!out.camera || cam->depth >= out.camera->depth) out.camera = cam;
         } else if (auto* l = dynamic_cast<fc::Light*>(c)) {
@@ -109,7 +113,7 @@ void gather(fc::GameObject& o, SceneContents& out) {
             out.particles.push_back(p);
         }
     }
-    for (fc::GameObject* ch : o.children()) gather(*ch, out);
+    for (fc::GameObject* ch : o.children()) gather(*ch, out, hiddenBelow);
 }
 
 // The camera looks along its forward (+z) axis; GL's eye space looks down -z.
@@ -128,7 +132,7 @@ glm::mat4 cameraViewProjection(const fc::Camera& cam, float aspect) {
 
 SceneContents gatherScene(const fc::World& world) {
     SceneContents s;
-    for (fc::GameObject* r : world.roots()) gather(*r, s);
+    for (fc::GameObject* r : world.roots()) gather(*r, s, false);
     return s;
 }
 
