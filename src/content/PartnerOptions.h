@@ -2,6 +2,7 @@
 // button, for whoever answers an offer without knowing how the screens are laid out (the
 // autoplayer, tests).
 #pragma once
+#include <cstddef>
 #include <vector>
 
 #include "platform/GameObject.h"
@@ -16,8 +17,9 @@ struct PartnerOptionScreen {
     fc::Ref<fc::GameObject> decline;   // goes on without the partner
 };
 
-// The combination attack, the double special and the combination defence, in that order; empty
-// in a world without the battle's screens.
+// The combination attack, the double special and the combination defence, in that order (these
+// are their places); empty in a world without the battle's screens.
+constexpr std::size_t kAttackOffer = 0, kDoubleSpecialOffer = 1, kDefenceOffer = 2;
 [[nodiscard]] std::vector<PartnerOptionScreen> partnerOptionScreens(const fc::World& world);
 
 }   // namespace content

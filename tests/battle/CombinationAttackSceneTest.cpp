@@ -7,6 +7,9 @@
 
 #include "CombinationAttackFixture.h"
 #include "battle/PlayerStat.h"
+#include "content/CharacterPictures.h"
+#include "frontend/runner/Autoplayer.h"
+#include "selection/CharSpaceScript.h"
 
 namespace battle_test {
 
@@ -145,6 +148,69 @@ TEST_F(CombinationAttack, DoubleSpecialCountsRealTapsIntoTheCombinedDamage) {
     for (const char* part : {"PartnerMashTapTarget", "PartnerMashBar", "PartnerMashInstruction",
                              "PartnerMashInstruction2", "PartnerMashDamageText1", "PartnerMashDamageText2"})
         EXPECT_FALSE(shown(part)) << part << " is left showing";
+    expectNoContentFaults();
+}
+
+// No gauge set by hand: a player who keeps the partner for the special (declining its attack and
+// its defence) meets the double-special offer in a battle played through the real buttons, at the
+// hero's special taunt. The offer asks its question with the partner's own picture; taken, both
+// fighters play their specials, the enemy loses the combined damage once, the partner gauge is
+// spent and the battle goes on with the enemy's turn.
+TEST_F(CombinationAttack, APlayerWhoKeepsThePartnerForTheSpecialIsOfferedTheDoubleSpecialAndItPlaysToItsEnd) {
+    constexpr std::uint64_t kSeed = 1;
+    ASSERT_NO_FATAL_FAILURE(useAuthoredScene(kSeed));
+    content::requestBattle(*world, {1, 2, 3});
+    frontend::AutoplaySkill keepsThePartner;
+    keepsThePartner.partnerCalls = frontend::PartnerCalls::Special;
+    frontend::Autoplayer player(kSeed, keepsThePartner);
+    const auto play = [&](auto done, int maxFrames) {
+        return runUntil(
+            [&] {
+                if (done()) return true;
+                if (const auto e = player.decide(*world)) world->input().queueTap(e->position);
+                return false;
+            },
+            maxFrames);
+    };
+    ASSERT_TRUE(play([&] { return shown("AssistSpecial"); }, 180 * kSecond)) << "the double-special offer";
+    EXPECT_EQ(PT::playState.get(), PlayState::kPlayerSpecial);
+    EXPECT_TRUE(inState(PT::mainAnim, "SpecialTaunt"));
+    EXPECT_TRUE(PT::partnerReady);
+    const auto text = [&](const char* name) { return object(name).getComponent<fc::TextLabel>()->text; };
+    EXPECT_EQ(text("AssistSpecialQuestion"), "Special together?");
+    EXPECT_EQ(text("AssistSpecialAcceptText"), "YES");
+    EXPECT_EQ(text("AssistSpecialDeclineText"), "NO");
+    EXPECT_TRUE(shown("AssistSpecialPortrait"));
+    EXPECT_EQ(object("AssistSpecialPortrait").getComponent<fc::Image>()->picture, content::portraitPicture(2));
+
+    const float before = HB::eCurrentHealth;
+    const auto drawn = [&](const char* container) {
+        const auto* mesh = object(container).getComponentInChildren<fc::MeshRenderer>();
+        return mesh && mesh->isDrawn();
+    };
+    ASSERT_TRUE(play([] { return inState(PT::partnerAnim, "Special"); }, 20 * kSecond)) << "taken and mashed";
+    frames(1);   // the release's requests are acted on
+    EXPECT_TRUE(drawn("PartnerCharContainer"));
+    EXPECT_FALSE(drawn("MainCharContainer")) << "the partner's half is the partner's alone";
+    EXPECT_FALSE(shown("AssistSpecial"));
+    EXPECT_FALSE(PT::partnerReady) << "the partner gauge is spent";
+    EXPECT_LT(HB::fillerPartner, 1.0f);
+    const int counted = CA::mashedButtonNumber;
+    EXPECT_GT(counted, 0) << "the partner's mashing screen took the taps";
+    const double s = PlayerStat::specialEnemyDamage;
+    const int expected = static_cast<int>(std::trunc(PlayerStat::comSpecialDamagePartner.get())) +
+                         static_cast<int>(std::trunc(s) + std::trunc(s * 0.0008 * (counted - 100)));
+    EXPECT_EQ(HB::spEnemyDamage.get(), expected);
+    ASSERT_TRUE(play([] { return inState(PT::mainAnim, "Special"); }, 15 * kSecond)) << "the hero's half follows";
+    frames(1);
+    EXPECT_TRUE(drawn("MainCharContainer"));
+    EXPECT_FLOAT_EQ(HB::eCurrentHealth, before) << "the partner's half deals nothing";
+    ASSERT_TRUE(play([&] { return HB::eCurrentHealth < before; }, 10 * kSecond)) << "the hero's hit";
+    EXPECT_FLOAT_EQ(before - HB::eCurrentHealth, static_cast<float>(expected));
+    ASSERT_TRUE(play([] { return PT::playState == PlayState::kEnemyTurn; }, 15 * kSecond)) << "the battle goes on";
+    EXPECT_TRUE(PT::gameNotOver);
+    EXPECT_TRUE(play([&] { return !partnerOnStage(); }, kSecond)) << "the partner leaves";
+    EXPECT_FALSE(CA::combinationSpecialActivated);
     expectNoContentFaults();
 }
 

@@ -59,6 +59,7 @@ TEST(Options, BadValuesAreRefusedWithOneLineNamingTheFlag) {
         {{"--autoplay", "--skill", "0.5x"}, "fuseclash: --skill 0.5x: expected a number 0..1\n"},
         {{"--skill", "0.5"}, "fuseclash: --skill works only with --autoplay\n"},
         {{"--stats"}, "fuseclash: --stats works only with --autoplay\n"},
+        {{"--partner-calls", "special"}, "fuseclash: --partner-calls works only with --autoplay\n"},
         {{"--monkey", "--autoplay"},
          "fuseclash: --monkey plays on its own: it takes no --autoplay, --record, --replay or --screenshot\n"},
     };

@@ -36,10 +36,6 @@ int typeOfName(const std::string& name) {
     return 0;
 }
 
-AutoplaySkill skillOf(const Options& options) {
-    return options.skill ? AutoplaySkill::at(*options.skill) : AutoplaySkill{};
-}
-
 // One row of the balance report (the --stats columns, in order).
 std::string statsRow(const GameSummary& s, int main, int partner, const std::string& fusion, const BattleTally& tally,
                      const Options& options) {
@@ -58,6 +54,14 @@ std::string statsRow(const GameSummary& s, int main, int partner, const std::str
 }
 
 }   // namespace
+
+AutoplaySkill skillOf(const Options& options) {
+    AutoplaySkill skill = options.skill ? AutoplaySkill::at(*options.skill) : AutoplaySkill{};
+    if (options.partnerCalls == "always") skill.partnerCalls = PartnerCalls::Always;
+    if (options.partnerCalls == "never") skill.partnerCalls = PartnerCalls::Never;
+    if (options.partnerCalls == "special") skill.partnerCalls = PartnerCalls::Special;
+    return skill;
+}
 
 GameSummary playGame(int game, std::uint64_t seed, const Options& options, const InputLog* replay, InputLog* record,
                      const AutoplayLimits& limits) {

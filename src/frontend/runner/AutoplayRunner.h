@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "frontend/runner/Autoplayer.h"
 #include "frontend/runner/GameWatch.h"
 #include "frontend/runner/InputLog.h"
 #include "frontend/runner/Options.h"
@@ -21,6 +22,9 @@ struct AutoplayLimits {
     double drawSeconds = 60;          // a card draw after a win not over in this long is a stall
     double screenStallSeconds = 60;   // the whole loop: nothing advancing on a screen this long
 };
+
+// The autoplayer's skill and partner calls the options ask for (--skill, --partner-calls).
+AutoplaySkill skillOf(const Options& options);
 
 // Plays one game. `replay`, when given, supplies the input instead of the autoplayer; `record`,
 // when given, receives what was pressed.

@@ -140,15 +140,26 @@ Autoplayer::Answer Autoplayer::blockWithShield() {
 // for, as a person waits for it to light up.
 Autoplayer::Answer Autoplayer::answerPartnerOffer() {
     if (!turn_) return std::nullopt;   // the offers belong to the battle's turn flow
-    for (const content::PartnerOptionScreen& offer : offers_) {
+    for (std::size_t k = 0; k < offers_.size(); ++k) {
+        const content::PartnerOptionScreen& offer = offers_[k];
         if (!shown(offer.screen)) continue;
-        if (partnerDecision_ < 0) partnerDecision_ = chance(skill_.acceptPartner) ? 1 : 0;
+        if (partnerDecision_ < 0) partnerDecision_ = takesOffer(k) ? 1 : 0;
         fc::Widget* pick = tappableOn(partnerDecision_ == 1 ? offer.accept : offer.decline);
         if (!pick || !react()) return kWait;
         return tapOn(*pick);
     }
     partnerDecision_ = -1;   // no offer on screen: the next one is decided afresh
     return std::nullopt;
+}
+
+bool Autoplayer::takesOffer(std::size_t offer) {
+    switch (skill_.partnerCalls) {
+    case PartnerCalls::Always: return true;
+    case PartnerCalls::Never: return false;
+    case PartnerCalls::Special: return offer == content::kDoubleSpecialOffer;
+    case PartnerCalls::Mixed: break;
+    }
+    return chance(skill_.acceptPartner);
 }
 
 // Mashing: any other tap target on screen is tapped as fast as a person can.

@@ -7,6 +7,7 @@
 // prefers cued attack buttons and continues combos with the same button, taps the shield inside
 // its window most of the time, mashes at a human rate, and accepts or declines partner options.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 
@@ -26,11 +27,21 @@ class ShieldSpecial;
 
 namespace frontend {
 
+// How the autoplayer answers the partner's three offers (the combination attack, the double special
+// and the combination defence).
+enum class PartnerCalls {
+    Mixed,     // each offer taken by chance (AutoplaySkill::acceptPartner)
+    Always,    // every offer taken
+    Never,     // every offer declined
+    Special,   // the attack and the defence declined, the double special taken: the gauge is kept for it
+};
+
 struct AutoplaySkill {
     float shieldSuccess = 0.8f;   // chance of tapping the shield inside its window
     float cueAccuracy = 0.9f;     // chance of pressing a cued button rather than any button
-    float acceptPartner = 0.7f;   // chance of accepting a partner option
-    int reactionMin = 5;          // frames before reacting to something new on screen
+    float acceptPartner = 0.7f;   // chance of accepting a partner option (PartnerCalls::Mixed)
+    PartnerCalls partnerCalls = PartnerCalls::Mixed;
+    int reactionMin = 5;   // frames before reacting to something new on screen
     int reactionMax = 12;
     int mashMin = 2;   // frames between mashing taps (30 fps: 7 to 15 taps a second)
     int mashMax = 4;
@@ -72,6 +83,7 @@ private:
     void lookUpScreens(const fc::World& world);
     Answer blockWithShield();
     Answer answerPartnerOffer();
+    bool takesOffer(std::size_t offer);   // offer: its index in offers_
     Answer mash();
     Answer pressAttackButton();
 

@@ -143,6 +143,11 @@ void declareOptions(CLI::App& app, Options& o, RawArguments& raw) {
                  "enemyType\"");
     app.add_option("--skill", raw.skill,
                    "the autoplayer's skill, 0 (slow, misses cues and blocks) to 1 (quick and sure)");
+    app.add_option("--partner-calls", o.partnerCalls,
+                   "how the autoplayer answers the partner's offers: mixed (by chance, the default), always, "
+                   "never, or special (declines the attack and the defence, so the gauge is full for the double "
+                   "special, and takes that)")
+        ->check(CLI::IsMember({"mixed", "always", "never", "special"}));
     app.add_flag("--missions", o.listMissions,
                  "print the missions, one line each: pick numbers of their enemies, stage, bonus");
     app.add_option("--battle", raw.battle, "start straight into a battle: MAIN,PARTNER,ENEMY1[,ENEMY2] pick numbers");
@@ -188,7 +193,7 @@ Fault readSkill(const CLI::App& app, const RawArguments& raw, Options& o) {
 
 // The flags that only make sense with others, or not with others.
 Fault checkCombinations(const CLI::App& app, const Options& o) {
-    for (const char* flag : {"--stats", "--skill"})
+    for (const char* flag : {"--stats", "--skill", "--partner-calls"})
         if (app.count(flag) > 0 && !o.autoplay) return std::string(flag) + " works only with --autoplay";
     if (o.monkey && (o.autoplay || !o.record.empty() || !o.replay.empty() || !o.screenshot.empty()))
         return "--monkey plays on its own: it takes no --autoplay, --record, --replay or --screenshot";

@@ -13,6 +13,7 @@
 #include "app/PauseScript.h"
 #include "app/SaveManager.h"
 #include "content/BattleStart.h"
+#include "frontend/runner/AutoplayRunner.h"
 #include "frontend/runner/Autoplayer.h"
 #include "frontend/runner/HeadlessRunner.h"
 #include "frontend/runner/InputLog.h"
@@ -141,7 +142,7 @@ public:
           audio_(std::make_shared<OpenAlAudio>()),
           world_(makeWindowWorld(options, adsClosedByPlayer_, std::move(services), audio_)),
           run_(options, *world_),
-          player_(options.seed),
+          player_(options.seed, skillOf(options)),
           state_{world_.get(), &renderer, &run_} {
         glfwSetWindowUserPointer(window_, &state_);
         glfwSetMouseButtonCallback(window_, onMouseButton);
