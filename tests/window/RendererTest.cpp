@@ -302,3 +302,36 @@ TEST_F(Renderer, PostProcessingOfTheActiveCameraDarkensTheEdges) {
     EXPECT_LT(pixelAt(p, 5, 5).g, plainCorner.g - 0.15f);
     EXPECT_NEAR(pixelAt(p, 640, 360).g, plainMiddle.g, 0.02f);
 }
+
+// Two layers of speed lines one over the other are drawn in one pass when nothing comes between
+// them: the picture is the one they give drawn one after the other.
+TEST_F(Renderer, SpeedLinesOverSpeedLinesLookAsDrawnInTurn) {
+    fc::Camera& cam = addCamera("Cam", Vec3(0, 0, -4), Vec3(0, 0, 0), 0);
+    cam.background = Vec4(0.3f, 0.45f, 0.6f, 1);
+    fc::GameObject& canvas = addCanvas();
+    auto layer = [&](const char* name, fc::Vec2 at, fc::Vec2 size, Vec4 color, const char* picture) -> fc::GameObject& {
+        fc::GameObject& o = world->createObject(name, &canvas);
+        o.transform().localPosition = Vec3(at, 0);
+        auto& img = o.addComponent<fc::Image>();
+        img.size = size;
+        img.color = color;
+        img.picture = picture;
+        return o;
+    };
+    layer("White", {640, 360}, {1280, 720}, Vec4(1, 1, 1, 0.12f), "speedLines");
+    // a speck in the corner between the two: the second layer can no longer join the first
+    fc::GameObject& between = layer("Speck", {3, 3}, {4, 4}, Vec4(0, 0, 0, 1), "");
+    layer("Gold", {640, 360}, {1280, 720}, Vec4(1, 0.8f, 0.3f, 0.15f), "speedLines");
+    const frontend::Picture inTurn = draw();
+    between.setActive(false);
+    const frontend::Picture together = draw();
+    int worst = 0, lit = 0;
+    for (int y = 0; y < together.height; ++y)
+        for (int x = 12; x < together.width; ++x) {
+            const std::size_t i = (static_cast<std::size_t>(y) * together.width + x) * 3;
+            for (int c = 0; c < 3; ++c) worst = std::max(worst, std::abs(together.rgb[i + c] - inTurn.rgb[i + c]));
+            lit += together.rgb[i] > 0.6f * 255;   // redder than the background by half
+        }
+    EXPECT_LE(worst, 2);
+    EXPECT_GT(lit, 10000);   // the streaks show
+}

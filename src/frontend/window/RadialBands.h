@@ -1,9 +1,9 @@
-// Full-screen effects drawn as triangles that carry an alpha at each corner, instead of a formula
-// worked out for every pixel: on a software rasteriser such an effect costs what its fragment
-// shader costs, a million times a frame. The shapes are bands between rings around a centre over
-// spans of angle (ellipses on screen: the units are half the rectangle's width and height), with
-// an alpha at each ring, linear between rings, cut to a rectangle. The vignette and the speed lines
-// are made of them.
+// Full-screen effects that fade in with the distance from a centre: the vignette and the speed
+// lines. Each is a few large triangles over where it shows (spans of angle around the centre, from
+// a radius out past the rectangle, cut to it) and a fade worked out for each pixel from the
+// distance alone (ellipses on screen: the units are half the rectangle's width and height). On a
+// software rasteriser a triangle costs its set-up and the ragged blocks along its edges, so few
+// large ones are cheaper than many small ones that carry the fade in their corners.
 #pragma once
 #include <vector>
 
@@ -14,29 +14,30 @@ namespace frontend {
 struct AngleSpan {
     float from, to;   // radians, counter-clockwise from +x, as atan2 gives them (-pi..pi)
 };
-struct RadialStop {
-    float radius, alpha;
+// The alpha at distance r: smoothstep(from, to, r).
+struct RadialFade {
+    float from, to;
 };
-struct ShadedPoint {
-    fc::Vec2 at;   // in units of the half size, from the centre
-    float alpha;
+struct RadialShape {
+    std::vector<fc::Vec2> triangles;   // three points each, in units of the half size, from the centre
+    RadialFade fade;
 };
 
-// Appends triangles (three points each) covering `spans` between the first and the last of
-// `stops` (rising radii), cut to the box `lo`..`hi`; bands whose alpha is 0 at both rings are
-// left out.
-void addRadialBands(const std::vector<AngleSpan>& spans, const std::vector<RadialStop>& stops, fc::Vec2 lo, fc::Vec2 hi,
-                    std::vector<ShadedPoint>& out);
+// Appends triangles covering `spans` from the radius `inner` (at least: the chords run inside it)
+// out past every corner of the box `lo`..`hi`, cut to the box.
+void addRadialSpans(const std::vector<AngleSpan>& spans, float inner, fc::Vec2 lo, fc::Vec2 hi,
+                    std::vector<fc::Vec2>& out);
 
 // The camera's vignette over the box -1..1: alpha smoothstep(0.55, 1.45, radius).
-[[nodiscard]] std::vector<ShadedPoint> vignetteTriangles();
+[[nodiscard]] RadialShape vignetteShape();
 // Speed lines over the box `lo`..`hi` (of the rectangle's half size, so -1..1 is the rectangle):
 // streaks on a fixed scatter of the rays (38 to a radian), clear in the middle, alpha
 // smoothstep(0.3, 1.1, radius).
-[[nodiscard]] std::vector<ShadedPoint> speedLineTriangles(fc::Vec2 lo, fc::Vec2 hi);
+[[nodiscard]] RadialShape speedLineShape(fc::Vec2 lo, fc::Vec2 hi);
 
-// The formulas the triangles follow, for tests: alpha at `q`, 0 where nothing is drawn.
+// The formulas the shapes follow, for tests: alpha at `q`, 0 where nothing is drawn.
 [[nodiscard]] float vignetteAlpha(fc::Vec2 q);
 [[nodiscard]] float speedLineAlpha(fc::Vec2 q);
+[[nodiscard]] float fadeAt(const RadialFade& fade, float radius);
 
 }   // namespace frontend

@@ -16,10 +16,11 @@ namespace {
 constexpr auto kRefWidth = static_cast<float>(fc::kReferenceScreen.width);
 constexpr auto kRefHeight = static_cast<float>(fc::kReferenceScreen.height);
 constexpr int kFloatsPerVertex = 16;
-constexpr int kQuadVertices = 6;   // two triangles
+constexpr int kExtraAt = 8, kParamsAt = 12;   // where a vertex's extra and params start
+constexpr int kQuadVertices = 6;              // two triangles
 
 // The kinds of quad: params.x, and KIND in the fragment shader.
-enum UiKind : int { kRect = 0, kText = 1, kShaded = 2, kPicture = 3, kShield = 4, kSweptRect = 5, kPlainRect = 6 };
+enum UiKind : int { kRect = 0, kText = 1, kRadial = 2, kPicture = 3, kShield = 4, kSweptRect = 5, kPlainRect = 6 };
 
 const char* const kKindNames[] = {"ui rectangles",      "ui text",    "ui vignette and speed lines",
                                   "ui pictures",        "ui shields", "ui swept rectangles",
@@ -51,8 +52,10 @@ void main() {
 //     rim that many pixels thick, < 0 an edge fading over that many pixels);
 //   1 text (local = atlas coordinates; params.y edge softness, params.z outline width; extra =
 //     outline colour);
-//   2 triangles in the colour of their corners (the vignette and the speed lines, whose shapes
-//     are in the triangles: see RadialBands.h);
+//   2 the vignette and the speed lines (local = units of the half size from the centre; params.yz
+//     where the fade starts and ends, see RadialBands.h; colour, and extra for a second layer of
+//     the same shape drawn over the first in the same pass: its colour, alpha 0 for none). Its
+//     colour comes out premultiplied by its alpha;
 //   3 a character's picture (local = picture atlas coordinates; extra.xy = pixels from the
 //     centre, cut to the rounded rectangle of params.yzw);
 //   5 a rounded rectangle cropped by a radial sweep (the rest of 0 draw without the sweep);
@@ -85,7 +88,9 @@ float shield(vec2 p, vec2 halfSize) {
 }
 void main() {
 #if KIND == 2
-    fragColor = vColor;
+    float fade = smoothstep(vParams.y, vParams.z, length(vLocal));
+    float a1 = vColor.a * fade, a2 = vExtra.a * fade;
+    fragColor = vec4(vColor.rgb * (a1 * (1.0 - a2)) + vExtra.rgb * a2, 1.0 - (1.0 - a1) * (1.0 - a2));
 #elif KIND == 3
     float d = roundedRect(vExtra.xy, vParams.yz, vParams.w);
     float alpha = clamp(0.5 - d / uPixel, 0.0, 1.0);
@@ -273,6 +278,7 @@ void UiRenderer::begin(const UiView& view) {
     view_ = view;
     vertices_.clear();
     runs_.clear();
+    singleRadialAt_ = kNoSingleRadial;
 }
 
 void UiRenderer::noteVertices(int kind, int count) {
@@ -282,13 +288,30 @@ void UiRenderer::noteVertices(int kind, int count) {
     runs_.back().count += count;
 }
 
-void UiRenderer::shadedTriangles(const std::vector<ShadedPoint>& points, fc::Vec2 centre, fc::Vec2 half, fc::Vec4 c) {
-    if (points.empty()) return;
-    noteVertices(kShaded, static_cast<int>(points.size()));
-    for (const ShadedPoint& p : points) {
-        const fc::Vec2 at = centre + p.at * half;
+bool UiRenderer::layersOverLastShape(const RadialShape& shape, fc::Vec2 centre, fc::Vec2 half, fc::Vec4 c) {
+    const std::size_t floats = shape.triangles.size() * kFloatsPerVertex;
+    if (singleRadialAt_ == kNoSingleRadial || singleRadialAt_ + floats != vertices_.size()) return false;
+    float* v = &vertices_[singleRadialAt_];
+    for (std::size_t i = 0; i < shape.triangles.size(); ++i, v += kFloatsPerVertex) {
+        const fc::Vec2 at = centre + shape.triangles[i] * half;
+        if (v[0] != at.x || v[1] != at.y || v[kParamsAt + 1] != shape.fade.from || v[kParamsAt + 2] != shape.fade.to)
+            return false;
+    }
+    v = &vertices_[singleRadialAt_];
+    for (std::size_t i = 0; i < shape.triangles.size(); ++i, v += kFloatsPerVertex) std::copy_n(&c.r, 4, v + kExtraAt);
+    singleRadialAt_ = kNoSingleRadial;
+    return true;
+}
+
+void UiRenderer::radialShape(const RadialShape& shape, fc::Vec2 centre, fc::Vec2 half, fc::Vec4 c) {
+    if (shape.triangles.empty() || layersOverLastShape(shape, centre, half, c)) return;
+    noteVertices(kRadial, static_cast<int>(shape.triangles.size()));
+    singleRadialAt_ = vertices_.size();
+    const RadialFade f = shape.fade;
+    for (const fc::Vec2 p : shape.triangles) {
+        const fc::Vec2 at = centre + p * half;
         vertices_.insert(vertices_.end(),
-                         {at.x, at.y, 0, 0, c.r, c.g, c.b, c.a * p.alpha, 0, 0, 0, 0, kShaded, 0, 0, 0});
+                         {at.x, at.y, p.x, p.y, c.r, c.g, c.b, c.a, 0, 0, 0, 0, kRadial, f.from, f.to, 0});
     }
 }
 
@@ -315,9 +338,9 @@ void UiRenderer::addRect(fc::Vec2 centre, fc::Vec2 size, fc::Vec4 color, const R
     if (s.shape == RectStyle::Shape::SpeedLines) {
         // the lines show at four times the tint's alpha
         const fc::Vec2 lo = (l0 - pad) / half, hi = (l1 + pad1) / half;
-        if (speedLines_.points.empty() || lo != speedLines_.lo || hi != speedLines_.hi)
-            speedLines_ = {lo, hi, speedLineTriangles(lo, hi)};
-        shadedTriangles(speedLines_.points, centre, half, fc::Vec4(fc::Vec3(color), std::min(1.0f, color.a * 4)));
+        if (speedLines_.shape.triangles.empty() || lo != speedLines_.lo || hi != speedLines_.hi)
+            speedLines_ = {lo, hi, speedLineShape(lo, hi)};
+        radialShape(speedLines_.shape, centre, half, fc::Vec4(fc::Vec3(color), std::min(1.0f, color.a * 4)));
         return;
     }
     UiKind kind = s.shape == RectStyle::Shape::Shield ? kShield : kRect;
@@ -331,9 +354,9 @@ void UiRenderer::addVignette() {
     // the whole framebuffer, side bars included
     const fc::Vec2 p0 = -view_.offset / view_.scale;
     const fc::Vec2 p1 = (fc::Vec2(view_.width, view_.height) - view_.offset) / view_.scale;
-    if (vignette_.empty()) vignette_ = vignetteTriangles();
+    if (vignette_.triangles.empty()) vignette_ = vignetteShape();
     constexpr fc::Vec4 kVignette{0.02f, 0.0f, 0.04f, 0.55f};   // a deep violet, at the corners
-    shadedTriangles(vignette_, (p0 + p1) * 0.5f, (p1 - p0) * 0.5f, kVignette);
+    radialShape(vignette_, (p0 + p1) * 0.5f, (p1 - p0) * 0.5f, kVignette);
 }
 
 void UiRenderer::addText(std::string_view text, fc::Vec2 centre, fc::Vec2 box, const TextStyle& st) {
@@ -571,6 +594,7 @@ void UiRenderer::flush() {
                  GL_STREAM_DRAW);
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
+    bool premultiplied = false;
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     // one buffer, drawn in order: a run of quads of one kind at a time, each with its program
     for (const Run& run : runs_) {
@@ -580,6 +604,11 @@ void UiRenderer::flush() {
         glUniform1f(p.pixel, 1.0f / view_.scale);
         glUniform1i(p.atlas, 0);
         glUniform1i(p.pictures, 1);
+        if (premultiplied != (run.kind == kRadial)) {
+            premultiplied = run.kind == kRadial;
+            glBlendFuncSeparate(premultiplied ? GL_ONE : GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE,
+                                GL_ONE_MINUS_SRC_ALPHA);
+        }
         glDrawArrays(GL_TRIANGLES, run.first, run.count);
         if (passTimes_) passTimes_->mark(kKindNames[run.kind]);
     }
@@ -587,6 +616,7 @@ void UiRenderer::flush() {
     glBindVertexArray(0);
     vertices_.clear();
     runs_.clear();
+    singleRadialAt_ = kNoSingleRadial;
 }
 
 }   // namespace frontend

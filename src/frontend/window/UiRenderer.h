@@ -86,8 +86,11 @@ private:
                      float cornerRadius);
     // `count` vertices of `kind` follow: they join the last run or start a new one.
     void noteVertices(int kind, int count);
-    // Triangles in `color`, its alpha times their corners', placed at `centre` + point * `half`.
-    void shadedTriangles(const std::vector<ShadedPoint>& points, fc::Vec2 centre, fc::Vec2 half, fc::Vec4 color);
+    // `shape` in `color`, its alpha times the shape's fade, placed at `centre` + point * `half`.
+    // A second layer of the shape just added, at the same place, goes into the same triangles,
+    // so the pair costs one blend a pixel instead of two; false (nothing done) when it cannot.
+    void radialShape(const RadialShape& shape, fc::Vec2 centre, fc::Vec2 half, fc::Vec4 color);
+    bool layersOverLastShape(const RadialShape& shape, fc::Vec2 centre, fc::Vec2 half, fc::Vec4 color);
     void quad(fc::Vec2 p0, fc::Vec2 p1, fc::Vec2 l0, fc::Vec2 l1, const fc::Vec4& color, const fc::Vec4& extra,
               const fc::Vec4& params);
 
@@ -112,11 +115,14 @@ private:
     std::vector<Run> runs_;
     std::u32string text_;                      // the text being laid out, decoded
     std::vector<std::u32string_view> lines_;   // its lines, as views into text_
-    std::vector<ShadedPoint> vignette_;        // the same every frame
+    RadialShape vignette_;                     // the same every frame
     struct {
         fc::Vec2 lo{0}, hi{0};
-        std::vector<ShadedPoint> points;
+        RadialShape shape;
     } speedLines_;   // made again when the box changes
+    // where the last radial shape's vertices start while they carry one layer only
+    static constexpr std::size_t kNoSingleRadial = ~std::size_t{0};
+    std::size_t singleRadialAt_ = kNoSingleRadial;
     PassTimes* passTimes_ = nullptr;
 };
 
