@@ -1,5 +1,8 @@
 #include "platform/GameObject.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/Log.h"
@@ -23,32 +26,117 @@ glm::mat4 Transform::worldMatrix() const {
     return m;
 }
 
+namespace {
+std::uint64_t gTransformGeneration = 0;   // the newest generation any transform has taken
+
+template <typename T>
+bool sameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+bool finite(const Vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool negativeZero(float f) { return f == 0 && std::signbit(f); }
+
+// A parent that neither turns nor scales (most of the stage's folders) moves a point by its
+// position alone. Turning a finite point by the identity adds only zeros to it and scaling by one
+// keeps it, so `p + position` gives the very bits of the whole formula, as long as no component of
+// the position is -0 (a zero that came out of the turn with either sign would then keep its sign).
+// Going the other way, `(inverse * (p - position)) / scale` is `p - position` when every component
+// of that difference is finite and not zero.
+}   // namespace
+
+std::uint64_t Transform::generation() const {
+    const GameObject* p = owner_ ? owner_->parent_ : nullptr;
+    if (generation_ != 0 && p == seenParent_ && sameBits(localPosition, seenPosition_) &&
+        sameBits(localRotation, seenRotation_) && sameBits(localScale, seenScale_))
+        return generation_;
+    seenParent_ = p;
+    seenPosition_ = localPosition;
+    seenRotation_ = localRotation;
+    seenScale_ = localScale;
+    normalized_ = glm::normalize(localRotation);
+    inverseKnown_ = false;
+    unturned_ = normalized_.w == 1 && normalized_.x == 0 && normalized_.y == 0 && normalized_.z == 0 &&
+                localScale == Vec3(1, 1, 1);
+    shifts_ =
+        unturned_ && !negativeZero(localPosition.x) && !negativeZero(localPosition.y) && !negativeZero(localPosition.z);
+    generation_ = ++gTransformGeneration;
+    return generation_;
+}
+
+std::uint64_t Transform::chainGeneration() const {
+    std::uint64_t newest = generation();
+    for (const GameObject* p = seenParent_; p; p = p->parent_) newest = std::max(newest, p->transform_.generation());
+    return newest;
+}
+
+const Quat& Transform::inverseRotation() const {
+    if (!inverseKnown_) {
+        inverse_ = glm::inverse(normalized_);
+        inverseKnown_ = true;
+    }
+    return inverse_;
+}
+
 // Points go through each parent's scale, rotation and translation in turn — the same as the
 // parent matrices, without building them.
 Vec3 Transform::position() const {
+    const GameObject* parent = owner_ ? owner_->parent_ : nullptr;
+    if (!parent) return localPosition;
+    const std::uint64_t stamp = parent->transform_.chainGeneration();
+    if (stamp == positionStamp_ && parent == positionParent_ && sameBits(localPosition, positionFrom_))
+        return position_;
     Vec3 p = localPosition;
-    for (GameObject* o = parent(); o; o = o->parent()) {
-        const Transform& t = o->transform();
-        p = glm::normalize(t.localRotation) * (t.localScale * p) + t.localPosition;
+    for (const GameObject* o = parent; o; o = o->parent_) {
+        const Transform& t = o->transform_;
+        if (t.shifts_ && finite(p)) p = p + t.localPosition;
+        else p = t.normalized_ * (t.localScale * p) + t.localPosition;
     }
+    positionStamp_ = stamp;
+    positionParent_ = parent;
+    positionFrom_ = localPosition;
+    position_ = p;
     return p;
 }
 
-namespace {
-// The point `world` expressed in the space of `o`'s children.
-Vec3 toLocalSpace(const GameObject* o, const Vec3& world) {
-    if (!o) return world;
-    const Transform& t = o->transform();
-    const Vec3 inParentSpace = toLocalSpace(o->parent(), world);
-    return (glm::inverse(glm::normalize(t.localRotation)) * (inParentSpace - t.localPosition)) / t.localScale;
-}
-}   // namespace
+// The point `world` expressed in the space of `o`'s children (the generations of `o` and its
+// parents are up to date).
+struct TransformChain {
+    static Vec3 toLocalSpace(const GameObject* o, const Vec3& world) {
+        if (!o) return world;
+        const Transform& t = o->transform();
+        const Vec3 inParentSpace = toLocalSpace(o->parent(), world);
+        if (t.unturned_) {
+            const Vec3 d = inParentSpace - t.localPosition;
+            if (finite(d) && d.x != 0 && d.y != 0 && d.z != 0) return d;
+        }
+        return (t.inverseRotation() * (inParentSpace - t.localPosition)) / t.localScale;
+    }
+};
 
-void Transform::setPosition(const Vec3& worldPosition) { localPosition = toLocalSpace(parent(), worldPosition); }
+void Transform::setPosition(const Vec3& worldPosition) {
+    const GameObject* parent = owner_ ? owner_->parent_ : nullptr;
+    if (!parent) {
+        localPosition = worldPosition;
+        return;
+    }
+    const std::uint64_t stamp = parent->transform_.chainGeneration();
+    if (stamp != placedStamp_ || parent != placedParent_ || !sameBits(worldPosition, placedFrom_)) {
+        placedStamp_ = stamp;
+        placedParent_ = parent;
+        placedFrom_ = worldPosition;
+        placedTo_ = TransformChain::toLocalSpace(parent, worldPosition);
+    }
+    localPosition = placedTo_;
+}
 
 Quat Transform::rotation() const {
-    Quat q = glm::normalize(localRotation);
-    for (GameObject* p = parent(); p; p = p->parent()) q = glm::normalize(p->transform().localRotation) * q;
+    const std::uint64_t stamp = chainGeneration();
+    if (stamp == rotationStamp_) return rotation_;
+    Quat q = normalized_;
+    for (const GameObject* p = seenParent_; p; p = p->parent_) q = p->transform_.normalized_ * q;
+    rotationStamp_ = stamp;
+    rotation_ = q;
     return q;
 }
 

@@ -2,6 +2,7 @@
 // components. Objects are owned by their World; keep a Ref<GameObject> across frames, never a
 // raw pointer.
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -39,10 +40,23 @@ T* asKind(Component* c) {
 }   // namespace detail
 
 // Position, rotation and scale relative to the parent, with world-space views.
+//
+// The world views are remembered and given again until something they were worked out from
+// changes. The local values are public fields written anywhere, so a transform notices a change
+// when it is next looked at: it keeps the bits of its local values and its parent as it last saw
+// them, and takes a new generation (a count shared by all transforms, only ever growing) when they
+// differ. A remembered world value holds the newest generation of the chain it was worked out
+// from; it is good while the chain still has that newest generation. Nothing walks the children
+// on a write, and a remembered value is the very bits the walk would give.
 struct Transform {
     Vec3 localPosition{0, 0, 0};
     Quat localRotation{1, 0, 0, 0};
     Vec3 localScale{1, 1, 1};
+
+    Transform() = default;
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+    ~Transform() = default;
 
     [[nodiscard]] GameObject& owner() const { return *owner_; }
     [[nodiscard]] GameObject* parent() const;
@@ -63,7 +77,39 @@ struct Transform {
 
 private:
     friend class GameObject;
+    friend struct TransformChain;
+    // This transform's generation, renewed when its local values or its parent changed since it
+    // last looked; the normalised rotation is worked out again then.
+    std::uint64_t generation() const;
+    // The newest generation of this transform and its parents.
+    std::uint64_t chainGeneration() const;
+    const Quat& inverseRotation() const;   // the inverse of the normalised local rotation
+
     GameObject* owner_ = nullptr;
+
+    // what the generation was given for
+    mutable std::uint64_t generation_ = 0;   // 0: never looked at
+    mutable const GameObject* seenParent_ = nullptr;
+    mutable Vec3 seenPosition_{0, 0, 0};
+    mutable Quat seenRotation_{1, 0, 0, 0};
+    mutable Vec3 seenScale_{1, 1, 1};
+    mutable Quat normalized_{1, 0, 0, 0};
+    mutable Quat inverse_{1, 0, 0, 0};
+    mutable bool inverseKnown_ = false;
+    mutable bool unturned_ = false;   // the normalised rotation is the identity and the scale is one
+    mutable bool shifts_ = false;     // unturned, and no component of the position is -0
+
+    // remembered world values: each with the chain generation and the inputs it came from
+    mutable std::uint64_t positionStamp_ = 0;
+    mutable const GameObject* positionParent_ = nullptr;
+    mutable Vec3 positionFrom_{0, 0, 0};
+    mutable Vec3 position_{0, 0, 0};
+    mutable std::uint64_t rotationStamp_ = 0;
+    mutable Quat rotation_{1, 0, 0, 0};
+    std::uint64_t placedStamp_ = 0;   // the last setPosition: world point in, local point out
+    const GameObject* placedParent_ = nullptr;
+    Vec3 placedFrom_{0, 0, 0};
+    Vec3 placedTo_{0, 0, 0};
 };
 
 class GameObject : public Tracked {
@@ -162,10 +208,10 @@ private:
     }
 
     World* world_ = nullptr;
-    GameObject* parent_ = nullptr;
+    GameObject* parent_ = nullptr;   // next to the transform: a walk up the parents reads both
+    Transform transform_;
     std::vector<GameObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;
-    Transform transform_;
     std::uint64_t serial_ = 0;
     std::uint64_t activityStamp_ = 0;
     std::uint32_t objectIndex_ = 0;   // its place in the world's object list
