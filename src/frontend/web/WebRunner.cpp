@@ -266,8 +266,11 @@ void startWebGame(const Options& options) {
     attributes.majorVersion = 2;
     attributes.minorVersion = 0;
     attributes.alpha = EM_FALSE;
-    attributes.depth = EM_FALSE;   // the picture is drawn offscreen with its own depth buffer
-    attributes.stencil = EM_FALSE;
+    // the picture is drawn straight into the canvas, which the browser shows as it stands: an
+    // offscreen picture copied over would cost a full-screen copy every frame; the stencil is
+    // there so the depth is cleared as one with it, as in the window
+    attributes.depth = EM_TRUE;
+    attributes.stencil = EM_TRUE;
     attributes.antialias = EM_FALSE;
     const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = emscripten_webgl_create_context(kCanvas, &attributes);
     if (context <= 0) {
@@ -279,6 +282,7 @@ void startWebGame(const Options& options) {
         return;
     }
     emscripten_webgl_make_context_current(context);
+    game->renderer.setOffscreen(false);
     if (!game->renderer.init()) {
         std::printf("the renderer could not be set up; the game cannot start\n");
         return;
