@@ -1,6 +1,8 @@
 #include "platform/Animator.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -34,6 +36,11 @@ void AnimatorController::addMoment(std::string_view state, float time, std::stri
 }
 
 void Animator::created() {
+    // Room for the most tracks any state has, so that entering a state later allocates nothing.
+    std::size_t most = 0;
+    if (controller)
+        for (const auto& s : controller->states) most = std::max(most, s.second.tracks.size());
+    if (tracks_.size() < most) tracks_.resize(most);
     if (!registered_) {
         world().registerAnimator(this);
         registered_ = true;
@@ -89,6 +96,37 @@ bool Animator::getBool(std::string_view parameter) const {
 
 float Animator::normalizedTime() const { return clip_ && clip_->length > 0 ? time_ / clip_->length : 0; }
 
+namespace {
+template <typename Get>
+Vec3 sampleVec(const std::vector<Keyframe>& keys, float t, Get get) {
+    if (keys.empty()) return Vec3(0);
+    if (t <= keys.front().time) return get(keys.front());
+    for (std::size_t i = 1; i < keys.size(); ++i) {
+        if (t <= keys[i].time) {
+            const float span = keys[i].time - keys[i - 1].time;
+            const float f = span > 0 ? (t - keys[i - 1].time) / span : 1;
+            return get(keys[i - 1]) + (get(keys[i]) - get(keys[i - 1])) * f;
+        }
+    }
+    return get(keys.back());
+}
+
+// Whether sampling the keys gives the first key's value at any time: all keys hold the same bits,
+// finite and with no -0 (between two keys the sample is `a + (a - a) * f`, which is `a` then).
+template <typename Get>
+bool holdsOneValue(const std::vector<Keyframe>& keys, Get get) {
+    if (keys.empty()) return false;
+    const Vec3 first = get(keys.front());
+    for (int c = 0; c < 3; ++c)
+        if (!std::isfinite(first[c]) || (first[c] == 0 && std::signbit(first[c]))) return false;
+    for (const Keyframe& k : keys) {
+        const Vec3 v = get(k);
+        if (std::memcmp(&v, &first, sizeof v) != 0) return false;
+    }
+    return true;
+}
+}   // namespace
+
 void Animator::enter(std::string_view state, float atTime) {
     const std::pair<std::string, Clip>* entry = nullptr;
     if (controller)
@@ -109,8 +147,18 @@ void Animator::enter(std::string_view state, float atTime) {
     fresh_ = true;
     finished_ = false;
     serial_++;
-    trackTargets_.clear();
-    for (const Track& t : c->tracks) trackTargets_.emplace_back(gameObject().findDescendant(t.child));
+    if (tracks_.size() < c->tracks.size()) tracks_.resize(c->tracks.size());
+    for (std::size_t i = 0; i < tracks_.size(); ++i) {
+        TrackState& st = tracks_[i];
+        if (i >= c->tracks.size()) {
+            st.target = Ref<GameObject>();
+            continue;
+        }
+        const Track& t = c->tracks[i];
+        st.target = Ref<GameObject>(gameObject().findDescendant(t.child));
+        st.constantPosition = holdsOneValue(t.keys, [](const Keyframe& k) { return k.position; });
+        st.constantRotation = holdsOneValue(t.keys, [](const Keyframe& k) { return k.rotation; });
+    }
     applyTracks();
 }
 
@@ -181,33 +229,28 @@ bool Animator::tryTransitions() {
     return false;
 }
 
-namespace {
-template <typename Get>
-Vec3 sampleVec(const std::vector<Keyframe>& keys, float t, Get get) {
-    if (keys.empty()) return Vec3(0);
-    if (t <= keys.front().time) return get(keys.front());
-    for (std::size_t i = 1; i < keys.size(); ++i) {
-        if (t <= keys[i].time) {
-            const float span = keys[i].time - keys[i - 1].time;
-            const float f = span > 0 ? (t - keys[i - 1].time) / span : 1;
-            return get(keys[i - 1]) + (get(keys[i]) - get(keys[i - 1])) * f;
-        }
-    }
-    return get(keys.back());
-}
-}   // namespace
-
 void Animator::applyTracks() {
     if (!clip_) return;
-    for (std::size_t i = 0; i < clip_->tracks.size() && i < trackTargets_.size(); ++i) {
-        GameObject* target = trackTargets_[i].get();
+    for (std::size_t i = 0; i < clip_->tracks.size() && i < tracks_.size(); ++i) {
+        TrackState& st = tracks_[i];
+        GameObject* target = st.target.get();
         if (!target) continue;
         const Track& tr = clip_->tracks[i];
         Transform& tf = target->transform();
-        if (tr.setsPosition) tf.localPosition = sampleVec(tr.keys, time_, [](const Keyframe& k) { return k.position; });
+        if (tr.setsPosition)
+            tf.localPosition = st.constantPosition
+                                   ? tr.keys.front().position
+                                   : sampleVec(tr.keys, time_, [](const Keyframe& k) { return k.position; });
         if (tr.setsRotation) {
-            const Vec3 e = sampleVec(tr.keys, time_, [](const Keyframe& k) { return k.rotation; });
-            tf.localRotation = eulerDegrees(e.x, e.y, e.z);
+            const Vec3 e = st.constantRotation
+                               ? tr.keys.front().rotation
+                               : sampleVec(tr.keys, time_, [](const Keyframe& k) { return k.rotation; });
+            if (!st.turned || std::memcmp(&e, &st.euler, sizeof e) != 0) {
+                st.euler = e;
+                st.rotation = eulerDegrees(e.x, e.y, e.z);
+                st.turned = true;
+            }
+            tf.localRotation = st.rotation;
         }
         if (tr.setsScale) tf.localScale = sampleVec(tr.keys, time_, [](const Keyframe& k) { return k.scale; });
     }

@@ -99,7 +99,17 @@ private:
     const std::string* state_ = &kNoState;   // the state's name in the controller
     const Clip* clip_ = nullptr;
     std::vector<std::pair<std::string, bool>> params_;
-    std::vector<Ref<GameObject>> trackTargets_;
+    // What each track of the clip moves, and what it last worked out: a rotation track turns its
+    // Euler angles into a rotation only when they changed, and a track whose keys all hold one
+    // value does not sample them.
+    struct TrackState {
+        Ref<GameObject> target;
+        bool constantPosition = false, constantRotation = false;
+        bool turned = false;   // `euler` and `rotation` hold a pair
+        Vec3 euler{0, 0, 0};
+        Quat rotation{1, 0, 0, 0};
+    };
+    std::vector<TrackState> tracks_;
     float time_ = 0;
     bool fresh_ = true;   // nothing has fired since the state was entered
     bool finished_ = false;

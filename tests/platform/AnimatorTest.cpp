@@ -2,6 +2,8 @@
 // speed 0; play keeps a running state, playFromStart restarts it; transitions at a clip's end.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "TestWorld.h"
 #include "platform/Animator.h"
 #include "platform/Operations.h"
@@ -130,4 +132,64 @@ TEST_F(Animator, UnknownOperationIsLoggedNotACrash) {
     a.play("NoSuchState");
     EXPECT_EQ(world->log().contentFaultCount(), 2);
     EXPECT_EQ(a.currentState(), "Bad");
+}
+
+// Tracks write what sampling their keys gives at the clip's time, bit for bit, however they get
+// there: a track whose keys hold one value (also -0, which sampling between keys turns into +0), a
+// moving one whose angles come back to earlier values; and a track writes every frame even when its
+// value has not changed, over whatever the game wrote meanwhile.
+TEST_F(Animator, TracksWriteTheSampledValueEveryFrame) {
+    auto sample = [](const std::vector<fc::Keyframe>& keys, float t, auto get) {
+        if (t <= keys.front().time) return get(keys.front());
+        for (std::size_t i = 1; i < keys.size(); ++i)
+            if (t <= keys[i].time) {
+                const float span = keys[i].time - keys[i - 1].time;
+                const float f = span > 0 ? (t - keys[i - 1].time) / span : 1;
+                return get(keys[i - 1]) + (get(keys[i]) - get(keys[i - 1])) * f;
+            }
+        return get(keys.back());
+    };
+    auto key = [](float time, fc::Vec3 position, fc::Vec3 rotation) {
+        fc::Keyframe k;
+        k.time = time;
+        k.position = position;
+        k.rotation = rotation;
+        return k;
+    };
+    auto controller = std::make_shared<fc::AnimatorController>();
+    fc::Clip swing;
+    swing.length = 1;
+    swing.loop = true;
+    const fc::Vec3 still(10, 0, -20), minusZero(-0.0f, 5, 0);
+    // clang-format off
+    swing.tracks = {
+        {"still", true, true, false, {key(0, still, still), key(0.5f, still, still), key(1, still, still)}},
+        {"minusZero", true, true, false, {key(0, minusZero, minusZero), key(1, minusZero, minusZero)}},
+        {"arm", true, true, false, {key(0, {0, 0, 0}, {0, 0, 0}), key(0.25f, {1, 2, 3}, {0, 45, 0}),
+                                    key(0.5f, {0, 0, 0}, {0, 0, 0}), key(1, {0, 0, 0}, {0, 0, 0})}},
+    };
+    // clang-format on
+    controller->states = {{"swing", swing}};
+    controller->defaultState = "swing";
+    auto& o = world->createObject("fighter");
+    for (const auto& t : swing.tracks) world->createObject(t.child, &o);
+    auto& animator = o.addComponent<fc::Animator>();
+    animator.controller = controller;
+    world->begin();
+    for (int f = 0; f < 70; ++f) {
+        SCOPED_TRACE(f);
+        for (const fc::Track& t : swing.tracks) {
+            SCOPED_TRACE(t.child);
+            fc::Transform& tf = o.findChild(t.child)->transform();
+            const float time = animator.stateTime();
+            const fc::Vec3 p = sample(t.keys, time, [](const fc::Keyframe& k) { return k.position; });
+            const fc::Vec3 e = sample(t.keys, time, [](const fc::Keyframe& k) { return k.rotation; });
+            const fc::Quat q = fc::eulerDegrees(e.x, e.y, e.z);
+            EXPECT_EQ(std::memcmp(&tf.localPosition, &p, sizeof p), 0);
+            EXPECT_EQ(std::memcmp(&tf.localRotation, &q, sizeof q), 0);
+            tf.localPosition = fc::Vec3(7, 7, 7);   // the game moves it; the track puts it back
+            tf.localRotation = fc::eulerDegrees(1, 2, 3);
+        }
+        frames(1);
+    }
 }
