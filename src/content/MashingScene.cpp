@@ -69,8 +69,8 @@ MashScreen buildMashScreen(SceneBuild& b, fc::GameObject& canvas, const std::str
     s.bar = &image(b, prefix + "Bar", &canvas, {640, 104}, {900, 36}, kBar, false).gameObject();
     s.go = &banner(b, prefix + "Go", &canvas, kMiddle, {420, 160}, "GO!", 110, kGo, false).gameObject();
     auto& tap = panel(b, prefix + "TapTarget", &canvas, false).addComponent<fc::TapTarget>();
-    tap.gameObject().transform().setPosition({kMiddle.x, kMiddle.y, 0});
-    tap.size = kFullScreen;
+    tap.gameObject().transform().setPosition({kBelowTopRowCentre.x, kBelowTopRowCentre.y, 0});
+    tap.size = kBelowTopRowSize;   // the pause button above keeps its taps
     s.tapTarget = &tap.gameObject();
     s.instruction2 =
         &label(b, prefix + "Instruction2", &canvas, {640, 154}, {700, 50}, "Tap as fast as you can!", 34, false)

@@ -64,10 +64,11 @@ fc::GameObject& hint(SceneBuild& b, std::string name, fc::GameObject& parent, fl
     return ui::label(b, std::move(name), &parent, {kCentreX, y}, {800, 40}, std::move(text), 28).gameObject();
 }
 
+// The whole screen below the pause button's row, which keeps its taps.
 fc::TapTarget& fullScreenTap(SceneBuild& b, std::string name, fc::GameObject& parent) {
-    fc::GameObject& o = at(b, std::move(name), parent, {kCentreX, kCentreY});
+    fc::GameObject& o = at(b, std::move(name), parent, ui::kBelowTopRowCentre);
     auto& tap = o.addComponent<fc::TapTarget>();
-    tap.size = ui::kFullScreen;
+    tap.size = ui::kBelowTopRowSize;
     o.setActive(false);
     return tap;
 }

@@ -10,8 +10,8 @@
 //   "SelectionCanvas"     canvas of the selection screens (inactive at launch)
 //   "MainCanvas"          the main canvas (inactive at launch); the battle screen lives on it
 //   "AppFrame"            PauseScript (pause, menu return, quit, back key), EventMainScript
-//   "PauseButton", "PauseMenu" (on "PauseCanvas") with "ResumeButton", "MenuButton",
-//                         "SaveReplayButton", "QuitButton"
+//   "PauseButton", "PauseMenu" (on "PauseCanvas": the shade below the pause button's row) with
+//                         "ResumeButton", "MenuButton", "SaveReplayButton", "QuitButton"
 //   "MainMenu"            main menu panel: "UpdateNotice" (DATE), "UpdateButton" (its button is
 //                         bound by the selection hub), "NoticeButton" -> "NoticePanel",
 //                         "WhatsNewPanel" with "CloseWhatsNewButton",
@@ -35,6 +35,7 @@ namespace content {
 namespace {
 
 constexpr fc::Vec4 kPanelColour{0.05f, 0.06f, 0.12f, 0.85f};
+constexpr fc::Vec4 kShadeColour{0.02f, 0.03f, 0.07f, 0.7f};
 constexpr fc::Vec4 kButtonColour{0.25f, 0.45f, 0.85f, 1};
 constexpr fc::Vec4 kQuitColour{0.75f, 0.2f, 0.2f, 1};
 constexpr fc::Vec4 kNoticeColour{0.95f, 0.75f, 0.2f, 1};
@@ -62,16 +63,19 @@ public:
 
         // pause: a small button top centre between the health bars, over the countdown; the menu
         // in the middle of the screen
-        pauseButton_ = &button(b, "PauseButton", &main, {640, 692}, {52, 44}, kButtonColour);
+        pauseButton_ = &button(b, "PauseButton", &main, kPauseButtonCentre, kPauseButtonSize, kButtonColour);
         pauseButton_->gameObject().getComponent<fc::Image>()->picture = "pause";   // its two bars
         // The pause menu on a canvas of its own over every screen of the game (the hub's, the
         // missions', the battle's), so nothing is drawn over it; under the main canvas, so it is
-        // up exactly while the game's screens are. Its panel covers the screen's STOP below it,
-        // and its buttons stand clear of the tutorial in the bottom left.
+        // up exactly while the game's screens are. It shades everything below the pause button's
+        // row and takes every tap there (the paused game takes none: no attack, no mashing while
+        // the clock stands still); the pause button stays live above it. Its buttons stand clear
+        // of the tutorial in the bottom left.
         fc::GameObject& pauseCanvas = canvas(b, "PauseCanvas", kPauseCanvasOrder, true);
         pauseCanvas.setParent(&main);
         fc::GameObject& pauseMenu =
-            frontPanel(b, "PauseMenu", &pauseCanvas, {640, 370}, {520, 560}, kPanelColour, false).gameObject();
+            frontPanel(b, "PauseMenu", &pauseCanvas, kBelowTopRowCentre, kBelowTopRowSize, kShadeColour, false)
+                .gameObject();
         banner(b, "PauseTitle", &pauseMenu, {640, 580}, {400, 60}, "PAUSED", 44, {1, 1, 1, 1});
         resume_ = &button(b, "ResumeButton", &pauseMenu, {640, 485}, {320, 66}, kButtonColour);
         label(b, "ResumeLabel", &resume_->gameObject(), {640, 485}, {300, 58}, "Resume", 28);

@@ -12,6 +12,16 @@ namespace content::ui {
 inline constexpr fc::Vec2 kFullScreen{fc::kReferenceScreen.width, fc::kReferenceScreen.height};
 inline constexpr fc::Vec2 kScreenCentre = kFullScreen * 0.5f;
 
+// The pause button, top centre between the health bars; and the screen below the top row (the
+// health bars, the portraits and the pause button, y 610..720), which is what a "tap anywhere"
+// target covers (the mashing and the shields) and what the pause menu shades: the pause button
+// above it keeps its own taps on every screen.
+inline constexpr fc::Vec2 kPauseButtonCentre{640, 692};
+inline constexpr fc::Vec2 kPauseButtonSize{52, 44};
+inline constexpr float kBelowTopRow = 608;
+inline constexpr fc::Vec2 kBelowTopRowSize{kFullScreen.x, kBelowTopRow};
+inline constexpr fc::Vec2 kBelowTopRowCentre = kBelowTopRowSize * 0.5f;
+
 inline fc::GameObject& panel(SceneBuild& b, std::string name, fc::GameObject* parent, bool active = true) {
     fc::GameObject& o = b.world.createObject(std::move(name), parent);
     o.setActive(active);

@@ -174,4 +174,55 @@ TEST_F(PauseScript, ATapOnTheOpenMenusPanelReachesNothingBeneathIt) {
     expectNoContentFaults();
 }
 
+// Paused, the game takes no tap beside the menu: no attack button, no mashing while the clock
+// stands still. The pause button stays live over the screens where the whole screen is one tap
+// target (the mashing, the shields): a tap on it pauses and counts for nothing else.
+TEST_F(PauseScript, ThePausedGameTakesNoTapAndThePauseButtonStaysLiveOverTheMashing) {
+    content::requestBattle(*world, {1, 2, 3});
+    ASSERT_TRUE(runUntil([] { return ::PlayerTurnScript::Gamestarted && ::PlayerTurnScript::waitForAttack; }, 600));
+    frames(1);
+    int kicks = 0;
+    object("GreenButton").getComponent<fc::Button>()->onClick.push_back([&kicks] { ++kicks; });
+    tapAndStep("PauseButton");
+    ASSERT_TRUE(paused());
+    tapAndStep("GreenButton");   // beside the menu's panel
+    EXPECT_EQ(kicks, 0) << "the kick button took a tap in the paused game";
+    tapAndStep("PauseButton");
+    EXPECT_FALSE(paused()) << "the pause button resumes too";
+
+    // the special alone: its mashing screen takes the whole screen below the pause button
+    tapAndStep("RedButton");
+    ::HealthBarScript::playerGauge = ::HealthBarScript::kGaugeMax;
+    ::HealthBarScript::fillerPartner = 0;   // no partner offer on the way
+    ASSERT_TRUE(
+        runUntil([&] { return object("MashTapTarget").activeInHierarchy() && ::HealthBarScript::goMash; }, 900));
+    int mashes = 0;
+    object("MashTapTarget").getComponent<fc::TapTarget>()->onPress.push_back([&mashes] { ++mashes; });
+    tapAndStep("PauseButton");
+    EXPECT_TRUE(paused());
+    EXPECT_EQ(mashes, 0) << "the tap on the pause button counted as a mashing tap";
+    const float left = ::HealthBarScript::mashingTime;
+    for (const fc::Vec2 beside : {fc::Vec2(1200, 400), fc::Vec2(80, 150), fc::Vec2(640, 370)}) {
+        world->input().queueTap(beside);
+        frames(1);
+    }
+    EXPECT_EQ(mashes, 0) << "mashing went on in the paused game";
+    EXPECT_FLOAT_EQ(::HealthBarScript::mashingTime, left) << "the mashing clock stands still";
+    tapAndStep("ResumeButton");
+    world->input().queueTap({640, 300});
+    frames(1);
+    EXPECT_EQ(mashes, 1) << "resumed, the mashing goes on";
+
+    // the shield's tap target leaves the pause button its taps as well
+    fc::GameObject& shield = object("screenTouchPanel");
+    int touches = 0;
+    shield.getComponent<fc::TapTarget>()->onPress.push_back([&touches] { ++touches; });
+    for (fc::GameObject* o = &shield; o; o = o->parent()) o->setActive(true);
+    frames(1);
+    tapAndStep("PauseButton");
+    EXPECT_TRUE(paused());
+    EXPECT_EQ(touches, 0) << "the tap on the pause button counted as a shield tap";
+    expectNoContentFaults();
+}
+
 }   // namespace pausetest
