@@ -18,9 +18,10 @@ class PlayerRun : public ::testing::Test {};
 std::pair<std::string, std::string> playInTheWindow(const frontend::Options& o) {
     auto world =
         frontend::makeGameWorld(o.seed, o.shuffleUpdates, frontend::adNetworkModeOf(o), true, frontend::servicesOf(o));
-    content::requestBattle(*world, o.battle);
+    if (!o.battle.empty()) content::requestBattle(*world, o.battle);
     frontend::PlayerRun run(o, *world);
     frontend::Autoplayer person(o.seed);
+    person.playScreens(o.battle.empty());   // without a battle, from start-up through the screens
     std::optional<std::string> lines;
     for (int f = 0; f < 30 * 600 && !lines; ++f) {
         fc::SimulatedAdNetwork* ads = frontend::builtInAdNetwork(*world);
@@ -35,6 +36,18 @@ std::pair<std::string, std::string> playInTheWindow(const frontend::Options& o) 
     return {lines.value_or("no end"), run.logText()};
 }
 }   // namespace
+
+// A game begun on the screens is told with the enemies of the mission chosen there, both of them
+// when it has two (the line named only the first).
+TEST_F(PlayerRun, AGameFromStartUpIsToldWithTheMissionsEnemies) {
+    frontend::Options o;
+    o.log = fc::Log::quiet();
+    o.seed = 11;   // the person chooses the mission of Hell Cinder and Silver Thane
+    const std::string played = playInTheWindow(o).first;
+    EXPECT_EQ(played.rfind("game 1: win vs Hell Cinder+Silver Thane in ", 0), 0u) << played;
+    EXPECT_NE(played.find("\ncard: "), std::string::npos) << "and the card draw after the win";
+    EXPECT_EQ(o.log->contentFaultCount(), 0);
+}
 
 TEST_F(PlayerRun, SavedRunReplaysHeadlessToTheSameSummary) {
     struct Row {

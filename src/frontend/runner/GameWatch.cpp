@@ -6,6 +6,7 @@
 #include "battle/PlayerStat.h"
 #include "battle/PlayerTurnScript.h"
 #include "frontend/runner/HeadlessRunner.h"
+#include "selection/CharSpaceScript.h"
 
 namespace frontend {
 
@@ -37,7 +38,9 @@ void GameWatch::pressed(const fc::InputEvent& e) {
 bool GameWatch::afterFrame(fc::World& world) {
     // The enemies' names are published once the fighters know their roles.
     if (enemy1_.empty()) enemy1_ = PlayerStat::enemy1Name.get();
-    if (enemy2_.empty() && battle_.size() > 3) enemy2_ = PlayerStat::enemy2Name.get();
+    // A game begun from the screens has the enemies of the mission chosen there.
+    const bool twoEnemies = battle_.size() > 3 || (battle_.empty() && CharSpaceScript::EnemyTotalNumber == 2);
+    if (enemy2_.empty() && twoEnemies) enemy2_ = PlayerStat::enemy2Name.get();
     switch (phase_) {
     case Phase::Battle:
         if (!HealthBarScript::gameEnds) return false;
@@ -68,6 +71,7 @@ GameSummary GameWatch::summary(const fc::World& world, int stallPlayState) const
     if (enemy1.empty()) enemy1 = "pick " + std::to_string(battle_.size() > 2 ? battle_[2] : -1);
     s.enemies = enemy1;
     if (battle_.size() > 3) s.enemies += "+" + (enemy2.empty() ? "pick " + std::to_string(battle_[3]) : enemy2);
+    else if (!enemy2.empty()) s.enemies += "+" + enemy2;
     return s;
 }
 

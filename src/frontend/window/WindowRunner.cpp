@@ -144,6 +144,8 @@ public:
           run_(options, *world_),
           player_(options.seed, skillOf(options)),
           state_{world_.get(), &renderer, &run_} {
+        // Without a battle the autoplayer plays from start-up through the screens, as headless.
+        player_.playScreens(options.battle.empty());
         glfwSetWindowUserPointer(window_, &state_);
         glfwSetMouseButtonCallback(window_, onMouseButton);
         glfwSetKeyCallback(window_, onKey);
