@@ -36,6 +36,7 @@ constexpr fc::Vec4 kDecline{0.8f, 0.25f, 0.25f, 1};
 constexpr fc::Vec4 kBar{1, 0.6f, 0.1f, 1};
 constexpr fc::Vec4 kGo{1, 0.85f, 0.2f, 1};
 constexpr fc::Vec2 kMiddle = ui::kScreenCentre;
+constexpr std::size_t kPortraitNameRoom = 48;   // longer than any hero's portrait name
 
 struct OptionRow {
     const char* name;
@@ -91,6 +92,7 @@ public:
             fc::GameObject& screen = panel(b, o.name, &canvas, false);
             frontPanel(b, std::string(o.name) + "Back", &screen, {640, 360}, {620, 380}, kPanel);
             auto& portrait = image(b, std::string(o.name) + "Portrait", &screen, {640, 420}, {200, 200}, {1, 1, 1, 1});
+            portrait.picture.reserve(kPortraitNameRoom);   // the partner's portrait is set when it shows
             screen.addComponent<AssistScreenImage>().Aw = &portrait.gameObject();
             label(b, std::string(o.name) + "Question", &screen, {640, 275}, {560, 50}, o.question, 34);
             auto& yes = button(b, std::string(o.name) + "Accept", &screen, {520, 200}, {200, 80}, kAccept);

@@ -66,6 +66,8 @@ public:
     std::shared_ptr<const AnimatorController> controller;
     float speed = 1;   // 0 freezes the animation and its keyed moments
 
+    Animator() { tracks_.reserve(kTracksRoom); }
+
     void created() override;
     void becameActive() override;
     void destroyed() override;
@@ -109,6 +111,7 @@ private:
         Vec3 euler{0, 0, 0};
         Quat rotation{1, 0, 0, 0};
     };
+    static constexpr std::size_t kTracksRoom = 8;   // a fighter's clips move 7 parts
     std::vector<TrackState> tracks_;
     float time_ = 0;
     bool fresh_ = true;   // nothing has fired since the state was entered

@@ -21,6 +21,16 @@ std::string_view keep(std::string_view name) {
 }
 }   // namespace
 
+// Room for the sounds of a long game (the longest autoplayed games record about 1,200), so that the
+// record does not grow in the middle of a battle.
+RecordingAudioBackend::RecordingAudioBackend() { played_.reserve(2048); }
+
+// The names a source will record are kept when it comes into the world, not when it first plays.
+void RecordingAudioBackend::added(AudioSource& source) {
+    keep(source.clip);
+    keep(source.gameObject().name);
+}
+
 void RecordingAudioBackend::started(AudioSource& source) {
     played_.push_back(PlayedSound{source.world().frameCount(), keep(source.clip), keep(source.gameObject().name)});
 }
@@ -31,6 +41,8 @@ int RecordingAudioBackend::countOf(std::string_view clip) const {
         if (p.clip == clip) n++;
     return n;
 }
+
+void AudioSource::created() { world().audio().added(*this); }
 
 void AudioSource::becameActive() {
     if (playOnActivate) play();

@@ -18,6 +18,8 @@ class AudioSource;
 class AudioBackend {
 public:
     virtual ~AudioBackend() = default;
+    // A source came into the world (its first activation); it may play later.
+    virtual void added(AudioSource& source) {}
     virtual void started(AudioSource& source) = 0;
     virtual void stopped(AudioSource& source) = 0;
 };
@@ -33,6 +35,8 @@ struct PlayedSound {
 // costs no copy of its names.
 class RecordingAudioBackend : public AudioBackend {
 public:
+    RecordingAudioBackend();
+    void added(AudioSource& source) override;
     void started(AudioSource& source) override;
     void stopped(AudioSource& source) override {}
     [[nodiscard]] const std::vector<PlayedSound>& played() const { return played_; }
@@ -50,6 +54,7 @@ public:
     bool loop = false;
     bool playOnActivate = false;
 
+    void created() override;
     void becameActive() override;
     void becameInactive() override;
     void play();

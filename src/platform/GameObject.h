@@ -6,7 +6,6 @@
 #include <memory>
 #include <string>
 #include <type_traits>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/Component.h"
@@ -17,6 +16,35 @@ namespace fc {
 class GameObject;
 
 namespace detail {
+// Answers to "is a component of this class a T?", remembered in a fixed table: no allocation when
+// a class is met for the first time in the middle of a battle. A full table asks the class again.
+class KindAnswers {
+public:
+    // 1 or 0 when known, -1 when not.
+    [[nodiscard]] int find(const std::type_info* t) const {
+        for (std::size_t i = slot(t), n = 0; n < kSlots; i = (i + 1) % kSlots, ++n) {
+            if (types_[i] == t) return kinds_[i] ? 1 : 0;
+            if (!types_[i]) return -1;
+        }
+        return -1;
+    }
+    void add(const std::type_info* t, bool kind) {
+        if (used_ >= kSlots * 3 / 4) return;
+        std::size_t i = slot(t);
+        while (types_[i]) i = (i + 1) % kSlots;
+        types_[i] = t;
+        kinds_[i] = kind;
+        used_++;
+    }
+
+private:
+    static constexpr std::size_t kSlots = 128;
+    static std::size_t slot(const std::type_info* t) { return (reinterpret_cast<std::uintptr_t>(t) >> 4) % kSlots; }
+    const std::type_info* types_[kSlots] = {};
+    bool kinds_[kSlots] = {};
+    std::size_t used_ = 0;
+};
+
 // Whether component `c` is a T: an exact match of its class is a pointer compare; other answers
 // are worked out once per pair of classes and remembered.
 template <typename T>
@@ -24,11 +52,10 @@ bool isKindOf(const Component* c) {
     const std::type_info* t = c->dynamicType();
     if (t == &typeid(T)) return true;
     if (!t) return dynamic_cast<const T*>(c) != nullptr;
-    static std::unordered_map<const std::type_info*, bool> known;
-    auto it = known.find(t);
-    if (it != known.end()) return it->second;
+    static KindAnswers known;
+    if (const int k = known.find(t); k >= 0) return k == 1;
     const bool kind = dynamic_cast<const T*>(c) != nullptr;
-    known.emplace(t, kind);
+    known.add(t, kind);
     return kind;
 }
 template <typename T>
