@@ -2,6 +2,7 @@
 // virtual display: bench/window.sh does, also with 2 and 1 rasteriser threads):
 // - the game's frame in the middle of a battle (logic, drawing, swap) against an empty
 //   clear+swap frame, the two taken in turns in the same run so the machine's noise hits both;
+// - the 3D view alone, whole and in parts (the stage, the fighters, the clear);
 // - start-up: window, renderer (font atlas included), the authored scene and the first frame
 //   shown, with the font atlas cached on disk as after the first launch, and without it.
 #include <benchmark/benchmark.h>
@@ -26,6 +27,8 @@
 #include "frontend/window/Font.h"
 #include "frontend/window/PassTimes.h"
 #include "frontend/window/Renderer.h"
+#include "frontend/window/SceneRenderer.h"
+#include "platform/Animator.h"
 #include "platform/Log.h"
 
 namespace {
@@ -215,6 +218,58 @@ void BM_WindowFramePasses(benchmark::State& state) {
         });
 }
 BENCHMARK(BM_WindowFramePasses)->Iterations(300)->Unit(benchmark::kMillisecond);
+
+// The 3D view alone, of the battle's frames: the clear, then the scene renderer's meshes and
+// particles, finished and timed (1 rasteriser thread shows it clearest). Each frame is drawn four
+// times in turns, so the machine's noise hits all four alike: whole (`view_ms`), without the
+// fighters (meshes under an animator: the fighters and what they hold), the fighters alone, and
+// nothing but the clear. What a part costs is about the whole view's time less the time without it.
+void BM_WindowSceneView(benchmark::State& state) {
+    withBattleInWindow(
+        state, [&](GLFWwindow*, frontend::Renderer& renderer, BattleInWindow& battle, int& width, int& height) {
+            battle.world->setRenderCallback({});   // the game's frames run undrawn; only the view is drawn
+            frontend::SceneRenderer scene;
+            if (!scene.init()) {
+                state.SkipWithError("the scene renderer could not be set up");
+                return;
+            }
+            enum Part { Whole, WithoutFighters, FightersAlone, ClearAlone, kParts };
+            static constexpr const char* kNames[kParts] = {"view_ms", "without_fighters_ms", "fighters_alone_ms",
+                                                           "clear_ms"};
+            std::vector<double> millis[kParts];
+            for (auto _ : state) {
+                if (battle.over()) {
+                    state.PauseTiming();
+                    battle.start(renderer, width, height);
+                    battle.world->setRenderCallback({});
+                    state.ResumeTiming();
+                }
+                battle.frame();
+                const frontend::SceneContents all = frontend::gatherScene(*battle.world);
+                for (int part = Whole; part < kParts; ++part) {
+                    frontend::SceneContents contents = all;
+                    std::erase_if(contents.meshes, [&](fc::MeshRenderer* m) {
+                        const bool fighter = m->getComponentInParent<fc::Animator>() != nullptr;
+                        return part == ClearAlone || (part == WithoutFighters && fighter) ||
+                               (part == FightersAlone && !fighter);
+                    });
+                    glFinish();
+                    const auto t0 = Clock::now();
+                    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+                    glViewport(0, 0, width, height);
+                    const fc::Vec4 bg = frontend::SceneRenderer::background(contents);
+                    glClearColor(bg.r, bg.g, bg.b, 1);
+                    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+                    scene.draw(*battle.world, contents, width, height);
+                    glFinish();
+                    millis[part].push_back(millisSince(t0));
+                }
+            }
+            for (int part = Whole; part < kParts; ++part) state.counters[kNames[part]] = median(millis[part]);
+            state.counters["rasteriser_threads"] = rasteriserThreads();
+        });
+}
+BENCHMARK(BM_WindowSceneView)->Iterations(300)->Unit(benchmark::kMillisecond);
 
 // Launch to the first frame on screen, in process: the window, the renderer with its font atlas,
 // the authored scene built and begun, one frame drawn and swapped. `cached` 1: the font atlas
