@@ -90,3 +90,37 @@ TEST_F(PlayerRun, SavedRunReplaysHeadlessToTheSameSummary) {
         EXPECT_EQ(o.log->contentFaultCount(), 0);
     }
 }
+
+// The window's replay of a log written by hand (no header line: the flags name the game) presses
+// its events in their frames: here the pause button (positions in screen pixels from the bottom
+// left), then Resume.
+TEST_F(PlayerRun, AHandWrittenLogPressesItsEventsInTheirFrames) {
+    std::string error;
+    const auto log =
+        frontend::InputLog::parse("game 1\n420 tap 640.0 692.0\n450 tap 640.0 485.0\n", "hand.log", 1280, 720, error);
+    ASSERT_TRUE(log) << error;
+    ASSERT_FALSE(log->recordedIn());
+    frontend::Options o;
+    o.log = fc::Log::quiet();
+    o.battle = {1, 2, 3};
+    auto world = frontend::makeGameWorld(o.seed, false, frontend::adNetworkModeOf(o), false, frontend::servicesOf(o));
+    content::requestBattle(*world, o.battle);
+    frontend::PlayerRun run(o, *world);
+    const fc::GameObject* menu = world->find("PauseMenu");
+    ASSERT_NE(menu, nullptr);
+    std::size_t done = 0;
+    const auto playTo = [&](std::uint64_t frame) {
+        while (world->frameCount() < frame) {
+            done = run.pressReplayed(log->game(1), done);
+            world->frame(frontend::kFrameTime);
+        }
+    };
+    playTo(419);
+    EXPECT_FALSE(menu->activeSelf());
+    playTo(420);
+    EXPECT_TRUE(menu->activeSelf()) << "the pause button took the logged tap";
+    playTo(450);
+    EXPECT_FALSE(menu->activeSelf()) << "Resume took the second";
+    EXPECT_EQ(done, 2u);
+    EXPECT_EQ(o.log->contentFaultCount(), 0);
+}

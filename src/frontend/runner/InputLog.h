@@ -5,7 +5,8 @@
 //   # fuseclash input log 2: seed 7, battle 4,5,6,7, games 1, updates in order, ads mixed, from autoplay
 //   # a comment                                       (other lines starting with # are comments)
 //   game 1                                            (the games that follow are numbered from 1)
-//   152 tap 640.0 90.0                                (frame, tap at x y in screen pixels)
+//   152 tap 640.0 90.0                                (frame, tap at x y in screen pixels from the
+//                                                      bottom-left corner, y up)
 //   153 down 300.0 200.0 / 160 up 300.0 200.0         (held presses)
 //   300 back                                          (the back key)
 //   420 close                                         (the player closed the advert on screen)

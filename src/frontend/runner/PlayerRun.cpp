@@ -29,6 +29,14 @@ void PlayerRun::closeAdvert() {
     closeShownAdvert(world_);
 }
 
+std::size_t PlayerRun::pressReplayed(const std::vector<LoggedInput>& events, std::size_t done) {
+    for (; done < events.size() && events[done].frame <= upcomingFrame(); ++done) {
+        if (events[done].advertClosed) closeAdvert();
+        else press(events[done].event);
+    }
+    return done;
+}
+
 std::optional<std::string> PlayerRun::afterFrame() {
     if (told_ || !watch_.afterFrame(world_)) return std::nullopt;
     told_ = true;

@@ -3,8 +3,10 @@
 // log's first line names the game, the player's save record as it was at start-up included, and
 // the adverts the player closed are events of their own.
 #pragma once
+#include <cstddef>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "frontend/runner/GameWatch.h"
 #include "frontend/runner/InputLog.h"
@@ -24,6 +26,9 @@ public:
     [[nodiscard]] std::uint64_t upcomingFrame() const { return world_.frameCount() + 1; }
     // The player closes the full-screen advert on screen.
     void closeAdvert();
+    // A replayed log's events due by the coming frame, pressed (or closed) as the player did;
+    // `done` of them were handed on before. Returns how many are done now.
+    std::size_t pressReplayed(const std::vector<LoggedInput>& events, std::size_t done);
     // After each frame: the summary lines, once, in the frame the game is over.
     [[nodiscard]] std::optional<std::string> afterFrame();
 

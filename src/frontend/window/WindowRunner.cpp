@@ -67,15 +67,6 @@ void onKey(GLFWwindow* w, int key, int, int action, int) {
     if (key == GLFW_KEY_F5) s->saveReplay = true;
 }
 
-// Hands the logged events due by the coming frame to the run; returns how many are done.
-std::size_t deliverReplayed(PlayerRun& run, const std::vector<LoggedInput>& events, std::size_t done) {
-    for (; done < events.size() && events[done].frame <= run.upcomingFrame(); ++done) {
-        if (events[done].advertClosed) run.closeAdvert();
-        else run.press(events[done].event);
-    }
-    return done;
-}
-
 double millisecondsSince(std::chrono::steady_clock::time_point t) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t).count();
 }
@@ -219,7 +210,7 @@ private:
     // A replay's presses due by the coming frame, or the autoplayer's, who closes adverts too.
     void pressForThePlayer() {
         if (replay_) {
-            replayed_ = deliverReplayed(run_, replay_->game(1), replayed_);
+            replayed_ = run_.pressReplayed(replay_->game(1), replayed_);
         } else if (options_.autoplay) {
             if (adScreenOf(*world_).fullScreenUp()) run_.closeAdvert();
             else if (auto e = player_.decide(*world_)) run_.press(*e);
