@@ -36,16 +36,19 @@ void BM_AutoplayedBattle(benchmark::State& state) {
     o.battle = {4, 5, 6, 7};
     o.shuffleUpdates = state.range(0) != 0;
     std::uint64_t seed = 1;
-    double cpu = 0;
+    double cpu = 0, gameSeconds = 0;
     int battles = 0;
     for (auto _ : state) {
         const double t0 = cpuSeconds();
         auto s = frontend::playGame(1, seed++, o, nullptr, nullptr);
         cpu += cpuSeconds() - t0;
         battles++;
+        gameSeconds += s.seconds;
         benchmark::DoNotOptimize(s.seconds);
     }
     state.counters["battles_per_cpu_second"] = battles / cpu;
+    // (battles differ in length from one order to another: the cost of a frame compares them)
+    state.counters["cpu_us_per_frame"] = cpu * 1e6 / (gameSeconds / frontend::kFrameTime);
 }
 BENCHMARK(BM_AutoplayedBattle)->Arg(0)->Arg(1)->ArgName("shuffled")->Unit(benchmark::kMillisecond)->MinTime(3);
 

@@ -142,12 +142,13 @@ void World::frame(float unscaledSeconds) {
 // ---- Stages -----------------------------------------------------------------------------------
 
 // The stage orders are brought up to date at the start of a frame: components attached during the
-// last frame join them now. A world in creation order appends the newcomers and leaves the places
-// of destroyed components as holes until they are many; a shuffled world draws its orders afresh
-// whenever the set of components (or the hooks known to be missing) changed.
+// last frame join them now (at the end of each stage in creation order; shuffled, each at a drawn
+// place), those whose hook turned out empty leave the walk, and the places of destroyed components
+// stay as holes until they are many, when the orders are built (and a shuffled world's drawn)
+// afresh.
 void World::prepareOrder() {
     if (!componentsDirty_ && !hooksChanged_) return;
-    if (settings_.shuffleSeed || manyHoles()) rebuildOrders();
+    if (manyHoles()) rebuildOrders();
     else extendOrders();
     orderedCount_ = components_.size();
     componentsDirty_ = hooksChanged_ = false;
@@ -189,8 +190,6 @@ void World::rebuildOrders() {
         out[kAfterStage] += joinsStage(f, kAfterStage);
     }
     for (std::size_t s = 0; s < kStages; ++s) stages_[s].places.resize(sizes[s]);
-    // A shuffled world draws a new order whenever the set of components changes (spawned effects
-    // and fighters come and go all through a battle).
     if (settings_.shuffleSeed) shuffleOrders();
     for (std::size_t s = 0; s < kStages; ++s) {
         StageOrder& stage = stages_[s];
@@ -230,8 +229,8 @@ void World::compactComponents() {
     holes_ = 0;
 }
 
-// A world in creation order: the components attached since the last frame go at the end of each
-// stage (they are the newest), and those whose hook turned out empty leave that stage.
+// The components attached since the last frame join each stage they have the hook for, and those
+// whose hook turned out empty leave the stage's walk.
 void World::extendOrders() {
     if (hooksChanged_) {
         for (const Stage s : {kFixedStage, kUpdateStage, kAfterStage}) {
@@ -244,27 +243,49 @@ void World::extendOrders() {
         liveChanges_++;
     }
     for (std::vector<std::uint32_t>& posOf : stagePos_) posOf.resize(components_.size());
-    for (const std::uint32_t place : attachedSince_) {
-        for (std::size_t s = 0; s < kStages; ++s) {
-            if (!joinsStage(stageFlags_[place], Stage(s))) continue;   // (or attached and destroyed in one frame)
-            StageOrder& stage = stages_[s];
-            const auto pos = static_cast<std::uint32_t>(stage.places.size());
-            stage.places.push_back(place);
-            stagePos_[s][place] = pos;
-            if (runnable_[place]) stage.live.push_back(pos);   // the newest: the end keeps the order
-        }
-    }
+    for (const std::uint32_t place : attachedSince_)
+        for (std::size_t s = 0; s < kStages; ++s)
+            if (joinsStage(stageFlags_[place], Stage(s))) joinStage(Stage(s), place);   // (or attached and destroyed)
     attachedSince_.clear();
+}
+
+// A newcomer joins a stage's order: in creation order at the end (it is the newest); shuffled, at a
+// drawn position among the n there and the end, the one that stood there moving to the end, so the
+// order stays a seeded shuffle of everyone in it and changes as components come.
+void World::joinStage(Stage s, std::uint32_t place) {
+    StageOrder& stage = stages_[s];
+    std::vector<std::uint32_t>& posOf = stagePos_[s];
+    const auto end = static_cast<std::uint32_t>(stage.places.size());
+    const bool runnable = runnable_[place];
+    stage.places.push_back(place);
+    posOf[place] = end;
+    const std::uint32_t at = settings_.shuffleSeed ? drawBelow(end + 1) : end;
+    if (at == end) {
+        if (runnable) stage.live.push_back(end);   // the last position: the list stays ascending
+        return;
+    }
+    const std::uint32_t moved = stage.places[at];
+    stage.places[at] = place;
+    stage.places[end] = moved;
+    posOf[place] = at;
+    posOf[moved] = end;
+    std::vector<std::uint32_t>& live = stage.live;
+    const auto it = std::lower_bound(live.begin(), live.end(), at);
+    const bool movedWasLive = it != live.end() && *it == at;
+    if (movedWasLive && !runnable) live.erase(it);
+    else if (!movedWasLive && runnable) live.insert(it, at);
+    if (movedWasLive) live.push_back(end);
+}
+
+// A draw in [0, bound) by multiply and shift, no division.
+std::uint32_t World::drawBelow(std::uint64_t bound) {
+    return static_cast<std::uint32_t>(((nextShuffle(shuffleState_) >> 32) * bound) >> 32);
 }
 
 void World::shuffleOrders() {
     for (StageOrder& stage : stages_) {
         std::vector<std::uint32_t>& list = stage.places;
-        for (std::size_t i = list.size(); i > 1; --i) {
-            // a draw in [0, i) by multiply and shift, no division
-            const std::size_t j = static_cast<std::size_t>(((nextShuffle(shuffleState_) >> 32) * i) >> 32);
-            std::swap(list[i - 1], list[j]);
-        }
+        for (std::size_t i = list.size(); i > 1; --i) std::swap(list[i - 1], list[drawBelow(i)]);
     }
 }
 

@@ -198,6 +198,8 @@ private:
     void rebuildOrders();
     void compactComponents();
     void extendOrders();
+    void joinStage(Stage s, std::uint32_t place);
+    std::uint32_t drawBelow(std::uint64_t bound);
     void shuffleOrders();
     template <typename Fn>
     void forEachRunnable(Stage which, Fn&& fn);

@@ -261,6 +261,70 @@ TEST_F(World, ShuffledOrderIsSeededAndStillRunsEveryone) {
     world.reset();
 }
 
+// Components come and go in a shuffled world: a seed gives the same orders frame after frame, another
+// seed other ones; newcomers are placed among the others (not only at the end) and move the others
+// about, so a run sees many orders; every live component is updated once a frame all the same.
+TEST_F(World, ShuffledWorldPlacesNewcomersBySeedAndUpdatesEveryoneOnce) {
+    auto run = [](std::uint64_t seed) {
+        fc::WorldSettings s;
+        s.shuffleSeed = seed;
+        fc::World w(s);
+        std::vector<fc::GameObject*> live;
+        int next = 0;
+        auto make = [&] {
+            fc::GameObject& o = w.createObject("o");
+            o.addComponent<Recorder>().tag = std::to_string(next++);
+            live.push_back(&o);
+        };
+        for (int i = 0; i < 30; ++i) make();
+        w.begin();
+        w.frame(1.0f / 30);
+        std::vector<std::vector<int>> orders;
+        for (int frame = 0; frame < 30; ++frame) {
+            if (frame % 3 == 0) {
+                live.front()->destroy();
+                live.erase(live.begin());
+            }
+            make();
+            make();
+            w.frame(1.0f / 30);   // the newcomers' first frame
+            gCalls.clear();
+            w.frame(1.0f / 30);
+            std::vector<int> order;
+            for (const auto& c : gCalls)
+                if (c.size() > 7 && c.compare(c.size() - 7, 7, ":update") == 0)
+                    order.push_back(std::stoi(c.substr(0, c.size() - 7)));
+            std::vector<int> sorted = order, expected;
+            std::sort(sorted.begin(), sorted.end());
+            for (fc::GameObject* o : live) expected.push_back(std::stoi(o->getComponent<Recorder>()->tag));
+            EXPECT_EQ(sorted, expected) << "frame " << frame;
+            orders.push_back(order);
+        }
+        return orders;
+    };
+    const auto a = run(5), b = run(5), c = run(6);
+    EXPECT_EQ(a, b);
+    EXPECT_NE(a.front(), c.front());
+    int newcomersAhead = 0, reordered = 0;
+    for (std::size_t f = 0; f < a.size(); ++f) {
+        const std::vector<int>& order = a[f];
+        // a newcomer of this frame (the two highest numbers) ahead of an older component
+        const int newest = *std::max_element(order.begin(), order.end());
+        const auto first = std::find_if(order.begin(), order.end(), [newest](int t) { return t >= newest - 1; });
+        newcomersAhead += first - order.begin() < static_cast<std::ptrdiff_t>(order.size()) - 2;
+        if (f == 0) continue;
+        // two older ones that swapped places since the last frame
+        std::vector<int> before, now;
+        for (int t : a[f - 1])
+            if (std::find(order.begin(), order.end(), t) != order.end()) before.push_back(t);
+        for (int t : order)
+            if (std::find(before.begin(), before.end(), t) != before.end()) now.push_back(t);
+        reordered += before != now;
+    }
+    EXPECT_GT(newcomersAhead, 20);
+    EXPECT_GT(reordered, 20);
+}
+
 TEST(MeshRenderer, HidingAModelHidesItsParts) {
     fc::World w;
     auto& body = w.createObject("body");
@@ -312,7 +376,7 @@ public:
     std::vector<fc::GameObject*>* all = nullptr;
     WalkLog* log = nullptr;
     std::uint64_t state = 0;
-    // every hook present, so that the stage orders are never drawn again
+    // every hook present: every stage walks each of them
     void fixedStep() override {}
     void afterFrameUpdate() override {}
     void frameUpdate() override {
