@@ -263,10 +263,12 @@ Autoplayer::Answer Autoplayer::chooseMainHero() {
     constexpr int kHeroChoices = 5;   // HeroChoice1..HeroChoice5 on the panel
     for (int k = 1; k <= kHeroChoices; ++k) {
         const std::string name = "HeroChoice" + std::to_string(k);
-        if (shownButton(name.c_str())) {
+        if (fc::Widget* first = shownButton(name.c_str())) {
             if (!react()) return kWait;
-            const std::string chosen = "HeroChoice" + std::to_string(random_.range(1, 6));
-            return tapOn(*shownButton(chosen.c_str()));
+            const std::string chosen = "HeroChoice" + std::to_string(random_.range(1, kHeroChoices + 1));
+            // a choice that cannot be tapped at this moment is not pressed: the first that can be is
+            fc::Widget* pick = shownButton(chosen.c_str());
+            return tapOn(pick ? *pick : *first);
         }
     }
     fc::Widget* stop = shownButton("MainStopButton");
