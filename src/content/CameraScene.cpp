@@ -97,7 +97,7 @@ struct ComboView {
 // has a fighter in the bottom right, where the attack buttons stay up while the combo runs.
 const ComboView kComboViews[] = {
     {"ComboView1", {0.0f, 0.6f, -3.2f}, {-1.6f, 1.3f, 0.2f}},
-    {"ComboView2", {-3.8f, 1.9f, -2.2f}, {1.0f, 1.0f, 0.4f}},
+    {"ComboView2", {-4.1f, 1.95f, -2.35f}, {1.0f, 1.0f, 0.4f}},
     {"ComboView3", {-0.5f, 4.2f, -4.0f}, {0, 0.6f, 0}},
 };
 
