@@ -235,7 +235,9 @@ void SceneRenderer::drawMeshes(const SceneContents& scene, const glm::mat4& view
         else faceCulling(m->shape, model, eye, nearPlane);
         meshes_.draw(m->shape);
     };
-    // opaque shapes nearest first, so the depth test spares the pixels of what stands behind them
+    // opaque shapes nearest first, so a GPU that rejects hidden fragments before shading spares the
+    // pixels of what stands behind them (the software rasteriser pays nearly as much for a
+    // rejected fragment as for a drawn one, so there the order changes nothing)
     blended_.clear();
     opaque_.clear();
     for (fc::MeshRenderer* m : scene.meshes) {
