@@ -1,6 +1,7 @@
 #include "platform/Animator.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 
@@ -147,6 +148,7 @@ void Animator::enter(std::string_view state, float atTime) {
     fresh_ = true;
     finished_ = false;
     serial_++;
+    findTransitionsOut();
     if (tracks_.size() < c->tracks.size()) tracks_.resize(c->tracks.size());
     for (std::size_t i = 0; i < tracks_.size(); ++i) {
         TrackState& st = tracks_[i];
@@ -213,9 +215,31 @@ bool Animator::fireBetween(float from, float to, bool includeFrom) {
     return true;
 }
 
+void Animator::findTransitionsOut() {
+    transitionsOut_ = 0;
+    transitionsOf_ = controller.get();
+    transitionsCounted_ = controller ? controller->transitions.size() : 0;
+    if (transitionsCounted_ > 64) return;
+    for (std::size_t i = 0; i < transitionsCounted_; ++i) {
+        const AnimatorTransition& t = controller->transitions[i];
+        if (!t.from.empty() && t.from != *state_) continue;
+        if (t.from.empty() && t.to == *state_) continue;
+        transitionsOut_ |= std::uint64_t{1} << i;
+    }
+}
+
 bool Animator::tryTransitions() {
     if (!controller) return false;
-    for (const AnimatorTransition& t : controller->transitions) {
+    if (transitionsOf_ != controller.get() || transitionsCounted_ != controller->transitions.size())
+        findTransitionsOut();
+    const bool all = transitionsCounted_ > 64;
+    for (std::size_t i = 0; i < controller->transitions.size(); ++i) {
+        if (!all) {
+            const std::uint64_t later = transitionsOut_ >> i;
+            if (later == 0) break;
+            i += static_cast<std::size_t>(std::countr_zero(later));
+        }
+        const AnimatorTransition& t = controller->transitions[i];
         if (!t.from.empty() && t.from != *state_) continue;
         if (t.from.empty() && t.to == *state_) continue;
         if (t.atEnd && !finished_) continue;

@@ -4,6 +4,7 @@
 // time. Keyed moments passed during a frame fire in clip order, once per pass, calling the named
 // operation on the components of the controller's object.
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -95,6 +96,7 @@ private:
     bool fireBetween(float from, float to, bool includeFrom);   // false: the state changed meanwhile
     void applyTracks();
     bool tryTransitions();
+    void findTransitionsOut();
     void resetParameters();
 
     static const std::string kNoState;
@@ -111,6 +113,11 @@ private:
         Vec3 euler{0, 0, 0};
         Quat rotation{1, 0, 0, 0};
     };
+    // The transitions that can leave the current state, as bits by their place in the controller's
+    // list (worked out on entering a state; a controller with more than 64 looks at them all).
+    std::uint64_t transitionsOut_ = 0;
+    const AnimatorController* transitionsOf_ = nullptr;
+    std::size_t transitionsCounted_ = 0;
     static constexpr std::size_t kTracksRoom = 8;   // a fighter's clips move 7 parts
     std::vector<TrackState> tracks_;
     float time_ = 0;

@@ -193,3 +193,28 @@ TEST_F(Animator, TracksWriteTheSampledValueEveryFrame) {
         frames(1);
     }
 }
+
+// Each state looks only at the transitions that can leave it; those stay right when transitions
+// are added after the state was entered, when the controller is swapped, and past 64 transitions.
+TEST_F(Animator, TransitionsAddedLaterOrPastSixtyFourAreTaken) {
+    fc::Animator& a = make();
+    frames(2);
+    auto more = std::make_shared<fc::AnimatorController>(*makeController());
+    more->parameters.emplace_back("Go", false);
+    more->parameters.emplace_back("Jump", false);
+    more->transitions.push_back({"idle", "Punch", {{"Go", true}}, false});
+    const auto first = a.controller;   // the playing state's name and clip stay readable
+    a.controller = more;               // swapped while "idle" plays
+    a.setBool("Go", true);
+    frames(1);
+    EXPECT_EQ(a.currentState(), "Punch");
+
+    a.setBool("Go", false);
+    runUntil([&] { return a.isInState("idle"); }, 60);
+    more->transitions.push_back({"idle", "Jumpy", {{"Jump", true}}, false});   // added while "idle" plays
+    for (int i = 0; i < 70; ++i) more->transitions.insert(more->transitions.begin(), {"Bad", "idle", {}, true});
+    a.setBool("Jump", true);
+    frames(1);
+    EXPECT_EQ(a.currentState(), "Jumpy");
+    EXPECT_EQ(world->log().contentFaultCount(), 0);
+}
