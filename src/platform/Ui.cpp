@@ -9,7 +9,6 @@
 
 namespace fc {
 namespace {
-Canvas* canvasOf(const GameObject& o) { return o.getComponentInParent<Canvas>(); }
 
 // Widgets outside every canvas (the pictures a character carries for the screens to take) are
 // not drawn: they have no place on the screen.
@@ -176,37 +175,59 @@ DrawKey drawKey(const Widget& w) {
 }
 }   // namespace
 
+namespace {
+struct CanvasPlace {
+    const GameObject* object;
+    const Canvas* canvas;
+    bool shown;
+};
+
+// The canvas a widget is drawn on (the nearest one at or above its object, the first of that
+// object's, as getComponentInParent finds it) when every canvas holding it is shown, as isVisible
+// asks; null otherwise. One walk up from the widget, against the canvases' objects.
+const Canvas* shownCanvasOf(const Widget& w, const std::vector<CanvasPlace>& canvases) {
+    const Canvas* nearest = nullptr;
+    for (const GameObject* o = &w.gameObject(); o; o = o->parent()) {
+        for (const CanvasPlace& c : canvases) {
+            if (c.object != o) continue;
+            if (!c.shown) return nullptr;
+            if (!nearest) nearest = c.canvas;
+        }
+    }
+    return nearest;
+}
+}   // namespace
+
 void tapLayers(const World& world, std::vector<TapCandidate>& out) {
     // Cheap checks first over every widget; only the few that take or block taps now are put in order.
     out.clear();
+    static thread_local std::vector<CanvasPlace> canvases;   // kept: a search allocates nothing
+    canvases.clear();
+    for (const Canvas* c : world.canvases()) canvases.push_back({&c->gameObject(), c, c->isShown()});
     for (std::uint32_t place : world.widgetPlaces()) {
         if (!world.isRunnableAt(place)) continue;
         auto* w = static_cast<Widget*>(world.componentAt(place));
-        if (!(w->blocksTaps || w->takesTaps()) || !w->isVisible()) continue;
-        const Canvas* c = canvasOf(w->gameObject());
-        out.push_back(TapCandidate{w, c ? c->sortOrder : 0, 0});
+        if (!(w->blocksTaps || w->takesTaps()) || !w->isActiveAndEnabled()) continue;
+        if (const Canvas* c = shownCanvasOf(*w, canvases)) out.push_back(TapCandidate{w, c->sortOrder, 0});
     }
-    if (out.size() > 64) {
-        std::vector<std::pair<DrawKey, TapCandidate>> keyed;
+    if (out.size() > 1) {
+        // Keys once per candidate, in a kept buffer (a search neither allocates nor clears more than
+        // it uses), then a small insertion sort for a handful of candidates, else a stable sort.
+        static thread_local std::vector<std::pair<DrawKey, TapCandidate>> keyed;
+        keyed.clear();
         for (const TapCandidate& c : out) keyed.emplace_back(drawKey(*c.widget), c);
-        std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
-            if (a.second.sortOrder != b.second.sortOrder) return a.second.sortOrder < b.second.sortOrder;
-            return a.first < b.first;
-        });
-        for (std::size_t i = 0; i < out.size(); ++i) out[i] = keyed[i].second;
-    } else if (out.size() > 1) {
-        // Keys once per candidate, then a small insertion sort (a handful of candidates).
-        std::array<std::pair<DrawKey, TapCandidate>, 64> keyed;
-        const std::size_t n = std::min<std::size_t>(out.size(), keyed.size());
-        for (std::size_t i = 0; i < n; ++i) keyed[i] = {drawKey(*out[i].widget), out[i]};
         auto before = [](const std::pair<DrawKey, TapCandidate>& a, const std::pair<DrawKey, TapCandidate>& b) {
             if (a.second.sortOrder != b.second.sortOrder) return a.second.sortOrder < b.second.sortOrder;
             return a.first < b.first;
         };
-        for (std::size_t i = 1; i < n; ++i)
-            for (std::size_t j = i; j > 0 && before(keyed[j], keyed[j - 1]); --j) std::swap(keyed[j], keyed[j - 1]);
-        out.resize(n);
-        for (std::size_t i = 0; i < n; ++i) out[i] = keyed[i].second;
+        constexpr std::size_t kFewCandidates = 64;
+        if (keyed.size() > kFewCandidates) {
+            std::stable_sort(keyed.begin(), keyed.end(), before);
+        } else {
+            for (std::size_t i = 1; i < keyed.size(); ++i)
+                for (std::size_t j = i; j > 0 && before(keyed[j], keyed[j - 1]); --j) std::swap(keyed[j], keyed[j - 1]);
+        }
+        for (std::size_t i = 0; i < out.size(); ++i) out[i] = keyed[i].second;
     }
     for (std::size_t i = 0; i < out.size(); ++i) out[i].drawIndex = static_cast<int>(i);
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "TestWorld.h"
+#include "platform/Render.h"
 #include "platform/Ui.h"
 
 namespace {
@@ -86,6 +87,39 @@ TEST_F(Widget, APanelInFrontTakesTheTapsOnItAndLeavesWhatItCoversOutOfReach) {
     tapAt({850, 155});
     EXPECT_EQ(underClicks, 2);
     EXPECT_EQ((std::vector<std::string>{"Target", "Under"}), tappableNames());
+}
+
+// Canvases within canvases: a widget takes the order of the nearest canvas above it, and any
+// canvas holding it that is hidden (switched off, or drawn through a camera switched off) hides it;
+// a widget under no canvas has no place on the screen.
+TEST_F(Widget, TheNearestCanvasOrdersAWidgetAndAnyHiddenOneAboveHidesIt) {
+    fc::GameObject& outer = world->createObject("Outer");
+    auto& outerCanvas = outer.addComponent<fc::Canvas>();
+    outerCanvas.sortOrder = 10;
+    int outerClicks = 0;
+    add<fc::Button>(outer, "InOuter", {1200, 650}, {60, 60}).onClick.push_back([&outerClicks] { ++outerClicks; });
+    fc::GameObject& inner = world->createObject("Inner", &outer);
+    auto& innerCanvas = inner.addComponent<fc::Canvas>();
+    innerCanvas.sortOrder = -5;
+    add<fc::Button>(inner, "InInner", {100, 650}, {60, 60});
+    fc::GameObject& loose = world->createObject("Loose");
+    add<fc::Button>(loose, "Loose", {1200, 50}, {60, 60});
+    auto& camera = world->createObject("Camera").addComponent<fc::Camera>();
+    frames(1);
+    EXPECT_EQ((std::vector<std::string>{"InInner", "InOuter", "OnPanel"}), tappableNames());
+    outerCanvas.setEnabled(false);
+    EXPECT_EQ((std::vector<std::string>{"OnPanel"}), tappableNames());
+    outerCanvas.setEnabled(true);
+    innerCanvas.renderCamera = fc::Ref<fc::Camera>(camera);
+    camera.setEnabled(false);
+    EXPECT_EQ((std::vector<std::string>{"InOuter", "OnPanel"}), tappableNames());
+    camera.setEnabled(true);
+    EXPECT_EQ((std::vector<std::string>{"InInner", "InOuter", "OnPanel"}), tappableNames());
+    tapAt({1200, 650});   // the outer canvas stands over the full-screen target
+    tapAt({100, 650});    // the inner one under it
+    tapAt({1200, 50});    // the loose button is not on the screen
+    EXPECT_EQ(outerClicks, 1);
+    EXPECT_EQ(targetPresses, 2);
 }
 
 namespace {

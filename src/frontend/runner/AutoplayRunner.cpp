@@ -145,6 +145,7 @@ class Progress {
 public:
     bool changed(fc::World& world) {
         fc::tappableWidgets(world, candidates_);
+        searchedAt_ = world.frameCount();
         StateHash hash;
         for (const auto& c : candidates_) hash.mix(c.widget->slotIndex());
         // (offsets keep the three apart from each other and from the widgets' slots)
@@ -156,8 +157,15 @@ public:
         return moved;
     }
 
+    // The tap search of the last call, while the world has not run a frame since (so it is what a
+    // search now would find); else null.
+    [[nodiscard]] const std::vector<fc::TapCandidate>* searchOf(const fc::World& world) const {
+        return world.frameCount() == searchedAt_ ? &candidates_ : nullptr;
+    }
+
 private:
     std::vector<fc::TapCandidate> candidates_;
+    std::uint64_t searchedAt_ = UINT64_MAX;
     std::uint64_t last_ = 0;
 };
 
@@ -254,7 +262,7 @@ int playLoop(const Options& options, const InputLog* replay, InputLog* record, c
                     if (e.kind == fc::InputKind::Tap || e.kind == fc::InputKind::PointerDown) presses++;
                     deliver(*world, e);
                 }
-            } else if (auto e = player.decide(*world)) {
+            } else if (auto e = player.decide(*world, progress.searchOf(*world))) {
                 world->input().queueTap(e->position);
                 if (record) record->add(1, upcoming, *e);
             }

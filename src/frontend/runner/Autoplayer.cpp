@@ -80,8 +80,10 @@ std::optional<fc::InputEvent> Autoplayer::tapOn(const fc::Widget& w) {
 
 // The strategies in the order a person's attention goes: the shield's moment, a partner offer,
 // the mashing screen, the card draw, the attack buttons, then the screens between battles.
-std::optional<fc::InputEvent> Autoplayer::decide(const fc::World& world) {
-    fc::tappableWidgets(world, candidates_);
+std::optional<fc::InputEvent> Autoplayer::decide(const fc::World& world,
+                                                 const std::vector<fc::TapCandidate>* searched) {
+    if (searched) candidates_ = *searched;
+    else fc::tappableWidgets(world, candidates_);
     noteScreen();
     if (candidates_.empty()) return std::nullopt;
     lookUpScreens(world);

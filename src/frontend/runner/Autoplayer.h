@@ -66,8 +66,11 @@ class Autoplayer {
 public:
     explicit Autoplayer(std::uint64_t seed, AutoplaySkill skill = {}) : skill_(skill), random_(seed ^ 0xA5A5F00Dull) {}
 
-    // What to press this frame, if anything; the runner queues it for the next frame.
-    std::optional<fc::InputEvent> decide(const fc::World& world);
+    // What to press this frame, if anything; the runner queues it for the next frame. `searched`:
+    // the tap search (fc::tappableWidgets) the caller already made of the world as it stands now,
+    // so that it is not made twice; else the autoplayer makes it.
+    std::optional<fc::InputEvent> decide(const fc::World& world,
+                                         const std::vector<fc::TapCandidate>* searched = nullptr);
     // Whether it goes on through the screens between battles (the whole loop) or only fights.
     void playScreens(bool on) { screens_ = on; }
     [[nodiscard]] int presses() const { return presses_; }
