@@ -167,7 +167,7 @@ bool Autoplayer::takesOffer(std::size_t offer) {
 // Mashing: any other tap target on screen is tapped as fast as a person can.
 Autoplayer::Answer Autoplayer::mash() {
     for (const auto& c : candidates_) {
-        if (!dynamic_cast<fc::TapTarget*>(c.widget)) continue;
+        if (!fc::detail::isKindOf<fc::TapTarget>(c.widget)) continue;
         if (mashWait_ > 0) {
             mashWait_--;
             return kWait;
@@ -188,7 +188,10 @@ Autoplayer::Answer Autoplayer::pressAttackButton() {
     const Choice choices[] = {{turn->Redon, turn->punchingCueImage, turn->punchingComboImage},
                               {turn->Greon, turn->kickingCueImage, turn->kickingComboImage},
                               {turn->Yellon, turn->energyCueImage, turn->energyComboImage}};
-    std::vector<fc::Button*> live, cued, combo;
+    std::vector<fc::Button*>& live = attackLists_[0];
+    std::vector<fc::Button*>& cued = attackLists_[1];
+    std::vector<fc::Button*>& combo = attackLists_[2];
+    for (std::vector<fc::Button*>& list : attackLists_) list.clear();
     for (const Choice& ch : choices) {
         fc::GameObject* o = ch.button.get();
         auto* b = o ? o->getComponent<fc::Button>() : nullptr;

@@ -7,6 +7,7 @@
 // prefers cued attack buttons and continues combos with the same button, taps the shield inside
 // its window most of the time, mashes at a human rate, and accepts or declines partner options.
 #pragma once
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -112,7 +113,8 @@ private:
 
     AutoplaySkill skill_;
     fc::RandomStream random_;
-    std::vector<fc::TapCandidate> candidates_;   // what can be tapped this frame (kept to avoid allocating)
+    std::vector<fc::TapCandidate> candidates_;              // what can be tapped this frame (kept to avoid allocating)
+    std::array<std::vector<fc::Button*>, 3> attackLists_;   // pressAttackButton's live, cued and combo buttons (kept)
     int presses_ = 0;
     int wait_ = -1;                  // frames left before acting; -1: nothing pending
     std::uint64_t lastScreen_ = 0;   // a fingerprint of what was tappable last frame
