@@ -64,3 +64,35 @@ TEST_F(Autoplayer, PlayerWhoAlwaysTakesThePartnerTapsAccept) {
     EXPECT_EQ(firstAnswer(1), "AssistAttackAccept");
     expectNoContentFaults();
 }
+
+// The hero panel while only some of its choices take taps: whichever choice the player draws, the
+// press lands on one that can take it (a drawn choice that could not be tapped was a null press).
+TEST_F(Autoplayer, OnTheHeroPanelItPressesOnlyAChoiceThatTakesTaps) {
+    world = std::make_unique<fc::World>();
+    fc::GameObject& panel = world->createObject("Panel");
+    panel.addComponent<fc::Canvas>();
+    fc::Button* open = nullptr;
+    for (int k = 1; k <= 5; ++k) {
+        fc::GameObject& o = world->createObject("HeroChoice" + std::to_string(k), &panel);
+        o.transform().localPosition = fc::Vec3(200.0f * static_cast<float>(k), 300, 0);
+        auto& b = o.addComponent<fc::Button>();
+        b.size = fc::Vec2(120, 120);
+        b.interactable = k == 4;
+        if (k == 4) open = &b;
+    }
+    world->begin();
+    frames(1);
+    for (std::uint64_t seed = 1; seed <= 12; ++seed) {
+        frontend::Autoplayer player(seed);
+        player.playScreens(true);
+        int presses = 0;
+        for (int f = 0; f < 300 && presses < 3; ++f) {
+            const auto e = player.decide(*world);
+            frames(1);
+            if (!e) continue;
+            EXPECT_TRUE(open->containsPoint(e->position)) << "seed " << seed;
+            presses++;
+        }
+        EXPECT_EQ(presses, 3) << "seed " << seed;
+    }
+}
