@@ -45,6 +45,36 @@ TEST_F(AdPlaceholders, BannerIsAMarkedStripAlongTheBottom) {
     const auto picture = snapshot("ad_banner.png");
     EXPECT_TRUE(sameHue(pixelAt(picture, 60, screen.bannerHeight * 0.5f), fc::Vec3(1.0f, 0.85f, 0.2f)))
         << "the AD mark";
+    // opaque: beside its mark and its line the strip is one colour, whatever the scene has beneath
+    const fc::Vec3 strip = pixelAt(picture, 200, 5);
+    for (const float x : {130.0f, 300.0f, 1000.0f, 1270.0f})
+        for (const float y : {2.0f, screen.bannerHeight * 0.5f, screen.bannerHeight - 3}) {
+            SCOPED_TRACE(::testing::Message() << "at " << x << ", " << y);
+            EXPECT_LT(glm::length(pixelAt(picture, x, y) - strip), 1.5f / 255);
+        }
+}
+
+TEST_F(AdPlaceholders, PassesBeneathTheBannerLeaveOutOnlyTheRowsItHidesEntirely) {
+    struct Case {
+        float bannerHeight;
+        int width, height, rows;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {80, 1280, 720, 79},    // the top row of the banner is smoothed, so drawn beneath
+        {80, 2560, 1440, 159},  // twice the reference size
+        {80, 1600, 900, 99},    // a quarter larger
+        {0, 1280, 720, 0},      // no banner shown
+        {80, 1600, 720, 0},     // bars at the sides show the picture beside the banner
+        {80, 1280, 900, 0},     // a bar at the bottom shows it below
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.bannerHeight << " px banner at " << c.width << "x" << c.height);
+        frontend::AdScreen ads;
+        ads.bannerHeight = c.bannerHeight;
+        EXPECT_EQ(frontend::rowsUnderBanner(ads, frontend::fitReference(c.width, c.height)), c.rows);
+    }
 }
 
 TEST_F(AdPlaceholders, InterstitialCoversTheGameUntilItsCloseButtonAndTheGameWaitsBehind) {

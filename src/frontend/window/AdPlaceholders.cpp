@@ -1,5 +1,6 @@
 #include "frontend/window/AdPlaceholders.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -15,7 +16,8 @@ constexpr float kRefWidth = fc::kReferenceScreen.width, kRefHeight = fc::kRefere
 constexpr float kFramesPerSecond = 30;
 constexpr fc::Vec4 kMarkColour{1.0f, 0.85f, 0.2f, 1};   // the "AD" mark
 constexpr fc::Vec4 kMarkInk{0.1f, 0.1f, 0.1f, 1};
-constexpr fc::Vec4 kBannerColour{0.12f, 0.12f, 0.16f, 0.55f};
+// opaque, as a real banner is, in the colour the earlier see-through strip took over a battle
+constexpr fc::Vec4 kBannerColour{0.34f, 0.3f, 0.29f, 1};
 constexpr fc::Vec4 kCurtain{0.04f, 0.04f, 0.07f, 0.96f};
 constexpr fc::Vec4 kCard{0.2f, 0.22f, 0.3f, 1};
 
@@ -109,6 +111,15 @@ AdScreen adScreenOf(const fc::World& world) {
 void addAdPlaceholders(UiRenderer& ui, const AdScreen& ads) {
     if (ads.bannerHeight > 0) addBanner(ui, ads.bannerHeight);
     if (ads.fullScreenUp()) addFullScreen(ui, ads.full);
+}
+
+int rowsUnderBanner(const AdScreen& ads, const UiView& view) {
+    constexpr float kFlush = 0.01f;   // pixels: the reference screen meets the framebuffer's edges
+    if (ads.bannerHeight <= 0 || view.offset.x > kFlush || view.offset.y > kFlush) return 0;
+    // the banner's top row is partly covered (its edge is smoothed over a pixel), so it and the
+    // row beneath it are drawn
+    const float top = view.offset.y + ads.bannerHeight * view.scale;
+    return std::clamp(static_cast<int>(std::floor(top)) - 1, 0, view.height);
 }
 
 bool takeAdvertClick(fc::World& world, fc::Vec2 p, bool released) {

@@ -21,8 +21,12 @@ struct AdScreen {
 // What of the adverts is on screen now.
 [[nodiscard]] AdScreen adScreenOf(const fc::World& world);
 
-// Draws the placeholders over everything else.
+// Draws the placeholders over everything else. The banner is opaque, as a real one is.
 void addAdPlaceholders(UiRenderer& ui, const AdScreen& ads);
+// How many framebuffer rows from the bottom the banner hides entirely, so the passes beneath it
+// can leave them out: 0 when no banner shows, or when bars around the reference screen leave
+// some of the picture showing beside or below it.
+[[nodiscard]] int rowsUnderBanner(const AdScreen& ads, const UiView& view);
 
 // A click at `referencePoint` while a full-screen advert is up belongs to the advert (a release
 // on its close button closes it): true when it was taken, so the game never sees it.

@@ -77,15 +77,37 @@ void Renderer::render(const fc::World& world, int width, int height) {
     // and a software rasteriser clears the depth alone by reading and masking every one of them
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     if (passTimes_) passTimes_->mark("clear");
-    scene_.draw(world, contents, width, height);
     view_ = fitReference(width, height);
+    const AdScreen ads = adScreenOf(world);
+    // the 3D view, the vignette, the speed lines and the widgets leave out the rows the opaque
+    // banner hides; the projection stays the same, so the picture above it does too
+    const int hidden = rowsUnderBanner(ads, view_);
+    const auto aboveBanner = [&](bool on) {
+        if (hidden == 0) return;
+        if (on) {
+            glScissor(0, hidden, width, height - hidden);
+            glEnable(GL_SCISSOR_TEST);
+        } else {
+            glDisable(GL_SCISSOR_TEST);
+        }
+    };
+    aboveBanner(true);
+    scene_.draw(world, contents, width, height);
+    aboveBanner(false);
     ui_.begin(view_);
     if (contents.camera) {
         auto* settings = contents.camera->gameObject().getComponent<fc::CameraRenderSettings>();
         if (settings && settings->postProcessing && settings->isEnabled()) ui_.addVignette();
     }
-    ui_.addWidgets(world);
-    addAdPlaceholders(ui_, adScreenOf(world));
+    ui_.addWidgets(world);   // may draw a character's picture into its atlas, so not scissored
+    if (hidden > 0) {
+        if (passTimes_) passTimes_->mark("ui batch built");
+        aboveBanner(true);
+        ui_.flush();
+        aboveBanner(false);
+        ui_.begin(view_);
+    }
+    addAdPlaceholders(ui_, ads);
     if (!overlay_.empty()) {
         ui_.addRect(kOverlayCentre, kOverlaySize, kOverlayColour, kOverlayStyle);
         TextStyle ts;
