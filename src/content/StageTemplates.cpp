@@ -9,7 +9,7 @@
 //   "SpaceParticlesA", "SpaceParticlesB"   the two drifting particle layers behind selection
 //
 // Every stage carries StageDestroy and its own light; its floor is the plane y = 0 the fighters
-// stand on.
+// stand on. The arena's floor has a hole under its ring, so the ring's pixels are not drawn twice.
 #include <string>
 #include <vector>
 
@@ -37,9 +37,15 @@ struct Piece {
     Vec3 rotation{0, 0, 0};   // Euler degrees
 };
 
+constexpr float kFloorScale = 30;   // the floor plane is 10 x 10 in its own units: 300 m across
+constexpr float kArenaRingRadius = 4.5f;
+// The floor's hole stays a little inside the ring's edge, so no crack opens where the two meet.
+constexpr float kHoleInsideRing = 0.98f;
+
 struct StageLook {
     const char* name;
     Vec4 floor;
+    float floorHole;       // metres: the radius of the hole through the floor under a ring (0: none)
     Vec3 lightDirection;   // Euler degrees of the light's object
     Vec3 lightColour;
     float lightIntensity;
@@ -66,9 +72,10 @@ fc::GameObject& buildStage(fc::World& w, fc::GameObject* parent, const StageLook
     root.addComponent<StageDestroy>();
 
     fc::GameObject& floor = w.createObject(id + ".Floor", &root);
-    floor.transform().localScale = Vec3(30, 1, 30);
+    floor.transform().localScale = Vec3(kFloorScale, 1, kFloorScale);
     auto& f = floor.addComponent<fc::MeshRenderer>();
     f.shape = fc::Primitive::Plane;
+    f.holeRadius = look.floorHole / kFloorScale;
     f.material = fc::makeMaterial(id + ".Floor", look.floor);
 
     fc::GameObject& light = w.createObject(id + ".Light", &root);
@@ -87,11 +94,16 @@ const std::vector<StageLook>& stages() {
     static const std::vector<StageLook> looks{
         {"StageArena",
          {0.55f, 0.5f, 0.45f, 1},
+         kArenaRingRadius * kHoleInsideRing,
          {50, -30, 0},
          {1.0f, 0.85f, 0.7f},
          1.1f,
          {
-             {"Ring", P::Cylinder, {0, 0.05f, 0}, {9, 0.1f, 9}, {0.62f, 0.58f, 0.52f, 1}},
+             {"Ring",
+              P::Cylinder,
+              {0, 0.05f, 0},
+              {2 * kArenaRingRadius, 0.1f, 2 * kArenaRingRadius},
+              {0.62f, 0.58f, 0.52f, 1}},
              {"Sky", P::Quad, {0, 8, 24}, {70, 26, 1}, {0.85f, 0.45f, 0.35f, 1}},
              {"PillarL", P::Cylinder, {-7, 3, 9}, {1, 3, 1}, {0.7f, 0.68f, 0.6f, 1}},
              {"PillarM", P::Cylinder, {0, 3, 11}, {1, 3, 1}, {0.7f, 0.68f, 0.6f, 1}},
@@ -100,6 +112,7 @@ const std::vector<StageLook>& stages() {
          }},
         {"StageRooftop",
          {0.22f, 0.23f, 0.26f, 1},
+         0,
          {60, 20, 0},
          {0.6f, 0.7f, 1.0f},
          0.8f,
@@ -114,6 +127,7 @@ const std::vector<StageLook>& stages() {
          }},
         {"StageVolcano",
          {0.18f, 0.12f, 0.1f, 1},
+         0,
          {40, 60, 0},
          {1.0f, 0.5f, 0.3f},
          1.0f,

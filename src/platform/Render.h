@@ -52,6 +52,10 @@ public:
     Primitive shape = Primitive::Cube;
     MaterialRef material;   // shared between renderers that use one material
     bool visible = true;    // the show/hide switch the game flips
+    // A plane only: the radius, in the plane's own units, of a round hole through its middle, left
+    // for a shape that stands on the plane and covers that part of it anyway (0: no hole). The
+    // window then draws those pixels once instead of twice.
+    float holeRadius = 0;
 
     [[nodiscard]] Vec4 color() const { return material ? material->color : Vec4(1, 0, 1, 1); }
     // Whether the window draws it: shown, enabled, active, and not part of a hidden model. A mesh

@@ -1,5 +1,6 @@
 #include "frontend/window/Meshes.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -98,9 +99,35 @@ void windFacingTheNormals(MeshData& m) {
     m.indices = std::move(kept);
 }
 
+// The 10 x 10 plane with a round hole of `hole` radius through its middle: quads between the
+// hole's edge and the square's border, one for each direction span between a segment's corners
+// and the square's corners. No quad crosses the plane's diagonal, so each lies in one of the whole
+// plane's two triangles (the renderer lights it as a blend of that triangle's corners).
+void addHoledPlane(MeshData& m, float hole) {
+    std::vector<float> angles;
+    for (int s = 0; s <= kSegments; ++s) angles.push_back(2 * kPi * static_cast<float>(s) / kSegments);
+    for (int k = 0; k < 4; ++k) angles.push_back(kPi * (0.25f + 0.5f * static_cast<float>(k)));
+    std::sort(angles.begin(), angles.end());
+    const float segment = 2 * kPi / kSegments;
+    const auto onHole = [&](float a) {   // on the edge between the hole's two corners around `a`
+        const float middle = (std::floor(a / segment) + 0.5f) * segment;
+        return fc::Vec2(std::cos(a), std::sin(a)) * (hole * std::cos(segment / 2) / std::cos(a - middle));
+    };
+    const auto onSquare = [](float a) {
+        const float c = std::cos(a), s = std::sin(a);
+        return fc::Vec2(c, s) * (kPlaneHalfSize / std::max(std::abs(c), std::abs(s)));
+    };
+    for (std::size_t i = 0; i + 1 < angles.size(); ++i) {
+        const float a0 = angles[i], a1 = angles[i + 1];
+        const unsigned base = vertexCount(m);
+        for (const fc::Vec2& p : {onHole(a0), onSquare(a0), onSquare(a1), onHole(a1)}) vertex(m, p.x, 0, p.y, 0, 1, 0);
+        quadIndices(m, base, base + 1, base + 2, base + 3);
+    }
+}
+
 }   // namespace
 
-MeshData generateMesh(fc::Primitive shape) {
+MeshData generateMesh(fc::Primitive shape, float holeRadius) {
     MeshData m;
     switch (shape) {
     case fc::Primitive::Cube: addCube(m); break;
@@ -129,6 +156,10 @@ MeshData generateMesh(fc::Primitive shape) {
         addDisc(m, -1, 0.5f, -1);
         break;
     case fc::Primitive::Plane:
+        if (holeRadius > 0) {
+            addHoledPlane(m, holeRadius);
+            break;
+        }
         vertex(m, -kPlaneHalfSize, 0, -kPlaneHalfSize, 0, 1, 0);
         vertex(m, kPlaneHalfSize, 0, -kPlaneHalfSize, 0, 1, 0);
         vertex(m, kPlaneHalfSize, 0, kPlaneHalfSize, 0, 1, 0);
@@ -155,33 +186,40 @@ MeshData generateMesh(fc::Primitive shape) {
 }
 
 Meshes::~Meshes() {
-    for (auto& g : gpu_) {
+    const auto release = [](Gpu& g) {
         if (g.vao) glDeleteVertexArrays(1, &g.vao);
         if (g.vbo) glDeleteBuffers(1, &g.vbo);
         if (g.ebo) glDeleteBuffers(1, &g.ebo);
-    }
+    };
+    for (auto& g : gpu_) release(g);
+    for (auto& [hole, g] : holedPlanes_) release(g);
+}
+
+Meshes::Gpu Meshes::uploaded(const MeshData& m) {
+    Gpu g;
+    glGenVertexArrays(1, &g.vao);
+    glBindVertexArray(g.vao);
+    glGenBuffers(1, &g.vbo);
+    glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m.vertices.size() * sizeof(float)), m.vertices.data(),
+                 GL_STATIC_DRAW);
+    glGenBuffers(1, &g.ebo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ebo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(m.indices.size() * sizeof(unsigned)),
+                 m.indices.data(), GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    constexpr GLsizei stride = kFloatsPerVertex * sizeof(float);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
+    g.count = static_cast<GLsizei>(m.indices.size());
+    return g;
 }
 
 void Meshes::upload() {
     for (int i = 0; i < kShapes; ++i) {
         const MeshData m = generateMesh(static_cast<fc::Primitive>(i));
-        Gpu& g = gpu_[i];
-        glGenVertexArrays(1, &g.vao);
-        glBindVertexArray(g.vao);
-        glGenBuffers(1, &g.vbo);
-        glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m.vertices.size() * sizeof(float)), m.vertices.data(),
-                     GL_STATIC_DRAW);
-        glGenBuffers(1, &g.ebo);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ebo);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(m.indices.size() * sizeof(unsigned)),
-                     m.indices.data(), GL_STATIC_DRAW);
-        glEnableVertexAttribArray(0);
-        constexpr GLsizei stride = kFloatsPerVertex * sizeof(float);
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
-        glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
-        g.count = static_cast<GLsizei>(m.indices.size());
+        gpu_[i] = uploaded(m);
         Box& box = boxes_[i];
         constexpr float kFar = 1e9f;   // beyond every vertex: the box starts inside out
         box.lo = fc::Vec3(kFar);
@@ -195,10 +233,17 @@ void Meshes::upload() {
     glBindVertexArray(0);
 }
 
-void Meshes::draw(fc::Primitive shape) const {
-    const Gpu& g = gpu_[static_cast<int>(shape)];
-    glBindVertexArray(g.vao);
-    glDrawElements(GL_TRIANGLES, g.count, GL_UNSIGNED_INT, nullptr);
+void Meshes::draw(fc::Primitive shape, float holeRadius) {
+    const Gpu* g = &gpu_[static_cast<int>(shape)];
+    if (shape == fc::Primitive::Plane && holeRadius > 0) {
+        auto it = std::find_if(holedPlanes_.begin(), holedPlanes_.end(),
+                               [holeRadius](const auto& h) { return h.first == holeRadius; });
+        if (it == holedPlanes_.end())
+            it = holedPlanes_.insert(it, {holeRadius, uploaded(generateMesh(shape, holeRadius))});
+        g = &it->second;
+    }
+    glBindVertexArray(g->vao);
+    glDrawElements(GL_TRIANGLES, g->count, GL_UNSIGNED_INT, nullptr);
 }
 
 }   // namespace frontend

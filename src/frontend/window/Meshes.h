@@ -3,9 +3,11 @@
 // plane on xz facing up, a 1 x 1 quad on xy facing -z, and a cone of height 1 and base diameter 1
 // pointing up. Positions and normals only; colour comes from the material. Every triangle winds
 // counter-clockwise seen from the side its normals face, so the faces a closed shape turns away
-// from the camera can be left out.
+// from the camera can be left out. A plane may have a round hole through its middle (a stage's
+// floor under the ring that stands on it); its edge follows the same segments as a cylinder's.
 #pragma once
 #include <array>
+#include <utility>
 #include <vector>
 
 #include "frontend/window/Gl.h"
@@ -18,8 +20,9 @@ struct MeshData {
     std::vector<unsigned> indices;   // triangles
 };
 
-// The vertex data of one primitive (kept apart from the GPU so tests can check it).
-[[nodiscard]] MeshData generateMesh(fc::Primitive shape);
+// The vertex data of one primitive (kept apart from the GPU so tests can check it); `holeRadius`
+// cuts a hole of that radius through a plane's middle (a cylinder's segments, inside its circle).
+[[nodiscard]] MeshData generateMesh(fc::Primitive shape, float holeRadius = 0);
 
 class Meshes {
 public:
@@ -28,8 +31,10 @@ public:
     Meshes(const Meshes&) = delete;
     Meshes& operator=(const Meshes&) = delete;
 
-    void upload();                          // needs a current GL context
-    void draw(fc::Primitive shape) const;   // binds and draws; attribute 0 position, 1 normal
+    void upload();   // needs a current GL context
+    // Binds and draws; attribute 0 position, 1 normal. A plane with a hole is made the first time
+    // it is drawn (a stage has one), and kept.
+    void draw(fc::Primitive shape, float holeRadius = 0);
     // The box the shape fills in its own space.
     struct Box {
         fc::Vec3 lo{0}, hi{0};
@@ -46,7 +51,9 @@ private:
         GLsizei count = 0;
     };
     static constexpr int kShapes = 7;
+    static Gpu uploaded(const MeshData& m);
     std::array<Gpu, kShapes> gpu_{};
+    std::vector<std::pair<float, Gpu>> holedPlanes_;   // by hole radius
     std::array<Box, kShapes> boxes_{};
 };
 

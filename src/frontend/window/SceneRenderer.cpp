@@ -33,11 +33,12 @@ uniform vec3 uEye;
 uniform int uLightCount;
 uniform vec3 uLightDir[4];
 uniform vec3 uLightColor[4];
+// 1: a plane with a hole, lit as the whole plane would be, as a blend of its two triangles'
+// corners, so the hole changes no pixel around it
+uniform int uPlaneCorners;
 out vec4 vColor;
-void main() {
-    vec4 world = uModel * vec4(aPosition, 1.0);
-    vec3 n = normalize(uNormalMat * aNormal);
-    vec3 v = normalize(uEye - world.xyz);
+vec3 lit(vec3 world, vec3 n) {
+    vec3 v = normalize(uEye - world);
     // sky above, warm ground below: shapes keep their form on the side the lights miss
     vec3 light = mix(vec3(0.16, 0.14, 0.13), vec3(0.34, 0.36, 0.42), n.y * 0.5 + 0.5);
     vec3 shine = vec3(0.0);
@@ -48,7 +49,22 @@ void main() {
         shine += uLightColor[i] * pow(max(dot(reflect(-l, n), v), 0.0), 16.0) * 0.2;
     }
     float rim = pow(1.0 - max(dot(n, v), 0.0), 3.0) * 0.25;
-    vColor = vec4(uColor.rgb * (light + rim) + shine + uEmission, uColor.a);
+    return uColor.rgb * (light + rim) + shine + uEmission;
+}
+vec3 litCorner(float x, float z, vec3 n) { return lit((uModel * vec4(x, 0.0, z, 1.0)).xyz, n); }
+void main() {
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    vec3 n = normalize(uNormalMat * aNormal);
+    vec3 rgb;
+    if (uPlaneCorners == 1) {
+        float u = (aPosition.x + 5.0) / 10.0, t = (aPosition.z + 5.0) / 10.0;
+        vec3 c0 = litCorner(-5.0, -5.0, n), c2 = litCorner(5.0, 5.0, n);
+        if (u >= t) rgb = (1.0 - u) * c0 + (u - t) * litCorner(5.0, -5.0, n) + t * c2;
+        else rgb = (1.0 - t) * c0 + u * c2 + (t - u) * litCorner(-5.0, 5.0, n);
+    } else {
+        rgb = lit(world.xyz, n);
+    }
+    vColor = vec4(rgb, uColor.a);
     gl_Position = uViewProj * world;
 }
 )";
@@ -162,6 +178,7 @@ bool SceneRenderer::init() {
     mu_.lightCount = glGetUniformLocation(meshProgram_, "uLightCount");
     mu_.lightDir = glGetUniformLocation(meshProgram_, "uLightDir");
     mu_.lightColor = glGetUniformLocation(meshProgram_, "uLightColor");
+    mu_.planeCorners = glGetUniformLocation(meshProgram_, "uPlaneCorners");
     particleViewProj_ = glGetUniformLocation(particleProgram_, "uViewProj");
     particleRight_ = glGetUniformLocation(particleProgram_, "uRight");
     particleUp_ = glGetUniformLocation(particleProgram_, "uUp");
@@ -233,7 +250,10 @@ void SceneRenderer::drawMeshes(const SceneContents& scene, const glm::mat4& view
         glUniform3f(mu_.emission, e.r * e.a * lit, e.g * e.a * lit, e.b * e.a * lit);
         if (seeThrough) glDisable(GL_CULL_FACE);
         else faceCulling(m->shape, model, eye, nearPlane);
-        meshes_.draw(m->shape);
+        const bool holed = m->shape == fc::Primitive::Plane && m->holeRadius > 0;
+        if (holed) glUniform1i(mu_.planeCorners, 1);
+        meshes_.draw(m->shape, m->holeRadius);
+        if (holed) glUniform1i(mu_.planeCorners, 0);
     };
     // opaque shapes nearest first, so a GPU that rejects hidden fragments before shading spares the
     // pixels of what stands behind them (the software rasteriser pays nearly as much for a

@@ -52,7 +52,7 @@ private:
     std::vector<float> particleVertices_;
     struct Uniforms {
         GLint model = -1, viewProj = -1, normalMat = -1, color = -1, emission = -1, eye = -1, lightCount = -1,
-              lightDir = -1, lightColor = -1;
+              planeCorners = -1, lightDir = -1, lightColor = -1;
     } mu_;
     GLint particleViewProj_ = -1, particleRight_ = -1, particleUp_ = -1;
     std::vector<std::pair<float, fc::MeshRenderer*>> opaque_, blended_;
