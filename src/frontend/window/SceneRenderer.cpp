@@ -4,6 +4,8 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <iterator>
+#include <string>
+#include <utility>
 
 #include "platform/GameObject.h"
 
@@ -21,7 +23,7 @@ constexpr int kParticleFloats = 10, kParticleCornerAt = 3, kParticleColourAt = 6
 // Lighting is worked out per vertex: on software GL the stage's big walls and floor cover the
 // screen several times over, and a per-pixel light loop made a frame cost tens of milliseconds.
 // The primitives are finely enough divided for smooth shading.
-const char* kMeshVertex = R"(
+const char* kMeshVertexHead = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 uniform mat4 uModel;
@@ -33,9 +35,6 @@ uniform vec3 uEye;
 uniform int uLightCount;
 uniform vec3 uLightDir[4];
 uniform vec3 uLightColor[4];
-// 1: a plane with a hole, lit as the whole plane would be, as a blend of its two triangles'
-// corners, so the hole changes no pixel around it
-uniform int uPlaneCorners;
 out vec4 vColor;
 vec3 lit(vec3 world, vec3 n) {
     vec3 v = normalize(uEye - world);
@@ -51,21 +50,29 @@ vec3 lit(vec3 world, vec3 n) {
     float rim = pow(1.0 - max(dot(n, v), 0.0), 3.0) * 0.25;
     return uColor.rgb * (light + rim) + shine + uEmission;
 }
-vec3 litCorner(float x, float z, vec3 n) { return lit((uModel * vec4(x, 0.0, z, 1.0)).xyz, n); }
+)";
+
+const char* kMeshVertexMain = R"(
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
-    vec3 n = normalize(uNormalMat * aNormal);
-    vec3 rgb;
-    if (uPlaneCorners == 1) {
-        float u = (aPosition.x + 5.0) / 10.0, t = (aPosition.z + 5.0) / 10.0;
-        vec3 c0 = litCorner(-5.0, -5.0, n), c2 = litCorner(5.0, 5.0, n);
-        if (u >= t) rgb = (1.0 - u) * c0 + (u - t) * litCorner(5.0, -5.0, n) + t * c2;
-        else rgb = (1.0 - t) * c0 + u * c2 + (t - u) * litCorner(-5.0, 5.0, n);
-    } else {
-        rgb = lit(world.xyz, n);
-    }
-    vColor = vec4(rgb, uColor.a);
+    vColor = vec4(lit(world.xyz, normalize(uNormalMat * aNormal)), uColor.a);
     gl_Position = uViewProj * world;
+}
+)";
+
+// A plane with a hole, lit as the whole plane would be (a blend of the lights at the corners of
+// the one of its two triangles each vertex lies in), so the hole changes no pixel around it. A
+// program of its own: a branch in the one every mesh uses would cost every vertex.
+const char* kHoledPlaneVertexMain = R"(
+vec3 litCorner(float x, float z, vec3 n) { return lit((uModel * vec4(x, 0.0, z, 1.0)).xyz, n); }
+void main() {
+    vec3 n = normalize(uNormalMat * aNormal);
+    float u = (aPosition.x + 5.0) / 10.0, t = (aPosition.z + 5.0) / 10.0;
+    vec3 c0 = litCorner(-5.0, -5.0, n), c2 = litCorner(5.0, 5.0, n);
+    vec3 rgb = u >= t ? (1.0 - u) * c0 + (u - t) * litCorner(5.0, -5.0, n) + t * c2
+                      : (1.0 - t) * c0 + u * c2 + (t - u) * litCorner(-5.0, 5.0, n);
+    vColor = vec4(rgb, uColor.a);
+    gl_Position = uViewProj * uModel * vec4(aPosition, 1.0);
 }
 )";
 
@@ -159,26 +166,35 @@ fc::Vec4 SceneRenderer::background(const SceneContents& scene) {
 
 SceneRenderer::~SceneRenderer() {
     if (meshProgram_) glDeleteProgram(meshProgram_);
+    if (holedPlaneProgram_) glDeleteProgram(holedPlaneProgram_);
     if (particleProgram_) glDeleteProgram(particleProgram_);
     if (particleVbo_) glDeleteBuffers(1, &particleVbo_);
     if (particleVao_) glDeleteVertexArrays(1, &particleVao_);
 }
 
+SceneRenderer::Uniforms SceneRenderer::meshUniforms(GLuint program) {
+    Uniforms u;
+    u.model = glGetUniformLocation(program, "uModel");
+    u.viewProj = glGetUniformLocation(program, "uViewProj");
+    u.normalMat = glGetUniformLocation(program, "uNormalMat");
+    u.color = glGetUniformLocation(program, "uColor");
+    u.emission = glGetUniformLocation(program, "uEmission");
+    u.eye = glGetUniformLocation(program, "uEye");
+    u.lightCount = glGetUniformLocation(program, "uLightCount");
+    u.lightDir = glGetUniformLocation(program, "uLightDir");
+    u.lightColor = glGetUniformLocation(program, "uLightColor");
+    return u;
+}
+
 bool SceneRenderer::init() {
     meshes_.upload();
-    meshProgram_ = buildProgram("mesh", kMeshVertex, kMeshFragment);
+    meshProgram_ = buildProgram("mesh", std::string(kMeshVertexHead) + kMeshVertexMain, kMeshFragment);
+    holedPlaneProgram_ =
+        buildProgram("holed plane", std::string(kMeshVertexHead) + kHoledPlaneVertexMain, kMeshFragment);
     particleProgram_ = buildProgram("particle", kParticleVertex, kParticleFragment);
-    if (!meshProgram_ || !particleProgram_) return false;
-    mu_.model = glGetUniformLocation(meshProgram_, "uModel");
-    mu_.viewProj = glGetUniformLocation(meshProgram_, "uViewProj");
-    mu_.normalMat = glGetUniformLocation(meshProgram_, "uNormalMat");
-    mu_.color = glGetUniformLocation(meshProgram_, "uColor");
-    mu_.emission = glGetUniformLocation(meshProgram_, "uEmission");
-    mu_.eye = glGetUniformLocation(meshProgram_, "uEye");
-    mu_.lightCount = glGetUniformLocation(meshProgram_, "uLightCount");
-    mu_.lightDir = glGetUniformLocation(meshProgram_, "uLightDir");
-    mu_.lightColor = glGetUniformLocation(meshProgram_, "uLightColor");
-    mu_.planeCorners = glGetUniformLocation(meshProgram_, "uPlaneCorners");
+    if (!meshProgram_ || !holedPlaneProgram_ || !particleProgram_) return false;
+    mu_ = meshUniforms(meshProgram_);
+    hu_ = meshUniforms(holedPlaneProgram_);
     particleViewProj_ = glGetUniformLocation(particleProgram_, "uViewProj");
     particleRight_ = glGetUniformLocation(particleProgram_, "uRight");
     particleUp_ = glGetUniformLocation(particleProgram_, "uUp");
@@ -216,9 +232,6 @@ void SceneRenderer::draw(const fc::World& world, const SceneContents& scene, int
 
 void SceneRenderer::drawMeshes(const SceneContents& scene, const glm::mat4& viewProj, const fc::Vec3& eye,
                                float nearPlane) {
-    glUseProgram(meshProgram_);
-    glUniformMatrix4fv(mu_.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
-    glUniform3fv(mu_.eye, 1, glm::value_ptr(eye));
     // lights: a scene without any still gets a soft key light so nothing is black
     fc::Vec3 dirs[kMaxLights], colors[kMaxLights];
     int count = 0;
@@ -233,27 +246,33 @@ void SceneRenderer::drawMeshes(const SceneContents& scene, const glm::mat4& view
         colors[0] = fc::Vec3(kDefaultLightLevel);
         count = 1;
     }
-    glUniform1i(mu_.lightCount, count);
-    glUniform3fv(mu_.lightDir, count, glm::value_ptr(dirs[0]));
-    glUniform3fv(mu_.lightColor, count, glm::value_ptr(colors[0]));
+    for (const auto& [program, u] : {std::pair(holedPlaneProgram_, hu_), std::pair(meshProgram_, mu_)}) {
+        glUseProgram(program);
+        glUniformMatrix4fv(u.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
+        glUniform3fv(u.eye, 1, glm::value_ptr(eye));
+        glUniform1i(u.lightCount, count);
+        glUniform3fv(u.lightDir, count, glm::value_ptr(dirs[0]));
+        glUniform3fv(u.lightColor, count, glm::value_ptr(colors[0]));
+    }
 
     // see-through shapes show their far side through the near one: they keep all their faces
     auto drawOne = [&](fc::MeshRenderer* m, bool seeThrough) {
         const glm::mat4 model = m->transform().worldMatrix();
         const glm::mat3 normalMat = glm::transpose(glm::inverse(glm::mat3(model)));
-        glUniformMatrix4fv(mu_.model, 1, GL_FALSE, glm::value_ptr(model));
-        glUniformMatrix3fv(mu_.normalMat, 1, GL_FALSE, glm::value_ptr(normalMat));
+        const bool holed = m->shape == fc::Primitive::Plane && m->holeRadius > 0;
+        const Uniforms& u = holed ? hu_ : mu_;
+        if (holed) glUseProgram(holedPlaneProgram_);
+        glUniformMatrix4fv(u.model, 1, GL_FALSE, glm::value_ptr(model));
+        glUniformMatrix3fv(u.normalMat, 1, GL_FALSE, glm::value_ptr(normalMat));
         const float lit = m->material ? m->material->brightness() : 1.0f;
         const fc::Vec4 c = m->color();
-        glUniform4f(mu_.color, c.r * lit, c.g * lit, c.b * lit, c.a);
+        glUniform4f(u.color, c.r * lit, c.g * lit, c.b * lit, c.a);
         const fc::Vec4 e = m->material ? m->material->emission : fc::Vec4(0);
-        glUniform3f(mu_.emission, e.r * e.a * lit, e.g * e.a * lit, e.b * e.a * lit);
+        glUniform3f(u.emission, e.r * e.a * lit, e.g * e.a * lit, e.b * e.a * lit);
         if (seeThrough) glDisable(GL_CULL_FACE);
         else faceCulling(m->shape, model, eye, nearPlane);
-        const bool holed = m->shape == fc::Primitive::Plane && m->holeRadius > 0;
-        if (holed) glUniform1i(mu_.planeCorners, 1);
         meshes_.draw(m->shape, m->holeRadius);
-        if (holed) glUniform1i(mu_.planeCorners, 0);
+        if (holed) glUseProgram(meshProgram_);
     };
     // opaque shapes nearest first, so a GPU that rejects hidden fragments before shading spares the
     // pixels of what stands behind them (the software rasteriser pays nearly as much for a

@@ -47,13 +47,14 @@ private:
 
     Meshes meshes_;
     ParticleSim particles_;
-    GLuint meshProgram_ = 0, particleProgram_ = 0;
+    GLuint meshProgram_ = 0, holedPlaneProgram_ = 0, particleProgram_ = 0;
     GLuint particleVao_ = 0, particleVbo_ = 0;
     std::vector<float> particleVertices_;
     struct Uniforms {
         GLint model = -1, viewProj = -1, normalMat = -1, color = -1, emission = -1, eye = -1, lightCount = -1,
               planeCorners = -1, lightDir = -1, lightColor = -1;
-    } mu_;
+    } mu_, hu_;   // the meshes' program's and the holed plane's
+    static Uniforms meshUniforms(GLuint program);
     GLint particleViewProj_ = -1, particleRight_ = -1, particleUp_ = -1;
     std::vector<std::pair<float, fc::MeshRenderer*>> opaque_, blended_;
     PassTimes* passTimes_ = nullptr;
