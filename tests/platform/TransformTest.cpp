@@ -2,6 +2,7 @@
 // gives the very bits that walking the parents gives.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <random>
@@ -225,8 +226,12 @@ TEST_F(Transform, RandomWritesNeverLeaveAStaleWorldValue) {
             break;
         default: o->transform().setPosition(vec()); break;
         }
+        // a frame may have ended destroyed objects and their children: check only those still here
+        live.clear();
+        for (auto& r : objects)
+            if (GameObject* x = r.get(); x && !x->isDestroyPending()) live.push_back(x);
+        if (o && std::find(live.begin(), live.end(), o) == live.end()) o = nullptr;
         for (GameObject* x : live) {
-            if (x->isDestroyPending()) continue;
             const Vec3 p = x->transform().position();
             ASSERT_TRUE(sameBits(p, walkedPosition(*x)))
                 << "step " << step << ": " << x->name << " " << show(p) << ", walked " << show(walkedPosition(*x));
