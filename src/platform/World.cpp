@@ -166,10 +166,7 @@ void World::rebuildOrders() {
     std::array<std::uint32_t, kStages> sizes{};
     for (std::uint32_t i = 0; i < count; ++i) {
         const std::uint8_t f = stageFlags_[i];
-        sizes[kPendingStage] += joinsStage(f, kPendingStage);
-        sizes[kFixedStage] += joinsStage(f, kFixedStage);
-        sizes[kUpdateStage] += joinsStage(f, kUpdateStage);
-        sizes[kAfterStage] += joinsStage(f, kAfterStage);
+        for (std::size_t s = 0; s < kStages; ++s) sizes[s] += joinsStage(f, static_cast<Stage>(s));
     }
     // Every place is written at the end of each list, which moves on only for those that join it
     // (one spare entry at the end takes the last write).
@@ -180,14 +177,10 @@ void World::rebuildOrders() {
     }
     for (std::uint32_t i = 0; i < count; ++i) {
         const std::uint8_t f = stageFlags_[i];
-        *out[kPendingStage] = i;
-        out[kPendingStage] += joinsStage(f, kPendingStage);
-        *out[kFixedStage] = i;
-        out[kFixedStage] += joinsStage(f, kFixedStage);
-        *out[kUpdateStage] = i;
-        out[kUpdateStage] += joinsStage(f, kUpdateStage);
-        *out[kAfterStage] = i;
-        out[kAfterStage] += joinsStage(f, kAfterStage);
+        for (std::size_t s = 0; s < kStages; ++s) {
+            *out[s] = i;
+            out[s] += joinsStage(f, static_cast<Stage>(s));
+        }
     }
     for (std::size_t s = 0; s < kStages; ++s) stages_[s].places.resize(sizes[s]);
     if (settings_.shuffleSeed) shuffleOrders();
