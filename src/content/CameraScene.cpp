@@ -230,8 +230,7 @@ std::shared_ptr<fc::AnimatorController> specialViewController(const fc::GameObje
                                  lensKey(1.2f, root, {-0.9f, 1.5f, -2.4f}, kHero),
                                  lensKey(2.0f, root, {-1.0f, 1.4f, -2.3f}, kHero),
                              });
-    clip.moments.push_back({0.6f, "turnOnInstruction"});
-    clip.moments.push_back({1.2f, "doPowerBuild"});
+    clip.moments.insert(clip.moments.end(), {{0.6f, "turnOnInstruction"}, {1.2f, "doPowerBuild"}});
     c->states.emplace_back("SpecialView", clip);
     c->defaultState = "SpecialView";
     return c;
