@@ -34,11 +34,9 @@ void SaveManager::Load() {
     fc::KeyValueStore::Read stored = world().store().read(kSaveKey);
     if (stored.failed()) {
         // The store could not say what it holds (the file busy or broken): whatever it holds is
-        // left exactly as it is.
-        storedUnreachable_ = true;
-        world().log().write(
-            "Save record under \"save\" could not be read from the store (" + stored.value +
-            "); starting with a fresh record that is kept in memory only, the stored one is left untouched");
+        // left as it is, and a later save adds this run's unlocks to it.
+        world().log().write("Save record under \"save\" could not be read from the store (" + stored.value +
+                            "); starting with a fresh record, which later saves add to the stored one");
         state = SaveState{};
         notFirstGame = false;
         return;
@@ -85,6 +83,7 @@ std::optional<std::string> SaveManager::keepUnreadableAside() {
         if (earlier.failed()) return std::nullopt;   // nothing is written over what may be there
         if (earlier.found()) continue;               // an earlier unreadable record stays where it is
         if (!kv.setString(key, *unreadable_)) return std::nullopt;
+        keptAside_ = std::move(*unreadable_);
         unreadable_.reset();
         return key;
     }
@@ -99,20 +98,36 @@ fc::Sequence SaveManager::openUnlockedChars() {
 
 void SaveManager::Save() {
     state.charOpen |= bitMask(charToOpen);
-    if (storedUnreachable_) return;   // the stored record could not be read; it is not replaced
     if (unreadable_) {
         std::optional<std::string> key = keepUnreadableAside();
         if (!key) {
-            world().log().write(
-                "Save record not written: the unreadable record under \"save\" still could not be kept aside");
+            notWritten("the unreadable record under \"save\" still could not be kept aside");
             return;
         }
         world().log().write("Unreadable save record kept under " + quotedKey(*key) + "; writing the fresh record");
     }
-    if (!world().store().setString(kSaveKey, Helper::Serialize(state)))
-        world().log().write(
-            "Save record not written (the store refused it); the stored record is unchanged and this run's "
-            "unlocks are kept in memory");
+    // Another copy of the game on the same file may have saved since this one read the record: the
+    // stored record is read again and merged as this one is written, in one step, so no unlock is
+    // ever taken back. The record in memory stays this run's own.
+    bool stillUnreadable = false;
+    const bool done = world().store().update(kSaveKey, [&](const fc::KeyValueStore::Read& stored) {
+        SaveState merged = state;
+        if (stored.found() && stored.value != keptAside_) {
+            const std::optional<SaveState> other = Helper::Deserialize<SaveState>(stored.value);
+            stillUnreadable = !other;
+            if (!other) return std::optional<std::string>();
+            merged.charOpen |= other->charOpen;
+        }
+        return std::optional<std::string>(Helper::Serialize(merged));
+    });
+    if (!done) notWritten("the store refused it");
+    else if (stillUnreadable) notWritten("the record under \"save\" has become unreadable; it is left as it is");
+}
+
+void SaveManager::notWritten(const std::string& why) {
+    world().log().write("Save record not written (" + why +
+                        "); the stored record is unchanged and this run's unlocks are kept in memory");
+    world().store().countLostSave();
 }
 
 bool SaveManager::IsCharOwned(int index) const { return (state.charOpen & bitMask(index)) != 0; }

@@ -1,6 +1,7 @@
 // The save manager: keeps the record of unlocked gallery characters and writes it on request.
 // It reads the record from the store's key "save" when its object is created; an unlock request
-// (charToOpen, then executeSave) is written on its next frame.
+// (charToOpen, then executeSave) is written on its next frame, merged with what the store holds
+// then (another copy of the game may share the file), so a save never takes an unlock back.
 //
 // The store it uses is its world's (World::store()): the game's SQLite file when a runner gave the
 // world one, or else a fresh in-memory store, so tests and soak runs never touch the player's save.
@@ -56,8 +57,12 @@ private:
     // could not be written.
     std::optional<std::string> keepUnreadableAside();
 
+    // Says in the log that a save was not written, and why; the store counts it for the runner.
+    void notWritten(const std::string& why);
+
     // Set while the stored record could not be read and has not been kept aside yet: saves then
     // leave the key "save" alone, so nothing on the device is lost.
     std::optional<std::string> unreadable_;
-    bool storedUnreachable_ = false;
+    // The unreadable record once it is kept aside: a save may write over it under "save".
+    std::optional<std::string> keptAside_;
 };

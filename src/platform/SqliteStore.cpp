@@ -2,7 +2,11 @@
 
 #include <sqlite3.h>
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <system_error>
 
 #include "platform/Log.h"
@@ -24,7 +28,18 @@ struct Statement {
     }
 };
 
-bool exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+constexpr int kBusyTimeoutMs = 1000;   // another copy of the game may hold the file for a moment
+constexpr int kBusyAttempts = 5;       // a file still busy then is tried again: five seconds in all
+
+bool isBusy(int rc) { return rc == SQLITE_BUSY || rc == SQLITE_LOCKED; }
+
+// Runs a statement without parameters; a file still busy after the wait is tried again.
+bool exec(sqlite3* db, const char* sql) {
+    int rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+    for (int attempt = 1; attempt < kBusyAttempts && isBusy(rc); ++attempt)
+        rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+    return rc == SQLITE_OK;
+}
 
 constexpr const char* kCreateTable =
     "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)";
@@ -32,7 +47,6 @@ constexpr const char* kSelect = "SELECT value FROM kv WHERE key = ?1";
 constexpr const char* kUpsert =
     "INSERT INTO kv (key, value) VALUES (?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value";
 constexpr const char* kDelete = "DELETE FROM kv WHERE key = ?1";
-constexpr int kBusyTimeoutMs = 1000;   // another copy of the game may hold the file for a moment
 
 }   // namespace
 
@@ -59,9 +73,26 @@ std::filesystem::path SqliteStore::defaultPath() {
 
 std::unique_ptr<SqliteStore> SqliteStore::openDefault() { return std::make_unique<SqliteStore>(defaultPath()); }
 
+std::string SqliteStore::refusal() const {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::file_status status = fs::status(file_, ec);
+    if (!fs::exists(status)) return {};   // a new save file
+    if (fs::is_directory(status)) return "is a folder, expected a save file";
+    // SQLite would put its journal beside a device or a pipe, and read what comes out of it
+    if (!fs::is_regular_file(status)) return "is not a regular file, expected a save file";
+    if (::access(file_.c_str(), R_OK | W_OK) != 0)
+        return std::string("cannot be read and written (") + std::strerror(errno) + ")";
+    return {};
+}
+
 bool SqliteStore::open() {
     if (file_.empty()) {
         fail("no data folder (neither XDG_DATA_HOME nor HOME is an absolute folder)");
+        return false;
+    }
+    if (std::string why = refusal(); !why.empty()) {
+        fail(why);
         return false;
     }
     std::error_code ec;
@@ -83,14 +114,19 @@ bool SqliteStore::open() {
     }
     sqlite3_busy_timeout(db_, kBusyTimeoutMs);
     // Full sync: a commit returns only once the journal and the database are on the device.
+    // The first statement that reads the file finds a text file or a locked one out.
     if (!exec(db_, "PRAGMA synchronous = FULL") || !exec(db_, kCreateTable)) {
-        fail(sqlite3_errmsg(db_));
+        const int rc = sqlite3_errcode(db_);
+        if (rc == SQLITE_NOTADB) fail("is not a save file (not an SQLite database)");
+        else if (isBusy(rc)) fail("is locked by another program");
+        else fail(sqlite3_errmsg(db_));
         return false;
     }
     return true;
 }
 
 void SqliteStore::fail(std::string_view reason) {
+    openError_ = reason;
     log_->write("save store: cannot open " + file_.string() + ": " + std::string(reason) +
                 "; progress will not be kept");
     sqlite3_close(db_);
@@ -105,6 +141,10 @@ KeyValueStore::Read SqliteStore::read(std::string_view key) const {
     Statement select(db_, kSelect);
     if (!select.ok() || !select.bind(1, key)) return failed();
     int rc = sqlite3_step(select.stmt);
+    for (int attempt = 1; attempt < kBusyAttempts && isBusy(rc); ++attempt) {
+        sqlite3_reset(select.stmt);
+        rc = sqlite3_step(select.stmt);
+    }
     if (rc == SQLITE_DONE) return {Read::Status::Missing, {}};
     if (rc != SQLITE_ROW) return failed();
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select.stmt, 0));
@@ -113,28 +153,47 @@ KeyValueStore::Read SqliteStore::read(std::string_view key) const {
 }
 
 bool SqliteStore::setString(std::string_view key, std::string_view value) {
-    return writeInTransaction(kUpsert, key, &value);
+    return inTransaction(key, [&] { return write(kUpsert, key, &value); });
 }
 
-bool SqliteStore::deleteKey(std::string_view key) { return writeInTransaction(kDelete, key, nullptr); }
+bool SqliteStore::deleteKey(std::string_view key) {
+    return inTransaction(key, [&] { return write(kDelete, key, nullptr); });
+}
 
-bool SqliteStore::writeInTransaction(const char* sql, std::string_view key, const std::string_view* value) {
+bool SqliteStore::update(std::string_view key, const Change& change) {
+    return inTransaction(key, [&] {
+        const Read current = read(key);
+        if (current.failed()) return false;
+        const std::optional<std::string> next = change(current);
+        if (!next) return true;
+        const std::string_view value = *next;
+        return write(kUpsert, key, &value);
+    });
+}
+
+bool SqliteStore::inTransaction(std::string_view key, const std::function<bool()>& body) {
     if (!db_) return false;
-    // IMMEDIATE takes the write lock up front, so the statement cannot fail half-way for a lock.
+    // IMMEDIATE takes the write lock up front: no statement inside fails half-way for a lock, and
+    // no other copy of the game writes between what the transaction reads and what it writes.
     if (!exec(db_, "BEGIN IMMEDIATE")) {
-        log_->write("save store: cannot write " + std::string(key) + ": " + sqlite3_errmsg(db_));
+        writeFailed(key);
         return false;
     }
-    bool done = false;
-    {
-        Statement write(db_, sql);
-        done = write.ok() && write.bind(1, key) && (!value || write.bind(2, *value)) &&
-               sqlite3_step(write.stmt) == SQLITE_DONE;
-    }
-    if (done && exec(db_, "COMMIT")) return true;
-    log_->write("save store: cannot write " + std::string(key) + ": " + sqlite3_errmsg(db_));
+    if (body() && exec(db_, "COMMIT")) return true;
+    writeFailed(key);
     exec(db_, "ROLLBACK");
     return false;
+}
+
+void SqliteStore::writeFailed(std::string_view key) {
+    const char* why = isBusy(sqlite3_errcode(db_)) ? "the file is locked by another program" : sqlite3_errmsg(db_);
+    log_->write("save store: cannot write " + std::string(key) + " to " + file_.string() + ": " + why);
+}
+
+bool SqliteStore::write(const char* sql, std::string_view key, const std::string_view* value) {
+    Statement write(db_, sql);
+    return write.ok() && write.bind(1, key) && (!value || write.bind(2, *value)) &&
+           sqlite3_step(write.stmt) == SQLITE_DONE;
 }
 
 }   // namespace fc

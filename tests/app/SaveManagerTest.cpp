@@ -277,23 +277,27 @@ TEST_F(SaveManager, UnreadableRecordThatCannotBeKeptAsideStaysUntilItCanBe) {
     EXPECT_EQ(storedCharOpen(*store), 1 + 4 + 32);
 }
 
-// A read that fails says nothing about what the store holds: the run goes on in memory and the
-// stored record (every unlock of earlier runs) is never written over.
-TEST_F(SaveManager, FailedReadLeavesTheStoredRecordUntouchedForTheWholeRun) {
+// A read that fails says nothing about what the store holds: the run goes on in memory, and a
+// later save adds its unlocks to the stored record (every unlock of earlier runs) without taking
+// any of them back.
+TEST_F(SaveManager, FailedReadLosesNoStoredUnlockAndLaterSavesAddToIt) {
     auto store = std::make_shared<fc::MemoryStore>();
     store->setString(SM::kSaveKey, recordText(1 + 8 + 16));
     store->setFailReads(true);
     useStore(store);
     SM& m = launch();
-    store->setFailReads(false);   // the file is free again later in the run
     EXPECT_FALSE(SM::notFirstGame);
     ASSERT_EQ(world->log().lines().size(), 1u);
     EXPECT_EQ(world->log().lines().front(),
               "Save record under \"save\" could not be read from the store (reads are failing); starting with a "
-              "fresh record that is kept in memory only, the stored one is left untouched");
+              "fresh record, which later saves add to the stored one");
     requestUnlock(5);
     EXPECT_TRUE(m.IsCharOwned(5));
-    EXPECT_EQ(store->getString(SM::kSaveKey), recordText(1 + 8 + 16));
+    EXPECT_EQ(store->lostSaves(), 1);
+    store->setFailReads(false);   // the file is free again later in the run
+    EXPECT_EQ(store->getString(SM::kSaveKey), recordText(1 + 8 + 16)) << "a save that cannot read writes nothing";
+    requestUnlock(6);
+    EXPECT_EQ(storedCharOpen(*store), 1 + 8 + 16 + 32 + 64);
     EXPECT_EQ(store->size(), 1u);
 }
 
@@ -320,7 +324,7 @@ TEST_F(SaveManager, SaveFileHeldLockedAtStartIsNotTakenForAFirstRun) {
               std::string::npos)
         << world->log().lines().front();
     requestUnlock(6);
-    EXPECT_EQ(storedCharOpen(*store), 1 + 8 + 16);
+    EXPECT_EQ(storedCharOpen(*store), 1 + 8 + 16 + 64) << "the stored unlocks and the new one";
 }
 
 TEST_F(SaveManager, FailedWriteKeepsTheStoredRecordAndTheNextSaveCatchesUp) {
@@ -478,6 +482,73 @@ TEST_F(SaveManager, EveryUnlockReportedSavedSurvivesAKillAtAnyMoment) {
         useStore(nullptr);
     }
     EXPECT_GT(killsAfterAnUnlock, 100) << "most kills must land after the writer has saved an unlock";
+}
+
+// One of two copies of the game on one file: launches (reading the record), tells the test so,
+// waits for its go, then saves unlocks of its own gallery numbers as fast as it can, reporting each
+// saved number on `reportFd`.
+[[noreturn]] void runSharingWriter(const std::filesystem::path& file, int first, int goFd, int reportFd) {
+    fc::World world(fc::WorldSettings{}, withStore(std::make_shared<fc::SqliteStore>(file)));
+    world.createObject("SaveManager").addComponent<SM>();
+    world.begin();
+    const char launched = 0;
+    char go = 0;
+    if (::write(reportFd, &launched, 1) != 1 || ::read(goFd, &go, 1) != 1) ::_exit(1);
+    for (int galleryNumber = first; galleryNumber <= OC::kGalleryCount; galleryNumber += 2) {
+        SM::charToOpen = galleryNumber;
+        SM::executeSave = true;
+        world.frame(kFrame);
+        const char saved = static_cast<char>(galleryNumber);
+        if (world.store().lostSaves() == 0 && ::write(reportFd, &saved, 1) != 1) ::_exit(1);
+    }
+    ::_exit(0);
+}
+
+// Two copies of the game launched on one save file, each saving its own unlocks: every unlock
+// either reported saved is in the file afterwards, and so is every unlock stored before.
+TEST_F(SaveManager, TwoProcessesOnOneFileLoseNoUnlock) {
+    fc::test::TempFolder folder;
+    for (int round = 0; round < 5; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        const auto file = folder.path() / ("save" + std::to_string(round) + ".db");
+        {
+            fc::SqliteStore earlier(file);
+            ASSERT_TRUE(earlier.setString(SM::kSaveKey, recordText(1 + (1 << 30))));
+        }
+        int go[2], report[2][2];
+        ASSERT_EQ(::pipe(go), 0);
+        pid_t children[2];
+        for (int c = 0; c < 2; ++c) {
+            ASSERT_EQ(::pipe(report[c]), 0);
+            children[c] = ::fork();
+            ASSERT_GE(children[c], 0);
+            if (children[c] == 0) {
+                ::close(report[c][0]);
+                ::close(go[1]);
+                runSharingWriter(file, 1 + c, go[0], report[c][1]);
+            }
+            ::close(report[c][1]);
+        }
+        ::close(go[0]);
+        // both have read the record before either saves
+        char number = 0;
+        for (auto& r : report) ASSERT_EQ(::read(r[0], &number, 1), 1);
+        const char both[2] = {1, 1};
+        ASSERT_EQ(::write(go[1], both, 2), 2);
+        ::close(go[1]);
+        int reported = 0;
+        for (int c = 0; c < 2; ++c) {
+            while (::read(report[c][0], &number, 1) == 1) reported |= 1 << number;
+            ::close(report[c][0]);
+            int status = 0;
+            ::waitpid(children[c], &status, 0);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "writer " << c;
+        }
+        EXPECT_EQ(reported, (1 << 26) - 2) << "each writer saved all of its unlocks";
+        const int stored = storedCharOpen(fc::SqliteStore(file));
+        EXPECT_EQ(stored & reported, reported) << "reported saved: " << reported << ", stored: " << stored;
+        EXPECT_EQ(stored & (1 + (1 << 30)), 1 + (1 << 30)) << "the unlocks stored before";
+    }
 }
 
 }   // namespace savetest
