@@ -104,6 +104,7 @@ public:
         hero.enemy2SelectScreen = &b.get("MissionPage2");
         hero.enemy3SelectScreen = &b.get("MissionPage3");
         hero.SelectionPanel = &b.get("HeroSelectionPanel");
+        hero.SelectionPanelButton = &b.get("HeroPanelButton");
         hero.ViewerDefaultStage = fc::Templates::find(kViewerDefaultStage);
         hero.ViewerButton = &viewerButton;
         hero.MapShowButton = &mapButton;

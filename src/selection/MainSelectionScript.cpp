@@ -47,6 +47,7 @@ void MainSelectionScript::openDraw() {
     fastimer = InitialSpeed;
     slowingSpeed = InitialSpeed;
     stopButton->setActive(true);
+    SelectionPanelButton->setActive(true);
     toPartnerSelect->setActive(false);
     partnerSelectScreen->setActive(false);
     enemy1SelectScreen->setActive(false);
@@ -153,6 +154,8 @@ fc::Sequence MainSelectionScript::viewerStage() {
     ViewerButton->setActive(true);
 }
 
+// The stopped draw is the pick: the direct choice goes with the stop button, or a second hero
+// would be spawned onto the stand beside the first.
 void MainSelectionScript::StopingButton() {
     SelectionCamScript::numberOfTouches += 1;
     if (stopped) return;
@@ -162,11 +165,17 @@ void MainSelectionScript::StopingButton() {
     HealthBarScript::DestroyPrefChar = false;
     ViewerButton->setActive(false);
     stopButton->setActive(false);
+    SelectionPanel->setActive(false);
+    SelectionPanelButton->setActive(false);
 }
 
+// A choice made once a hero is picked (a press that reached the panel after the stop) changes
+// nothing: the stand keeps the hero it has.
 void MainSelectionScript::chooseChar(int hero) {
     SelectionCamScript::numberOfTouches += 1;
     SelectionPanel->setActive(false);
+    if (stopped) return;
+    SelectionPanelButton->setActive(false);
     stopped = true;
     isStatic = true;
     sound(SoundManager::actionButtonSourceOn);

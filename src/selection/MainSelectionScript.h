@@ -1,7 +1,8 @@
 // The main-hero screen. A card window flips quickly through the seven base heroes; the stop button
 // slows the flipping over about two seconds until it settles on a card, whose hero becomes the main
 // hero (its dummy is asked for on the selection stage). The hero panel offers heroes 1 to 5
-// directly instead. The draw runs in the fixed step.
+// directly instead: once a hero is picked either way, neither is offered again until a new pick.
+// The draw runs in the fixed step.
 #pragma once
 #include <array>
 #include <string>
@@ -25,6 +26,7 @@ public:
     fc::Ref<fc::GameObject> partnerSelectScreen;
     fc::Ref<fc::GameObject> enemy1SelectScreen, enemy2SelectScreen, enemy3SelectScreen;
     fc::Ref<fc::GameObject> SelectionPanel;         // the panel of direct choices
+    fc::Ref<fc::GameObject> SelectionPanelButton;   // opens the panel; offered only until a hero is picked
     fc::TemplateRef ViewerDefaultStage = nullptr;   // the gallery's default stage
     fc::Ref<fc::GameObject> ViewerButton;           // the gallery button
     fc::Ref<fc::GameObject> MapShowButton;          // kept hidden on this screen

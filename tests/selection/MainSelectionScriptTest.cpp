@@ -127,4 +127,45 @@ TEST_F(MainSelectionScript, MenuReturnResetsThePick) {
     EXPECT_TRUE(flipped) << "the cards flip fast again";
 }
 
+// Once a hero is picked, by the stop or by a direct choice, the panel of direct choices is not
+// offered, and a choice that reaches it anyway changes nothing: the stand holds one hero, the one
+// picked, and its stat box names it.
+TEST_F(MainSelectionScript, PickedHeroIsTheOnlyOneOnTheStandWhateverIsPressedAfter) {
+    struct Row {
+        const char* name;
+        bool stop;   // the draw is stopped, or hero 4 is chosen directly
+    };
+    for (const Row& row : {Row{"after the stop", true}, Row{"after a direct choice", false}}) {
+        SCOPED_TRACE(row.name);
+        openHeroScreen();
+        if (row.stop) {
+            tapAndStep("MainStopButton");
+        } else {
+            tapAndStep("HeroPanelButton");
+            tapAndStep("HeroChoice4");
+        }
+        EXPECT_FALSE(shown("HeroPanelButton")) << "the direct choice goes with the pick";
+        ASSERT_TRUE(runUntil([&] { return SelectionCamScript::mainCharPlaced.get(); }, 200));
+        frames(3);
+        const int pick = CharSpaceScript::charPickNumber;
+        const std::string name = content::characterStats(pick).displayName;
+        ASSERT_EQ(standing("MainDummySpot"), std::vector<std::string>{name});
+        const int other = pick == 2 ? 3 : 2;
+        tapAndStep("HeroPanelButton");   // where it stood
+        hero().OpenSelectionPanel();     // as a press that reached it
+        frames(1);
+        tapAndStep("HeroChoice" + std::to_string(other));
+        frames(90);
+        EXPECT_EQ(CharSpaceScript::charPickNumber, pick);
+        EXPECT_EQ(standing("MainDummySpot"), std::vector<std::string>{name});
+        EXPECT_TRUE(shown("StatBox1"));
+        EXPECT_EQ(boxName("StatBox1"), name);
+        // a new pick offers the panel again
+        object("AppFrame").getComponent<PauseScript>()->exitToMenu();
+        frames(2);
+        EXPECT_TRUE(shown("HeroPanelButton"));
+    }
+    expectNoContentFaults();
+}
+
 }   // namespace selection_test

@@ -1,7 +1,11 @@
 // The selection screens through the real authored scene: the launch brings the main-hero screen up
 // 5 s in; these helpers walk a person's way from there.
 #pragma once
+#include <string>
+#include <vector>
+
 #include "SceneTest.h"
+#include "battle/PlayerStat.h"
 #include "selection/MainSelectionScript.h"
 #include "selection/PartnerSelectionScript.h"
 
@@ -25,4 +29,16 @@ protected:
     MainSelectionScript& hero() { return *object("MainMenu").getComponent<MainSelectionScript>(); }
     PartnerSelectionScript& partner() { return *object("PartnerSelection").getComponent<PartnerSelectionScript>(); }
     std::string picture(std::string_view name) { return object(name).getComponent<fc::Image>()->picture; }
+    // The names of the characters standing on a dummy spot ("MainDummySpot", "PartnerDummySpot").
+    std::vector<std::string> standing(std::string_view spot) {
+        std::vector<std::string> names;
+        for (fc::GameObject* child : object(spot).children())
+            if (auto* stat = child->getComponent<PlayerStat>(); stat && !child->isDestroyPending())
+                names.push_back(stat->Name);
+        return names;
+    }
+    // The name a stand's stat box ("StatBox1", "StatBox2") shows.
+    std::string boxName(std::string_view box) {
+        return object(std::string(box) + ".Name").getComponent<fc::TextLabel>()->text;
+    }
 };
