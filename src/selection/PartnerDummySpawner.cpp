@@ -30,6 +30,9 @@ void PartnerDummySpawner::countDown(float dt) {
     if (startTimer) {
         delaytimer -= dt;
         if (delaytimer <= 0) {
+            // The partner a re-spin or a fusion sent away went long ago; left standing, the
+            // request would take the new partner off the stand as soon as it landed.
+            SelectionCamScript::destroyJustPartnerDummy = false;
             partnerDummy = CharSpaceScript::partnerChar;
             if (partnerDummy)
                 world().instantiateAt(partnerDummy->name, transform().position(), rotationXX, &gameObject());

@@ -105,6 +105,18 @@ TEST_F(PartnerDummySpawner, PartnerDummyWaitsForTheMainHeroThenOneAndAHalfSecond
     EXPECT_TRUE(SelectionCamScript::partnerCharSpawned);
 }
 
+// The request that sent the last partner away (a re-spin, a fusion) is long over when the next
+// partner comes: the new dummy stays.
+TEST_F(PartnerDummySpawner, RequestThatSentTheLastPartnerAwayLeavesTheNextOneStanding) {
+    SelectionCamScript::mainCharPlaced = true;
+    SelectionCamScript::destroyJustPartnerDummy = true;
+    ::PartnerDummySpawner::spawningPartnerChar = true;
+    frames(90);   // the dummy knows its role 0.4 s after it came
+    ASSERT_EQ(dummies(partnerSpawner), 1u);
+    EXPECT_FALSE(partnerSpawner->gameObject().children()[0]->isDestroyPending());
+    EXPECT_FALSE(SelectionCamScript::destroyJustPartnerDummy);
+}
+
 // A second partner in the battle container: both go, and one comes back 0.2 s later.
 TEST(PartnerContainerScript, KeepsExactlyOnePartner) {
     fc::World world;

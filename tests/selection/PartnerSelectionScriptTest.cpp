@@ -77,6 +77,26 @@ TEST_F(PartnerSelectionScript, ReSpinsCountDownAndAreRefusedAtZero) {
 }
 
 // A watched video grants five re-spins through the ad manager; the screen never waits for it.
+// A re-spin sends the partner drawn before away; the partner taken from the new draw stays on the
+// stand, and its stat box names it.
+TEST_F(PartnerSelectionScript, PartnerTakenAfterAReSpinStandsWithItsStatBox) {
+    openHeroScreen();
+    tapAndStep("HeroPanelButton");
+    tapAndStep("HeroChoice1");
+    ASSERT_TRUE(runUntil([&] { return shown("PartnerSelectionButton"); }, 200));
+    tapAndStep("PartnerSelectionButton");
+    settle();
+    tapAndStep("RestartSpin2");
+    settle();
+    tapAndStep("ChoosingB");
+    const std::string name = content::characterStats(CharSpaceScript::partnerPickNumber).displayName;
+    ASSERT_TRUE(runUntil([&] { return shown("StatBox2"); }, 150)) << "the partner arrives";
+    frames(30);
+    EXPECT_EQ(standing("PartnerDummySpot"), std::vector<std::string>{name});
+    EXPECT_EQ(boxName("StatBox2"), name);
+    expectNoContentFaults();
+}
+
 TEST_F(PartnerSelectionScript, VideoButtonAsksTheAdManagerForAVideo) {
     openPartnerScreen();
     ASSERT_TRUE(runUntil([] { return CharSpaceScript::rewardedAdStatus == 1; }, 300)) << "the network fills a video";

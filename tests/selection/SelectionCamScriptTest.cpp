@@ -206,6 +206,31 @@ TEST_F(SelectionCamScript, OfferLeftAloneIsDroppedAfterSevenSeconds) {
     EXPECT_FALSE(hub->isMerging());
 }
 
+// After a fusion the old partner is sent away and a new one drawn for the fused hero; an offer for
+// the new pair left to run out keeps the new partner on its stand, its stat box naming it, beside
+// the mission button.
+TEST_F(SelectionCamScript, OfferLeftAloneAfterAFusionKeepsTheNewPartnerOnItsStand) {
+    placeMain(2);
+    placePartner(8);
+    frames(kFrames / 2);
+    tapAndStep("FuseButton");
+    ASSERT_TRUE(runUntil([&] { return standing("MainDummySpot") == nameOf(11); }, 6 * kFrames)) << "the fused hero";
+    frames(2);
+    ASSERT_EQ(standing("PartnerDummySpot"), "");
+    placePartner(2);   // DogBotPlus with its base hero
+    frames(kFrames / 2);
+    ASSERT_TRUE(shown("FusionPage"));
+    EXPECT_EQ(standing("PartnerDummySpot"), nameOf(2)) << "while the offer is up";
+    frames(8 * kFrames);
+    EXPECT_FALSE(shown("FusionPage"));
+    EXPECT_TRUE(switchedOn("EnemySelectionButton"));
+    EXPECT_EQ(standing("PartnerDummySpot"), nameOf(2));
+    EXPECT_EQ(standing("MainDummySpot"), nameOf(11));
+    EXPECT_TRUE(shown("StatBox2"));
+    EXPECT_EQ(object("StatBox2.Name").getComponent<fc::TextLabel>()->text, nameOf(2));
+    expectNoContentFaults();
+}
+
 TEST_F(SelectionCamScript, UpgradePartnersFusionCannotBeSkippedAndStartsByItselfAfterSevenSeconds) {
     placeMain(10);
     placePartner(9);
