@@ -11,7 +11,7 @@
 //   "ViewerPlace"          the gallery's corner of the world: "ViewerTurntable" (SpawnerViewer,
 //                          the shown rotator below it) and "ViewerStageSpawner" (ViewerStageSpawner)
 //   "GalleryPanel"         OpenedCharScript; "GalleryPage1".."GalleryPage3" (NextCharView) with
-//                          "GalleryButton<slot>" for viewer slots 1..30, "GalleryPage<n>.Next",
+//                          "GalleryButton<slot>" for viewer slots 1..32, "GalleryPage<n>.Next",
 //                          "GalleryPage<n>.Prev"
 //   "TurnButtons" with "TurnLeftButton", "TurnRightButton"; "ViewerName" (NameChanger);
 //   "GalleryCloseButton" (PauseScript's pauseGame, which closes an open gallery)

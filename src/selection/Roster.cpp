@@ -65,9 +65,9 @@ constexpr std::array<Recipe, 39> kRecipes{{
 // The first form of base hero k (the pair k + k, allowed only while upgrades are).
 constexpr std::array<int, 8> kFirstFormOfBase{0, 10, 11, 12, 13, 14, 15, 16};
 
-// Viewer slots: the 25 fused characters in gallery order, then base heroes 1 to 5.
-constexpr std::array<int, 31> kPickOfViewerSlot{0,  10, 17, 11, 18, 12, 19, 13, 20, 14, 21, 15, 22, 16, 23, 26,
-                                                24, 25, 28, 27, 30, 32, 29, 31, 33, 34, 1,  2,  3,  4,  5};
+// Viewer slots: the 25 fused characters in gallery order, then the seven base heroes.
+constexpr std::array<int, 33> kPickOfViewerSlot{0,  10, 17, 11, 18, 12, 19, 13, 20, 14, 21, 15, 22, 16, 23, 26, 24,
+                                                25, 28, 27, 30, 32, 29, 31, 33, 34, 1,  2,  3,  4,  5,  6,  7};
 
 }   // namespace
 

@@ -29,7 +29,7 @@ public:
     static constexpr int kFusionPartnerPick = 8;
     static constexpr int kUpgradePartnerPick = 9;
     static constexpr int kGalleryCount = 25;
-    static constexpr int kViewerSlotCount = 30;
+    static constexpr int kViewerSlotCount = 32;
 
     // The entry of `pick`; none outside 0..34.
     [[nodiscard]] static const RosterEntry* entry(int pick);
@@ -39,7 +39,7 @@ public:
     // Gallery number of a fused pick (0 for others) and the pick of a gallery number (0 for none).
     [[nodiscard]] static int galleryNumberOfPick(int pick);
     [[nodiscard]] static int pickOfGalleryNumber(int galleryNumber);
-    // The pick a viewer slot (1..30) shows, 0 for none; and the slot of a pick (0 for none).
+    // The pick a viewer slot (1..32) shows, 0 for none; and the slot of a pick (0 for none).
     [[nodiscard]] static int pickOfViewerSlot(int slot);
     [[nodiscard]] static int viewerSlotOfPick(int pick);
 };

@@ -21,7 +21,7 @@ constexpr std::array<Op, SpawnerViewer::kSlotCount> kSpawnOps{
     &SpawnerViewer::spawnChar17, &SpawnerViewer::spawnChar18, &SpawnerViewer::spawnChar19, &SpawnerViewer::spawnChar20,
     &SpawnerViewer::spawnChar21, &SpawnerViewer::spawnChar22, &SpawnerViewer::spawnChar23, &SpawnerViewer::spawnChar24,
     &SpawnerViewer::spawnChar25, &SpawnerViewer::spawnChar26, &SpawnerViewer::spawnChar27, &SpawnerViewer::spawnChar28,
-    &SpawnerViewer::spawnChar29, &SpawnerViewer::spawnChar30,
+    &SpawnerViewer::spawnChar29, &SpawnerViewer::spawnChar30, &SpawnerViewer::spawnChar31, &SpawnerViewer::spawnChar32,
 };
 
 }   // namespace
@@ -113,6 +113,8 @@ void SpawnerViewer::spawnChar27() { spawnChar(27); }
 void SpawnerViewer::spawnChar28() { spawnChar(28); }
 void SpawnerViewer::spawnChar29() { spawnChar(29); }
 void SpawnerViewer::spawnChar30() { spawnChar(30); }
+void SpawnerViewer::spawnChar31() { spawnChar(31); }
+void SpawnerViewer::spawnChar32() { spawnChar(32); }
 // NOLINTEND(readability-magic-numbers)
 
 void SpawnerViewer::turnLeft() { turningLeft = true; }
@@ -137,6 +139,7 @@ void SpawnerViewer::addOperations() {
         {"spawnChar25", &SpawnerViewer::spawnChar25}, {"spawnChar26", &SpawnerViewer::spawnChar26},
         {"spawnChar27", &SpawnerViewer::spawnChar27}, {"spawnChar28", &SpawnerViewer::spawnChar28},
         {"spawnChar29", &SpawnerViewer::spawnChar29}, {"spawnChar30", &SpawnerViewer::spawnChar30},
+        {"spawnChar31", &SpawnerViewer::spawnChar31}, {"spawnChar32", &SpawnerViewer::spawnChar32},
         {"turnLeft", &SpawnerViewer::turnLeft},       {"turnLeftOff", &SpawnerViewer::turnLeftOff},
         {"turnRight", &SpawnerViewer::turnRight},     {"turnRightOff", &SpawnerViewer::turnRightOff},
     });

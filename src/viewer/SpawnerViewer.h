@@ -18,7 +18,7 @@ public:
     float YRotation = 1;                          // raw y component of the rotator's rotation: 1 is the
                                                   // starting pose, -0.26 and 2 the limits of a turn
 
-    static constexpr int kSlotCount = 30;   // viewer slots 1..30
+    static constexpr int kSlotCount = 32;   // viewer slots 1..32
     static constexpr float kLeftLimit = -0.26f;
     static constexpr float kRightLimit = 2.0f;
 
@@ -39,13 +39,14 @@ public:
     void spawnChar13(), spawnChar14(), spawnChar15(), spawnChar16(), spawnChar17(), spawnChar18();
     void spawnChar19(), spawnChar20(), spawnChar21(), spawnChar22(), spawnChar23(), spawnChar24();
     void spawnChar25(), spawnChar26(), spawnChar27(), spawnChar28(), spawnChar29(), spawnChar30();
+    void spawnChar31(), spawnChar32();
     // buttons: press and release of the held turn buttons
     void turnLeft();
     void turnLeftOff();
     void turnRight();
     void turnRightOff();
 
-    // The spawnChar operation of viewer slot k (1..30), for the scene's bindings; none outside.
+    // The spawnChar operation of viewer slot k (1..32), for the scene's bindings; none outside.
     [[nodiscard]] static void (SpawnerViewer::*spawnCharOperation(int slot))();
     [[nodiscard]] bool isTurningLeft() const { return turningLeft; }
     [[nodiscard]] bool isTurningRight() const { return turningRight; }

@@ -20,6 +20,7 @@ constexpr std::array<Field, SpawnerViewer::kSlotCount> kSlots{
     &ViewerCharSpawner::CharSpawn22, &ViewerCharSpawner::CharSpawn23, &ViewerCharSpawner::CharSpawn24,
     &ViewerCharSpawner::CharSpawn25, &ViewerCharSpawner::CharSpawn26, &ViewerCharSpawner::CharSpawn27,
     &ViewerCharSpawner::CharSpawn28, &ViewerCharSpawner::CharSpawn29, &ViewerCharSpawner::CharSpawn30,
+    &ViewerCharSpawner::CharSpawn31, &ViewerCharSpawner::CharSpawn32,
 };
 
 [[nodiscard]] bool isSlot(int slot) { return slot >= 1 && slot <= SpawnerViewer::kSlotCount; }

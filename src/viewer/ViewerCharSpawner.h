@@ -9,7 +9,7 @@
 
 class ViewerCharSpawner : public fc::Component {
 public:
-    // character templates of viewer slots 1..30 (scene data)
+    // character templates of viewer slots 1..32 (scene data)
     fc::TemplateRef CharSpawn1 = nullptr, CharSpawn2 = nullptr, CharSpawn3 = nullptr, CharSpawn4 = nullptr;
     fc::TemplateRef CharSpawn5 = nullptr, CharSpawn6 = nullptr, CharSpawn7 = nullptr, CharSpawn8 = nullptr;
     fc::TemplateRef CharSpawn9 = nullptr, CharSpawn10 = nullptr, CharSpawn11 = nullptr, CharSpawn12 = nullptr;
@@ -17,7 +17,7 @@ public:
     fc::TemplateRef CharSpawn17 = nullptr, CharSpawn18 = nullptr, CharSpawn19 = nullptr, CharSpawn20 = nullptr;
     fc::TemplateRef CharSpawn21 = nullptr, CharSpawn22 = nullptr, CharSpawn23 = nullptr, CharSpawn24 = nullptr;
     fc::TemplateRef CharSpawn25 = nullptr, CharSpawn26 = nullptr, CharSpawn27 = nullptr, CharSpawn28 = nullptr;
-    fc::TemplateRef CharSpawn29 = nullptr, CharSpawn30 = nullptr;
+    fc::TemplateRef CharSpawn29 = nullptr, CharSpawn30 = nullptr, CharSpawn31 = nullptr, CharSpawn32 = nullptr;
 
     static constexpr float kRemovalDelay = 0.2f;   // seconds between the request and the removal
 
@@ -27,7 +27,7 @@ public:
     void becameActive() override;
     void afterFrameUpdate() override;
 
-    // CharSpawn k, for k from 1 to 30; a stand-in reads empty outside.
+    // CharSpawn k, for k from 1 to 32; a stand-in reads empty outside.
     [[nodiscard]] fc::TemplateRef& charSpawn(int slot);
 
 private:

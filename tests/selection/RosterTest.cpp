@@ -96,5 +96,5 @@ TEST(Roster, ViewerSlotsShowDistinctCharactersAndFindTheirWayBack) {
         EXPECT_EQ(Roster::viewerSlotOfPick(pick), slot);
     }
     EXPECT_EQ(Roster::pickOfViewerSlot(0), 0);
-    EXPECT_EQ(Roster::pickOfViewerSlot(31), 0);
+    EXPECT_EQ(Roster::pickOfViewerSlot(Roster::kViewerSlotCount + 1), 0);
 }

@@ -3,6 +3,7 @@
 // with a press and a later release, and the partner screen's hand-over removing what it shows.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 
@@ -321,9 +322,9 @@ TEST_F(ViewerCharSpawner, RemovalAskedWhileNothingWasShownSparesTheNextPick) {
     EXPECT_EQ(shownName(), nameOfSlot(29));
 }
 
-TEST_F(ViewerCharSpawner, SlotOutsideOneToThirtySpawnsARotatorWithNoCharacter) {
+TEST_F(ViewerCharSpawner, SlotOutsideTheGallerysSpawnsARotatorWithNoCharacter) {
     openGallery();
-    for (int slot : {0, 31}) {
+    for (int slot : {0, ::SpawnerViewer::kSlotCount + 1}) {
         SCOPED_TRACE(slot);
         viewer().spawnChar(slot);
         frames(4);
@@ -353,6 +354,34 @@ TEST_F(ViewerStageSpawner, EachGreetingReplacesTheStageAndOnlyTheFirstAsksForThe
 }
 
 class NextCharView : public GalleryScene {};
+
+// Every hero a player can field as the main hero has a button in the gallery, under its own name:
+// the seven base heroes and the 25 fused characters.
+TEST_F(NextCharView, EveryBaseHeroAndFusedCharacterHasAButtonShowingIt) {
+    for (int g = 1; g <= OpenedCharScript::kGalleryCount; ++g) OpenedCharScript::openChar(g, world->log()) = true;
+    std::map<std::string, std::string> buttonOf;   // the name under a button -> the button
+    for (int page = 1; page <= kPages; ++page)
+        for (fc::Button* b : object("GalleryPage" + std::to_string(page)).getComponentsInChildren<fc::Button>(true))
+            if (fc::GameObject* label = world->find(b->gameObject().name + ".Name"))
+                buttonOf[label->getComponent<fc::TextLabel>()->text] = b->gameObject().name;
+    openGallery();
+    for (int pick = 1; pick <= Roster::kLastPick; ++pick) {
+        const CharacterKind kind = Roster::entry(pick)->kind;
+        if (kind != CharacterKind::Base && kind != CharacterKind::Fused) continue;
+        const std::string name = content::characterStats(pick).displayName;
+        SCOPED_TRACE(name);
+        const auto found = buttonOf.find(name);
+        ASSERT_NE(found, buttonOf.end()) << "pick " << pick << " has no gallery button";
+        const int slot = std::stoi(found->second.substr(std::string("GalleryButton").size()));
+        this->pick(slot);
+        EXPECT_EQ(shownName(), name);
+        EXPECT_EQ(nameText(), name);
+        // back to the first page for the next one
+        for (int page = (slot - 1) / kPerPage + 1; page > 1; --page)
+            tapAndStep("GalleryPage" + std::to_string(page) + ".Prev");
+    }
+    expectNoContentFaults();
+}
 
 TEST_F(NextCharView, PagesCoverEverySlotOnceWithPageButtonsOnlyWhereAPageFollows) {
     int buttons = 0;
@@ -392,6 +421,24 @@ TEST_F(NextCharView, PagesCoverEverySlotOnceWithPageButtonsOnlyWhereAPageFollows
 }
 
 class NameChanger : public GalleryScene {};
+
+// The pair went to battle since the last visit and took the shown character with it: the gallery
+// opens again over an empty turntable with no name over it.
+TEST_F(NameChanger, ReopenedOverAnEmptyTurntableShowsNoName) {
+    openGallery();
+    pick(26);
+    ASSERT_EQ(nameText(), nameOfSlot(26));
+    object("ViewerCam").setActive(false);
+    ::ViewerCharSpawner::destroyingTheViewerCharacter = true;
+    frames(10);
+    ASSERT_EQ(rotatorCount(), 0);
+    openGallery();
+    EXPECT_EQ(nameText(), "");
+    EXPECT_FALSE(turnButtonsShown());
+    pick(27);
+    EXPECT_EQ(nameText(), nameOfSlot(27)) << "the next pick is named as before";
+    expectNoContentFaults();
+}
 
 TEST_F(NameChanger, QuickSecondPickEndsShowingTheSecondCharactersName) {
     openGallery();
