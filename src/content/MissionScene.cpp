@@ -1,13 +1,15 @@
 // The mission pages: three pages of three missions each, from a practice bout to a third-form
 // champion. A mission card shows its enemies (one or two), its stage and the re-spins a win is
-// worth; the arrows walk the pages, and at either end they lead nowhere.
+// worth; the arrows walk the pages, and a page shows only the arrows that lead to another page
+// (the first has no way back, the last no way on).
 //
 // Objects others may use by name:
 //   "MissionCanvas"                  their canvas, over the stage's stat boxes
 //   "MissionPage1".."MissionPage3"   EnemySelectionScript each, on that canvas, hidden
 //                                    until the partner screen (page 1) or an arrow opens them;
 //                                    on each "MissionN-1".."MissionN-3" (the mission buttons),
-//                                    "MissionNPrev", "MissionNNext"
+//                                    "MissionNPrev", "MissionNNext" (hidden where they
+//                                    would lead nowhere)
 // Objects of other parts looked up by name: "BattleScreen" (the turn
 // controller), "healthBAR".
 #include <array>
@@ -142,10 +144,14 @@ private:
                                 : "WIN: no re-spins",
                   24);
         }
-        button(b, p + "Prev", &screen, {70, 330}, {90, 90}, kArrow).gameObject().getComponent<fc::Image>()->picture =
-            "back";
-        button(b, p + "Next", &screen, {1210, 330}, {90, 90}, kArrow).gameObject().getComponent<fc::Image>()->picture =
-            "next";
+        button(b, p + "Prev", &screen, {70, 330}, {90, 90}, kArrow, page > 1)
+            .gameObject()
+            .getComponent<fc::Image>()
+            ->picture = "back";
+        button(b, p + "Next", &screen, {1210, 330}, {90, 90}, kArrow, page < kPages)
+            .gameObject()
+            .getComponent<fc::Image>()
+            ->picture = "next";
         return screen;
     }
 };

@@ -106,6 +106,18 @@ TEST_F(EnemySelectionScript, PageButtonsWalkThePagesAndDoNothingAtTheEnds) {
     expectNoContentFaults();
 }
 
+// A page shows only the arrows that lead somewhere: no way back from the first, no way on from the last.
+TEST_F(EnemySelectionScript, PageShowsOnlyTheArrowsThatLeadToAnotherPage) {
+    for (int n = 1; n <= 3; ++n) {
+        SCOPED_TRACE("page " + std::to_string(n));
+        openPage(n);
+        const std::string p = "Mission" + std::to_string(n);
+        EXPECT_EQ(shown(p + "Prev"), n > 1);
+        EXPECT_EQ(shown(p + "Next"), n < 3);
+    }
+    expectNoContentFaults();
+}
+
 // A mission choice asks the camera director for the intro, and the intro starts the battle.
 TEST_F(EnemySelectionScript, MissionChoiceAsksForTheIntro) {
     openPage(1);
