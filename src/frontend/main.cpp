@@ -9,6 +9,7 @@
 #include "frontend/runner/InputLog.h"
 #include "frontend/runner/Monkey.h"
 #include "frontend/runner/Options.h"
+#include "platform/Log.h"
 #include "platform/ReferenceScreen.h"
 #include "platform/SqliteStore.h"
 #ifdef FC_HAVE_WINDOW
@@ -29,6 +30,15 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (o.monkey) return frontend::runMonkey(o);   // always headless; its saves stay in memory
+    if (!o.save.empty()) {
+        // A save file the user named is used as named or not at all, before the run starts.
+        auto store = std::make_shared<fc::SqliteStore>(o.save, fc::Log::quiet());
+        if (!store->isAvailable()) {
+            std::fprintf(stderr, "fuseclash: --save %s: %s\n", o.save.c_str(), store->openError().c_str());
+            return 2;
+        }
+        o.saveStore = std::move(store);
+    }
     if (!o.replay.empty()) {
         // A replay plays the game its log was recorded in, in the window as headless.
         std::string error;
@@ -48,8 +58,7 @@ int main(int argc, char** argv) {
     if (!o.headless && !hasDisplay) std::printf("no display found; running headless\n");
     // Soak runs keep their saves in memory unless --save names a file; a person's game uses the
     // player's own save file.
-    if (!o.save.empty()) o.saveStore = std::make_shared<fc::SqliteStore>(o.save);
     if (o.autoplay) return frontend::runAutoplay(o);
-    if (o.save.empty()) o.saveStore = fc::SqliteStore::openDefault();
+    if (!o.saveStore) o.saveStore = fc::SqliteStore::openDefault();
     return frontend::runHeadless(o);
 }

@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "TestWorld.h"
+#include "app/SaveManager.h"
 #include "frontend/runner/AutoplayRunner.h"
+#include "frontend/runner/HeadlessRunner.h"
+#include "platform/MemoryStore.h"
 
 namespace {
 
@@ -228,5 +231,38 @@ TEST_F(AutoplayRunner, WholeGameTakesNewHeroesFromTheDrawWhateverTheAdNetworkDoe
         EXPECT_EQ(draws, wins);
         EXPECT_GT(followed, 0);
         EXPECT_EQ(o.log->contentFaultCount(), 0);
+    }
+}
+
+// A save that cannot be written during a run with --save (the file locked by another program, the
+// disk full) is told in the run's output, and the run ends with its own exit status; while the
+// file takes every save the run ends as usual.
+TEST_F(AutoplayRunner, SaveThatCannotBeWrittenIsToldAndEndsTheRunWithItsStatus) {
+    for (bool failing : {false, true}) {
+        SCOPED_TRACE(failing ? "writes failing" : "writes taken");
+        frontend::Options o = wholeGame(5, false);
+        o.seed = 606091;   // three unlocks on the way
+        o.log = nullptr;   // the run's own log: content faults and save failures on stdout
+        o.save = "shared.db";
+        auto store = std::make_shared<fc::MemoryStore>();
+        store->setString(SaveManager::kSaveKey, "<SaveState><charOpen>1</charOpen></SaveState>");
+        store->setFailWrites(failing);
+        o.saveStore = store;
+        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
+        const int status = frontend::runAutoplay(o);
+        const std::string out = testing::internal::GetCapturedStdout();
+        const std::string err = testing::internal::GetCapturedStderr();
+        ASSERT_NE(out.find("unlocked: "), std::string::npos) << out;
+        if (!failing) {
+            EXPECT_EQ(status, 0);
+            EXPECT_EQ(out.find("Save record not written"), std::string::npos) << out;
+            EXPECT_EQ(err, "");
+            continue;
+        }
+        EXPECT_EQ(status, frontend::kExitSaveNotWritten);
+        EXPECT_NE(out.find("Save record not written (the store refused it)"), std::string::npos) << out;
+        EXPECT_EQ(err.rfind("fuseclash: --save shared.db: ", 0), 0u) << err;
+        EXPECT_NE(err.find("could not be written"), std::string::npos) << err;
     }
 }

@@ -346,7 +346,7 @@ int runAutoplay(const Options& given) {
             return 2;
         }
     }
-    return status;
+    return withSaveStatus(options, status);
 }
 
 }   // namespace frontend

@@ -61,8 +61,23 @@ fc::Services servicesOf(const Options& options) {
 
 std::shared_ptr<fc::Log> contentFaultsOnStdout() {
     return std::make_shared<fc::Log>([](std::string_view line) {
-        if (line.rfind("content fault", 0) == 0) std::printf("%.*s\n", static_cast<int>(line.size()), line.data());
+        for (std::string_view shown : {"content fault", "save store: ", "Save record not written"})
+            if (line.rfind(shown, 0) == 0) {
+                std::printf("%.*s\n", static_cast<int>(line.size()), line.data());
+                break;
+            }
     });
+}
+
+int withSaveStatus(const Options& options, int status) {
+    const int lost = options.saveStore && !options.save.empty() ? options.saveStore->lostSaves() : 0;
+    if (lost == 0) return status;
+    std::fflush(stdout);
+    std::fprintf(
+        stderr,
+        "fuseclash: --save %s: %d save%s of this run could not be written; its unlocks are not all in the file\n",
+        options.save.c_str(), lost, lost == 1 ? "" : "s");
+    return status != 0 ? status : kExitSaveNotWritten;
 }
 
 content::AdNetworkMode adNetworkModeOf(const Options& options) {
@@ -126,7 +141,7 @@ int runHeadless(const Options& options) {
         if (world->app().quitRequested()) break;
     }
     std::fflush(stdout);
-    return 0;
+    return withSaveStatus(options, 0);
 }
 
 }   // namespace frontend

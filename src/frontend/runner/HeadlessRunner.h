@@ -32,8 +32,15 @@ void closeShownAdvert(fc::World& world);
 // save record as it was) and their log (stdout when they name none), everything else the headless
 // stand-ins.
 [[nodiscard]] fc::Services servicesOf(const Options& options);
-// A soak run's log: the game's own lines stay quiet, content faults show on stdout.
+// A soak run's log: the game's own lines stay quiet, content faults show on stdout, and so does a
+// save that was not written (a run with --save says so).
 [[nodiscard]] std::shared_ptr<fc::Log> contentFaultsOnStdout();
+
+// The exit status of a run some of whose saves to the file --save names were not written.
+constexpr int kExitSaveNotWritten = 6;
+// After a run with --save: when saves of it were not written, says so on stderr and returns
+// kExitSaveNotWritten (unless `status` already tells of a failure); `status` otherwise.
+[[nodiscard]] int withSaveStatus(const Options& options, int status);
 
 // The ad network mode `--ads` names (a seeded mix when none is given).
 [[nodiscard]] content::AdNetworkMode adNetworkModeOf(const Options& options);

@@ -197,6 +197,7 @@ Fault checkCombinations(const CLI::App& app, const Options& o) {
         if (app.count(flag) > 0 && !o.autoplay) return std::string(flag) + " works only with --autoplay";
     if (o.monkey && (o.autoplay || !o.record.empty() || !o.replay.empty() || !o.screenshot.empty()))
         return "--monkey plays on its own: it takes no --autoplay, --record, --replay or --screenshot";
+    if (o.monkey && app.count("--save") > 0) return "--save does not work with --monkey, whose saves stay in memory";
     if (app.count("--replay") > 0 && !o.autoplay) return "--replay works only with --autoplay";
     if (app.count("--record") > 0 && !o.autoplay && o.headless)
         return "--record works only with --autoplay or in the window";
@@ -206,7 +207,7 @@ Fault checkCombinations(const CLI::App& app, const Options& o) {
 // File names are given, and the files to write can be written.
 Fault checkFiles(const CLI::App& app, const Options& o) {
     const std::pair<const char*, const std::string*> files[] = {
-        {"--record", &o.record}, {"--replay", &o.replay}, {"--screenshot", &o.screenshot}};
+        {"--record", &o.record}, {"--replay", &o.replay}, {"--screenshot", &o.screenshot}, {"--save", &o.save}};
     for (const auto& [flag, value] : files)
         if (app.count(flag) > 0 && value->empty()) return std::string(flag) + " \"\": expected a file name";
     std::string why;

@@ -180,7 +180,7 @@ public:
         if (!options_.record.empty() && !saveRun(options_.record)) status = 2;
         if (options_.frames) std::printf("%s\n", times_.summary().c_str());
         world_.reset();
-        return status;
+        return withSaveStatus(options_, status);
     }
 
 private:
@@ -248,10 +248,9 @@ private:
 int runWindow(const Options& options) {
     std::optional<InputLog> replay;
     if (!readReplay(options, replay)) return 2;
-    // the player's own save file, or the one --save names
+    // the one --save names (main() opened and checked it), or the player's own save file
     fc::Services services;
-    services.store =
-        options.save.empty() ? fc::SqliteStore::openDefault() : std::make_shared<fc::SqliteStore>(options.save);
+    services.store = options.saveStore ? options.saveStore : fc::SqliteStore::openDefault();
     services.opener = &fc::AppControl::launchProgram;
     services.log = fc::Log::toStdout();
     Options headless = options;   // without a window the game runs headless on the same save
