@@ -93,12 +93,20 @@ void PlayerScript::frameUpdate() {
         // beside the next fighter brought into its place.
         if (statusIs == 0 && statusContainer && statusContainer->StatusNumber != 0)
             statusIs = statusContainer->StatusNumber;
-        if (statusIs >= 1 && statusIs <= 4) gameObject().destroy();
+        if (statusIs >= 1 && statusIs <= 4) leaveWithTheBattle();
         else return;
     }
     // The waiting second enemy leaves when the battle proper begins; it returns as the replacement.
     if (statusIs == 4 && PlayerTurnScript::playState == PlayState::kPlayerAttack) gameObject().destroy();
     if (statusIs == 2 && destroyPartner) startSequence(DestroyingPartner());
+}
+
+// The fighter goes at the end of this frame, and its clip stops now: a keyed moment passed later in
+// the frame would hand its move back to a battle that is over (an enemy's special ending as PLAY
+// AGAIN is pressed would ask for the gone hero's mesh, or the player's turn, on the menu).
+void PlayerScript::leaveWithTheBattle() {
+    if (fc::Animator* clip = Controller.get()) clip->setEnabled(false);
+    gameObject().destroy();
 }
 
 fc::Sequence PlayerScript::DestroyingPartner() {

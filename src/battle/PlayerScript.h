@@ -73,5 +73,6 @@ private:
     fc::Sequence endAssistSequence();
     fc::Sequence enemyAttackReaction();
     fc::Sequence partnerDefendedReaction();
-    void heroFalls();   // the enemy's blow was the hero's last: the loss
+    void heroFalls();            // the enemy's blow was the hero's last: the loss
+    void leaveWithTheBattle();   // the battle's fighters are asked to go
 };

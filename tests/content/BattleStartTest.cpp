@@ -5,7 +5,9 @@
 #include "battle/HealthBarScript.h"
 #include "battle/PlayerTurnScript.h"
 #include "content/BattleStart.h"
+#include "platform/Animator.h"
 #include "selection/CharSpaceScript.h"
+#include "specials/SpecialScript.h"
 #include "staging/SpawnerD.h"
 
 namespace {
@@ -53,6 +55,34 @@ TEST_F(BattleStart, PlayAgainReturnsToANewPick) {
     EXPECT_TRUE(object("MainStopButton").activeInHierarchy()) << "a new draw";
     EXPECT_FALSE(oldEnemy) << "the beaten battle's enemy has left";
     EXPECT_EQ(object("MainCharContainer").children().size(), 0u);
+}
+
+// A lost battle's enemy may still be in its special when PLAY AGAIN comes up 2 s later. Pressed in
+// the very frame the special's end comes, the enemy leaves with the battle and hands nothing back:
+// its end would ask for the hero's mesh (and the player's turn) on the menu, where the hero is gone.
+TEST_F(BattleStart, PlayAgainInTheFrameTheEnemysSpecialEndsHandsNothingBackToTheMenu) {
+    content::requestBattle(*world, {1, 2, 3});
+    ASSERT_TRUE(runUntil([] { return PlayerTurnScript::Gamestarted && PlayerTurnScript::waitForAttack; }, 600));
+    // the special's hit takes the hero's last health
+    HealthBarScript::pCurrentHealth = 0;
+    HealthBarScript::isLethalForPlayer = true;
+    SpecialScript::damageInflicted = 100;
+    HealthBarScript::YouLosing = true;
+    ASSERT_TRUE(runUntil([&] { return object("playAgainButton").activeInHierarchy(); }, 120));
+    ASSERT_NE(PlayerTurnScript::enemyAnim.get().get(), nullptr);
+    fc::Animator& enemy = *PlayerTurnScript::enemyAnim.get().get();
+    enemy.play("Special");
+    float specialEnd = -1;
+    for (const fc::KeyedMoment& m : enemy.controller->clip("Special")->moments)
+        if (m.operation == "SpecialEnd") specialEnd = m.time;
+    ASSERT_GT(specialEnd, 0) << "the enemy's special hands back at its end";
+    const float step = 1.0f / 30.0f;
+    ASSERT_TRUE(runUntil([&] { return enemy.stateTime() + step * enemy.speed >= specialEnd; }, 900));
+    ASSERT_TRUE(enemy.isInState("Special"));
+    tapAndStep("playAgainButton");   // the special's end is passed in this frame too
+    frames(30);
+    EXPECT_TRUE(object("MainMenu").activeInHierarchy());
+    expectNoContentFaults();
 }
 
 // The intro of the battle started again shows the attack buttons a second before the battle
