@@ -7,6 +7,7 @@
 #include "app/SaveManager.h"
 #include "frontend/runner/AutoplayRunner.h"
 #include "frontend/runner/HeadlessRunner.h"
+#include "platform/Log.h"
 #include "platform/MemoryStore.h"
 
 namespace {
@@ -264,5 +265,26 @@ TEST_F(AutoplayRunner, SaveThatCannotBeWrittenIsToldAndEndsTheRunWithItsStatus) 
         EXPECT_NE(out.find("Save record not written (the store refused it)"), std::string::npos) << out;
         EXPECT_EQ(err.rfind("fuseclash: --save shared.db: ", 0), 0u) << err;
         EXPECT_NE(err.find("could not be written"), std::string::npos) << err;
+    }
+}
+
+// A run that plays on past a content fault still ends as a failure, with the fault's own exit
+// status; a clean run exits 0.
+TEST_F(AutoplayRunner, AContentFaultInTheRunGivesItsOwnExitStatus) {
+    struct Row {
+        const char* name;
+        bool battle, fault;
+        int status;
+    } rows[] = {
+        {"a battle run, clean", true, false, 0},
+        {"a battle run with a fault", true, true, frontend::kExitContentFault},
+        {"a whole game, clean", false, false, 0},
+        {"a whole game with a fault", false, true, frontend::kExitContentFault},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        auto o = row.battle ? battle({1, 2, 3}, true) : wholeGame(1, true);
+        if (row.fault) o.log->contentFault("a missing reference to a PlayerScript was used");
+        EXPECT_EQ(frontend::runAutoplay(o), row.status);
     }
 }

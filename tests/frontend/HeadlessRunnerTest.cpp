@@ -40,3 +40,16 @@ TEST(HeadlessRunner, SameFlagsGiveTheSameLog) {
     EXPECT_EQ(first, run(o));
     EXPECT_FALSE(first.empty());
 }
+
+// A content fault in a headless run makes its exit status say so.
+TEST(HeadlessRunner, AContentFaultGivesItsOwnExitStatus) {
+    for (bool fault : {false, true}) {
+        SCOPED_TRACE(fault ? "a fault logged" : "clean");
+        frontend::Options o;
+        o.headless = true;
+        o.frames = 30;
+        o.log = fc::Log::quiet();
+        if (fault) o.log->contentFault("StageSpawn on StageSpawner: no stage template to spawn");
+        EXPECT_EQ(frontend::runHeadless(o), fault ? frontend::kExitContentFault : 0);
+    }
+}

@@ -346,7 +346,7 @@ int runAutoplay(const Options& given) {
             return 2;
         }
     }
-    return withSaveStatus(options, status);
+    return withSaveStatus(options, withContentFaultStatus(*options.log, status));
 }
 
 }   // namespace frontend

@@ -80,6 +80,10 @@ int withSaveStatus(const Options& options, int status) {
     return status != 0 ? status : kExitSaveNotWritten;
 }
 
+int withContentFaultStatus(const fc::Log& log, int status) {
+    return status == 0 && log.contentFaultCount() > 0 ? kExitContentFault : status;
+}
+
 content::AdNetworkMode adNetworkModeOf(const Options& options) {
     // the option's values were checked where they came in
     return content::adNetworkModeNamed(options.ads).value_or(content::AdNetworkMode::Mixed);
@@ -141,7 +145,7 @@ int runHeadless(const Options& options) {
         if (world->app().quitRequested()) break;
     }
     std::fflush(stdout);
-    return withSaveStatus(options, 0);
+    return withSaveStatus(options, withContentFaultStatus(world->log(), 0));
 }
 
 }   // namespace frontend

@@ -13,6 +13,11 @@ namespace frontend {
 
 constexpr float kFrameTime = 1.0f / 30.0f;
 
+// The exit status of a run that logged a content fault (a missing scene reference used, a keyed
+// moment nobody receives, ...) and failed in no other way: the run played on past it, but its
+// result is not to be trusted.
+constexpr int kExitContentFault = 5;
+
 // A world with the authored scene built and begun, its ad network answering as `ads` says
 // (closed by the player in the window, by themselves elsewhere), using the services given.
 std::unique_ptr<fc::World> makeGameWorld(std::uint64_t seed, bool shuffleUpdates,
@@ -41,6 +46,8 @@ constexpr int kExitSaveNotWritten = 6;
 // After a run with --save: when saves of it were not written, says so on stderr and returns
 // kExitSaveNotWritten (unless `status` already tells of a failure); `status` otherwise.
 [[nodiscard]] int withSaveStatus(const Options& options, int status);
+// `status`, or kExitContentFault when the run ended well but its log counted a content fault.
+[[nodiscard]] int withContentFaultStatus(const fc::Log& log, int status);
 
 // The ad network mode `--ads` names (a seeded mix when none is given).
 [[nodiscard]] content::AdNetworkMode adNetworkModeOf(const Options& options);

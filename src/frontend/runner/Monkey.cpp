@@ -217,6 +217,7 @@ namespace {
 
 struct MonkeyRun {
     std::optional<std::string> broken;
+    bool contentFault = false;   // a content fault was logged (it breaks the run too)
     double seconds = 0;
     int presses = 0;
     int battlesEnded = 0;
@@ -268,6 +269,7 @@ MonkeyRun playMonkey(std::uint64_t seed, const Options& options) {
     }
     run.seconds = static_cast<double>(f) * kFrameTime;
     run.presses = monkey.presses();
+    run.contentFault = log->contentFaultCount() > 0;
     return run;
 }
 
@@ -281,7 +283,9 @@ int runMonkey(const Options& options) {
         if (run.broken) {
             std::printf("monkey %d: broken after %.1f s: %s, seed %llu\n", k, run.seconds, run.broken->c_str(),
                         static_cast<unsigned long long>(seed));
-            status = 4;
+            // a content fault has its own status; another broken invariant in the run outweighs it
+            const int runStatus = run.contentFault ? kExitContentFault : kExitInvariantBroken;
+            if (status != kExitInvariantBroken) status = runStatus;
         } else {
             std::printf("monkey %d: ok, %.1f s, %d presses, %d battles begun, %d ended, seed %llu\n", k, run.seconds,
                         run.presses, run.battlesBegun, run.battlesEnded, static_cast<unsigned long long>(seed));

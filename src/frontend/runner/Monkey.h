@@ -23,6 +23,10 @@ class World;
 
 namespace frontend {
 
+// The exit status of monkey runs of which one broke an invariant other than a content fault (a
+// content fault alone exits with kExitContentFault).
+constexpr int kExitInvariantBroken = 4;
+
 class Monkey {
 public:
     // keepToTheBattle: the thumb leaves the pause menu's return to the main menu alone, so a
