@@ -258,6 +258,9 @@ std::vector<TapCandidate> tappableWidgets(const World& world) {
     return out;
 }
 
+// The tap's own search: it only reads the world.
+Widget* widgetTakingTapAt(const World& world, Vec2 p) { return topmostAt(const_cast<World&>(world), p); }
+
 std::vector<Widget*> widgetsInDrawOrder(const World& world) {
     std::vector<Widget*> out;
     for (auto& [key, w] : orderedWidgets(world)) out.push_back(w);

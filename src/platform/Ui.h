@@ -123,6 +123,9 @@ std::vector<TapCandidate> tappableWidgets(const World& world);
 void tappableWidgets(const World& world, std::vector<TapCandidate>& out);
 // Widgets that take taps or block them now, topmost last: what a tap looks through, top down.
 void tapLayers(const World& world, std::vector<TapCandidate>& out);
+// The widget a tap at `p` (screen pixels) would act on now, as a tap is routed; null when it
+// would act on none.
+Widget* widgetTakingTapAt(const World& world, Vec2 p);
 // Every visible widget in drawing order (canvas order, then hierarchy order); widgets under no
 // canvas are not drawn and not listed.
 std::vector<Widget*> widgetsInDrawOrder(const World& world);

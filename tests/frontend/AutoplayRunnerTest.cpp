@@ -288,3 +288,39 @@ TEST_F(AutoplayRunner, AContentFaultInTheRunGivesItsOwnExitStatus) {
         EXPECT_EQ(frontend::runAutoplay(o), row.status);
     }
 }
+
+// --human through the whole loop: the same kinds of lines as the plain autoplayer, the same lines
+// for the same seed, a recorded run (back key included) replaying to them, fusions taken when
+// offered, and every battle slower to reach than the plain autoplayer's at its pace.
+TEST_F(AutoplayRunner, HumanPlaysTheWholeLoopAtAPersonsPaceTheSameWayEveryTime) {
+    auto o = wholeGame(4, false);
+    o.seed = 2;
+    o.human = true;
+    frontend::InputLog recorded;
+    int status = -1, again = -1, replayed = -1, plain = -1;
+    const auto first = loopLines(o, nullptr, &recorded, status);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(loopLines(o, nullptr, nullptr, again), first);
+    EXPECT_EQ(count(first, "team: "), 4);
+    EXPECT_EQ(count(first, "game "), 4);
+    EXPECT_GT(count(first, "fusion: "), 0);
+    for (const auto& line : first)
+        EXPECT_TRUE(line.rfind("team: ", 0) == 0 || line.rfind("game ", 0) == 0 || line.rfind("card: ", 0) == 0 ||
+                    line.rfind("fusion: ", 0) == 0 || line.rfind("unlocked: ", 0) == 0)
+            << line;
+    std::string error;
+    auto log = frontend::InputLog::parse(recorded.toText("test"), "rec.txt", 1280, 720, error);
+    ASSERT_TRUE(log) << error;
+    EXPECT_EQ(loopLines(o, &*log, nullptr, replayed), first);
+    EXPECT_EQ(o.log->contentFaultCount(), 0);
+    // the first game takes longer from start-up at a person's pace than at the plain autoplayer's
+    o.human = false;
+    o.games = 1;
+    const auto quick = loopLines(o, nullptr, nullptr, plain);
+    auto seconds = [](const std::vector<std::string>& lines) {
+        for (const auto& l : lines)
+            if (l.rfind("game 1: ", 0) == 0) return std::stod(l.substr(l.find(" in ") + 4));
+        return 0.0;
+    };
+    EXPECT_GT(seconds(first), seconds(quick));
+}

@@ -96,3 +96,152 @@ TEST_F(Autoplayer, OnTheHeroPanelItPressesOnlyAChoiceThatTakesTaps) {
         EXPECT_EQ(presses, 3) << "seed " << seed;
     }
 }
+
+namespace {
+
+// A screen of one button to lead on, alone or on a notice, and perhaps something over it.
+struct OneButton {
+    fc::Button* target = nullptr;
+    fc::Widget* cover = nullptr;
+};
+OneButton oneButtonScreen(fc::World& world, bool onANotice, fc::Vec2 coverCentre, fc::Vec2 coverSize,
+                          bool coverTakesTaps) {
+    fc::GameObject& canvas = world.createObject("Canvas");
+    canvas.addComponent<fc::Canvas>();
+    fc::GameObject* parent = &canvas;
+    if (onANotice) {
+        parent = &world.createObject("WhatsNewPanel", &canvas);
+        parent->transform().localPosition = fc::Vec3(640, 360, 0);
+        parent->addComponent<fc::Image>().size = fc::Vec2(640, 400);
+    }
+    OneButton screen;
+    fc::GameObject& button = world.createObject(onANotice ? "CloseWhatsNewButton" : "PartnerSelectionButton", parent);
+    button.transform().localPosition = fc::Vec3(640, 240, 0);
+    screen.target = &button.addComponent<fc::Button>();
+    screen.target->size = fc::Vec2(220, 60);
+    if (coverSize.x > 0) {   // made later: drawn over the button
+        fc::GameObject& over = world.createObject("Cover", &canvas);
+        over.transform().localPosition = fc::Vec3(coverCentre.x, coverCentre.y, 0);
+        if (coverTakesTaps) screen.cover = &over.addComponent<fc::Button>();
+        else screen.cover = &over.addComponent<fc::Image>();
+        screen.cover->size = coverSize;
+        screen.cover->blocksTaps = !coverTakesTaps;
+    }
+    world.begin();
+    return screen;
+}
+
+}   // namespace
+
+// A person taps a button only where a tap reaches it: where something drawn over the button takes
+// taps, on the part that shows; while it is covered whole, not at all. The plain autoplayer aims
+// at the middle, and its taps land on whatever lies over it there.
+TEST_F(Autoplayer, PersonTapsOnlyWhereATapReachesTheButtonMeant) {
+    struct Row {
+        const char* name;
+        fc::Vec2 coverCentre, coverSize;
+        bool takesTaps;
+        bool reachable;
+    } rows[] = {
+        {"nothing over it", {0, 0}, {0, 0}, true, true},
+        {"a button over its middle and its left", {585, 240}, {160, 80}, true, true},
+        {"a panel over its left end", {560, 240}, {70, 80}, false, true},
+        {"a button over all of it", {640, 240}, {300, 100}, true, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        for (bool human : {true, false}) {
+            world = std::make_unique<fc::World>();
+            const OneButton screen = oneButtonScreen(*world, false, row.coverCentre, row.coverSize, row.takesTaps);
+            frames(1);
+            frontend::Autoplayer player(7);
+            player.playScreens(true);
+            player.playLikeAPerson(human);
+            int taps = 0, reached = 0;
+            for (int f = 0; f < 30 * 20; ++f) {
+                const auto e = player.decide(*world);
+                if (e) {
+                    ++taps;
+                    reached += fc::widgetTakingTapAt(*world, e->position) == screen.target;
+                }
+                frames(1);
+            }
+            if (human) {
+                EXPECT_EQ(reached, taps) << "every tap of a person's lands on the button";
+                EXPECT_EQ(taps > 0, row.reachable);
+            } else if (row.coverSize.x > 0 && row.takesTaps) {
+                EXPECT_LT(reached, taps) << "the plain autoplayer's taps land on what covers the button";
+            }
+        }
+    }
+}
+
+// On the screens a person waits 0.6 to 1.2 s before each tap, and reads a notice for 1.5 s before
+// the first; every wait comes from the player's seed.
+TEST_F(Autoplayer, PersonWaitsBeforeEachTapAndReadsANoticeFirst) {
+    constexpr float kFrame = 1.0f / 30;
+    for (bool notice : {false, true}) {
+        SCOPED_TRACE(notice ? "a notice's button" : "a screen's button");
+        for (std::uint64_t seed = 1; seed <= 8; ++seed) {
+            world = std::make_unique<fc::World>();
+            oneButtonScreen(*world, notice, {}, {}, true);
+            frontend::Autoplayer player(seed);
+            player.playScreens(true);
+            player.playLikeAPerson(true);
+            std::vector<float> taps;
+            for (int f = 1; f <= 30 * 12; ++f) {
+                frames(1);
+                if (player.decide(*world)) taps.push_back(static_cast<float>(f) * kFrame);
+            }
+            ASSERT_GE(taps.size(), 5u) << "seed " << seed;
+            EXPECT_GE(taps[0], (notice ? 1.5f : 0.6f) - kFrame / 2) << "seed " << seed;
+            EXPECT_LE(taps[0], (notice ? 1.5f + 1.2f : 1.2f) + kFrame * 1.5f) << "seed " << seed;
+            for (std::size_t k = 1; k < taps.size(); ++k) {
+                EXPECT_GE(taps[k] - taps[k - 1], 0.6f - kFrame / 2) << "seed " << seed << ", tap " << k;
+                EXPECT_LE(taps[k] - taps[k - 1], 1.2f + kFrame * 1.5f) << "seed " << seed << ", tap " << k;
+            }
+        }
+    }
+}
+
+// A person through the authored screens from start-up: every tap lands on a widget that takes it
+// (none on one under another), and what they open to look at (the gallery, the news, the pause
+// menu) is closed again within half a minute.
+TEST_F(Autoplayer, PersonClosesWhatTheyOpenAndTapsOnlyWhatATapReaches) {
+    frontend::Autoplayer player(17);   // looks at the gallery twice, the news once and pauses twice
+    player.playScreens(true);
+    player.playLikeAPerson(true);
+    struct Opened {
+        const char* name;
+        int since = -1;   // frame it came up; -1: not up
+        int times = 0;
+    } panels[] = {{"ViewerCam"}, {"NewUpdateImageContainer"}, {"PauseMenu"}, {"NoticePanel"}};
+    constexpr int kHalfAMinute = 30 * 30;
+    int taps = 0;
+    for (int f = 0; f < 30 * 60 * 12; ++f) {
+        if (const auto e = player.decide(*world)) {
+            if (e->kind == fc::InputKind::Tap) {
+                ++taps;
+                EXPECT_NE(fc::widgetTakingTapAt(*world, e->position), nullptr) << "frame " << f;
+            }
+            if (e->kind == fc::InputKind::BackKey) world->input().queueBackKey();
+            else world->input().queueTap(e->position);
+        }
+        frames(1);
+        for (Opened& p : panels) {
+            const bool up = object(p.name).activeInHierarchy();
+            if (up && p.since < 0) {
+                p.since = f;
+                ++p.times;
+            }
+            if (!up) p.since = -1;
+            EXPECT_TRUE(p.since < 0 || f - p.since < kHalfAMinute) << p.name << " left open, frame " << f;
+            if (p.since >= 0 && f - p.since >= kHalfAMinute) return;
+        }
+    }
+    EXPECT_GT(taps, 100);
+    EXPECT_GT(panels[0].times, 0) << "the gallery was looked at";
+    EXPECT_GT(panels[1].times, 0) << "the news were read";
+    EXPECT_GT(panels[2].times, 0) << "the game was paused";
+    expectNoContentFaults();
+}

@@ -60,6 +60,7 @@ TEST(Options, BadValuesAreRefusedWithOneLineNamingTheFlag) {
         {{"--skill", "0.5"}, "fuseclash: --skill works only with --autoplay\n"},
         {{"--stats"}, "fuseclash: --stats works only with --autoplay\n"},
         {{"--partner-calls", "special"}, "fuseclash: --partner-calls works only with --autoplay\n"},
+        {{"--headless", "--human"}, "fuseclash: --human works only with --autoplay\n"},
         {{"--monkey", "--autoplay"},
          "fuseclash: --monkey plays on its own: it takes no --autoplay, --record, --replay or --screenshot\n"},
     };

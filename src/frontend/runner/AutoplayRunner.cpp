@@ -70,6 +70,7 @@ GameSummary playGame(int game, std::uint64_t seed, const Options& options, const
                                servicesOf(options));
     content::requestBattle(*world, options.battle);
     Autoplayer player(seed, skillOf(options));
+    player.playLikeAPerson(options.human);
     GameWatch watch(game, seed, options.battle);
     BattleTally tally;
 
@@ -95,7 +96,7 @@ GameSummary playGame(int game, std::uint64_t seed, const Options& options, const
                 queueLogged(*world, in.event);
             }
         } else if (auto e = player.decide(*world)) {
-            world->input().queueTap(e->position);
+            queueLogged(*world, *e);
             watch.pressed(*e);
             if (record) record->add(game, upcoming, *e);
         }
@@ -129,8 +130,9 @@ std::string nameOf(int pick) { return nameOfPick(pick); }
 
 // The screen a person is looking at, for a stall report: the first of these that shows.
 std::string screenShown(fc::World& world) {
-    for (const char* name : {"WhatsNewPanel", "FusionPage", "PartnerSelection", "MissionPage1", "MissionPage2",
-                             "MissionPage3", "YouWin", "MainMenu"}) {
+    for (const char* name :
+         {"NoticePanel", "PauseMenu", "GalleryPanel", "WhatsNewPanel", "FusionPage", "PartnerSelection", "MissionPage1",
+          "MissionPage2", "MissionPage3", "YouWin", "MainMenu"}) {
         const fc::GameObject* o = world.find(name);
         if (o && o->activeInHierarchy()) return name;
     }
@@ -210,15 +212,6 @@ private:
     std::array<bool, OpenedCharScript::kGalleryCount + 1> open_{};
 };
 
-void deliver(fc::World& world, const fc::InputEvent& e) {
-    switch (e.kind) {
-    case fc::InputKind::Tap: world.input().queueTap(e.position); break;
-    case fc::InputKind::PointerDown: world.input().queuePointerDown(e.position); break;
-    case fc::InputKind::PointerUp: world.input().queuePointerUp(e.position); break;
-    case fc::InputKind::BackKey: world.input().queueBackKey(); break;
-    }
-}
-
 }   // namespace
 
 int playLoop(const Options& options, const InputLog* replay, InputLog* record, const LineSink& emit,
@@ -227,6 +220,7 @@ int playLoop(const Options& options, const InputLog* replay, InputLog* record, c
         makeGameWorld(options.seed, options.shuffleUpdates, adNetworkModeOf(options), false, servicesOf(options));
     Autoplayer player(options.seed, skillOf(options));
     player.playScreens(true);
+    player.playLikeAPerson(options.human);
     LoopWatch watch;
     CardDrawWatch draws;
     Progress progress;
@@ -260,10 +254,10 @@ int playLoop(const Options& options, const InputLog* replay, InputLog* record, c
                 while (next < script->size() && (*script)[next].frame <= upcoming) {
                     const fc::InputEvent& e = (*script)[next++].event;
                     if (e.kind == fc::InputKind::Tap || e.kind == fc::InputKind::PointerDown) presses++;
-                    deliver(*world, e);
+                    queueLogged(*world, e);
                 }
             } else if (auto e = player.decide(*world, progress.searchOf(*world))) {
-                world->input().queueTap(e->position);
+                queueLogged(*world, *e);
                 if (record) record->add(1, upcoming, *e);
             }
             const bool wasOver = content::battleOutcome() != content::BattleOutcome::Running;

@@ -60,6 +60,7 @@ bool within(const fc::Widget& w, const fc::Ref<fc::GameObject>& o) {
 }   // namespace
 
 bool Autoplayer::react() {
+    if (human_ && personPace_) return personReady();
     if (wait_ < 0) wait_ = random_.range(skill_.reactionMin, skill_.reactionMax + 1);
     if (wait_ > 0) {
         wait_--;
@@ -69,6 +70,7 @@ bool Autoplayer::react() {
 }
 
 std::optional<fc::InputEvent> Autoplayer::tapOn(const fc::Widget& w) {
+    if (human_) return aimedTap(w);
     presses_++;
     wait_ = -1;   // the next decision waits for a fresh reaction
     // A finger lands near the centre, not on one exact pixel.
@@ -82,16 +84,29 @@ std::optional<fc::InputEvent> Autoplayer::tapOn(const fc::Widget& w) {
 // the mashing screen, the card draw, the attack buttons, then the screens between battles.
 std::optional<fc::InputEvent> Autoplayer::decide(const fc::World& world,
                                                  const std::vector<fc::TapCandidate>* searched) {
+    world_ = &world;
     if (searched) candidates_ = *searched;
     else fc::tappableWidgets(world, candidates_);
     noteScreen();
+    if (human_) {
+        lookUpScreens(world);
+        watchAsAPerson(world);
+    }
     if (candidates_.empty()) return std::nullopt;
     lookUpScreens(world);
+    if (human_)
+        if (const Answer a = keepLooking()) return *a;
+    personPace_ = false;
     if (const Answer a = blockWithShield()) return *a;
+    personPace_ = true;
     if (const Answer a = answerPartnerOffer()) return *a;
+    personPace_ = false;
     if (const Answer a = mash()) return *a;
+    personPace_ = true;
     if (auto draw = decideCardDraw(world)) return draw;
+    personPace_ = false;
     if (const Answer a = pressAttackButton()) return *a;
+    personPace_ = true;
     return screens_ ? decideScreens(world) : std::nullopt;
 }
 
@@ -103,6 +118,8 @@ void Autoplayer::noteScreen() {
     if (screen == lastScreen_) return;
     lastScreen_ = screen;
     wait_ = -1;
+    tapDue_ = -1;
+    lookDecision_ = -1;
     shieldDecision_ = -1;
     screenDecision_ = -1;
 }
@@ -201,6 +218,8 @@ Autoplayer::Answer Autoplayer::pressAttackButton() {
         if (shown(ch.combo)) combo.push_back(b);
     }
     if (live.empty()) return std::nullopt;
+    if (human_)
+        if (const Answer a = startLook(true)) return *a;
     if (!react()) return kWait;
     fc::Button* pick = nullptr;
     if (chance(skill_.cueAccuracy)) {
@@ -232,6 +251,8 @@ fc::Widget* Autoplayer::shownButton(const char* name) const {
 
 // The screens between battles, in the order a person meets them.
 std::optional<fc::InputEvent> Autoplayer::decideScreens(const fc::World& world) {
+    if (human_)
+        if (const Answer a = startLook(false)) return *a;
     if (const Answer a = leadOn()) return *a;
     if (const Answer a = answerFusionOffer()) return *a;
     if (const Answer a = chooseMainHero()) return *a;

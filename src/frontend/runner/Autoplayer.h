@@ -74,6 +74,13 @@ public:
                                          const std::vector<fc::TapCandidate>* searched = nullptr);
     // Whether it goes on through the screens between battles (the whole loop) or only fights.
     void playScreens(bool on) { screens_ = on; }
+    // Plays as a person would (--human): on the screens it waits 0.6-1.2 s before each tap and
+    // reads a notice or an offer 1.5 s before answering it; every tap goes where a tap reaches the
+    // widget meant (the middle of what shows of it, found with the screen's own tap routing), and a
+    // widget covered by another is not tapped; now and then it opens the notice, the news, the
+    // gallery or, in battle, the pause menu, and closes it again. Battle presses keep the skill's
+    // timing: the cues and the shields are timed.
+    void playLikeAPerson(bool on) { human_ = on; }
     [[nodiscard]] int presses() const { return presses_; }
 
 private:
@@ -96,6 +103,14 @@ private:
     [[nodiscard]] fc::Widget* tappableOn(const fc::Ref<fc::GameObject>& object) const;
     std::optional<fc::InputEvent> tapOn(const fc::Widget& w);
     bool react();   // true once the reaction delay for the current screen is over
+    // --human (AutoplayerHuman.cpp): the person's clock and what it is reading, a tap aimed with
+    // the screen's tap routing, and the panels it opens to look at and closes again.
+    void watchAsAPerson(const fc::World& world);
+    bool personReady();
+    std::optional<fc::InputEvent> aimedTap(const fc::Widget& w);
+    std::optional<fc::Vec2> visibleCentre(const fc::Widget& w);
+    Answer startLook(bool inBattle);
+    Answer keepLooking();
     // The card draw of the win screen: stop it, now and then ask for the video or flip again,
     // then take a settled card or keep the pair. Never waits for an advert.
     std::optional<fc::InputEvent> decideCardDraw(const fc::World& world);
@@ -133,6 +148,20 @@ private:
     fc::Ref<PartnerSelectionScript> partnerScreen_;
     int screenDecision_ = -1;   // what to do on the screen showing now; -1 undecided
     bool screens_ = false;
+    // --human
+    bool human_ = false;
+    bool personPace_ = false;                        // the strategy deciding now answers a screen, not a battle press
+    const fc::World* world_ = nullptr;               // the world of this decision, for the taps' hit test
+    double clock_ = 0;                               // the person's clock: unscaled seconds of play
+    double tapDue_ = -1;                             // when the next tap on a screen may come; -1: not drawn yet
+    std::vector<fc::Ref<fc::GameObject>> notices_;   // the notices and offers a person reads
+    std::uint32_t reading_ = 0;                      // which of them show (a bit each)
+    double readingSince_ = 0;                        // when that set came up
+    int lookDecision_ = -1;                          // on this screen: -1 undecided, else the look chosen (or none)
+    int look_ = -1;                                  // the look open (or opening) now; -1: none
+    double lookSince_ = 0;                           // when it was opened, or since when its panel shows
+    bool lookShown_ = false;                         // its panel has come up
+    int lookSteps_ = 0;                              // taps made inside it (a character in the gallery, the back key)
 };
 
 }   // namespace frontend

@@ -148,6 +148,10 @@ void declareOptions(CLI::App& app, Options& o, RawArguments& raw) {
                    "never, or special (declines the attack and the defence, so the gauge is full for the double "
                    "special, and takes that)")
         ->check(CLI::IsMember({"mixed", "always", "never", "special"}));
+    app.add_flag("--human", o.human,
+                 "the autoplayer plays the screens as a person would: 0.6-1.2 s before each tap, 1.5 s to read "
+                 "a notice or an offer, taps only on what is drawn on top, now and then opens the gallery, the "
+                 "notice, the news or the pause menu and closes it again");
     app.add_flag("--missions", o.listMissions,
                  "print the missions, one line each: pick numbers of their enemies, stage, bonus");
     app.add_option("--battle", raw.battle, "start straight into a battle: MAIN,PARTNER,ENEMY1[,ENEMY2] pick numbers");
@@ -193,7 +197,7 @@ Fault readSkill(const CLI::App& app, const RawArguments& raw, Options& o) {
 
 // The flags that only make sense with others, or not with others.
 Fault checkCombinations(const CLI::App& app, const Options& o) {
-    for (const char* flag : {"--stats", "--skill", "--partner-calls"})
+    for (const char* flag : {"--stats", "--skill", "--partner-calls", "--human"})
         if (app.count(flag) > 0 && !o.autoplay) return std::string(flag) + " works only with --autoplay";
     if (o.monkey && (o.autoplay || !o.record.empty() || !o.replay.empty() || !o.screenshot.empty()))
         return "--monkey plays on its own: it takes no --autoplay, --record, --replay or --screenshot";

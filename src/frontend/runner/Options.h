@@ -45,6 +45,7 @@ struct Options {
     bool stats = false;           // a "stats:" report row after each autoplayed battle
     std::optional<float> skill;   // the autoplayer's skill 0..1; its own defaults when absent
     std::string partnerCalls;     // how the autoplayer answers the partner's offers; empty: by chance
+    bool human = false;           // the autoplayer keeps a person's pace on the screens (--human)
     bool listMissions = false;    // print the missions (the report's grid) and exit
 };
 

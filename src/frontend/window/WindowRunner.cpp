@@ -137,6 +137,7 @@ public:
           state_{world_.get(), &renderer, &run_} {
         // Without a battle the autoplayer plays from start-up through the screens, as headless.
         player_.playScreens(options.battle.empty());
+        player_.playLikeAPerson(options.human);
         glfwSetWindowUserPointer(window_, &state_);
         glfwSetMouseButtonCallback(window_, onMouseButton);
         glfwSetKeyCallback(window_, onKey);
