@@ -49,6 +49,14 @@ const fc::Vec3 kSelectionStage{0, 1.0f, 30};   // where the selection dummies st
 // the attack buttons along the bottom right.
 const fc::Vec3 kMainViewFrom{0, 1.7f, -6.8f};
 const fc::Vec3 kMainViewAt{0, 0.65f, 0};
+// The close-ups of one fighter stand far enough back and look high enough that the grandest fused
+// forms, wings and crests and raised arms included, keep their heads in the picture.
+const fc::Vec3 kSpecialViewFrom{-0.8f, 1.7f, -3.3f};
+const fc::Vec3 kSpecialViewAt{-2.0f, 1.35f, 0};
+const fc::Vec3 kEnemyCloseUp{2.0f, 1.25f, 0};
+// The enemy falls backwards, away from the hero: its fall is seen from in front, the hero out of
+// the picture on the left.
+const fc::Vec3 kEnemyFall{2.4f, 0.8f, 0};
 
 enum class Shake { None, Hero, Partner, Boom };
 
@@ -65,10 +73,10 @@ struct View {
 const std::vector<View>& viewTable() {
     static const std::vector<View> rows{
         {"CameraOne", kMainViewFrom, kMainViewAt, 45, 0, Shake::Hero, &CameraControl::cameraOne},
-        {"CameraTwo", {-0.6f, 1.5f, -4.2f}, {-1.6f, 1.0f, 0.7f}, 48, 1, Shake::Partner, &CameraControl::cameraTwo},
+        {"CameraTwo", {-5.4f, 2.0f, -2.6f}, {-2.9f, 1.1f, 0.9f}, 48, 1, Shake::Partner, &CameraControl::cameraTwo},
         {"RegAttackCam", {-0.2f, 1.3f, -2.6f}, kHero, 50, 1, Shake::Boom, &CameraControl::regAttackCam},
-        {"SpCamPlayer", {-0.9f, 1.5f, -2.4f}, kHero, 42, 1, Shake::None, &CameraControl::spCamPlayer},
-        {"SpCamEnemy", {0.9f, 1.5f, -2.4f}, kEnemy, 42, 1, Shake::Boom, &CameraControl::spCamEnemy},
+        {"SpCamPlayer", kSpecialViewFrom, kSpecialViewAt, 42, 1, Shake::None, &CameraControl::spCamPlayer},
+        {"SpCamEnemy", {0.3f, 1.6f, -3.6f}, kEnemyCloseUp, 42, 1, Shake::Boom, &CameraControl::spCamEnemy},
         {"SpPartnerCam", {-4.4f, 1.4f, -1.8f}, kPartner, 48, 1, Shake::Boom, &CameraControl::spPartner},
         {"PartnerStillCam",
          {-5.2f, 2.1f, -4.0f},
@@ -79,7 +87,7 @@ const std::vector<View>& viewTable() {
          &CameraControl::partnerStill},
         {"EnemyTrackCam", {0.2f, 2.2f, -4.6f}, kEnemy, 46, 1, Shake::Boom, &CameraControl::enemyTrack},
         {"PlayerAsTargetCam", {0.8f, 1.8f, -3.8f}, kHero, 45, 1, Shake::Hero, &CameraControl::playerAsTarget},
-        {"EnemyAsTargetCam", {-3.6f, 1.9f, -1.8f}, kEnemy, 45, 1, Shake::Hero, &CameraControl::enemyAsTarget},
+        {"EnemyAsTargetCam", {2.6f, 2.4f, -3.8f}, kEnemyFall, 45, 1, Shake::Hero, &CameraControl::enemyAsTarget},
         {"SelectionCam", {-5.6f, 1.7f, 30.0f}, kSelectionStage, 45, 1, Shake::None, &CameraControl::SelectionCam},
         {"IntroCam", {0, 3.0f, -9.0f}, kMiddle, 50, 1, Shake::None, &CameraControl::IntroCam},
     };
@@ -226,9 +234,9 @@ std::shared_ptr<fc::AnimatorController> specialViewController(const fc::GameObje
     c->name = "PlayerSpecialCamera";
     fc::Clip clip = lensClip(2.0f, "SpCamPlayer.Lens",
                              {
-                                 lensKey(0.0f, root, {-0.4f, 2.0f, -3.6f}, kHero),
-                                 lensKey(1.2f, root, {-0.9f, 1.5f, -2.4f}, kHero),
-                                 lensKey(2.0f, root, {-1.0f, 1.4f, -2.3f}, kHero),
+                                 lensKey(0.0f, root, {-0.3f, 2.1f, -4.3f}, kSpecialViewAt),
+                                 lensKey(1.2f, root, kSpecialViewFrom, kSpecialViewAt),
+                                 lensKey(2.0f, root, {-0.9f, 1.6f, -3.1f}, kSpecialViewAt),
                              });
     clip.moments.insert(clip.moments.end(), {{0.6f, "turnOnInstruction"}, {1.2f, "doPowerBuild"}});
     c->states.emplace_back("SpecialView", clip);

@@ -24,17 +24,18 @@ struct MarkRow {
     IntroCam::Obj IntroCam::*field;
 };
 
-// The intro lines the fighters up closer together for the sweep; the battle places are the
-// containers' own spots.
+// The intro lines the fighters up closer together for the sweep, the partner and the waiting
+// second enemy out beside the front pair so that their heads show past the front pair's wings
+// and crests where the sweep ends; the battle places are the containers' own spots.
 const MarkRow kMarks[] = {
     {"PlayerDefault", kMainHeroSpot, 0, &IntroCam::playerDefault},
     {"PlayerIntro", {-1.4f, 0, -0.4f}, 0, &IntroCam::playerIntro},
     {"PartnerDefault", kPartnerSpot, 0, &IntroCam::partnerDefault},
-    {"PartnerIntro", {-2.4f, 0, 0.6f}, 0, &IntroCam::partnerIntro},
+    {"PartnerIntro", {-3.3f, 0, 0.8f}, 0, &IntroCam::partnerIntro},
     {"Enemy1Default", kEnemySpot, 0, &IntroCam::enemy1Default},
     {"Enemy1Intro", {1.4f, 0, -0.4f}, 0, &IntroCam::enemy1Intro},
     {"Enemy2Default", kSecondEnemySpot, 0, &IntroCam::enemy2Default},
-    {"Enemy2Intro", {2.5f, 0, 0.7f}, 0, &IntroCam::enemy2Intro},
+    {"Enemy2Intro", {3.4f, 0, 0.9f}, 0, &IntroCam::enemy2Intro},
 };
 
 class IntroPart : public ScenePart {

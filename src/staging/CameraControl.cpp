@@ -90,11 +90,15 @@ void CameraControl::EnemyTrackCamOnFunction() {
 
 void CameraControl::PlayerTargetCamOnFunction() {
     switchTo(playerAsTarget, kPlayerTargetViewNumber);
+    // the view is about the main hero: it is shown even when the enemy's special had hidden it
+    PlayerTurnScript::playerMeshEnabled = true;
     playerTargetCamOn = false;
 }
 
 void CameraControl::EnemyTargetCamOnFunction() {
     switchTo(enemyAsTarget, kEnemyTargetViewNumber);
+    // the enemy's fall is what the view shows, even when the hero's special had hidden it
+    PlayerTurnScript::enemy1MeshEnabled = true;
     enemyTargetCamOn = false;
 }
 

@@ -106,6 +106,22 @@ TEST_F(CameraControl, MainAndEnemySpecialTogetherEndOnTheEnemyViewWithTheHeroHid
     EXPECT_TRUE(PT::playerMeshDisabled);
 }
 
+// The views of a fighter's fall show that fighter even when a special had hidden it: the hero
+// after the enemy's special, the enemy after the hero's special alone. The other views leave the
+// meshes as they are.
+TEST_F(CameraControl, TargetViewsShowTheFighterTheyAreAbout) {
+    buildViews();
+    for (const ViewRow& v : views()) {
+        SCOPED_TRACE(v.name);
+        PT::playerMeshEnabled = false;
+        PT::enemy1MeshEnabled = false;
+        *v.request = true;
+        director->ChangeCameras();   // before the turn controller can act on the requests
+        EXPECT_EQ(PT::playerMeshEnabled.get(), v.request == &CC::playerTargetCamOn);
+        EXPECT_EQ(PT::enemy1MeshEnabled.get(), v.request == &CC::enemyTargetCamOn);
+    }
+}
+
 TEST_F(CameraControl, LastRequestInTableOrderWinsWhateverOrderTheyWereRaised) {
     buildViews();
     CC::introCamOn = true;

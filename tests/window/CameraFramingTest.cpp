@@ -1,6 +1,6 @@
-// Every camera view frames what it is about: its subject stands in the picture, no fighter comes
-// within a metre of the lens inside the picture (a shake moves a lens by up to 0.7), and no fighter
-// covers the attack buttons. The fighters are projected through the renderer's own camera
+// Every camera view frames what it is about: its subject stands in the picture with its head in
+// it and not behind another fighter, no fighter comes within a metre of the lens inside the
+// picture (a shake moves a lens by up to 0.7), and no fighter covers the attack buttons. The fighters are projected through the renderer's own camera
 // projection, each mesh as the box of the primitive the window draws for it.
 #include <gtest/gtest.h>
 
@@ -208,6 +208,8 @@ public:
         EXPECT_GE(seen.hi.y - seen.lo.y, kHeight * 0.15f) << "role " << role << " is a speck";
     }
 
+    [[nodiscard]] const fc::World& world() const { return world_; }
+
 private:
     fc::World& world_;
 };
@@ -329,67 +331,214 @@ bool anyPressable(fc::World& w) {
     return false;
 }
 
-// Whole games as a person plays them, from a two-enemy battle on through the win or loss, the
-// card draw, the selection screens and the next battle: whatever view is up, every fighter the
-// window draws stays clear of the lens, and none covers the attack buttons while they are up.
-TEST_F(CameraControl, AutoplayedGamesKeepEveryDrawnFighterClearOfTheLensAndTheButtons) {
-    std::map<std::string, int> framesPerView;
-    std::map<std::string, std::string> faults;   // one line per view, role and kind, first seen
-    for (std::uint64_t seed : {3u, 8u}) {
-        world.reset();
-        world = frontend::makeGameWorld(seed, true);
-        content::requestBattle(*world, {4, 5, 6, 7});
-        frontend::Autoplayer player(seed);
+// The view a lens belongs to: its root's name ("<view>.Lens" sits under "<view>"), or its own.
+std::string viewOf(const fc::Camera& lens) {
+    const fc::GameObject& o = lens.gameObject();
+    return o.transform().parent() && o.name.find(".Lens") != std::string::npos ? o.transform().parent()->name : o.name;
+}
+
+// What each view that shows during play is about, by role, and whether the view is about those
+// fighters only (a target view, a close-up: they are drawn while it shows) or also shows them
+// while something else takes the stage (the hero's special view during the enemy's special taunt,
+// with the hero hidden). The intro's sweep passes over the stage and is held to its end.
+struct Subjects {
+    std::vector<int> roles;
+    bool alwaysDrawn;
+};
+const std::map<std::string, Subjects>& subjectsOfViews() {
+    static const std::map<std::string, Subjects> subjects{
+        {"CameraOne", {{1, 3}, false}},    {"CameraTwo", {{2}, false}},       {"RegAttackCam", {{1}, false}},
+        {"SpCamPlayer", {{1}, false}},     {"SpCamEnemy", {{3}, true}},       {"SpPartnerCam", {{2}, false}},
+        {"PartnerStillCam", {{2}, false}}, {"EnemyTrackCam", {{3}, true}},    {"PlayerAsTargetCam", {{1}, true}},
+        {"EnemyAsTargetCam", {{3}, true}}, {"ComboView1", {{1}, false}},      {"ComboView2", {{1}, false}},
+        {"ComboView3", {{1}, false}},      {"SelectionCam", {{5, 6}, false}}, {"IntroCam", {{1, 2, 3, 4}, false}},
+    };
+    return subjects;
+}
+
+// Where a ray from `from` along `dir` (unit) first meets the part's box, in metres; < 0: never.
+float rayHitsPart(const fc::MeshRenderer& m, const Vec3& from, const Vec3& dir) {
+    const auto& [lo, hi] = primitiveBounds()[static_cast<std::size_t>(m.shape)];
+    const glm::mat4 toLocal = glm::inverse(m.transform().worldMatrix());
+    const Vec3 o(toLocal * fc::Vec4(from, 1)), d(toLocal * fc::Vec4(dir, 0));
+    float t0 = 0, t1 = 1e9f;
+    for (int a = 0; a < 3; ++a) {
+        if (std::abs(d[a]) < 1e-8f) {
+            if (o[a] < lo[a] || o[a] > hi[a]) return -1;
+            continue;
+        }
+        float ta = (lo[a] - o[a]) / d[a], tb = (hi[a] - o[a]) / d[a];
+        if (ta > tb) std::swap(ta, tb);
+        t0 = std::max(t0, ta);
+        t1 = std::min(t1, tb);
+        if (t0 > t1) return -1;
+    }
+    return t0;   // the map into the part's space is affine: the ray's parameter is its world length
+}
+
+const fc::Animator* animatorOf(const std::vector<fc::MeshRenderer*>& meshes) {
+    for (const fc::MeshRenderer* m : meshes)
+        if (const auto* a = m->gameObject().getComponentInParent<fc::Animator>()) return a;
+    return nullptr;
+}
+std::string stateOf(const std::vector<fc::MeshRenderer*>& meshes) {
+    const fc::Animator* a = animatorOf(meshes);
+    return a ? a->currentState() : "?";
+}
+
+// What is wrong with a subject's head in the picture, if anything: out of the picture (less than
+// three quarters of its box on the screen) or behind another fighter, on the line from the lens
+// to its middle.
+std::string headFault(const fc::Camera& lens, const fc::MeshRenderer& head, int role,
+                      const std::map<int, std::vector<fc::MeshRenderer*>>& drawn) {
+    const Shot shot = shoot(lens, {const_cast<fc::MeshRenderer*>(&head)});
+    const Rect whole = shot.unclamped, seen = whole.clampedToScreen();
+    const float share = whole.isEmpty() ? 0 : seen.area() / whole.area();
+    if (share < 0.75f) return std::to_string(share) + " of the head in the picture";
+    const Vec3 eye = lens.transform().position();
+    const Vec3 middle(head.transform().worldMatrix() * fc::Vec4(0, 0, 0, 1));
+    const float reach = glm::length(middle - eye);
+    const Vec3 along = (middle - eye) / reach;
+    for (const auto& [other, meshes] : drawn) {
+        if (other == role) continue;
+        for (const fc::MeshRenderer* m : meshes)
+            if (const float t = rayHitsPart(*m, eye, along); t >= 0 && t < reach - 0.3f)
+                return "the head is behind role " + std::to_string(other) + "'s " + m->gameObject().name;
+    }
+    return {};
+}
+
+struct Game {
+    std::vector<int> team;   // main hero, partner, enemies; empty: from start-up through the screens
+    std::uint64_t seed;
+    int seconds;
+};
+
+// A head may pass out of the picture or behind someone for a moment (a kick swung across, a
+// dummy sliding past); longer than this it is a fault.
+constexpr int kMomentFrames = 6;
+// Frames a subject of a view about it may go undrawn: the battle's show and hide requests and the
+// cut come in the same frame but may be acted on a frame apart.
+constexpr int kCutFrames = 2;
+
+// Plays games in the authored scene through the autoplayer and checks every frame the window
+// would draw through whatever view is up.
+class PlayChecks {
+public:
+    void play(const Game& game) {
+        std::unique_ptr<fc::World> world = frontend::makeGameWorld(game.seed, true);
+        if (!game.team.empty()) content::requestBattle(*world, game.team);
+        frontend::Autoplayer player(game.seed);
         player.playScreens(true);
         Framing framing(*world);
-        auto stateOf = [&](int role) {
-            for (fc::MeshRenderer* m : framing.fighter(role, true))
-                if (const auto* a = m->gameObject().getComponentInParent<fc::Animator>()) return a->currentState();
-            return std::string("?");
-        };
         const fc::GameObject* buttons = world->find("Playing3Button");
         ASSERT_NE(buttons, nullptr);
-        for (int f = 0; f < 30 * 400; ++f) {
+        std::string team;
+        for (int p : game.team) team += (team.empty() ? "" : ",") + std::to_string(p);
+        runs_.clear();
+        std::string lastView;
+        for (int f = 0; f < 30 * game.seconds; ++f) {
             if (auto e = player.decide(*world)) world->input().queueTap(e->position);
             world->frame(frontend::kFrameTime);
             const fc::Camera* lens = frontend::gatherScene(*world).camera;
             if (!lens) continue;
-            const fc::GameObject& lensObject = lens->gameObject();
-            const std::string view =
-                lensObject.transform().parent() && lensObject.name.find(".Lens") != std::string::npos
-                    ? lensObject.transform().parent()->name
-                    : lensObject.name;
+            const std::string view = viewOf(*lens);
+            if (view != lastView) runs_.clear();
+            lastView = view;
             ++framesPerView[view];
-            // the attack buttons matter while they can be pressed
-            const bool buttonsUp = buttons->activeInHierarchy() && anyPressable(*world);
-            for (int role = 1; role <= 6; ++role) {
-                const auto meshes = framing.fighter(role, true);
-                if (meshes.empty()) continue;
-                const Shot shot = shoot(*lens, meshes);
-                const std::string where = view + ", role " + std::to_string(role) + ", playState " +
-                                          std::to_string(PlayerTurnScript::playState.get()) + ", seed " +
-                                          std::to_string(seed) + ", frame " + std::to_string(world->frameCount());
-                if (shot.nearest < kLensClearance)
-                    faults.try_emplace(view + std::to_string(role) + "lens",
-                                       where + ": " + std::to_string(shot.nearest) + " m from the lens (" +
-                                           shot.nearestPart->gameObject().name + ", " + stateOf(role) + ")");
-                if (!buttonsUp) continue;
-                for (const Rect& b : framing.buttons())
-                    if (const float c = coverage(shot, b); c > kMostOfButtons)
-                        faults.try_emplace(view + std::to_string(role) + "buttons",
-                                           where + ": covers " + std::to_string(c) + " of the button at " +
-                                               std::to_string((b.lo.x + b.hi.x) / 2));
-            }
+            const std::string at = ", playState " + std::to_string(PlayerTurnScript::playState.get()) + ", team " +
+                                   (team.empty() ? "from start-up" : team) + ", seed " + std::to_string(game.seed) +
+                                   ", frame " + std::to_string(world->frameCount());
+            std::map<int, std::vector<fc::MeshRenderer*>> drawn;
+            for (int role = 1; role <= 6; ++role) drawn[role] = framing.fighter(role, true);
+            checkClearance(framing, *lens, view, drawn, buttons->activeInHierarchy() && anyPressable(*world), at);
+            checkSubjects(framing, *lens, view, drawn, at);
+        }
+        EXPECT_EQ(world->log().contentFaultCount(), 0) << "content faults in team " << team << ", seed " << game.seed;
+    }
+    std::map<std::string, int> framesPerView;
+    std::map<std::string, std::string> faults;   // one line per view, role and kind, first seen
+
+private:
+    void checkClearance(const Framing& framing, const fc::Camera& lens, const std::string& view,
+                        const std::map<int, std::vector<fc::MeshRenderer*>>& drawn, bool buttonsUp,
+                        const std::string& at) {
+        for (const auto& [role, meshes] : drawn) {
+            if (meshes.empty()) continue;
+            const Shot shot = shoot(lens, meshes);
+            const std::string where = view + ", role " + std::to_string(role) + at;
+            if (shot.nearest < kLensClearance)
+                note(view, role, "lens",
+                     where + ": " + std::to_string(shot.nearest) + " m from the lens (" +
+                         shot.nearestPart->gameObject().name + ", " + stateOf(meshes) + ")");
+            if (!buttonsUp) continue;
+            for (const Rect& b : framing.buttons())
+                if (const float c = coverage(shot, b); c > kMostOfButtons)
+                    note(view, role, "buttons",
+                         where + ": covers " + std::to_string(c) + " of the button at " +
+                             std::to_string((b.lo.x + b.hi.x) / 2));
         }
     }
-    for (const auto& [key, line] : faults) ADD_FAILURE() << line;
+    void checkSubjects(const Framing& framing, const fc::Camera& lens, const std::string& view,
+                       std::map<int, std::vector<fc::MeshRenderer*>>& drawn, const std::string& at) {
+        const auto found = subjectsOfViews().find(view);
+        if (found == subjectsOfViews().end()) return;
+        if (view == "IntroCam") {   // its sweep ends on every fighter; the cover comes down for the hand-over
+            const auto* sweep = lens.gameObject().getComponentInParent<fc::Animator>();
+            const fc::GameObject* cover = framing.world().find("CanvasClosing");
+            if (!sweep || sweep->normalizedTime() < 0.95f || (cover && cover->activeInHierarchy())) return;
+        }
+        for (int role : found->second.roles) {
+            const std::vector<fc::MeshRenderer*>& meshes = drawn[role];
+            const std::string where = view + ", role " + std::to_string(role) + at + " (" + stateOf(meshes) + ")";
+            const fc::MeshRenderer* head = nullptr;
+            for (const fc::MeshRenderer* m : meshes)
+                if (m->gameObject().name == "HeadMesh") head = m;
+            int& undrawn = runs_[-role];
+            undrawn = !head && found->second.alwaysDrawn && !framing.fighter(role, false).empty() ? undrawn + 1 : 0;
+            if (undrawn > kCutFrames) note(view, role, "hidden", where + ": not drawn in a view about it");
+            if (!head) continue;
+            // the replacement enemy drops in from above the picture
+            const fc::Animator* animator = animatorOf(meshes);
+            if (animator && animator->currentState() == "newEnter" && animator->normalizedTime() < 0.45f) continue;
+            const std::string fault = headFault(lens, *head, role, drawn);
+            int& run = runs_[role];
+            run = fault.empty() ? 0 : run + 1;
+            if (run > kMomentFrames) note(view, role, "head", where + ": " + fault);
+        }
+    }
+    void note(const std::string& view, int role, const std::string& kind, const std::string& line) {
+        faults.try_emplace(view + " role " + std::to_string(role) + " " + kind, line);
+    }
+    // frames in a row each subject's head has been out of sight (by role), or the subject of a view
+    // about it not drawn (by minus the role)
+    std::map<int, int> runs_;
+};
+
+// Whole games as a person plays them, from the battle named on through the win or loss, the card
+// draw, the selection screens and the next battles, and games from start-up through the screens
+// with their fusions: two-enemy battles, fused and third forms, winged heroes and enemies in both
+// enemy slots. Whatever view is up (announcements, combo views, specials, finishing blows, the
+// intro), every fighter the window draws stays clear of the lens, none covers the attack buttons
+// while they are up, and the heads of what the view is about are in the picture.
+TEST_F(CameraControl, AutoplayedGamesFrameEveryViewClearOfTheLensWithItsSubjectsHeadsInThePicture) {
+    const Game games[] = {
+        {{4, 5, 6, 7}, 3, 400},
+        {{4, 5, 6, 7}, 8, 400},
+        {{31, 9, 27, 33}, 5, 400},
+        {{21, 8, 26, 34}, 11, 400},
+        {{5, 0, 14, 24}, 2, 400},
+        {{30, 9, 31, 29}, 7, 400},
+        {{}, 1, 600},
+        {{}, 4, 600},
+    };
+    PlayChecks checks;
+    for (const Game& g : games) checks.play(g);
+    for (const auto& [key, line] : checks.faults) ADD_FAILURE() << line;
     std::string seen;
-    for (const auto& [view, n] : framesPerView) seen += view + " " + std::to_string(n) + "  ";
-    for (const char* view :
-         {"CameraOne", "SpCamEnemy", "PlayerAsTargetCam", "EnemyAsTargetCam", "SelectionCam", "IntroCam"})
-        EXPECT_GT(framesPerView[view], 0) << view << " never came up; seen: " << seen;
-    EXPECT_GT(framesPerView["ComboView1"] + framesPerView["ComboView2"] + framesPerView["ComboView3"], 0)
-        << "seen: " << seen;
+    for (const auto& [view, n] : checks.framesPerView) seen += view + " " + std::to_string(n) + "  ";
+    for (const auto& [view, subjects] : subjectsOfViews())
+        EXPECT_GT(checks.framesPerView[view], 0) << view << " never came up; seen: " << seen;
 }
 
 // The gallery's view of every character on the turntable, the grandest fused forms included.
