@@ -41,6 +41,8 @@ int main(int argc, char** argv) {
     }
     if (!o.replay.empty()) {
         // A replay plays the game its log was recorded in, in the window as headless.
+        // It is read here once, for the options and the runner alike: a pipe has nothing left for
+        // a second read.
         std::string error;
         auto log =
             frontend::InputLog::readFile(o.replay, fc::kReferenceScreen.width, fc::kReferenceScreen.height, error);
@@ -48,6 +50,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "fuseclash: %s\n", error.c_str());
             return 2;
         }
+        o.replayLog = std::make_shared<const frontend::InputLog>(std::move(*log));
     }
     const char* display = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");

@@ -1,7 +1,13 @@
 // The input log round-trips, and a malformed replay names the file, the line and what was expected.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <chrono>
+#include <fstream>
+#include <thread>
 
 #include "frontend/runner/InputLog.h"
+#include "platform/TempFolder.h"
 
 using frontend::InputLog;
 
@@ -128,4 +134,31 @@ TEST(InputLog, LogOfAnotherFormatOrABrokenHeaderIsRefused) {
         EXPECT_FALSE(InputLog::parse(row.text, "r.log", 1280, 720, error));
         EXPECT_EQ(error, row.error);
     }
+}
+
+// A named pipe is read like a file, once, as it comes; one nobody writes to is refused once the
+// read's time is up, not waited on forever.
+TEST(InputLog, NamedPipeIsReadAsItComesAndOneNobodyWritesToIsRefusedInTime) {
+    fc::test::TempFolder folder;
+    const std::string pipe = (folder.path() / "replay.log").string();
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    std::string error;
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(InputLog::readFile(pipe, 1280, 720, error, std::chrono::milliseconds(300)));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    EXPECT_EQ(error, pipe + ": not read to its end within 0.3 s (a pipe nobody writes to?), expected an input log");
+
+    // a writer that comes a moment later, and writes in two pieces
+    std::thread writer([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        std::ofstream out(pipe, std::ios::binary);
+        out << "game 1\n12 tap 640 360\n" << std::flush;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        out << "30 back\n";
+    });
+    auto log = InputLog::readFile(pipe, 1280, 720, error, std::chrono::seconds(5));
+    writer.join();
+    ASSERT_TRUE(log) << error;
+    ASSERT_EQ(log->game(1).size(), 2u);
+    EXPECT_EQ(log->game(1)[1].frame, 30u);
 }

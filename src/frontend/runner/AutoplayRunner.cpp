@@ -303,7 +303,9 @@ int playLoop(const Options& options, const InputLog* replay, InputLog* record, c
 int runAutoplay(const Options& given) {
     Options options = given;
     std::optional<InputLog> replay;
-    if (!options.replay.empty()) {
+    if (options.replayLog) {
+        replay = *options.replayLog;   // main() read it and took its game
+    } else if (!options.replay.empty()) {
         std::string error;
         replay = InputLog::readFile(options.replay, fc::kReferenceScreen.width, fc::kReferenceScreen.height, error);
         // A recorded log plays its own game; one written by hand plays the flags' game.

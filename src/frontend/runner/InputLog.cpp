@@ -3,6 +3,12 @@
 #include "content/AdNetwork.h"
 #include "frontend/runner/Options.h"
 
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -42,8 +48,9 @@ bool number(const std::string& s, T& out) {
 
 constexpr std::size_t kBytesPerMiB = std::size_t{1} << 20;
 constexpr std::size_t kMostLogBytes = 64 * kBytesPerMiB;   // far more than hours of recorded play
-constexpr std::size_t kHeaderQuoted = 40;                  // characters of a foreign header a message shows
-constexpr float kPixelSpan = 0.999f;                       // a position lies inside its pixel
+constexpr double kMillisPerSecond = 1000;
+constexpr std::size_t kHeaderQuoted = 40;   // characters of a foreign header a message shows
+constexpr float kPixelSpan = 0.999f;        // a position lies inside its pixel
 
 std::string formatFloat(float v) {
     char buf[32];
@@ -234,23 +241,47 @@ std::optional<InputLog> InputLog::parse(const std::string& text, const std::stri
 }
 
 std::optional<InputLog> InputLog::readFile(const std::string& path, int screenWidth, int screenHeight,
-                                           std::string& error) {
+                                           std::string& error, std::chrono::milliseconds mostWait) {
+    std::optional<std::string> text = readBounded(path, mostWait, error);
+    if (!text) return std::nullopt;
+    return parse(*text, path, screenWidth, screenHeight, error);
+}
+
+std::optional<std::string> InputLog::readBounded(const std::string& path, std::chrono::milliseconds mostWait,
+                                                 std::string& error) {
     std::error_code ec;
     if (std::filesystem::is_directory(path, ec)) {
         error = path + ": is a folder, expected an input log";
         return std::nullopt;
     }
-    std::ifstream f(path, std::ios::binary);
-    if (!f) {
+    // Opened without waiting for a writer, and read as it comes: a named pipe nobody writes to, or
+    // one that never ends, is refused after a while, not waited on forever.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
         error = path + ": cannot be read";
         return std::nullopt;
     }
-    // A bounded read: a device or a pipe that never ends is refused, not read forever.
+    const auto deadline = std::chrono::steady_clock::now() + mostWait;
     std::string text;
     char chunk[1 << 16];
-    while (text.size() <= kMostLogBytes && f.read(chunk, sizeof chunk).gcount() > 0)
-        text.append(chunk, static_cast<std::size_t>(f.gcount()));
-    if (f.bad()) {
+    bool ended = false, failed = false, late = false;
+    while (!ended && !failed && !late && text.size() <= kMostLogBytes) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        pollfd ready{fd, POLLIN, 0};
+        const int n = ::poll(&ready, 1, static_cast<int>(std::max<std::int64_t>(0, left.count())));
+        if (n == 0) {
+            late = true;
+            continue;
+        }
+        if (n < 0 && errno == EINTR) continue;
+        const ssize_t got = n < 0 ? -1 : ::read(fd, chunk, sizeof chunk);
+        if (got > 0) text.append(chunk, static_cast<std::size_t>(got));
+        else if (got == 0) ended = true;   // the end of the file, or the pipe's writer has gone
+        else if (errno != EAGAIN && errno != EINTR) failed = true;
+    }
+    ::close(fd);
+    if (failed) {
         error = path + ": cannot be read";
         return std::nullopt;
     }
@@ -258,7 +289,14 @@ std::optional<InputLog> InputLog::readFile(const std::string& path, int screenWi
         error = path + ": longer than " + std::to_string(kMostLogBytes / kBytesPerMiB) + " MiB, not an input log";
         return std::nullopt;
     }
-    return parse(text, path, screenWidth, screenHeight, error);
+    if (late) {
+        char seconds[32];
+        std::snprintf(seconds, sizeof seconds, "%.1f", static_cast<double>(mostWait.count()) / kMillisPerSecond);
+        error =
+            path + ": not read to its end within " + seconds + " s (a pipe nobody writes to?), expected an input log";
+        return std::nullopt;
+    }
+    return text;
 }
 
 }   // namespace frontend

@@ -11,6 +11,7 @@
 //   300 back                                          (the back key)
 //   420 close                                         (the player closed the advert on screen)
 #pragma once
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -58,8 +59,15 @@ public:
     // returned. Screen size bounds the positions. A log of an older format is refused.
     static std::optional<InputLog> parse(const std::string& text, const std::string& fileName, int screenWidth,
                                          int screenHeight, std::string& error);
+    // A regular file and a pipe are read alike, once, up to 64 MiB and for at most `mostWait`.
     static std::optional<InputLog> readFile(const std::string& path, int screenWidth, int screenHeight,
-                                            std::string& error);
+                                            std::string& error, std::chrono::milliseconds mostWait = kMostReadWait);
+    // The whole text of the file or pipe at `path`, within those bounds; nothing, with the reason
+    // in `error`, past them.
+    static std::optional<std::string> readBounded(const std::string& path, std::chrono::milliseconds mostWait,
+                                                  std::string& error);
+
+    static constexpr std::chrono::milliseconds kMostReadWait{10000};
 
     static constexpr int kFormat = 2;
 

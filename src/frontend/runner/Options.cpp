@@ -58,6 +58,12 @@ bool writableFile(const std::string& path, std::string& why) {
         why = "is a folder, expected a file name";
         return false;
     }
+    // A device or a pipe may take nothing (a full disk, a pipe nobody reads) or hang the write
+    // at the end of the run: the file is refused before the run.
+    if (fs::exists(path, ec) && !fs::is_regular_file(path, ec)) {
+        why = "is not a regular file (a device or a pipe), expected a file name";
+        return false;
+    }
     fs::path folder = fs::path(path).parent_path();
     if (folder.empty()) folder = ".";
     if (!fs::is_directory(folder, ec)) {

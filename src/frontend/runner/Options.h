@@ -13,6 +13,8 @@ class Log;
 
 namespace frontend {
 
+class InputLog;
+
 struct Options {
     bool headless = false;
     bool autoplay = false;
@@ -24,8 +26,11 @@ struct Options {
     std::vector<int> battle;   // MAIN,PARTNER,ENEMY1[,ENEMY2] pick numbers
     std::string record;        // input log to write
     std::string replay;        // input log to play back
-    std::string screenshot;    // PNG of the last frame (window only)
-    std::string ads;           // how the ad network answers: fill, nofill, error, slow; empty: a seeded mix
+    // The log --replay names, read once where the run starts (a pipe can be read only once); none:
+    // the runner reads it.
+    std::shared_ptr<const InputLog> replayLog;
+    std::string screenshot;   // PNG of the last frame (window only)
+    std::string ads;          // how the ad network answers: fill, nofill, error, slow; empty: a seeded mix
 
     // A replay of a run in the window: adverts stay up until closed, the save record as it was.
     bool replayOfWindow = false;
@@ -72,8 +77,8 @@ ParseResult parseOptions(int argc, char** argv);
 // reason in `error`.
 std::optional<std::vector<int>> parsePickList(const std::string& text, std::string& error);
 
-// Whether a file can be written at `path` (its folder exists and takes files); false with the
-// reason in `why`. Nothing is created.
+// Whether a file can be written at `path` (its folder exists and takes files, and it is a regular
+// file or a new one, never a device or a pipe); false with the reason in `why`. Nothing is created.
 bool writableFile(const std::string& path, std::string& why);
 
 // {4,5,6,7} -> "4,5,6,7".

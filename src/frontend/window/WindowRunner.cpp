@@ -75,6 +75,10 @@ double millisecondsSince(std::chrono::steady_clock::time_point t) {
 // False, with the reason printed, when the log cannot be read.
 bool readReplay(const Options& options, std::optional<InputLog>& replay) {
     if (options.replay.empty()) return true;
+    if (options.replayLog) {
+        replay = *options.replayLog;   // main() read it once
+        return true;
+    }
     std::string error;
     replay = InputLog::readFile(options.replay, fc::kReferenceScreen.width, fc::kReferenceScreen.height, error);
     if (!replay) std::fprintf(stderr, "fuseclash: %s\n", error.c_str());
