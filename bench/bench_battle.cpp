@@ -11,6 +11,7 @@
 #include <ctime>
 #include <memory>
 #include <optional>
+#include <string>
 #include <unistd.h>
 #include <vector>
 
@@ -79,6 +80,28 @@ void BM_MemoryAfterGames(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_MemoryAfterGames)->Arg(10)->Arg(1000)->Iterations(1)->Unit(benchmark::kSecond);
+
+// The whole-game loop: one world plays N games from start-up through the screens, as
+// `--autoplay --games N` does. What the process holds after the last game against what it held
+// after the tenth (the first games' one-off allocations behind it) should not depend on N.
+void BM_MemoryWholeGameLoop(benchmark::State& state) {
+    frontend::Options o;
+    o.log = fc::Log::quiet();
+    o.autoplay = true;
+    o.games = static_cast<int>(state.range(0));
+    o.seed = 3;
+    constexpr int kSettledAfter = 10;
+    for (auto _ : state) {
+        double settled = residentKb();
+        const int status = frontend::playLoop(o, nullptr, nullptr, [&](const std::string& line) {
+            if (line.rfind("game " + std::to_string(kSettledAfter) + ":", 0) == 0) settled = residentKb();
+        });
+        benchmark::DoNotOptimize(status);
+        state.counters["resident_growth_kb"] = residentKb() - settled;
+        state.counters["resident_kb"] = residentKb();
+    }
+}
+BENCHMARK(BM_MemoryWholeGameLoop)->Arg(10)->Arg(3000)->Iterations(1)->Unit(benchmark::kSecond);
 
 // One frame in the middle of a battle, the autoplayer pressing as a person would: only frames
 // after the intro and before the result screen are timed; a battle that ends is followed by a

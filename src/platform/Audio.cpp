@@ -21,9 +21,9 @@ std::string_view keep(std::string_view name) {
 }
 }   // namespace
 
-// Room for the sounds of a long game (the longest autoplayed games record about 1,200), so that the
-// record does not grow in the middle of a battle.
-RecordingAudioBackend::RecordingAudioBackend() { played_.reserve(2048); }
+// The record holds twice the sounds it keeps; once full, the older half goes in one move, inside
+// the room reserved here, so recording never allocates.
+RecordingAudioBackend::RecordingAudioBackend() { played_.reserve(2 * kKeptSounds); }
 
 // The names a source will record are kept when it comes into the world, not when it first plays.
 void RecordingAudioBackend::added(AudioSource& source) {
@@ -32,6 +32,8 @@ void RecordingAudioBackend::added(AudioSource& source) {
 }
 
 void RecordingAudioBackend::started(AudioSource& source) {
+    if (played_.size() == played_.capacity())
+        played_.erase(played_.begin(), played_.end() - static_cast<std::ptrdiff_t>(kKeptSounds));
     played_.push_back(PlayedSound{source.world().frameCount(), keep(source.clip), keep(source.gameObject().name)});
 }
 

@@ -3,6 +3,7 @@
 // read it through World::audioRecorder()); the window runner installs one that plays synthesised
 // sounds.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -31,16 +32,22 @@ struct PlayedSound {
     std::string_view object;
 };
 
-// Records every start in its world; the default backend, one per world. A sound played again
-// costs no copy of its names.
+// Records the starts in its world; the default backend, one per world. A sound played again
+// costs no copy of its names. The record keeps the latest sounds only, at least kKeptSounds of
+// them: one world plays every game of a whole-game run, thousands of games, and its record must
+// neither grow with them nor allocate in the middle of a battle.
 class RecordingAudioBackend : public AudioBackend {
 public:
+    // A long battle records about 1,200 sounds; a test reads those of its own few seconds.
+    static constexpr std::size_t kKeptSounds = 2048;
+
     RecordingAudioBackend();
     void added(AudioSource& source) override;
     void started(AudioSource& source) override;
     void stopped(AudioSource& source) override {}
+    // the kept sounds, oldest first
     [[nodiscard]] const std::vector<PlayedSound>& played() const { return played_; }
-    [[nodiscard]] int countOf(std::string_view clip) const;
+    [[nodiscard]] int countOf(std::string_view clip) const;   // among the kept sounds
     void clear() { played_.clear(); }
 
 private:

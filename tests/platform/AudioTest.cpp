@@ -23,3 +23,26 @@ TEST(RecordingAudioBackend, EachWorldStartsARecordingOfItsOwn) {
         EXPECT_EQ(world.audioRecorder()->played().back().frame, 4u);
     }
 }
+
+// One world plays every game of a whole-game run: thousands of games, hundreds of sounds each.
+// The record keeps the latest sounds, in the order they played, and never takes more room than it
+// had at the start (a record that grew allocated in the middle of a battle, and held every sound
+// of the run).
+TEST(RecordingAudioBackend, AWorldThatPlaysOnKeepsItsLatestSoundsInTheRoomItStartedWith) {
+    fc::World world;
+    auto& source = world.createObject("speaker").addComponent<fc::AudioSource>();
+    source.clip = "pop";
+    world.begin();
+    const fc::RecordingAudioBackend& record = *world.audioRecorder();
+    const std::size_t room = record.played().capacity();
+    const std::size_t kept = fc::RecordingAudioBackend::kKeptSounds;
+    for (std::size_t i = 0; i < 10 * kept; ++i) {
+        source.play();
+        world.frame(1.0f / 30.0f);
+        ASSERT_EQ(record.played().capacity(), room) << "after " << i + 1 << " sounds";
+    }
+    ASSERT_GE(record.played().size(), kept);
+    EXPECT_EQ(record.played().back().frame, 10 * kept - 1);
+    for (std::size_t i = 1; i < record.played().size(); ++i)
+        ASSERT_EQ(record.played()[i].frame, record.played()[i - 1].frame + 1) << "the kept sounds run on";
+}
