@@ -5,10 +5,11 @@
 bin=${FUSECLASH:-build/fuseclash}
 mains=(1 2 3 4 5 6 7 $(seq 10 34))
 
-# A main hero 1..7 or 10..34, a partner 0..9, one or two enemies 1..34.
+# A main hero 1..7 or 10..34, a partner 0..9, one or two enemies 1..7 or 10..34 (the partner-only
+# heroes 8 and 9 never fight as enemies).
 draw_battle() {
-  battle="${mains[RANDOM % ${#mains[@]}]},$((RANDOM % 10)),$((1 + RANDOM % 34))"
-  ((RANDOM % 2)) && battle+=",$((1 + RANDOM % 34))"
+  battle="${mains[RANDOM % ${#mains[@]}]},$((RANDOM % 10)),${mains[RANDOM % ${#mains[@]}]}"
+  ((RANDOM % 2)) && battle+=",${mains[RANDOM % ${#mains[@]}]}"
   return 0
 }
 

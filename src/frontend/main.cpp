@@ -58,6 +58,17 @@ int main(int argc, char** argv) {
 #ifdef FC_HAVE_WINDOW
     if (!o.headless && hasDisplay) return frontend::runWindow(o);
 #endif
+    // Without the window these would be ignored: refused, as on the command line with --headless.
+    if (!o.screenshot.empty()) {
+        std::fprintf(stderr, "fuseclash: --screenshot needs the window, and no display was found\n");
+        return 2;
+    }
+    if (o.autoplay && o.frames) {
+        std::fprintf(stderr,
+                     "fuseclash: --frames does not work with --autoplay without the window, which plays every "
+                     "game to its end\n");
+        return 2;
+    }
     if (!o.headless && !hasDisplay) std::printf("no display found; running headless\n");
     // Soak runs keep their saves in memory unless --save names a file; a person's game uses the
     // player's own save file.

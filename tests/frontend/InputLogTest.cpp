@@ -32,7 +32,7 @@ TEST(InputLog, WrittenLogReadsBackTheSameEvents) {
 TEST(InputLog, MalformedLinesAreRejectedWithTheirLineNumber) {
     struct Row {
         const char* name;
-        const char* text;
+        std::string text;
         const char* error;
     };
     const Row rows[] = {
@@ -51,6 +51,14 @@ TEST(InputLog, MalformedLinesAreRejectedWithTheirLineNumber) {
         {"back with position", "game 1\n3 back 1 2\n", "r.txt:2: \"back\" takes no position; stopping"},
         {"not a number", "game 1\n10 tap nan nan\n", "r.txt:2: tap x is \"nan\", expected a number; stopping"},
         {"no end", "game 1\n10 down 4 inf\n", "r.txt:2: down y is \"inf\", expected a number; stopping"},
+        {"cut short", "game 1\n10 tap 4 5\n20 ta",
+         "r.txt:3: the last line has no line end, expected a log written to its end (cut short?); stopping"},
+        {"a NUL byte", std::string("game 1\n10 back\0 ignored\n", 24),
+         "r.txt:2: a control byte 0x00 in the line, expected text; stopping"},
+        {"empty", "",
+         "r.txt: holds no input log (empty, or only comments), expected a header line or a \"game K\" line"},
+        {"only comments", "# nothing\n\n",
+         "r.txt: holds no input log (empty, or only comments), expected a header line or a \"game K\" line"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -127,6 +135,16 @@ TEST(InputLog, LogOfAnotherFormatOrABrokenHeaderIsRefused) {
          "r.log:1: from \"browser\", expected autoplay or window; stopping"},
         {"an unknown item", "# fuseclash input log 2: seed 1, battle 1,2,3, speed 2\n",
          "r.log:1: \"speed 2\" is not part of a header; stopping"},
+        {"an enemy no mission sends", "# fuseclash input log 2: seed 1, battle 1,2,3,9\n",
+         "r.log:1: battle \"1,2,3,9\": enemy pick 9 is a partner only, expected 1..7 or 10..34; stopping"},
+        {"a key twice", "# fuseclash input log 2: seed 1, battle 1,2,3, seed 2\n",
+         "r.log:1: \"seed\" comes twice in the header, expected each once; stopping"},
+        {"a trailing comma", "# fuseclash input log 2: seed 1, battle 1,2,3, \n",
+         "r.log:1: an empty item in the header, expected KEY VALUE between the commas; stopping"},
+        {"more games than a run plays", "# fuseclash input log 2: seed 1, battle 1,2,3, games 2000000\n",
+         "r.log:1: games \"2000000\" is not a count 1..1000000; stopping"},
+        {"negative unlocks", "# fuseclash input log 2: seed 1, battle 1,2,3, save -5\n",
+         "r.log:1: save \"-5\", expected none or the unlocks 0..4294967295; stopping"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

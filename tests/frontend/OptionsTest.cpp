@@ -65,6 +65,20 @@ TEST(Options, BadValuesAreRefusedWithOneLineNamingTheFlag) {
         {{"--stats"}, "fuseclash: --stats works only with --autoplay\n"},
         {{"--partner-calls", "special"}, "fuseclash: --partner-calls works only with --autoplay\n"},
         {{"--headless", "--human"}, "fuseclash: --human works only with --autoplay\n"},
+        {{"--autoplay", "--battle", "1,2,0"},
+         "fuseclash: --battle \"1,2,0\": enemy pick 0 is a partner only, expected 1..7 or 10..34\n"},
+        {{"--autoplay", "--battle", "1,2,3,8"},
+         "fuseclash: --battle \"1,2,3,8\": enemy pick 8 is a partner only, expected 1..7 or 10..34\n"},
+        {{"--autoplay", "--battle", "1,2,9"},
+         "fuseclash: --battle \"1,2,9\": enemy pick 9 is a partner only, expected 1..7 or 10..34\n"},
+        {{"--autoplay", "--games", "0x3"}, "fuseclash: --games 0x3: expected a whole number 1..1000000\n"},
+        {{"--autoplay", "--games", "0"}, "fuseclash: --games 0: expected a whole number 1..1000000\n"},
+        {{"--autoplay", "--games", "1000001"}, "fuseclash: --games 1000001: expected a whole number 1..1000000\n"},
+        {{"--monkey", "--frames", "0x10"}, "fuseclash: --frames 0x10: expected a whole number 0..100000000\n"},
+        {{"--monkey", "--frames", "-1"}, "fuseclash: --frames -1: expected a whole number 0..100000000\n"},
+        {{"--headless", "--games", "3"}, "fuseclash: --games works only with --autoplay or --monkey\n"},
+        {{"--headless", "--autoplay", "--frames", "300"},
+         "fuseclash: --frames does not work with --headless --autoplay, which plays every game to its end\n"},
         {{"--monkey", "--autoplay"},
          "fuseclash: --monkey plays on its own: it takes no --autoplay, --record, --replay or --screenshot\n"},
     };
@@ -115,6 +129,12 @@ TEST(Options, ReplayTakesTheRecordedGameAndRefusesFlagsThatContradictIt) {
         {{"--autoplay", "--replay", "r.log", "--ads", "error"},
          "--ads error contradicts r.log, recorded with ads fill"},
     };
+    frontend::LogGame wholeGame = g;   // recorded from start-up, with no battle named
+    wholeGame.battle.clear();
+    frontend::Options battle = *parse({"--autoplay", "--replay", "r.log", "--battle", "1,2,3"}).result.options;
+    std::string contradiction;
+    EXPECT_FALSE(frontend::takeGameFromLog(battle, wholeGame, "r.log", contradiction));
+    EXPECT_EQ(contradiction, "--battle 1,2,3 contradicts r.log, recorded with battle none");
     for (const Row& row : rows) {
         SCOPED_TRACE(row.args.size());
         const Parsed p = parse(row.args);

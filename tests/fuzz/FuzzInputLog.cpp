@@ -30,7 +30,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (error.empty()) std::abort();   // a rejection always says why
         return 0;
     }
-    const auto again = frontend::InputLog::parse(log->toText("# again"), "again.log", 1280, 720, error);
+    // A recorded log writes back under its own header; one written by hand and holding no event
+    // writes back as a comment alone, which is no input log.
+    const std::string header = log->recordedIn() ? log->recordedIn()->headerLine() : "# again";
+    const auto again = frontend::InputLog::parse(log->toText(header), "again.log", 1280, 720, error);
+    if (!again && !log->recordedIn() && sameEvents(*log, frontend::InputLog{}, 8)) return 0;
     if (!again || !sameEvents(*log, *again, 8)) std::abort();
     return 0;
 }

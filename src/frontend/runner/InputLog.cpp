@@ -66,15 +66,22 @@ constexpr std::string_view kHeaderStart = "# fuseclash input log";
 // otherwise what is wrong.
 std::string readHeader(std::string_view items, LogGame& g) {
     bool seed = false, battle = false;
+    std::vector<std::string> keys;
     std::size_t start = 0;
-    while (start < items.size()) {
+    while (start <= items.size()) {
         // items are separated by ", " (a battle's picks by a bare comma)
         std::size_t end = items.find(", ", start);
         if (end == std::string_view::npos) end = items.size();
         const std::string item(items.substr(start, end - start));
+        if (item.empty()) return "an empty item in the header, expected KEY VALUE between the commas";
+        const bool last = end == items.size();
         start = end + 2;
         const std::size_t space = item.find(' ');
         const std::string key = item.substr(0, space), value = space == std::string::npos ? "" : item.substr(space + 1);
+        for (const std::string& earlier : keys)
+            if (earlier == key) return "\"" + key + "\" comes twice in the header, expected each once";
+        keys.push_back(key);
+        if (last) start = items.size() + 1;
         if (key == "seed") {
             if (!number(value, g.seed)) return "seed \"" + value + "\" is not a whole number";
             seed = true;
@@ -88,7 +95,8 @@ std::string readHeader(std::string_view items, LogGame& g) {
             g.battle = *picks;
             battle = true;
         } else if (key == "games") {
-            if (!number(value, g.games) || g.games < 1) return "games \"" + value + "\" is not a count";
+            if (!number(value, g.games) || g.games < 1 || g.games > kMostGames)
+                return "games \"" + value + "\" is not a count 1.." + std::to_string(kMostGames);
         } else if (key == "updates") {
             if (value != "shuffled" && value != "in order")
                 return "updates \"" + value + "\", expected shuffled or in order";
@@ -97,10 +105,11 @@ std::string readHeader(std::string_view items, LogGame& g) {
             if (value != "mixed" && !content::adNetworkModeNamed(value)) return "ads \"" + value + "\" is unknown";
             g.ads = value == "mixed" ? "" : value;
         } else if (key == "save") {
-            int unlocks = 0;
+            // the record's 32 bits as a whole number, bit 31 included
+            std::uint32_t unlocks = 0;
             if (value != "none" && !number(value, unlocks))
-                return "save \"" + value + "\", expected none or the unlocks";
-            g.savedUnlocks = value == "none" ? std::nullopt : std::optional<int>(unlocks);
+                return "save \"" + value + "\", expected none or the unlocks 0..4294967295";
+            g.savedUnlocks = value == "none" ? std::nullopt : std::optional<int>(static_cast<int>(unlocks));
         } else if (key == "from") {
             if (value != "autoplay" && value != "window") return "from \"" + value + "\", expected autoplay or window";
             g.source = value;
@@ -117,7 +126,8 @@ std::string LogGame::headerLine() const {
     return "fuseclash input log " + std::to_string(InputLog::kFormat) + ": seed " + std::to_string(seed) + ", battle " +
            (battle.empty() ? std::string("none") : pickListText(battle)) + ", games " + std::to_string(games) +
            ", updates " + (shuffledUpdates ? "shuffled" : "in order") + ", ads " + (ads.empty() ? "mixed" : ads) +
-           (savedUnlocks ? ", save " + std::to_string(*savedUnlocks) : std::string()) + ", from " + source;
+           (savedUnlocks ? ", save " + std::to_string(static_cast<std::uint32_t>(*savedUnlocks)) : std::string()) +
+           ", from " + source;
 }
 
 const std::vector<LoggedInput>& InputLog::game(int game) const {
@@ -174,9 +184,19 @@ std::optional<InputLog> InputLog::parse(const std::string& text, const std::stri
         error = fileName + ":" + std::to_string(lineNo) + ": " + what + "; stopping";
         return std::nullopt;
     };
+    bool anyGame = false;
     while (std::getline(in, line)) {
         lineNo++;
+        if (in.eof()) return fail("the last line has no line end, expected a log written to its end (cut short?)");
         if (!line.empty() && line.back() == '\r') line.pop_back();
+        // a NUL or another control byte would cut the line (and any message quoting it) short
+        for (const char c : line)
+            if (static_cast<unsigned char>(c) < ' ' && c != '\t') {
+                char what[64];
+                std::snprintf(what, sizeof what, "a control byte 0x%02x in the line, expected text",
+                              static_cast<unsigned>(static_cast<unsigned char>(c)));
+                return fail(what);
+            }
         if (line.rfind(kHeaderStart, 0) == 0) {
             // The first line of a recorded log; an older or newer format is not played as this one.
             const std::string versioned = std::string(kHeaderStart) + " " + std::to_string(kFormat) + ": ";
@@ -201,6 +221,7 @@ std::optional<InputLog> InputLog::parse(const std::string& text, const std::stri
                             ", expected increasing game numbers");
             game = g;
             lastFrame = 0;
+            anyGame = true;
             continue;
         }
         if (game == 0) return fail("an event before the first \"game K\" line");
@@ -236,6 +257,11 @@ std::optional<InputLog> InputLog::parse(const std::string& text, const std::stri
             e.position = {x, y};
         }
         log.add(game, frame, e);
+    }
+    if (!log.recordedIn_ && !anyGame) {
+        error =
+            fileName + ": holds no input log (empty, or only comments), expected a header line or a \"game K\" line";
+        return std::nullopt;
     }
     return log;
 }

@@ -13,6 +13,13 @@
 
 namespace frontend {
 
+namespace {
+// The fallback partner and the partner-only heroes: drawn as partners, never fighting otherwise.
+bool isPartnerOnly(int pick) {
+    return pick == Roster::kFirstPick || pick == Roster::kFusionPartnerPick || pick == Roster::kUpgradePartnerPick;
+}
+}   // namespace
+
 std::optional<std::vector<int>> parsePickList(const std::string& text, std::string& error) {
     std::vector<int> picks;
     std::size_t start = 0;
@@ -40,7 +47,7 @@ std::optional<std::vector<int>> parsePickList(const std::string& text, std::stri
     // The roles the picks can have in a game: the partner-only heroes and the fallback partner never
     // lead a team, and a fused character is always the main hero.
     const int main = picks[0], partner = picks[1];
-    if (main == Roster::kFirstPick || main == Roster::kFusionPartnerPick || main == Roster::kUpgradePartnerPick) {
+    if (isPartnerOnly(main)) {
         error = "main hero pick " + std::to_string(main) + " is a partner only, expected 1..7 or 10..34";
         return std::nullopt;
     }
@@ -48,6 +55,12 @@ std::optional<std::vector<int>> parsePickList(const std::string& text, std::stri
         error = "partner pick " + std::to_string(partner) + " is a fused character, expected 0..9";
         return std::nullopt;
     }
+    // No mission sends a partner-only hero or the fallback partner in as an enemy.
+    for (std::size_t k = 2; k < picks.size(); ++k)
+        if (isPartnerOnly(picks[k])) {
+            error = "enemy pick " + std::to_string(picks[k]) + " is a partner only, expected 1..7 or 10..34";
+            return std::nullopt;
+        }
     return picks;
 }
 
@@ -91,7 +104,8 @@ bool takeGameFromLog(Options& o, const LogGame& g, const std::string& logName, s
     if (o.given.seed && o.seed != g.seed)
         return contradicts("--seed", std::to_string(o.seed), "seed " + std::to_string(g.seed));
     if (o.given.battle && o.battle != g.battle)
-        return contradicts("--battle", pickListText(o.battle), "battle " + pickListText(g.battle));
+        return contradicts("--battle", pickListText(o.battle),
+                           "battle " + (g.battle.empty() ? std::string("none") : pickListText(g.battle)));
     if (o.given.games && o.games != g.games)
         return contradicts("--games", std::to_string(o.games), "games " + std::to_string(g.games));
     if (o.given.shuffleUpdates && !g.shuffledUpdates)
@@ -127,17 +141,17 @@ namespace {
 // What the command line gives as text, read into the options once it is checked.
 struct RawArguments {
     std::string battle;
-    int frames = -1;
+    std::string frames;
+    std::string games;
     std::string seed = "1";
     std::string skill;
 };
 
 constexpr int kMostFrames = 100000000;   // over five weeks of play at 30 frames a second
-constexpr int kMostGames = 1000000;
 
 void declareOptions(CLI::App& app, Options& o, RawArguments& raw) {
     app.add_flag("--headless", o.headless, "run without a window (also the fallback without a display)");
-    app.add_option("--frames", raw.frames, "run N frames, then exit")->check(CLI::Range(0, kMostFrames));
+    app.add_option("--frames", raw.frames, "run N frames, then exit");
     app.add_option("--seed", raw.seed, "seed of the shared random generator: a whole number 0..18446744073709551615");
     app.add_flag("--autoplay", o.autoplay, "let the autoplayer play through the UI");
     app.add_flag("--monkey", o.monkey,
@@ -161,8 +175,7 @@ void declareOptions(CLI::App& app, Options& o, RawArguments& raw) {
     app.add_flag("--missions", o.listMissions,
                  "print the missions, one line each: pick numbers of their enemies, stage, bonus");
     app.add_option("--battle", raw.battle, "start straight into a battle: MAIN,PARTNER,ENEMY1[,ENEMY2] pick numbers");
-    app.add_option("--games", o.games, "number of games to autoplay (seeds S, S+1, ...)")
-        ->check(CLI::Range(1, kMostGames));
+    app.add_option("--games", raw.games, "number of games to autoplay (seeds S, S+1, ...)");
     app.add_flag("--shuffle-updates", o.shuffleUpdates, "shuffle component update order by the seed");
     app.add_option("--record", o.record, "write the input log to FILE");
     app.add_option("--replay", o.replay, "play the input log in FILE back");
@@ -190,6 +203,28 @@ Fault readSeedAndBattle(const CLI::App& app, const RawArguments& raw, Options& o
     return std::nullopt;
 }
 
+// A count in plain decimal digits within lowest..highest (no sign, no "0x", no exponent).
+bool readCount(const std::string& text, int lowest, int highest, int& out) {
+    int value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || text[0] == '-' || ec != std::errc() || end != text.data() + text.size()) return false;
+    if (value < lowest || value > highest) return false;
+    out = value;
+    return true;
+}
+
+Fault readCounts(const CLI::App& app, const RawArguments& raw, Options& o) {
+    int frames = 0;
+    if (app.count("--frames") > 0) {
+        if (!readCount(raw.frames, 0, kMostFrames, frames))
+            return "--frames " + raw.frames + ": expected a whole number 0.." + std::to_string(kMostFrames);
+        o.frames = frames;
+    }
+    if (app.count("--games") > 0 && !readCount(raw.games, 1, kMostGames, o.games))
+        return "--games " + raw.games + ": expected a whole number 1.." + std::to_string(kMostGames);
+    return std::nullopt;
+}
+
 Fault readSkill(const CLI::App& app, const RawArguments& raw, Options& o) {
     if (app.count("--skill") == 0) return std::nullopt;
     const std::string& skill = raw.skill;
@@ -209,6 +244,9 @@ Fault checkCombinations(const CLI::App& app, const Options& o) {
         return "--monkey plays on its own: it takes no --autoplay, --record, --replay or --screenshot";
     if (o.monkey && app.count("--save") > 0) return "--save does not work with --monkey, whose saves stay in memory";
     if (app.count("--replay") > 0 && !o.autoplay) return "--replay works only with --autoplay";
+    if (app.count("--games") > 0 && !o.autoplay && !o.monkey) return "--games works only with --autoplay or --monkey";
+    if (app.count("--frames") > 0 && o.autoplay && o.headless)
+        return "--frames does not work with --headless --autoplay, which plays every game to its end";
     if (app.count("--record") > 0 && !o.autoplay && o.headless)
         return "--record works only with --autoplay or in the window";
     return std::nullopt;
@@ -248,8 +286,8 @@ ParseResult parseOptions(int argc, char** argv) {
     }
     o.given = {app.count("--seed") > 0, app.count("--battle") > 0, app.count("--games") > 0,
                app.count("--shuffle-updates") > 0, app.count("--ads") > 0};
-    if (raw.frames >= 0) o.frames = raw.frames;
-    Fault fault = readSeedAndBattle(app, raw, o);
+    Fault fault = readCounts(app, raw, o);
+    if (!fault) fault = readSeedAndBattle(app, raw, o);
     if (!fault && !o.record.empty() && !o.replay.empty()) fault = "--record and --replay cannot be used together";
     if (!fault) fault = readSkill(app, raw, o);
     if (!fault) fault = checkCombinations(app, o);

@@ -56,6 +56,8 @@ struct Options {
 
 struct LogGame;
 
+constexpr int kMostGames = 1000000;   // games of one run, on the command line or in a log's header
+
 // A replay plays the game its log was recorded in: the seed, battle, games, update order and ad
 // answers come from the log. A flag given beside it that says otherwise is an error naming both
 // values; false with the line in `error`.

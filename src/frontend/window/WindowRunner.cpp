@@ -261,6 +261,10 @@ int runWindow(const Options& options) {
     Options headless = options;   // without a window the game runs headless on the same save
     headless.saveStore = services.store;
     GLFWwindow* window = openWindow();
+    if (!window && !options.screenshot.empty()) {
+        std::fprintf(stderr, "fuseclash: --screenshot needs the window, which could not be opened\n");
+        return 2;
+    }
     if (!window) return runHeadless(headless);
     int status = 1;
     {
