@@ -53,7 +53,10 @@ const fc::Vec3 kMainViewAt{0, 0.65f, 0};
 // forms, wings and crests and raised arms included, keep their heads in the picture.
 const fc::Vec3 kSpecialViewFrom{-0.8f, 1.7f, -3.3f};
 const fc::Vec3 kSpecialViewAt{-2.0f, 1.35f, 0};
-const fc::Vec3 kEnemyCloseUp{2.0f, 1.25f, 0};
+// The enemy's own view holds it in the right third, clear of the notices and the damage box in
+// the middle of the screen, facing across the picture to where the hero stands.
+const fc::Vec3 kEnemyViewFrom{0.2f, 1.7f, -3.9f};
+const fc::Vec3 kEnemyViewAt{1.1f, 1.35f, 0.3f};
 // The enemy falls backwards, away from the hero: its fall is seen from in front, the hero out of
 // the picture on the left.
 const fc::Vec3 kEnemyFall{2.4f, 0.8f, 0};
@@ -76,7 +79,7 @@ const std::vector<View>& viewTable() {
         {"CameraTwo", {-5.4f, 2.0f, -2.6f}, {-2.9f, 1.1f, 0.9f}, 48, 1, Shake::Partner, &CameraControl::cameraTwo},
         {"RegAttackCam", {-0.2f, 1.3f, -2.6f}, kHero, 50, 1, Shake::Boom, &CameraControl::regAttackCam},
         {"SpCamPlayer", kSpecialViewFrom, kSpecialViewAt, 42, 1, Shake::None, &CameraControl::spCamPlayer},
-        {"SpCamEnemy", {0.3f, 1.6f, -3.6f}, kEnemyCloseUp, 42, 1, Shake::Boom, &CameraControl::spCamEnemy},
+        {"SpCamEnemy", kEnemyViewFrom, kEnemyViewAt, 42, 1, Shake::Boom, &CameraControl::spCamEnemy},
         {"SpPartnerCam", {-4.4f, 1.4f, -1.8f}, kPartner, 48, 1, Shake::Boom, &CameraControl::spPartner},
         {"PartnerStillCam",
          {-5.2f, 2.1f, -4.0f},

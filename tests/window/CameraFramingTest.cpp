@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,8 @@
 #include "battle/CharStatusScript.h"
 #include "battle/PlayerTurnScript.h"
 #include "content/BattleStart.h"
+#include "content/CharacterModels.h"
+#include "content/CharacterStats.h"
 #include "content/Scene.h"
 #include "frontend/runner/Autoplayer.h"
 #include "frontend/runner/HeadlessRunner.h"
@@ -386,15 +389,27 @@ std::string stateOf(const std::vector<fc::MeshRenderer*>& meshes) {
     return a ? a->currentState() : "?";
 }
 
+// Whether a mesh is a part of a fighter's body (of any character's model), not a beam, weapon or
+// glow it carries: a beam may well cross the head it hits.
+bool isBodyPart(const fc::MeshRenderer& m) {
+    static const std::set<std::string> names = [] {
+        std::set<std::string> all;
+        for (int pick = 0; pick < content::kCharacterCount; ++pick)
+            for (const content::ModelPart& part : content::characterModel(pick).parts) all.insert(part.name);
+        return all;
+    }();
+    return names.count(m.gameObject().name) > 0;
+}
+
 // What is wrong with a subject's head in the picture, if anything: out of the picture (less than
-// three quarters of its box on the screen) or behind another fighter, on the line from the lens
-// to its middle.
+// nine tenths of its box on the screen) or behind another fighter's body, on the line from the
+// lens to its middle.
 std::string headFault(const fc::Camera& lens, const fc::MeshRenderer& head, int role,
                       const std::map<int, std::vector<fc::MeshRenderer*>>& drawn) {
     const Shot shot = shoot(lens, {const_cast<fc::MeshRenderer*>(&head)});
     const Rect whole = shot.unclamped, seen = whole.clampedToScreen();
     const float share = whole.isEmpty() ? 0 : seen.area() / whole.area();
-    if (share < 0.75f) return std::to_string(share) + " of the head in the picture";
+    if (share < 0.9f) return std::to_string(share) + " of the head in the picture";
     const Vec3 eye = lens.transform().position();
     const Vec3 middle(head.transform().worldMatrix() * fc::Vec4(0, 0, 0, 1));
     const float reach = glm::length(middle - eye);
@@ -402,7 +417,7 @@ std::string headFault(const fc::Camera& lens, const fc::MeshRenderer& head, int 
     for (const auto& [other, meshes] : drawn) {
         if (other == role) continue;
         for (const fc::MeshRenderer* m : meshes)
-            if (const float t = rayHitsPart(*m, eye, along); t >= 0 && t < reach - 0.3f)
+            if (const float t = isBodyPart(*m) ? rayHitsPart(*m, eye, along) : -1; t >= 0 && t < reach - 0.3f)
                 return "the head is behind role " + std::to_string(other) + "'s " + m->gameObject().name;
     }
     return {};
@@ -529,6 +544,8 @@ TEST_F(CameraControl, AutoplayedGamesFrameEveryViewClearOfTheLensWithItsSubjects
         {{21, 8, 26, 34}, 11, 400},
         {{5, 0, 14, 24}, 2, 400},
         {{30, 9, 31, 29}, 7, 400},
+        {{23, 6, 16, 22}, 12, 400},
+        {{12, 9, 32, 25}, 13, 400},
         {{}, 1, 600},
         {{}, 4, 600},
     };
