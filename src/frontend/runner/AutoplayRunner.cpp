@@ -14,6 +14,7 @@
 #include "frontend/runner/Autoplayer.h"
 #include "frontend/runner/BattleTally.h"
 #include "frontend/runner/HeadlessRunner.h"
+#include "frontend/runner/LoopWatch.h"
 #include "frontend/runner/StateHash.h"
 #include "platform/Log.h"
 #include "platform/MemoryStore.h"
@@ -86,15 +87,7 @@ GameSummary playGame(int game, std::uint64_t seed, const Options& options, const
         // This frame's input, from the replay or the autoplayer.
         const std::uint64_t upcoming = world->frameCount() + 1;
         if (script) {
-            while (next < script->size() && (*script)[next].frame <= upcoming) {
-                const LoggedInput& in = (*script)[next++];
-                if (in.advertClosed) {
-                    closeShownAdvert(*world);
-                    continue;
-                }
-                watch.pressed(in.event);
-                queueLogged(*world, in.event);
-            }
+            next = replayDue(*world, *script, next, [&](const fc::InputEvent& e) { watch.pressed(e); });
         } else if (auto e = player.decide(*world)) {
             queueLogged(*world, *e);
             watch.pressed(*e);
@@ -125,8 +118,6 @@ GameSummary playGame(int game, std::uint64_t seed, const Options& options, const
 }
 
 namespace {
-
-std::string nameOf(int pick) { return nameOfPick(pick); }
 
 // The screen a person is looking at, for a stall report: the first of these that shows.
 std::string screenShown(fc::World& world) {
@@ -171,131 +162,51 @@ private:
     std::uint64_t last_ = 0;
 };
 
-// Tells, after each frame, what happened on the way: the team of a battle when it starts, a
-// fusion when it is accepted, a gallery entry when it opens.
-class LoopWatch {
-public:
-    void afterFrame(const LineSink& emit) {
-        // what the save record held at start-up is no news
-        if (!primed_) {
-            remember();
-            primed_ = true;
-            return;
-        }
-        const int main = CharSpaceScript::charPickNumber;
-        if (main != lastMain_) {
-            const int partner = CharSpaceScript::partnerPickNumber;
-            if (main == CharSpaceScript::fusionCharNumber && Roster::fusionResult(lastMain_, partner, true) == main)
-                emit("fusion: " + nameOf(lastMain_) + " + " + nameOf(partner) + " -> " + nameOf(main));
-            lastMain_ = main;
-        }
-        for (int k = 1; k <= OpenedCharScript::kGalleryCount; ++k) {
-            const bool open = isOwned(k);
-            if (open && !open_[static_cast<std::size_t>(k)])
-                emit("unlocked: " + nameOf(Roster::pickOfGalleryNumber(k)));
-            open_[static_cast<std::size_t>(k)] = open;
-        }
-    }
-
-private:
-    // An unlock counts once the save record holds it.
-    static bool isOwned(int galleryNumber) {
-        const SaveManager* save = SaveManager::Instance.get().get();
-        return save && save->IsCharOwned(galleryNumber);
-    }
-    void remember() {
-        lastMain_ = CharSpaceScript::charPickNumber;
-        for (int k = 1; k <= OpenedCharScript::kGalleryCount; ++k) open_[static_cast<std::size_t>(k)] = isOwned(k);
-    }
-    bool primed_ = false;
-    int lastMain_ = 0;
-    std::array<bool, OpenedCharScript::kGalleryCount + 1> open_{};
-};
-
 }   // namespace
 
 int playLoop(const Options& options, const InputLog* replay, InputLog* record, const LineSink& emit,
              const AutoplayLimits& limits) {
-    auto world =
-        makeGameWorld(options.seed, options.shuffleUpdates, adNetworkModeOf(options), false, servicesOf(options));
+    // A run in the window kept its save record and waited for the player to close its adverts.
+    auto world = makeGameWorld(options.seed, options.shuffleUpdates, adNetworkModeOf(options), options.replayOfWindow,
+                               servicesOf(options));
     Autoplayer player(options.seed, skillOf(options));
     player.playScreens(true);
     player.playLikeAPerson(options.human);
-    LoopWatch watch;
-    CardDrawWatch draws;
+    LoopWatch watch(*world, options.seed);
     Progress progress;
+    BattleTally tally;
     const std::vector<LoggedInput>* script = replay ? &replay->game(1) : nullptr;
     std::size_t next = 0;
     const auto stallFrames = static_cast<std::uint64_t>(limits.screenStallSeconds / kFrameTime);
     const auto maxFrames = static_cast<std::uint64_t>(limits.maxBattleSeconds / kFrameTime);
-
-    int presses = 0;
-    for (int game = 1; game <= options.games; ++game) {
-        GameSummary s;
-        s.game = game;
-        s.seed = options.seed;
-        const std::uint64_t start = world->frameCount();
-        const int pressesBefore = presses + player.presses();
-        std::uint64_t lastProgress = start;
-        bool started = false;
-        bool picking =
-            PlayerTurnScript::playState == PlayState::kNoBattle;   // a battle starts from the screens' phase 0
-        bool ended = false;
-        BattleTally tally;
-        std::string fusion;   // the fusion that made this battle's main hero, if one did
-        int main = 0, partner = 0;
-        const LineSink note = [&](const std::string& line) {
-            if (line.rfind("fusion: ", 0) == 0) fusion = line.substr(8);
-            emit(line);
-        };
-        while (!ended) {
-            const std::uint64_t upcoming = world->frameCount() + 1;
-            if (script) {
-                while (next < script->size() && (*script)[next].frame <= upcoming) {
-                    const fc::InputEvent& e = (*script)[next++].event;
-                    if (e.kind == fc::InputKind::Tap || e.kind == fc::InputKind::PointerDown) presses++;
-                    queueLogged(*world, e);
-                }
-            } else if (auto e = player.decide(*world, progress.searchOf(*world))) {
-                queueLogged(*world, *e);
-                if (record) record->add(1, upcoming, *e);
-            }
-            const bool wasOver = content::battleOutcome() != content::BattleOutcome::Running;
-            world->frame(kFrameTime);
-            if (started) tally.afterFrame();
-            watch.afterFrame(note);
-            if (auto card = draws.afterFrame(*world)) emit(*card);
-
-            const std::uint64_t f = world->frameCount();
-            if (PlayerTurnScript::playState == PlayState::kNoBattle) picking = true;
-            if (!started && picking && PlayerTurnScript::playState != PlayState::kNoBattle) {
-                // the battle is on: the team and the enemies as they stand on stage
-                started = true;
-                main = CharSpaceScript::charPickNumber;
-                partner = CharSpaceScript::partnerPickNumber;
-                tally.afterFrame();
-                emit("team: " + nameOf(CharSpaceScript::charPickNumber) + " + " +
-                     nameOf(CharSpaceScript::partnerPickNumber));
-                s.enemies = PlayerStat::enemy1Name.get();
-                if (CharSpaceScript::EnemyTotalNumber == 2) s.enemies += "+" + PlayerStat::enemy2Name.get();
-            }
-            const content::BattleOutcome outcome = content::battleOutcome();
-            if (started && outcome != content::BattleOutcome::Running && !wasOver) {
-                s.end = outcome == content::BattleOutcome::Lost ? GameEnd::Loss : GameEnd::Win;
-                ended = true;
-            }
-            if (progress.changed(*world)) lastProgress = f;
-            if (!ended && (f - lastProgress >= stallFrames || f - start >= maxFrames)) {
-                s.end = GameEnd::Stall;
-                s.stallScreen = screenShown(*world);
-                ended = true;
-            }
+    std::uint64_t lastProgress = world->frameCount();
+    while (watch.gamesEnded() < options.games) {
+        const std::uint64_t upcoming = world->frameCount() + 1;
+        if (script) {
+            next = replayDue(*world, *script, next, [&](const fc::InputEvent& e) { watch.pressed(e); });
+        } else if (auto e = player.decide(*world, progress.searchOf(*world))) {
+            queueLogged(*world, *e);
+            watch.pressed(*e);
+            if (record) record->add(1, upcoming, *e);
         }
-        s.presses = presses + player.presses() - pressesBefore;
-        s.seconds = static_cast<double>(world->frameCount() - start) * kFrameTime;
-        emit(s.line());
-        if (options.stats) emit(statsRow(s, main, partner, fusion, tally, options));
-        if (s.end == GameEnd::Stall) return 3;
+        world->frame(gameFrameTime(*world, options.replayOfWindow));
+        const bool fighting = watch.battleStarted();
+        const bool ended = watch.afterFrame(*world, emit);
+        if (fighting || watch.battleStarted()) tally.afterFrame();
+
+        const std::uint64_t f = world->frameCount();
+        if (progress.changed(*world)) lastProgress = f;
+        if (!ended && (f - lastProgress >= stallFrames || f - watch.gameStartFrame() >= maxFrames)) {
+            emit(watch.stall(*world, screenShown(*world)).line());
+            const LoopGame& g = watch.lastGame();
+            if (options.stats) emit(statsRow(g.summary, g.main, g.partner, g.fusion, tally, options));
+            return 3;
+        }
+        if (!ended) continue;
+        const LoopGame& g = watch.lastGame();
+        if (options.stats) emit(statsRow(g.summary, g.main, g.partner, g.fusion, tally, options));
+        tally = {};
+        lastProgress = f;
     }
     return 0;
 }

@@ -12,6 +12,7 @@
 #include "frontend/runner/Autoplayer.h"
 #include "frontend/runner/GameWatch.h"
 #include "frontend/runner/InputLog.h"
+#include "frontend/runner/LoopWatch.h"
 #include "frontend/runner/Options.h"
 
 namespace frontend {
@@ -33,7 +34,6 @@ GameSummary playGame(int game, std::uint64_t seed, const Options& options, const
 
 // The whole loop: plays options.games battles in one world from start-up, handing each line of
 // what happened to `emit` as it happens; returns the exit status (3 on a stall).
-using LineSink = std::function<void(const std::string&)>;
 int playLoop(const Options& options, const InputLog* replay, InputLog* record, const LineSink& emit,
              const AutoplayLimits& limits = {});
 

@@ -32,7 +32,7 @@ GameWatch::GameWatch(int game, std::uint64_t seed, std::vector<int> battle) : ba
 }
 
 void GameWatch::pressed(const fc::InputEvent& e) {
-    if (e.kind == fc::InputKind::Tap || e.kind == fc::InputKind::PointerDown) s_.presses++;
+    if (isPress(e)) s_.presses++;
 }
 
 bool GameWatch::afterFrame(fc::World& world) {

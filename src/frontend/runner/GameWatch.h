@@ -14,6 +14,12 @@ namespace frontend {
 
 enum class GameEnd { Win, Loss, Stall };
 
+// What counts as a press in a game's summary: a tap or a pointer going down (not its release,
+// the back key or an advert closed).
+[[nodiscard]] inline bool isPress(const fc::InputEvent& e) {
+    return e.kind == fc::InputKind::Tap || e.kind == fc::InputKind::PointerDown;
+}
+
 struct GameSummary {
     GameEnd end = GameEnd::Stall;
     int game = 1;

@@ -44,6 +44,21 @@ void closeShownAdvert(fc::World& world) {
     if (fc::SimulatedAdNetwork* network = builtInAdNetwork(world)) network->closeShownAdvert();
 }
 
+std::size_t replayDue(fc::World& world, const std::vector<LoggedInput>& events, std::size_t next,
+                      const std::function<void(const fc::InputEvent&)>& pressed) {
+    for (const std::uint64_t upcoming = world.frameCount() + 1; next < events.size() && events[next].frame <= upcoming;
+         ++next) {
+        const LoggedInput& in = events[next];
+        if (in.advertClosed) {
+            closeShownAdvert(world);
+            continue;
+        }
+        pressed(in.event);
+        queueLogged(world, in.event);
+    }
+    return next;
+}
+
 std::shared_ptr<fc::KeyValueStore> storeWithUnlocks(int charOpen) {
     auto store = std::make_shared<fc::MemoryStore>();
     SaveState state;

@@ -1,9 +1,12 @@
 // The headless runner: builds the authored scene in a fresh world and drives frames of a fixed
 // 1/30 s without a window, log lines going to stdout.
 #pragma once
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "content/AdNetwork.h"
+#include "frontend/runner/InputLog.h"
 #include "frontend/runner/Options.h"
 #include "platform/KeyValueStore.h"
 #include "platform/SimulatedAdNetwork.h"
@@ -31,6 +34,11 @@ std::unique_ptr<fc::World> makeGameWorld(std::uint64_t seed, bool shuffleUpdates
 [[nodiscard]] float gameFrameTime(fc::World& world, bool adsClosedByPlayer);
 // The player closes the full-screen advert on screen, if one is up.
 void closeShownAdvert(fc::World& world);
+// A replayed log's events due by the world's coming frame: presses queued (and handed to
+// `pressed`), the adverts the player closed closed. `next` of them were handed on before; returns
+// how many are now.
+std::size_t replayDue(fc::World& world, const std::vector<LoggedInput>& events, std::size_t next,
+                      const std::function<void(const fc::InputEvent&)>& pressed);
 // A store holding a save record with these unlocks, as a player's device held it.
 [[nodiscard]] std::shared_ptr<fc::KeyValueStore> storeWithUnlocks(int charOpen);
 // The services a world of this run uses: the save store the options name (a replayed window run's

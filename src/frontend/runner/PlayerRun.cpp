@@ -1,5 +1,6 @@
 #include "frontend/runner/PlayerRun.h"
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <filesystem>
@@ -10,9 +11,10 @@
 
 namespace frontend {
 
-PlayerRun::PlayerRun(const Options& options, fc::World& world)
-    : world_(world), game_(logGameOf(options, "window")), watch_(1, options.seed, options.battle) {
+PlayerRun::PlayerRun(const Options& options, fc::World& world, std::string source)
+    : world_(world), game_(logGameOf(options, source)), watch_(1, options.seed, options.battle) {
     game_.games = 1;
+    if (options.battle.empty()) loop_.emplace(world, options.seed);
     // A first run replays as one, a later run with the unlocks the player had.
     if (SaveManager* save = SaveManager::Instance.get().get(); save && SaveManager::notFirstGame)
         game_.savedUnlocks = save->state.charOpen;
@@ -21,6 +23,7 @@ PlayerRun::PlayerRun(const Options& options, fc::World& world)
 void PlayerRun::press(const fc::InputEvent& e) {
     log_.add(1, world_.frameCount() + 1, e);
     watch_.pressed(e);
+    if (loop_) loop_->pressed(e);
     queueLogged(world_, e);
 }
 
@@ -38,11 +41,25 @@ std::size_t PlayerRun::pressReplayed(const std::vector<LoggedInput>& events, std
 }
 
 std::optional<std::string> PlayerRun::afterFrame() {
-    if (told_ || !watch_.afterFrame(world_)) return std::nullopt;
-    told_ = true;
-    const GameSummary s = watch_.summary(world_, 0);
-    return s.card.empty() ? s.line() : s.line() + "\n" + s.card;
+    std::string lines;
+    if (loop_) {
+        loop_->afterFrame(world_, [&](const std::string& line) { lines += (lines.empty() ? "" : "\n") + line; });
+        over_ = loop_->gamesEnded() > 0;
+        // a replay plays the games ended when the log was saved (at least the first)
+        game_.games = std::max(1, loop_->gamesEnded());
+    } else if (!over_ && watch_.afterFrame(world_)) {
+        over_ = true;
+        const GameSummary s = watch_.summary(world_, 0);
+        lines = s.card.empty() ? s.line() : s.line() + "\n" + s.card;
+    }
+    if (lines.empty()) return std::nullopt;
+    told_ += lines + "\n";
+    return lines;
 }
+
+bool PlayerRun::gameOver() const { return over_; }
+
+int PlayerRun::presses() const { return loop_ ? loop_->presses() : watch_.summary(world_, 0).presses; }
 
 std::string PlayerRun::logText() const { return log_.toText(game_.headerLine()); }
 

@@ -34,6 +34,7 @@ struct WindowState {
     fc::World* world = nullptr;
     Renderer* renderer = nullptr;
     PlayerRun* run = nullptr;   // every press goes through it, so the run can be saved as a replay
+    bool replaying = false;     // a replay presses for the player: the mouse and the back key are left out
     bool overlay = false;
     bool saveReplay = false;   // F5: save the run's input log
 };
@@ -48,7 +49,7 @@ fc::Vec2 cursorInReference(GLFWwindow* w, const WindowState& s) {
 
 void onMouseButton(GLFWwindow* w, int button, int action, int) {
     auto* s = static_cast<WindowState*>(glfwGetWindowUserPointer(w));
-    if (button != GLFW_MOUSE_BUTTON_LEFT || !s->world) return;
+    if (button != GLFW_MOUSE_BUTTON_LEFT || !s->world || s->replaying) return;
     const fc::Vec2 p = cursorInReference(w, *s);
     // A full-screen advert takes every click; its close button closes it.
     if (adScreenOf(*s->world).fullScreenUp()) {
@@ -62,7 +63,7 @@ void onMouseButton(GLFWwindow* w, int button, int action, int) {
 void onKey(GLFWwindow* w, int key, int, int action, int) {
     auto* s = static_cast<WindowState*>(glfwGetWindowUserPointer(w));
     if (action != GLFW_PRESS || !s->world) return;
-    if (key == GLFW_KEY_ESCAPE) s->run->press({fc::InputKind::BackKey, {}});
+    if (key == GLFW_KEY_ESCAPE && !s->replaying) s->run->press({fc::InputKind::BackKey, {}});
     if (key == GLFW_KEY_F3) s->overlay = !s->overlay;
     if (key == GLFW_KEY_F5) s->saveReplay = true;
 }
@@ -138,7 +139,7 @@ public:
           world_(makeWindowWorld(options, adsClosedByPlayer_, std::move(services), audio_)),
           run_(options, *world_),
           player_(options.seed, skillOf(options)),
-          state_{world_.get(), &renderer, &run_} {
+          state_{world_.get(), &renderer, &run_, replay.has_value()} {
         // Without a battle the autoplayer plays from start-up through the screens, as headless.
         player_.playScreens(options.battle.empty());
         player_.playLikeAPerson(options.human);
@@ -198,10 +199,9 @@ private:
         pressForThePlayer();
         // The game waits behind a full-screen advert, as a phone's app does while one is up.
         world_->frame(gameFrameTime(*world_, adsClosedByPlayer_));
-        if (auto lines = run_.afterFrame()) {
-            std::printf("%s\n", lines->c_str());
-            if (options_.autoplay && !replay_) return false;   // the autoplayer's game is over, as headless
-        }
+        if (auto lines = run_.afterFrame()) std::printf("%s\n", lines->c_str());
+        if (run_.gameOver() && options_.autoplay && !replay_)
+            return false;   // the autoplayer's game is over, as headless
         const bool asked = PauseScript::replayAsked || state_.saveReplay;
         PauseScript::replayAsked = false;
         state_.saveReplay = false;
@@ -255,7 +255,10 @@ int runWindow(const Options& options) {
     if (!readReplay(options, replay)) return 2;
     // the one --save names (main() opened and checked it), or the player's own save file
     fc::Services services;
-    services.store = options.saveStore ? options.saveStore : fc::SqliteStore::openDefault();
+    // A replay plays with the save record its log names (a first run's fresh one), never the
+    // player's own, which it would play differently and write its unlocks into.
+    if (!options.replay.empty()) services.store = servicesOf(options).store;
+    else services.store = options.saveStore ? options.saveStore : fc::SqliteStore::openDefault();
     services.opener = &fc::AppControl::launchProgram;
     services.log = fc::Log::toStdout();
     Options headless = options;   // without a window the game runs headless on the same save
