@@ -300,15 +300,18 @@ fc::GameObject& blaster(fc::World& w, fc::GameObject* p) {
     return root;
 }
 
-// The crimson gunman's weapons remove themselves: nothing watches its special's flags.
+// The crimson gunman's weapons are drawn as the gunman's are, made at the origin and attached to
+// the hand, and snap into it; they remove themselves, since nothing watches its special's flags.
 fc::GameObject& crimsonSword(fc::World& w, fc::GameObject* p) {
     auto& root = selfRemoving(w, p, "CrimsonSword", 1.0f);
+    root.addComponent<HeldInHand>();
     glow(w, root, "CrimsonSwordBlade", fc::Primitive::Cube, {0, 1.6f, 0}, {0.15f, 3.0f, 0.05f}, {1.0f, 0.3f, 0.2f, 1});
     return root;
 }
 
 fc::GameObject& crimsonBlaster(fc::World& w, fc::GameObject* p) {
     auto& root = selfRemoving(w, p, "CrimsonBlaster", 2.0f);
+    root.addComponent<HeldInHand>();
     glow(w, root, "CrimsonBlasterBody", fc::Primitive::Cube, {0, 0, 0.3f}, {0.35f, 0.35f, 0.9f}, {0.5f, 0.1f, 0.1f, 1});
     auto& muzzle = w.createObject("CrimsonBlasterMuzzle", &root);
     muzzle.transform().localPosition = {0, 0, 0.9f};

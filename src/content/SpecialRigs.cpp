@@ -13,11 +13,10 @@
 #include "content/SpecialMoments.h"
 #include "effects/EffectMotions.h"
 #include "effects/FJArms.h"
+#include "effects/GoreRightArm.h"
 #include "effects/GunProjectileSpawner.h"
 #include "effects/GundalfArms.h"
-#include "effects/LeftArmSpawner.h"
 #include "effects/PrimeArms.h"
-#include "effects/RightArmSpawner.h"
 #include "effects/SpecialSpawners.h"
 #include "platform/Log.h"
 #include "platform/Render.h"
@@ -141,8 +140,10 @@ void goreRig(fc::GameObject& c, fc::GameObject& model) {
     mesh.shape = fc::Primitive::Cylinder;
     mesh.material = fc::makeMaterial("GunOnBack", {0.3f, 0.35f, 0.3f, 1});
     s.gunOnBack = &back;
-    // the right hand brings the bazooka out (its energy throw does too, and it goes at once)
-    part(c, "FistR").addComponent<RightArmSpawner>().whatToSpawn = effect(c, "GoreBazooka");
+    // the right hand brings the bazooka out in the special, and throws the energy ball otherwise
+    auto& right = part(c, "FistR").addComponent<GoreRightArm>();
+    right.whatToSpawn = effect(c, "EnergyBall");
+    right.bazooka = effect(c, "GoreBazooka");
 }
 
 void hellRig(fc::GameObject& c, fc::GameObject& model) {
@@ -317,7 +318,7 @@ void gunmanRig(fc::GameObject& c, const char* aura, const char* sword, const cha
 }   // namespace
 
 // Which fists throw the energy attacks' ball with the plain arm spawners: the fire, sword and
-// gunman arms throw their own, and the bazooka comes out of the right hand.
+// gunman arms throw their own, and Gore's right arm throws the ball or brings out the bazooka.
 bool throwsPlainBall(int pick, bool left) {
     switch (specialMember(pick)) {
     case SpecialMember::FJ:

@@ -106,3 +106,11 @@ void ThanksProjectile::frameUpdate() {
 }
 
 void ThanksProjectile::becameInactive() { gameObject().destroy(); }
+
+// ---- HeldInHand
+
+void HeldInHand::frameUpdate() {
+    if (snapped) return;
+    snapIntoHand(transform());
+    snapped = true;
+}

@@ -6,8 +6,10 @@
 //   BazookaScript     the bazooka; fires one rocket per weaponShoot, goes once weaponOn is down
 //   FireHandScript    a burning hand; goes once the FireJack special's fireTime is down
 //   ThanksProjectile  a special projectile on the sphere special; goes with DestroySpecialProjectile
+//   HeldInHand        a weapon whose special's flags nothing watches (the crimson gunman's sword
+//                     and blasters): it only snaps into the hand; its own timer removes it
 //
-// The first four snap into the hand when they appear.
+// The first four and the last snap into the hand when they appear.
 #pragma once
 #include "platform/GameObject.h"
 #include "platform/Handle.h"
@@ -63,4 +65,14 @@ public:
 
 private:
     fc::Sequence LetGo();
+};
+
+// A weapon made at the origin and attached to the hand that drew it: in its first frame it goes
+// to the hand's point, upright in the world, at its own size, and from then on moves with the hand.
+class HeldInHand : public fc::Component {
+public:
+    bool snapped = false;   // the first-frame snap has been done
+
+    // lifecycle
+    void frameUpdate() override;
 };

@@ -4,7 +4,9 @@
 
 #include "selection/SelectionCamScript.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "SceneTest.h"
 #include "battle/HealthBarScript.h"
@@ -178,4 +180,73 @@ TEST_F(CharacterTemplates, EveryTemplateSpawnsIntoTheBattleContainersOnRequest) 
             for (fc::GameObject* child : object(container).children()) child->destroy();
         frames(1);
     }
+}
+
+namespace {
+// What a special holds in a hand while it plays: swords, blasters, the bazooka, fire hands, the
+// insect's gun and sword.
+const char* const kHeldWeapons[] = {"GunSword",    "GunBlaster", "CrimsonSword", "CrimsonBlaster",
+                                    "GoreBazooka", "FireHand",   "DarkFireHand", "PrimeSword",
+                                    "PrimeSwordL", "InsectGun",  "InsectSword"};
+
+bool isHeldWeapon(const std::string& name) {
+    for (const char* w : kHeldWeapons)
+        if (name == w) return true;
+    return false;
+}
+
+// The held weapons under `o` and its descendants, with the object they were made under.
+void heldWeaponsUnder(fc::GameObject& o, std::vector<fc::GameObject*>& out) {
+    for (fc::GameObject* child : o.children()) {
+        if (isHeldWeapon(child->name)) out.push_back(child);
+        else heldWeaponsUnder(*child, out);
+    }
+}
+}   // namespace
+
+// Every special's weapons are made at the hand (or at the origin and then attached to the hand)
+// and stay in that hand, wherever the hand goes, from their first frame until they go: the
+// crimson gunman's sword and blasters once stood where they were made, mid-stage.
+TEST_F(CharacterTemplates, EverySpecialHoldsItsWeaponsInItsHands) {
+    frames(160);   // past the start-up, whose main-hero screen clears the stage for a new pick
+    HealthBarScript::DestroyPrefChar = false;
+    SelectionCamScript::destroyDummy = false;
+    PlayerTurnScript::playState = PlayState::kNoBattle;
+    object("SelectionRoot").setActive(true);   // a selection dummy plays the special and hands back nothing
+    int picksWithWeapons = 0;
+    for (int pick = 0; pick < content::kCharacterCount; ++pick) {
+        const content::CharacterStatRow& row = content::characterStats(pick);
+        SCOPED_TRACE(row.templateName);
+        fc::Ref<fc::GameObject> fighter = world->instantiate(row.templateName, &object("Container1"));
+        ASSERT_TRUE(fighter);
+        frames(20);   // the role is read 0.4 s after activation
+        fc::Ref<fc::Animator> anim = fighter->getComponent<fc::Animator>();
+        anim->play("Special");
+        std::vector<fc::Ref<fc::GameObject>> seenBefore;   // held for a whole frame already
+        int held = 0;
+        for (int f = 0; f < 30 * 20 && anim->isInState("Special") && !anim->hasFinished(); ++f) {
+            frames(1);
+            std::vector<fc::GameObject*> weapons;
+            heldWeaponsUnder(*fighter, weapons);
+            std::vector<fc::Ref<fc::GameObject>> now;
+            for (fc::GameObject* w : weapons) {
+                now.emplace_back(w);
+                const bool old = std::any_of(seenBefore.begin(), seenBefore.end(),
+                                             [&](const fc::Ref<fc::GameObject>& r) { return r.get() == w; });
+                if (!old) continue;   // made this frame: it takes its place in its first frame
+                ++held;
+                const fc::Vec3 at = w->transform().position();
+                const fc::Vec3 hand = w->parent()->transform().position();
+                ASSERT_LT(glm::length(at - hand), 1e-3f)
+                    << w->name << " in frame " << f << " of the special stands at (" << at.x << ", " << at.y << ", "
+                    << at.z << "), its hand " << w->parent()->name << " at (" << hand.x << ", " << hand.y << ", "
+                    << hand.z << ")";
+            }
+            seenBefore = now;
+        }
+        picksWithWeapons += held > 0;
+        fighter->destroy();
+        frames(1);
+    }
+    EXPECT_GE(picksWithWeapons, 12) << "the gunmen, Gore's line, the fire jacks, Prime and the insect hold weapons";
 }
