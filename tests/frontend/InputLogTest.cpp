@@ -96,7 +96,7 @@ TEST(InputLog, HeaderNamesTheRecordedGameAndReadsBack) {
     g.source = "window";
     EXPECT_EQ(
         g.headerLine(),
-        "fuseclash input log 2: seed 18446744073709551615, battle 26,0,1,2, games 3, updates shuffled, ads nofill, "
+        "fuseclash input log 3: seed 18446744073709551615, battle 26,0,1,2, games 3, updates shuffled, ads nofill, "
         "from window");
     frontend::InputLog log;
     log.add(1, 4, fc::InputEvent{fc::InputKind::BackKey, {}});
@@ -119,10 +119,10 @@ TEST(InputLog, LogOfAnotherFormatOrABrokenHeaderIsRefused) {
         const char* error;
     } rows[] = {
         {"the first format", "# fuseclash input log, seed 9, battle 4,5,6,7\ngame 1\n",
-         "r.log:1: an input log of another format (\"# fuseclash input log, seed 9, battle 4,\"), expected format 2; "
+         "r.log:1: an input log of another format (\"# fuseclash input log, seed 9, battle 4,\"), expected format 3; "
          "record it again with this build; stopping"},
-        {"a later format", "# fuseclash input log 3: seed 9\n",
-         "r.log:1: an input log of another format (\"# fuseclash input log 3: seed 9\"), expected format 2; record it "
+        {"a later format", "# fuseclash input log 4: seed 9\n",
+         "r.log:1: an input log of another format (\"# fuseclash input log 4: seed 9\"), expected format 3; record it "
          "again with this build; stopping"},
         {"header below the first line", "# note\n# fuseclash input log 2: seed 9, battle 1,2,3\n",
          "r.log:2: a header line below the first, expected it only as the first line; stopping"},
@@ -179,4 +179,58 @@ TEST(InputLog, NamedPipeIsReadAsItComesAndOneNobodyWritesToIsRefusedInTime) {
     ASSERT_TRUE(log) << error;
     ASSERT_EQ(log->game(1).size(), 2u);
     EXPECT_EQ(log->game(1)[1].frame, 30u);
+}
+
+// A recorded log ends with a check of its lines: one cut short, edited by hand (its header made to
+// say another game) or followed by more lines is refused; one of the format before, which had no
+// check, is still played.
+TEST(InputLog, RecordedLogThatIsCutShortOrEditedIsRefused) {
+    frontend::LogGame g;
+    g.seed = 7;
+    g.battle = {4, 5, 6, 7};
+    InputLog log;
+    log.add(1, 12, {fc::InputKind::Tap, {640, 90}});
+    log.add(1, 40, {fc::InputKind::BackKey, {}});
+    const std::string text = log.toText(g.headerLine());
+    std::string error;
+    ASSERT_TRUE(InputLog::parse(text, "r.log", 1280, 720, error)) << error;
+
+    auto replaced = [&](const std::string& from, const std::string& to) {
+        std::string edited = text;
+        edited.replace(edited.find(from), from.size(), to);
+        return edited;
+    };
+    const std::size_t endLine = text.rfind("# end of log");
+    struct Row {
+        const char* name;
+        std::string text;
+        const char* error;
+    } rows[] = {
+        {"updates said shuffled", replaced("updates in order", "updates shuffled"),
+         "r.log:5: the log does not match its check (edited or damaged), expected the log as it was recorded; "
+         "stopping"},
+        {"an event moved", replaced("40 back", "41 back"),
+         "r.log:5: the log does not match its check (edited or damaged), expected the log as it was recorded; "
+         "stopping"},
+        {"cut before its end line", text.substr(0, endLine),
+         "r.log: the log ends before its end line (cut short?), expected the log as it was recorded"},
+        {"a line after the end line", text + "50 back\n",
+         "r.log:6: a line after the end line, expected the log to end there; stopping"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_FALSE(InputLog::parse(row.text, "r.log", 1280, 720, error));
+        EXPECT_EQ(error, row.error);
+    }
+    EXPECT_TRUE(InputLog::parse(text + "\n", "r.log", 1280, 720, error)) << "a blank line at the end is no edit";
+    auto crlf = text;
+    for (std::size_t at = crlf.find('\n'); at != std::string::npos; at = crlf.find('\n', at + 2)) crlf.insert(at, "\r");
+    EXPECT_TRUE(InputLog::parse(crlf, "r.log", 1280, 720, error)) << "line ends changed by a text editor: " << error;
+
+    const std::string before =
+        "# fuseclash input log 2: seed 7, battle 4,5,6,7, games 1, updates shuffled, ads "
+        "mixed, from autoplay\ngame 1\n12 tap 640.0 90.0\n";
+    auto old = InputLog::parse(before, "old.log", 1280, 720, error);
+    ASSERT_TRUE(old) << error;
+    EXPECT_TRUE(old->recordedIn()->shuffledUpdates);
 }

@@ -61,6 +61,37 @@ std::string formatFloat(float v) {
 
 namespace {
 constexpr std::string_view kHeaderStart = "# fuseclash input log";
+// The last line of a recorded log: a check of every line above it, so that a log cut short or
+// edited (its header's seed, update order or games changed by hand) is refused, not played as
+// another game.
+constexpr std::string_view kEndStart = "# end of log, check ";
+constexpr std::uint64_t kCheckStart = 14695981039346656037ull;   // 64-bit FNV-1a
+constexpr std::uint64_t kCheckPrime = 1099511628211ull;
+constexpr int kCheckDigits = 16;
+
+std::uint64_t checkOf(std::uint64_t check, std::string_view bytes) {
+    for (const char c : bytes) check = (check ^ static_cast<unsigned char>(c)) * kCheckPrime;
+    return check;
+}
+
+std::string endLine(std::uint64_t check) {
+    char hex[kCheckDigits + 1];
+    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(check));
+    return std::string(kEndStart) + hex;
+}
+
+// What is wrong with a byte of the line, or nothing: a NUL or another control byte would cut the
+// line (and any message quoting it) short.
+std::string controlByteIn(const std::string& line) {
+    for (const char c : line)
+        if (static_cast<unsigned char>(c) < ' ' && c != '\t') {
+            char what[64];
+            std::snprintf(what, sizeof what, "a control byte 0x%02x in the line, expected text",
+                          static_cast<unsigned>(static_cast<unsigned char>(c)));
+            return what;
+        }
+    return {};
+}
 
 // "seed 7, battle 4,5,6,7, games 1, ..." after "# fuseclash input log 2: ". Empty on success,
 // otherwise what is wrong.
@@ -154,7 +185,7 @@ std::string InputLog::toText(const std::string& header) const {
             out += formatFloat(e.event.position.x) + " " + formatFloat(e.event.position.y) + "\n";
         }
     }
-    return out;
+    return out + endLine(checkOf(kCheckStart, out)) + "\n";
 }
 
 bool InputLog::writeFile(const std::string& path, const std::string& header, std::string& error) const {
@@ -185,29 +216,42 @@ std::optional<InputLog> InputLog::parse(const std::string& text, const std::stri
         return std::nullopt;
     };
     bool anyGame = false;
+    bool checked = false, ended = false;   // a log that must end with its check, and one that has
+    std::uint64_t check = kCheckStart;     // of the lines so far
     while (std::getline(in, line)) {
         lineNo++;
         if (in.eof()) return fail("the last line has no line end, expected a log written to its end (cut short?)");
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        // a NUL or another control byte would cut the line (and any message quoting it) short
-        for (const char c : line)
-            if (static_cast<unsigned char>(c) < ' ' && c != '\t') {
-                char what[64];
-                std::snprintf(what, sizeof what, "a control byte 0x%02x in the line, expected text",
-                              static_cast<unsigned>(static_cast<unsigned char>(c)));
-                return fail(what);
-            }
+        if (const std::string why = controlByteIn(line); !why.empty()) return fail(why);
+        if (ended) {
+            if (line.find_first_not_of(" \t") != std::string::npos)
+                return fail("a line after the end line, expected the log to end there");
+            continue;
+        }
+        if (line.rfind(kEndStart, 0) == 0) {
+            if (line != endLine(check))
+                return fail(
+                    "the log does not match its check (edited or damaged), expected the log as it was "
+                    "recorded");
+            ended = true;
+            continue;
+        }
+        check = checkOf(checkOf(check, line), "\n");
         if (line.rfind(kHeaderStart, 0) == 0) {
             // The first line of a recorded log; an older or newer format is not played as this one.
+            // A log of the format before carries no check and is still played.
             const std::string versioned = std::string(kHeaderStart) + " " + std::to_string(kFormat) + ": ";
+            const std::string before = std::string(kHeaderStart) + " " + std::to_string(kFormat - 1) + ": ";
             if (lineNo != 1) return fail("a header line below the first, expected it only as the first line");
-            if (line.rfind(versioned, 0) != 0)
+            const bool current = line.rfind(versioned, 0) == 0;
+            if (!current && line.rfind(before, 0) != 0)
                 return fail("an input log of another format (\"" + line.substr(0, kHeaderQuoted) +
                             "\"), expected format " + std::to_string(kFormat) + "; record it again with this build");
             LogGame g;
-            const std::string why = readHeader(std::string_view(line).substr(versioned.size()), g);
+            const std::string why = readHeader(std::string_view(line).substr((current ? versioned : before).size()), g);
             if (!why.empty()) return fail(why);
             log.recordedIn_ = g;
+            checked = current;
             continue;
         }
         auto w = words(line);
@@ -257,6 +301,10 @@ std::optional<InputLog> InputLog::parse(const std::string& text, const std::stri
             e.position = {x, y};
         }
         log.add(game, frame, e);
+    }
+    if (checked && !ended) {
+        error = fileName + ": the log ends before its end line (cut short?), expected the log as it was recorded";
+        return std::nullopt;
     }
     if (!log.recordedIn_ && !anyGame) {
         error =

@@ -2,7 +2,7 @@
 // `--replay` plays it back. Its first line tells the game it was recorded in, so that a replay
 // plays that game and no other; then one event per line:
 //
-//   # fuseclash input log 2: seed 7, battle 4,5,6,7, games 1, updates in order, ads mixed, from autoplay
+//   # fuseclash input log 3: seed 7, battle 4,5,6,7, games 1, updates in order, ads mixed, from autoplay
 //   # a comment                                       (other lines starting with # are comments)
 //   game 1                                            (the games that follow are numbered from 1)
 //   152 tap 640.0 90.0                                (frame, tap at x y in screen pixels from the
@@ -10,6 +10,8 @@
 //   153 down 300.0 200.0 / 160 up 300.0 200.0         (held presses)
 //   300 back                                          (the back key)
 //   420 close                                         (the player closed the advert on screen)
+//   # end of log, check 89abcdef01234567              (a check of every line above: a log cut
+//                                                      short or edited is refused; format 2 had none)
 #pragma once
 #include <chrono>
 #include <cstdint>
@@ -56,7 +58,8 @@ public:
     [[nodiscard]] bool writeFile(const std::string& path, const std::string& header, std::string& error) const;
 
     // Reads a log; on a malformed line, `error` is "FILE:LINE: what; expected what" and nothing is
-    // returned. Screen size bounds the positions. A log of an older format is refused.
+    // returned. Screen size bounds the positions. A recorded log must end with its check line (one
+    // of format 2, which had none, is still read); a log of another format is refused.
     static std::optional<InputLog> parse(const std::string& text, const std::string& fileName, int screenWidth,
                                          int screenHeight, std::string& error);
     // A regular file and a pipe are read alike, once, up to 64 MiB and for at most `mostWait`.
@@ -69,7 +72,7 @@ public:
 
     static constexpr std::chrono::milliseconds kMostReadWait{10000};
 
-    static constexpr int kFormat = 2;
+    static constexpr int kFormat = 3;
 
 private:
     std::map<int, std::vector<LoggedInput>> games_;
