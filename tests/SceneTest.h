@@ -7,6 +7,7 @@
 
 #include "TestWorld.h"
 #include "content/Scene.h"
+#include "platform/SimulatedAdNetwork.h"
 #include "platform/Ui.h"
 
 class SceneTest : public WorldTest {
@@ -39,5 +40,17 @@ protected:
     void tapAndStep(std::string_view name) {
         tap(name);
         frames(1);
+    }
+    // A full-screen advert up takes every tap: a person closes it with its close button. True
+    // when one was up.
+    bool closeAdvert() {
+        if (!fc::screenCovered(*world)) return false;
+        world->input().queueTap(fc::SimulatedAdNetwork::kCloseCentre);
+        frames(1);
+        return true;
+    }
+    // The launch notice covers the main-hero screen until its OK closes it.
+    void closeLaunchNotice() {
+        if (world->find("WhatsNewPanel")->activeInHierarchy()) tapAndStep("CloseWhatsNewButton");
     }
 };

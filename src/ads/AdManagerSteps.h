@@ -11,6 +11,7 @@
 #include "platform/DeploymentSettings.h"
 #include "platform/Log.h"
 #include "platform/Request.h"
+#include "platform/ScreenCover.h"
 #include "platform/World.h"
 
 // A number as the platform writes it by default: the shortest text that reads back the same
@@ -52,6 +53,9 @@ struct AdManagerSteps {
         }
         m.sdkReady_ = true;
         m.world().addFrameStartHook([sdk = m.adSdk] { sdk->deliverPendingEvents(); });
+        // an SDK whose full-screen adverts are drawn in the game's own picture takes the input
+        // while one is up, so nothing of the game beneath it reacts
+        if (auto cover = std::dynamic_pointer_cast<fc::ScreenCover>(m.adSdk)) m.world().addScreenCover(cover);
         m.setStatus("Phase 1");
         m.adSdk->initialize([] {});
         m.setStatus("Phase 2");

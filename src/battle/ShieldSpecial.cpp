@@ -143,6 +143,9 @@ void ShieldSpecial::KillSpecialShield() {
 }
 
 void ShieldSpecial::showText(fc::GameObject& text) {
+    // one strike's word at a time: a miss after a block replaces "BLOCKED!", and the other way round
+    fc::GameObject& other = &text == successText.get() ? *failedText : *successText;
+    other.setActive(false);
     if (text.activeSelf()) ImageScalingIn::restartScalingIn = true;
     else text.setActive(true);
 }

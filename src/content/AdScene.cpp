@@ -4,7 +4,7 @@
 //
 // Objects others may use:
 //   "AdManager"        TheAdsScript (its request flags are the interface)
-//   "AdCanvas"         canvas of "AdStatus", the manager's status line
+//   "AdCanvas"         canvas of "AdStatus", the manager's status line (shown in the F3 overlay only)
 //   "RewardAdWatch"    IfAdsLoaded over "RewardAdButtons"
 // Wired from other parts: "RewardAdButtons", the group of buttons that offer a rewarded video
 // (an inactive stand-in under "AdCanvas" while no screen makes it).
@@ -66,10 +66,11 @@ class AdPart : public ScenePart {
 public:
     void build(SceneBuild& b) override {
         fc::GameObject& canvas = ui::canvas(b, "AdCanvas", 5, true);
-        // along the top edge in the right corner, above the menu's update and news buttons and the
-        // enemy's portrait, clear of the fighters' names
+        // the manager's progress words, for the developer: not drawn on the player's screen, the
+        // developer's overlay (F3) lists them
         fc::TextLabel& status = ui::label(b, "AdStatus", &canvas, {1180, 711}, {190, 16}, "", 14);
         status.align = fc::TextAlign::Right;
+        status.developerOnly = true;
 
         const fc::DeploymentSettings settings = fc::DeploymentSettings::fromEnvironment(b.world.log());
         fc::GameObject& o = b.world.createObject("AdManager");

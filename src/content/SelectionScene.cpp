@@ -339,14 +339,15 @@ private:
         label(b, "NewsLabel", b.world.find("NewsButton"), {1222, 670}, {90, 50}, "NEWS", 20);
 
         fc::GameObject& news =
-            frontPanel(b, "NewUpdateImageContainer", overlay_, {640, 380}, {620, 360}, kPanel, false).gameObject();
+            coveringPanel(b, "NewUpdateImageContainer", overlay_, {640, 380}, {620, 360}, kPanel, false).gameObject();
         banner(b, "NewsTitle", &news, {640, 520}, {560, 56}, "WHAT'S NEW", 40, kGold);
         label(b, "NewsText1", &news, {640, 450}, {580, 30}, "25 fused fighters to unlock", 24);
         label(b, "NewsText2", &news, {640, 410}, {580, 30}, "Third forms: fuse a second form with a base hero", 22);
         label(b, "NewsText3", &news, {640, 370}, {580, 30}, "Open the fusion map to see every recipe", 22);
         // above the partner screen's take buttons and the hero panel's CLOSE, which stay up below the notice
-        button(b, "NewsCloseButton", &news, {640, 288}, {200, 56}, kBlue);
+        fc::Button& newsClose = button(b, "NewsCloseButton", &news, {640, 288}, {200, 56}, kBlue);
         label(b, "NewsCloseLabel", b.world.find("NewsCloseButton"), {640, 288}, {190, 50}, "OK", 26);
+        news.getComponent<fc::Widget>()->backButton = &newsClose;
 
         fc::GameObject& notif =
             frontPanel(b, "GalleryNotif", overlay_, {1060, 450}, {400, 110}, {0.35f, 0.12f, 0.45f, 0.95f}, false)
@@ -363,8 +364,9 @@ private:
     void buildFusionPage(SceneBuild& b) {
         using namespace ui;
         fc::GameObject& page =
-            frontPanel(b, "FusionPage", overlay_, {640, 380}, {560, 470}, kPanel, false).gameObject();
-        banner(b, "FusionTitle", &page, {640, 575}, {500, 64}, "FUSION!", 56, kFuse);
+            coveringPanel(b, "FusionPage", overlay_, {640, 380}, {560, 470}, kPanel, false).gameObject();
+        // clear below the partner screen's title, which stays up behind the page
+        banner(b, "FusionTitle", &page, {640, 570}, {500, 64}, "FUSION!", 56, kFuse);
         fc::Image& picture = image(b, "FusedPicture", &page, {640, 420}, {210, 210}, kWhite);
         label(b, "FusedName", &page, {640, 292}, {500, 36}, "", 30);
         fc::TextLabel& seconds = label(b, "FusionCountdown", &page, {870, 575}, {70, 56}, "7", 40);
@@ -384,7 +386,7 @@ private:
     void buildMapPanel(SceneBuild& b) {
         using namespace ui;
         fc::GameObject& map =
-            frontPanel(b, "MapPanel", overlay_, {640, 360}, {1240, 700}, {0.03f, 0.04f, 0.10f, 0.97f}, false)
+            coveringPanel(b, "MapPanel", overlay_, {640, 360}, {1240, 700}, {0.03f, 0.04f, 0.10f, 0.97f}, false)
                 .gameObject();
         banner(b, "MapTitle", &map, {640, 680}, {600, 44}, "FUSION MAP", 36, kFuse);
         fc::TextLabel& legend =
@@ -408,8 +410,9 @@ private:
             label(b, id + ".Pairs", &cell, {at.x, at.y - 30}, {230, 26}, recipesOf(pick), 18);
         }
         // left of the title: the menu's update and news buttons stand under the top right corner
-        button(b, "MapCloseButton", &map, {290, 680}, {90, 44}, kBlue);
+        fc::Button& mapClose = button(b, "MapCloseButton", &map, {290, 680}, {90, 44}, kBlue);
         label(b, "MapCloseLabel", b.world.find("MapCloseButton"), {290, 680}, {80, 40}, "CLOSE", 20);
+        map.getComponent<fc::Widget>()->backButton = &mapClose;
     }
 
     void buildStatCanvas(SceneBuild& b) {

@@ -173,7 +173,7 @@ private:
         captioned(b, "HeroPanelButton", &screen, {1110, 250}, {230, 70}, kPlain, "PICK 1-5", 28);
 
         fc::GameObject& choices =
-            frontPanel(b, "HeroSelectionPanel", &screen, {640, 390}, kChoicePanel, kPanel, false).gameObject();
+            coveringPanel(b, "HeroSelectionPanel", &screen, {640, 390}, kChoicePanel, kPanel, false).gameObject();
         banner(b, "HeroSelectionPanelText", &choices, {640, 560}, {700, 56}, "CHOOSE DIRECTLY", 36, kTitle);
         for (int k = 1; k <= 5; ++k) {
             const fc::Vec2 at(640 + static_cast<float>(k - 3) * kChoiceStep, 400);
@@ -183,7 +183,8 @@ private:
                   std::string(characterStats(k).displayName), 18);
         }
         // above the screen's STOP, which stays up below the panel
-        captioned(b, "HeroPanelClose", &choices, {640, 226}, {200, 60}, kPlain, "CLOSE", 26);
+        choices.getComponent<fc::Widget>()->backButton =
+            &captioned(b, "HeroPanelClose", &choices, {640, 226}, {200, 60}, kPlain, "CLOSE", 26);
     }
 
     static void buildPartnerScreen(SceneBuild& b) {

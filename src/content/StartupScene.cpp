@@ -10,11 +10,13 @@
 //   "SelectionCanvas"     canvas of the selection screens (inactive at launch)
 //   "MainCanvas"          the main canvas (inactive at launch); the battle screen lives on it
 //   "AppFrame"            PauseScript (pause, menu return, quit, back key), EventMainScript
-//   "PauseButton", "PauseMenu" (on "PauseCanvas": the shade below the pause button's row) with
-//                         "ResumeButton", "MenuButton", "SaveReplayButton", "QuitButton"
+//   "PauseButton", "PauseCanvas" over every screen: "PauseMenu" (a shade over the whole screen
+//                         that covers it) with "ResumeButton", "MenuButton", "SaveReplayButton",
+//                         "QuitButton" and "PauseMenuPauseButton" (over the pause button: resumes)
 //   "MainMenu"            main menu panel: "UpdateNotice" (DATE), "UpdateButton" (its button is
-//                         bound by the selection hub), "NoticeButton" -> "NoticePanel",
-//                         "WhatsNewPanel" with "CloseWhatsNewButton",
+//                         bound by the selection hub), "NoticeButton" -> "NoticePanel" (covers the
+//                         screen; closed by a tap anywhere, "NoticeCloseButton" or the back key),
+//                         "WhatsNewPanel" (covers the screen) with "CloseWhatsNewButton",
 //                         "PostProcessingSwitch" with "PostProcessingOffButton" and
 //                         "PostProcessingOnButton"
 // Objects of other parts looked up by name (an inactive stand-in is made while they are missing):
@@ -42,6 +44,9 @@ constexpr fc::Vec4 kNoticeColour{0.95f, 0.75f, 0.2f, 1};
 constexpr int kPauseCanvasOrder = 40;   // over the intro's cover (30), under the gallery (60)
 // bottom left, clear above the advert banner along the bottom edge (80 px)
 constexpr fc::Vec2 kEffectsSwitch{90, 125};
+// the update notice's close button, in its top right corner
+constexpr fc::Vec2 kNoticeCloseCentre{900, 500};
+constexpr fc::Vec2 kNoticeCloseSize{56, 56};
 
 class StartupPart : public ScenePart {
 public:
@@ -67,15 +72,17 @@ public:
         pauseButton_->gameObject().getComponent<fc::Image>()->picture = "pause";   // its two bars
         // The pause menu on a canvas of its own over every screen of the game (the hub's, the
         // missions', the battle's), so nothing is drawn over it; under the main canvas, so it is
-        // up exactly while the game's screens are. It shades everything below the pause button's
-        // row and takes every tap there (the paused game takes none: no attack, no mashing while
-        // the clock stands still); the pause button stays live above it. Its buttons stand clear
-        // of the tutorial in the bottom left.
+        // up exactly while the game's screens are. It shades the whole screen and covers it: the
+        // paused game takes no tap beside the menu (no attack, no mashing while the clock stands
+        // still, no button of the selection screens' top row). The pause button's place stays
+        // live: the menu has a button of its own there, drawn over the shade, that resumes as the
+        // pause button does. Its buttons stand clear of the tutorial in the bottom left.
         fc::GameObject& pauseCanvas = canvas(b, "PauseCanvas", kPauseCanvasOrder, true);
         pauseCanvas.setParent(&main);
         fc::GameObject& pauseMenu =
-            frontPanel(b, "PauseMenu", &pauseCanvas, kBelowTopRowCentre, kBelowTopRowSize, kShadeColour, false)
-                .gameObject();
+            coveringPanel(b, "PauseMenu", &pauseCanvas, kScreenCentre, kFullScreen, kShadeColour, false).gameObject();
+        unpause_ = &button(b, "PauseMenuPauseButton", &pauseMenu, kPauseButtonCentre, kPauseButtonSize, kButtonColour);
+        unpause_->gameObject().getComponent<fc::Image>()->picture = "pause";
         banner(b, "PauseTitle", &pauseMenu, {640, 580}, {400, 60}, "PAUSED", 44, {1, 1, 1, 1});
         resume_ = &button(b, "ResumeButton", &pauseMenu, {640, 485}, {320, 66}, kButtonColour);
         label(b, "ResumeLabel", &resume_->gameObject(), {640, 485}, {300, 58}, "Resume", 28);
@@ -95,17 +102,31 @@ public:
         fc::Button& noticeButton = button(b, "NoticeButton", &mainMenu, {60, 670}, {70, 70}, kNoticeColour);
         notice_ = &noticeButton.gameObject().addComponent<UpdateButtonScript>();
         noticeButton.gameObject().getComponent<fc::Image>()->picture = "notice";   // a round "!"
+        // The notice the "!" opens covers the screen until it is closed: by its close button, a tap
+        // on it or anywhere else (the "!" again too), or the back key.
         fc::GameObject& noticePanel =
             frontPanel(b, "NoticePanel", &mainMenu, {640, 360}, {600, 360}, kPanelColour, false).gameObject();
+        auto& noticeTap = noticePanel.addComponent<fc::TapTarget>();
+        noticeTap.size = {600, 360};
+        noticeTap.coversScreen = true;
         label(b, "NoticeText", &noticePanel, {640, 380}, {560, 200}, "A new version is on its way.", 26);
+        fc::Button& noticeClose =
+            button(b, "NoticeCloseButton", &noticePanel, kNoticeCloseCentre, kNoticeCloseSize, kQuitColour);
+        label(b, "NoticeCloseLabel", &noticeClose.gameObject(), kNoticeCloseCentre, kNoticeCloseSize, "✕", 30);
+        noticeTap.backButton = &noticeClose;
+        auto& closeNotice = noticePanel.addComponent<CloseWhatsNewButton>();
+        closeNotice.NewNotif = &noticePanel;
+        noticeTap.onPress.push_back(fc::bindCall(closeNotice, &CloseWhatsNewButton::closeThisMap));
+        noticeClose.onClick.push_back(fc::bindCall(closeNotice, &CloseWhatsNewButton::closeThisMap));
         fc::GameObject& whatsNew =
-            frontPanel(b, "WhatsNewPanel", &mainMenu, {640, 360}, {640, 400}, kPanelColour).gameObject();
+            coveringPanel(b, "WhatsNewPanel", &mainMenu, {640, 360}, {640, 400}, kPanelColour).gameObject();
         label(b, "WhatsNewText", &whatsNew, {640, 400}, {600, 240}, "New fighters and fusions!", 28);
         // the OK stands clear above the hero screen's STOP below the notice
         fc::Button& closeNew = button(b, "CloseWhatsNewButton", &whatsNew, {640, 240}, {220, 60}, kButtonColour);
         label(b, "CloseWhatsNewLabel", &closeNew.gameObject(), {640, 240}, {200, 50}, "OK", 26);
         closeNew_ = &closeNew.gameObject().addComponent<CloseWhatsNewButton>();
         closeNew_->NewNotif = &whatsNew;
+        whatsNew.getComponent<fc::Widget>()->backButton = &closeNew;
         fc::GameObject& ppSwitch = panel(b, "PostProcessingSwitch", &mainMenu);
         postProcessing_ = &ppSwitch.addComponent<TurnOffPostProcessing>();
         ppOff_ = &button(b, "PostProcessingOffButton", &ppSwitch, kEffectsSwitch, {150, 56}, kButtonColour);
@@ -132,6 +153,7 @@ public:
         pause_->ViewerCam = &linkOrStandIn(b, "ViewerCam", root);
         pauseButton_->onClick.push_back(fc::bindCall(*pause_, &PauseScript::pauseGame));
         resume_->onClick.push_back(fc::bindCall(*pause_, &PauseScript::pauseGame));
+        unpause_->onClick.push_back(fc::bindCall(*pause_, &PauseScript::pauseGame));
         menu_->onClick.push_back(fc::bindCall(*pause_, &PauseScript::exitToMenu));
         quit_->onClick.push_back(fc::bindCall(*pause_, &PauseScript::exitApplication));
         saveReplay_->onClick.push_back(fc::bindCall(*pause_, &PauseScript::saveReplay));
@@ -158,7 +180,8 @@ private:
     UpdateButtonScript* notice_ = nullptr;
     CloseWhatsNewButton* closeNew_ = nullptr;
     TurnOffPostProcessing* postProcessing_ = nullptr;
-    fc::Button *pauseButton_ = nullptr, *resume_ = nullptr, *menu_ = nullptr, *quit_ = nullptr, *saveReplay_ = nullptr;
+    fc::Button *pauseButton_ = nullptr, *unpause_ = nullptr, *resume_ = nullptr, *menu_ = nullptr, *quit_ = nullptr,
+               *saveReplay_ = nullptr;
     fc::Button *ppOff_ = nullptr, *ppOn_ = nullptr;
 };
 

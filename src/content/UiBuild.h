@@ -61,6 +61,16 @@ inline fc::Image& frontPanel(SceneBuild& b, std::string name, fc::GameObject* pa
     return img;
 }
 
+// A panel that covers the screen while it shows (a notice, a menu, an offer): it takes every tap
+// on the screen that its own controls (drawn over it) do not; nothing beneath it reacts. Its
+// `backButton`, when given, is what the back key presses while it is the topmost one.
+inline fc::Image& coveringPanel(SceneBuild& b, std::string name, fc::GameObject* parent, fc::Vec2 centre, fc::Vec2 size,
+                                fc::Vec4 color, bool active = true) {
+    fc::Image& img = frontPanel(b, std::move(name), parent, centre, size, color, active);
+    img.coversScreen = true;
+    return img;
+}
+
 // A button with a face image of the same size under the same object.
 inline fc::Button& button(SceneBuild& b, std::string name, fc::GameObject* parent, fc::Vec2 centre, fc::Vec2 size,
                           fc::Vec4 color, bool active = true) {

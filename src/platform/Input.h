@@ -3,6 +3,7 @@
 // delivered at the start of the next frame; the back key reads as "went down this frame" during
 // that frame.
 #pragma once
+#include <functional>
 #include <vector>
 
 #include "platform/Handle.h"
@@ -12,6 +13,7 @@ namespace fc {
 
 class Button;
 class TapTarget;
+class Widget;
 
 enum class InputKind { PointerDown, PointerUp, Tap, BackKey };
 
@@ -34,6 +36,10 @@ public:
     // The button or tap target a pointer went down on, until it comes up (held buttons).
     Ref<Button> pressedButton;
     Ref<TapTarget> pressedTarget;
+
+    // Told of each widget a pointer event is about to act on (its press or click handlers), just
+    // before they run: the monkey checks it against what a person sees on the screen.
+    std::function<void(const InputEvent&, const Widget&)> tapWatch;
 
 private:
     friend class World;

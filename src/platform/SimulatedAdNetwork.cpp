@@ -367,4 +367,14 @@ void SimulatedAdNetwork::closeShownAdvert() {
     post(std::move(c));
 }
 
+bool SimulatedAdNetwork::hitsClose(Vec2 p) {
+    return std::abs(p.x - kCloseCentre.x) <= kCloseSize.x * 0.5f &&
+           std::abs(p.y - kCloseCentre.y) <= kCloseSize.y * 0.5f;
+}
+
+// A finger lifted (or a tap) on the close button closes the advert; any other press on it does nothing.
+void SimulatedAdNetwork::takePointerEvent(const InputEvent& e) {
+    if ((e.kind == InputKind::PointerUp || e.kind == InputKind::Tap) && hitsClose(e.position)) closeShownAdvert();
+}
+
 }   // namespace fc

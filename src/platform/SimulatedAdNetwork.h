@@ -15,6 +15,8 @@
 #include <vector>
 
 #include "platform/AdSdk.h"
+#include "platform/Math.h"
+#include "platform/ScreenCover.h"
 
 namespace fc {
 
@@ -59,8 +61,17 @@ struct AdNetworkStats {
     int ignoredShows = 0;         // show requests with nothing loaded
 };
 
-class SimulatedAdNetwork final : public AdSdk {
+// A full-screen advert of this network is drawn inside the game's own picture (by the runner that
+// shows it), so it is a screen cover: while one is up it takes every press; a release (or a tap) on
+// its close button, or the back key, closes it.
+class SimulatedAdNetwork final : public AdSdk, public ScreenCover {
 public:
+    // The full-screen advert's close button, in reference-screen pixels (centre and size), at the
+    // top right corner where the networks put it.
+    static constexpr Vec2 kCloseCentre{1200, 650};
+    static constexpr Vec2 kCloseSize{96, 96};
+    [[nodiscard]] static bool hitsClose(Vec2 point);
+
     explicit SimulatedAdNetwork(AdNetworkBehaviour behaviour = {}, std::uint64_t seed = 1);
     ~SimulatedAdNetwork() override;   // stops and joins the worker; undelivered events are dropped
     SimulatedAdNetwork(const SimulatedAdNetwork&) = delete;
@@ -101,6 +112,10 @@ public:
     void showRewardedVideo() override;
     void removeListener(AdListenerId id) override;
     void deliverPendingEvents() override;
+
+    [[nodiscard]] bool isCoveringScreen() const override { return open_.showId != 0; }
+    void takePointerEvent(const InputEvent& event) override;
+    void takeBackKey() override { closeShownAdvert(); }
 
 private:
     enum class Target : std::uint8_t { Sdk, Banner, Interstitial, RewardedVideo };

@@ -37,14 +37,36 @@ std::vector<std::pair<std::pair<int, int>, Widget*>> orderedWidgets(const World&
 
 }   // namespace
 namespace {
-// The topmost widget under the point that takes or blocks taps, if it takes them.
+// Where the widgets a tap can reach begin in a tap search's list (topmost last): at the topmost
+// covering layer, since nothing drawn beneath it takes a tap; 0 when none shows.
+std::size_t reachableFrom(const std::vector<TapCandidate>& candidates) {
+    for (std::size_t i = candidates.size(); i > 0; --i)
+        if (candidates[i - 1].widget->coversScreen) return i - 1;
+    return 0;
+}
+
+// The topmost widget a tap at the point reaches, if it takes taps: the topmost under the point
+// that takes or blocks taps, at or over the topmost covering layer; off all of those, the covering
+// layer itself, which lies over the whole screen.
 Widget* topmostAt(World& world, Vec2 p) {
     static thread_local std::vector<TapCandidate> candidates;   // kept: a tap allocates nothing
     tapLayers(world, candidates);
+    const std::size_t from = reachableFrom(candidates);
     Widget* top = nullptr;
-    for (const TapCandidate& c : candidates)
-        if (c.widget->containsPoint(p)) top = c.widget;
+    for (std::size_t i = from; i < candidates.size(); ++i)
+        if (candidates[i].widget->containsPoint(p)) top = candidates[i].widget;
+    if (!top && from < candidates.size() && candidates[from].widget->coversScreen) top = candidates[from].widget;
     return top && top->takesTaps() ? top : nullptr;
+}
+
+ScreenCover* coverUp(const World& world) {
+    for (const auto& cover : world.screenCovers())
+        if (cover && cover->isCoveringScreen()) return cover.get();
+    return nullptr;
+}
+
+void watch(World& world, const InputEvent& e, const Widget& w) {
+    if (world.input().tapWatch) world.input().tapWatch(e, w);
 }
 
 // Runs the handlers in turn without copying them. A handler may change the list while it runs: it
@@ -109,21 +131,41 @@ void TapTarget::press() {
     runAll(onPress);
 }
 
-void deliverPointerEvent(World& world, const InputEvent& e) {
-    if (e.kind == InputKind::PointerUp) {
-        Input& input = world.input();
-        if (Button* b = input.pressedButton.get()) {
-            runAll(b->onPointerUp);
-            if (b->interactable && b->isVisible() && b->containsPoint(e.position)) runAll(b->onClick);
+bool screenCovered(const World& world) { return coverUp(world) != nullptr; }
+
+namespace {
+// A press held since before a layer came over it is let go of: its button's release runs (a held
+// button stops), but it clicks only when a tap at the release point would reach it now.
+void release(World& world, const InputEvent& e, bool covered) {
+    Input& input = world.input();
+    if (Button* b = input.pressedButton.get()) {
+        runAll(b->onPointerUp);
+        if (!covered && topmostAt(world, e.position) == b) {
+            watch(world, e, *b);
+            runAll(b->onClick);
         }
-        if (TapTarget* t = input.pressedTarget.get()) runAll(t->onRelease);
-        input.pressedButton.reset();
-        input.pressedTarget.reset();
+    }
+    if (TapTarget* t = input.pressedTarget.get()) runAll(t->onRelease);
+    input.pressedButton.reset();
+    input.pressedTarget.reset();
+}
+}   // namespace
+
+void deliverPointerEvent(World& world, const InputEvent& e) {
+    ScreenCover* cover = coverUp(world);
+    if (e.kind == InputKind::PointerUp) {
+        release(world, e, cover != nullptr);
+        if (cover) cover->takePointerEvent(e);
+        return;
+    }
+    if (cover) {
+        cover->takePointerEvent(e);
         return;
     }
     Widget* top = topmostAt(world, e.position);
     if (!top) return;
     if (auto* b = dynamic_cast<Button*>(top)) {
+        watch(world, e, *b);
         runAll(b->onPointerDown);
         if (e.kind == InputKind::Tap) {
             runAll(b->onPointerUp);
@@ -132,10 +174,26 @@ void deliverPointerEvent(World& world, const InputEvent& e) {
             world.input().pressedButton = Ref<Button>(b);
         }
     } else if (auto* t = dynamic_cast<TapTarget*>(top)) {
+        watch(world, e, *t);
         runAll(t->onPress);
         if (e.kind == InputKind::Tap) runAll(t->onRelease);
         else world.input().pressedTarget = Ref<TapTarget>(t);
     }
+}
+
+bool deliverBackKey(World& world) {
+    if (ScreenCover* cover = coverUp(world)) {
+        cover->takeBackKey();
+        return true;
+    }
+    static thread_local std::vector<TapCandidate> candidates;
+    tapLayers(world, candidates);
+    const std::size_t from = reachableFrom(candidates);
+    if (from >= candidates.size() || !candidates[from].widget->coversScreen) return false;
+    Button* way = candidates[from].widget->backButton.get();
+    if (!way) return false;
+    way->click();
+    return true;
 }
 
 namespace {
@@ -207,7 +265,7 @@ void tapLayers(const World& world, std::vector<TapCandidate>& out) {
     for (std::uint32_t place : world.widgetPlaces()) {
         if (!world.isRunnableAt(place)) continue;
         auto* w = static_cast<Widget*>(world.componentAt(place));
-        if (!(w->blocksTaps || w->takesTaps()) || !w->isActiveAndEnabled()) continue;
+        if (!(w->blocksTaps || w->coversScreen || w->takesTaps()) || !w->isActiveAndEnabled()) continue;
         if (const Canvas* c = shownCanvasOf(*w, canvases)) out.push_back(TapCandidate{w, c->sortOrder, 0});
     }
     if (out.size() > 1) {
@@ -233,12 +291,17 @@ void tapLayers(const World& world, std::vector<TapCandidate>& out) {
 }
 
 void tappableWidgets(const World& world, std::vector<TapCandidate>& out) {
+    if (screenCovered(world)) {
+        out.clear();
+        return;
+    }
     tapLayers(world, out);
-    // Keep the widgets that take taps and whose centre no blocking panel above them covers. The
-    // list is compacted in place: the panels above place i still stand where they were.
+    // Keep the widgets that take taps, at or over the topmost covering layer, whose centre no
+    // blocking panel above them covers. The list is compacted in place: the panels above place i
+    // still stand where they were.
     const std::size_t n = out.size();
     std::size_t kept = 0;
-    for (std::size_t i = 0; i < n; ++i) {
+    for (std::size_t i = reachableFrom(out); i < n; ++i) {
         const Widget& w = *out[i].widget;
         if (!w.takesTaps()) continue;
         bool covered = false;

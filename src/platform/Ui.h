@@ -3,7 +3,11 @@
 // height before the transform's scale. A canvas that is disabled hides and silences everything
 // under it. A tap goes to the topmost visible widget under the point that takes taps (an
 // interactable button, a tap target) or blocks them (a panel standing in front of others, marked
-// `blocksTaps`): a tap on such a panel, off its own buttons, reaches nothing beneath it.
+// `blocksTaps`): a tap on such a panel, off its own buttons, reaches nothing beneath it. A layer
+// that covers the screen (a notice, a menu, an offer, marked `coversScreen`) goes further: while
+// it shows, nothing drawn beneath it takes a tap anywhere on the screen, and only what is drawn
+// over it (its own controls) acts. Over every canvas a screen cover (a full-screen advert) may
+// stand: while it is up it takes every press and the back key, and no widget acts at all.
 #pragma once
 #include <functional>
 #include <string>
@@ -13,6 +17,7 @@
 #include "platform/Input.h"
 #include "platform/Math.h"
 #include "platform/ReferenceScreen.h"
+#include "platform/ScreenCover.h"
 
 namespace fc {
 
@@ -52,6 +57,17 @@ public:
 
     // A panel standing in front (a menu, a notice): taps on it go no further, while it is visible.
     bool blocksTaps = false;
+    // A layer over the whole screen (a notice, the pause menu, an offer), while it is visible: a
+    // tap anywhere that no widget drawn over it takes lands on it (a button clicks, wherever the
+    // tap fell) or on nothing; nothing drawn beneath it takes a tap.
+    bool coversScreen = false;
+    // A covering layer's way out for the back key: while this layer is the topmost covering one,
+    // the back key presses that button and the game does not see the key. Empty: the game reads
+    // the back key as usual.
+    Ref<Button> backButton;
+    // Status words for the developer (the ad manager's progress): not drawn among the widgets; the
+    // developer's overlay (F3) lists them.
+    bool developerOnly = false;
 };
 
 enum class FillMethod { Horizontal, Vertical, Radial };
@@ -110,9 +126,15 @@ public:
 
 // Delivers one pointer event to the widgets of `world` (the world calls this in its input stage).
 void deliverPointerEvent(World& world, const InputEvent& event);
+// Offers the back key to the topmost layer: a screen cover takes it, a covering layer with a back
+// button presses it. False when no layer took it: the game reads the key.
+bool deliverBackKey(World& world);
+// Whether a screen cover (a full-screen advert) is up over every canvas now.
+[[nodiscard]] bool screenCovered(const World& world);
 
 // Widgets that would take a tap now, topmost last (for the autoplayer and the window's hover). A
-// widget whose centre lies under a visible panel that blocks taps is left out: it is out of reach.
+// widget whose centre lies under a visible panel that blocks taps is left out: it is out of reach,
+// as is every widget beneath a covering layer, and everything while a screen cover is up.
 struct TapCandidate {
     Widget* widget;
     int sortOrder;
@@ -121,7 +143,8 @@ struct TapCandidate {
 std::vector<TapCandidate> tappableWidgets(const World& world);
 // The same into a buffer the caller keeps (no allocation once it has grown).
 void tappableWidgets(const World& world, std::vector<TapCandidate>& out);
-// Widgets that take taps or block them now, topmost last: what a tap looks through, top down.
+// Widgets that take taps, block them or cover the screen now, topmost last: what a tap looks
+// through, top down.
 void tapLayers(const World& world, std::vector<TapCandidate>& out);
 // The widget a tap at `p` (screen pixels) would act on now, as a tap is routed; null when it
 // would act on none.

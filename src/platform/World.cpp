@@ -308,7 +308,8 @@ void World::deliverInput() {
     input_.delivered_.swap(input_.pending_);
     for (const InputEvent& e : input_.delivered_) {
         if (e.kind == InputKind::BackKey) {
-            input_.backDown_ = true;
+            // the topmost layer may take it (an advert, a notice with its close button)
+            if (!deliverBackKey(*this)) input_.backDown_ = true;
             continue;
         }
         if (e.kind == InputKind::Tap) input_.taps_++;

@@ -24,6 +24,7 @@ namespace fc {
 class Animator;
 class Widget;
 class Canvas;
+class ScreenCover;
 class RecordingAudioBackend;
 struct TapCandidate;
 
@@ -112,6 +113,9 @@ public:
 
     // hooks for the runners and the ad SDK
     void addFrameStartHook(std::function<void()> hook) { frameStartHooks_.push_back(std::move(hook)); }
+    // A layer over every canvas that takes the input while it is up (the ad SDK's full-screen advert).
+    void addScreenCover(std::shared_ptr<ScreenCover> cover) { screenCovers_.push_back(std::move(cover)); }
+    [[nodiscard]] const std::vector<std::shared_ptr<ScreenCover>>& screenCovers() const { return screenCovers_; }
     void setRenderCallback(std::function<void()> render) { render_ = std::move(render); }
     void setProfiling(bool on) { profiling_ = on; }
     [[nodiscard]] const FrameProfile& lastProfile() const { return profile_; }
@@ -240,6 +244,7 @@ private:
     std::vector<SequenceEntry> sequences_;
     std::vector<GameObject*> destroyQueue_;
     std::vector<std::function<void()>> frameStartHooks_;
+    std::vector<std::shared_ptr<ScreenCover>> screenCovers_;
     std::function<void()> render_;
     Input input_;
     std::shared_ptr<Log> log_;   // before everything that writes to it

@@ -309,6 +309,7 @@ TEST_F(TheAdsScript, InTheSceneTheMenuReturnShowsTheLoadedInterstitial) {
     buildAuthoredScene();
     until([&] { return world->find("MainCanvas")->activeSelf() && ads->interstitialReady; }, 600);
     ::PlayerTurnScript::playState = PlayState::kNoBattle;
+    tapAndStep("CloseWhatsNewButton");   // the launch notice covers the screen
     tapAndStep("PauseButton");
     tapAndStep("MenuButton");
     frames(1);

@@ -19,6 +19,7 @@ protected:
         ::PlayerTurnScript::playState = PlayState::kNoBattle;   // no battle runs, as when the selection hub is open
         ASSERT_TRUE(runUntil([&] { return object("MainCanvas").activeSelf(); }, 200));
         frames(1);
+        closeLaunchNotice();
     }
     void backKey() {
         world->input().queueBackKey();
@@ -101,6 +102,7 @@ TEST_F(PauseScript, MenuButtonWhilePausedResumesAndRaisesTheReturnRequests) {
         CharSpaceScript::bonusHealth = 30;
         ::PlayerTurnScript::Gamestarted = true;   // a battle is running, its special move under way
         ::PlayerTurnScript::playState = PlayState::kPlayerSpecial;
+        closeAdvert();   // the last row's return to the menu showed one
         tapAndStep("PauseButton");
         ASSERT_TRUE(paused());
         tapAndStep("MenuButton");

@@ -20,6 +20,7 @@ TEST_F(TurnOffPostProcessing, SwitchReachesSwitchedOffCamerasTooAndSwapsItsButto
     world->createObject("NoCamera", &folder);
     world->begin();
     frames(1);
+    closeLaunchNotice();
     tapAndStep("PostProcessingOffButton");
     EXPECT_FALSE(a.postProcessing);
     EXPECT_FALSE(b.postProcessing);

@@ -124,7 +124,9 @@ TEST_F(CollectionCard1, RewardAfterTheDrawHasGoneCountsOnceAndTheNextWinOffersTw
     ASSERT_NO_FATAL_FAILURE(stopAndSettle("Single"));
     const int spins = CharSpaceScript::restartSpin;
     tapAndStep("DrawVideoButton");
-    tapAndStep("SingleCardWindow");   // the video plays on while the draw closes
+    // The video covers the screen, so no tap reaches the card beneath it; the card is taken by a
+    // direct press (as a runner presses it), so the draw closes while the video plays on.
+    object("SingleCardWindow").getComponent<fc::Button>()->click();
     frames(3);
     EXPECT_FALSE(shown("BonusPick1"));
     EXPECT_EQ(CharSpaceScript::commercialWatched, 0);

@@ -180,3 +180,42 @@ TEST_F(InvariantWatch, TheFinishingMoveHasAMinuteToEndTheBattle) {
     HealthBarScript::pCurrentHealth = 400;   // something changes on screen: not a stall
     EXPECT_EQ(after(16), "the last enemy has stood at 0 health for 60 s of its finishing move and the battle goes on");
 }
+
+// A press that acts on a widget drawn beneath a layer covering the screen is a broken run; one on
+// the layer's own control, or on the widget once the layer is gone, is not. The watch holds what
+// the tap search chose against the drawing order, so it is told here what a faulty search would
+// have chosen.
+TEST_F(InvariantWatch, APressActingBeneathACoveringLayerIsBroken) {
+    auto& canvas = world->createObject("Canvas");
+    canvas.addComponent<fc::Canvas>();
+    fc::Button& under = button(*world, canvas, "Under", {200, 80}, {640, 150});
+    auto& notice = world->createObject("Notice", &canvas);
+    notice.transform().localPosition = {640, 360, 0};
+    auto& panel = notice.addComponent<fc::Image>();
+    panel.size = {600, 360};
+    panel.coversScreen = true;
+    fc::Button& ok = button(*world, notice, "Ok", {200, 60}, {640, 240});
+    int oks = 0;
+    ok.onClick.push_back([&oks] { ++oks; });
+    world->begin();
+    frontend::InvariantWatch watch;
+    watch.watchTaps(*world);
+
+    world->input().queueTap(ok.screenCentre());
+    world->input().queueTap(under.screenCentre());   // beneath the notice: reaches nothing
+    frames(1);
+    EXPECT_EQ(oks, 1);
+    EXPECT_FALSE(watch.check(*world, 1.0 / 30).has_value());
+
+    const fc::InputEvent tap{fc::InputKind::Tap, under.screenCentre()};
+    world->input().tapWatch(tap, under);
+    EXPECT_EQ(watch.check(*world, 1.0 / 30).value_or(""),
+              "a tap acted on Under beneath Notice, which covers the screen");
+
+    frontend::InvariantWatch later;
+    later.watchTaps(*world);
+    notice.setActive(false);
+    world->input().queueTap(under.screenCentre());
+    frames(1);
+    EXPECT_FALSE(later.check(*world, 1.0 / 30).has_value()) << "with the notice gone the button is on top";
+}

@@ -62,7 +62,7 @@ std::pair<std::string, std::string> playInTheWindow(const frontend::Options& o, 
 TEST_F(PlayerRun, AGameFromStartUpIsToldWithTheMissionsEnemies) {
     frontend::Options o;
     o.log = fc::Log::quiet();
-    o.seed = 11;   // the person chooses the mission of Hell Cinder and Silver Thane
+    o.seed = 6;   // the person chooses the mission of Hell Cinder and Silver Thane
     const std::string played = playInTheWindow(o).first;
     EXPECT_NE(played.find("team: "), std::string::npos) << played;
     EXPECT_NE(played.find("\ngame 1: win vs Hell Cinder+Silver Thane in "), std::string::npos) << played;

@@ -14,6 +14,7 @@ protected:
     // Runs until the main-hero screen shows its stop button (the start-up takes 5 s).
     void openHeroScreen() {
         ASSERT_TRUE(runUntil([&] { return shown("MainStopButton"); }, 200)) << "the main-hero screen came up";
+        closeAdvert();   // the return to the menu shows an interstitial
         if (shown("CloseWhatsNewButton")) tapAndStep("CloseWhatsNewButton");
     }
     // Opens the partner screen straight from the main-hero screen, as its button does.

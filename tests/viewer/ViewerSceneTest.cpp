@@ -101,6 +101,7 @@ TEST_F(SpawnerViewer, EverySlotsButtonShowsItsCharacterOnOneNewRotatorWithItsNam
         SCOPED_TRACE("slot " + std::to_string(slot));
         if (slot > 1 && (slot - 1) % kPerPage == 0)
             tapAndStep("GalleryPage" + std::to_string((slot - 1) / kPerPage) + ".Next");
+        closeAdvert();   // the hub shows an interstitial every seventh press
         const int touches = SelectionCamScript::numberOfTouches;
         tapAndStep("GalleryButton" + std::to_string(slot));
         EXPECT_EQ(::SpawnerViewer::modelToSpawn, slot);
@@ -250,6 +251,7 @@ TEST_F(SpawnerViewer, BackKeyClosesTheGalleryOpenedFromTheHubAndBringsTheHubBack
     // the main-hero screen's greeting shows the gallery button
     object("ViewerButton").setActive(true);
     frames(1);
+    closeLaunchNotice();
     tapAndStep("ViewerButton");
     frames(1);
     ASSERT_TRUE(object("ViewerCam").activeInHierarchy()) << "the hub's gallery button opens the gallery";

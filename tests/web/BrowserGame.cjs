@@ -71,6 +71,18 @@ async function tapIntoBattle(page) {
     const s = await state(page);
     if (inBattle(s)) return taps;
     if (Date.now() > until) fail(`no way into a battle after tapping ${taps.join(', ')}; tappable now: ${s.tappable.map((t) => t.name)}`);
+    if (s.advert) {
+      // A full-screen advert takes every tap: one on its middle reaches nothing behind it (the
+      // mission's battle waits), and its close button closes it.
+      await page.touchscreen.tap(kPhone.viewport.width / 2, kPhone.viewport.height / 2);
+      const after = await waitFor(page, 'frames after the tap on the advert', (t) => t.frame > s.frame + 10);
+      if (!after.advert || JSON.stringify(after.screens) !== JSON.stringify(s.screens) || after.tappable.length)
+        fail(`a tap on the ${s.advert.kind} advert reached the game: ${JSON.stringify(after)}`);
+      await page.touchscreen.tap(after.advert.close.x, after.advert.close.y);
+      taps.push(`the ${s.advert.kind}'s close button`);
+      await waitFor(page, 'the advert to close', (t) => !t.advert);
+      continue;
+    }
     const next = kWayIn.map((n) => tappable(s, n)).find(Boolean);
     if (!next) {
       await page.waitForTimeout(100);
@@ -187,7 +199,7 @@ async function main() {
     // opens with the tutorial.
     const loaded = await loadGame(page, url);
     const start = { frame: loaded.frame, at: Date.now() };
-    await waitForButton(page, 'MainStopButton', 30);
+    await waitForButton(page, 'CloseWhatsNewButton', 30);   // the launch notice covers the main-hero screen
     const wayIn = await tapIntoBattle(page);
     const skip = await waitForButton(page, 'SkipTutorialButton', 30);
     await page.touchscreen.tap(skip.x, skip.y);

@@ -85,12 +85,15 @@ TEST_F(AdPlaceholders, InterstitialCoversTheGameUntilItsCloseButtonAndTheGameWai
     EXPECT_FLOAT_EQ(frontend::frameTimeBehindAdverts(*world, 1.0f / 30), 0.0f);
 
     // A click anywhere else is the advert's, and closes nothing; the close button closes it.
-    EXPECT_TRUE(frontend::takeAdvertClick(*world, {640, 360}, true));
+    world->input().queueTap({640, 360});
     frames(300);
     EXPECT_TRUE(frontend::adScreenOf(*world).fullScreenUp()) << "it waits for the player";
-    EXPECT_TRUE(frontend::takeAdvertClick(*world, frontend::kAdCloseCentre, true));
+    world->input().queuePointerDown(frontend::kAdCloseCentre);
+    frames(1);
+    EXPECT_TRUE(frontend::adScreenOf(*world).fullScreenUp()) << "a finger still on the close button";
+    world->input().queuePointerUp(frontend::kAdCloseCentre);
+    frames(1);
     EXPECT_FALSE(frontend::adScreenOf(*world).fullScreenUp());
-    EXPECT_FALSE(frontend::takeAdvertClick(*world, {640, 360}, true)) << "the game's again";
     EXPECT_FLOAT_EQ(frontend::frameTimeBehindAdverts(*world, 1.0f / 30), 1.0f / 30);
     EXPECT_FALSE(marked(snapshot("ad_interstitial_closed.png")));
 }
@@ -109,7 +112,7 @@ TEST_F(AdPlaceholders, RewardedVideoCountsDownToItsRewardAndPaysOnlyWhenPlayedTo
     EXPECT_EQ(CharSpaceScript::restartSpin, spins + 5) << "played to its end";
     EXPECT_TRUE(frontend::adScreenOf(*world).fullScreenUp()) << "still up until closed";
     snapshot("ad_video_done.png");
-    frontend::takeAdvertClick(*world, frontend::kAdCloseCentre, true);
+    world->input().queueTap(frontend::kAdCloseCentre);
     frames(2);
     EXPECT_FALSE(frontend::adScreenOf(*world).fullScreenUp());
     EXPECT_EQ(CharSpaceScript::restartSpin, spins + 5);

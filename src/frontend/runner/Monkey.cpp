@@ -13,6 +13,7 @@
 #include "frontend/runner/StateHash.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/SimulatedAdNetwork.h"
 #include "platform/World.h"
 
 namespace frontend {
@@ -107,11 +108,34 @@ std::optional<fc::InputEvent> Monkey::decide(fc::World& world, double unchangedS
 
 std::optional<std::string> InvariantWatch::check(fc::World& world, double frameSeconds) {
     if (world.log().contentFaultCount() > 0) return "a content fault was logged";
+    if (*coveredTap_) return *coveredTap_;
     if (auto broken = ranges(world)) return broken;
     if (auto broken = partners(world)) return broken;
     // A paused battle does not go on: a fighter's 20 s at 0 health are counted in game time.
     if (auto broken = deadButFighting(frameSeconds * world.timeScale())) return broken;
     return stuck(world, frameSeconds);
+}
+
+void InvariantWatch::watchTaps(fc::World& world) {
+    world.input().tapWatch = [covered = coveredTap_, &world](const fc::InputEvent&, const fc::Widget& acted) {
+        if (!*covered) *covered = tapBeneathACover(world, acted);
+    };
+}
+
+// Held against the drawing order (what a person sees), not the tap search, and against the ad
+// network's own word on what it shows.
+std::optional<std::string> InvariantWatch::tapBeneathACover(const fc::World& world, const fc::Widget& acted) {
+    const std::string name = acted.gameObject().name;
+    if (const fc::SimulatedAdNetwork* network = builtInAdNetwork(world);
+        network && network->shownAdvert().kind != fc::ShownAdvertKind::None)
+        return "a tap acted on " + name + " under a full-screen advert";
+    const std::vector<fc::Widget*> drawn = fc::widgetsInDrawOrder(world);
+    const auto at = std::find(drawn.begin(), drawn.end(), &acted);
+    if (at == drawn.end()) return "a tap acted on " + name + ", which is not drawn";
+    for (auto it = at + 1; it != drawn.end(); ++it)
+        if ((*it)->coversScreen)
+            return "a tap acted on " + name + " beneath " + (*it)->gameObject().name + ", which covers the screen";
+    return std::nullopt;
 }
 
 // The current enemy's maximum health: the bar's measure (a lone enemy's doubled health, or the
@@ -251,6 +275,7 @@ MonkeyRun playMonkey(std::uint64_t seed, const Options& options) {
                                    false, services);
         if (battleRun) content::requestBattle(*world, options.battle);
         InvariantWatch watch;
+        watch.watchTaps(*world);
         bool ended = false, fought = false;
         for (; f < frames && !run.broken; ++f) {
             if (auto e = monkey.decide(*world, watch.unchangedSeconds())) queueLogged(*world, *e);

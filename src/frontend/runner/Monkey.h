@@ -5,9 +5,12 @@
 //   - at most one partner standing in the partner container;
 //   - no fighter at 0 health whose battle goes on;
 //   - no content fault;
+//   - no press acts on a widget drawn beneath a layer that covers the screen, nor on any widget
+//     while a full-screen advert is up;
 //   - some way forward: what can be tapped, the battle phase or the screens change within 60 s.
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -69,6 +72,11 @@ public:
 
     // Call after every frame; the first broken invariant, described in one line, or nothing.
     std::optional<std::string> check(fc::World& world, double frameSeconds);
+    // From now on every press the world delivers is held against what is drawn when it acts.
+    void watchTaps(fc::World& world);
+    // What is wrong with a press acting on `acted` now: beneath a covering layer, or under a
+    // full-screen advert; nothing when it is on top.
+    [[nodiscard]] static std::optional<std::string> tapBeneathACover(const fc::World& world, const fc::Widget& acted);
     // Seconds nothing a player could see or tap has changed.
     [[nodiscard]] double unchangedSeconds() const { return unchanged_; }
 
@@ -86,6 +94,8 @@ private:
     double unchanged_ = 0;   // seconds nothing a player could see or tap has changed
     std::uint64_t lastFingerprint_ = 0;
     std::vector<fc::TapCandidate> tappable_;
+    // the first press that acted beneath a cover, told by the world's tap watch
+    std::shared_ptr<std::optional<std::string>> coveredTap_ = std::make_shared<std::optional<std::string>>();
 };
 
 // `--monkey`: options.games runs (seeds S, S+1, ...) of options.frames frames each (10 minutes of

@@ -15,6 +15,7 @@
 #include "content/BattleStart.h"
 #include "frontend/runner/HeadlessRunner.h"
 #include "frontend/web/BrowserStore.h"
+#include "frontend/window/AdPlaceholders.h"
 #include "frontend/window/FrameTimes.h"
 #include "frontend/window/OpenAlAudio.h"
 #include "frontend/window/Renderer.h"
@@ -124,7 +125,8 @@ void runGameFrame() {
     game->lastFrameMs = start;
     fitCanvasToPage();
     game->renderer.setOverlay(game->overlay ? game->times.overlayText() : std::string());
-    game->world->frame(kFrameTime);
+    // the game waits behind a full-screen advert, as a phone's app does, until its close button is tapped
+    game->world->frame(gameFrameTime(*game->world, true));
     game->audio->update();
     game->renderer.present(game->canvasWidth, game->canvasHeight);
     const double end = emscripten_get_now();
@@ -175,14 +177,26 @@ std::string number(double v) {
     return buffer;
 }
 
-// A widget's rectangle in page pixels (origin top-left), where a finger would tap it.
-std::string pageRect(const fc::Widget& w) {
+// A rectangle of the reference screen in page pixels (origin top-left), where a finger would tap it.
+std::string pageRect(fc::Vec2 centre, fc::Vec2 size) {
     const UiView& v = game->renderer.uiView();
     const double perPagePixel = game->pageWidth > 0 ? v.width / game->pageWidth : 1;
-    const fc::Vec2 c = v.offset + w.screenCentre() * v.scale;
-    const fc::Vec2 s = w.screenSize() * v.scale;
+    const fc::Vec2 c = v.offset + centre * v.scale;
+    const fc::Vec2 s = size * v.scale;
     return "\"x\":" + number(c.x / perPagePixel) + ",\"y\":" + number((v.height - c.y) / perPagePixel) +
            ",\"w\":" + number(s.x / perPagePixel) + ",\"h\":" + number(s.y / perPagePixel);
+}
+
+std::string pageRect(const fc::Widget& w) { return pageRect(w.screenCentre(), w.screenSize()); }
+
+// The full-screen advert up now, with its close button where a finger would tap it; empty when none.
+std::string advertJson(const fc::World& world) {
+    const AdScreen ads = adScreenOf(world);
+    if (!ads.fullScreenUp()) return "null";
+    const bool video = ads.full.kind == fc::ShownAdvertKind::RewardedVideo;
+    return std::string("{\"kind\":") + (video ? "\"video\"" : "\"interstitial\"") +
+           ",\"framesLeft\":" + std::to_string(ads.full.framesLeft) + ",\"close\":{" +
+           pageRect(kAdCloseCentre, kAdCloseSize) + "}}";
 }
 
 // Where a fighter stands in the picture: the page box around the centres of its drawn parts, and
@@ -297,7 +311,7 @@ void startWebGame(const Options& options) {
     services.audio = game->audio;
     services.opener = openInBrowser;
     game->world =
-        makeGameWorld(options.seed, options.shuffleUpdates, content::AdNetworkMode::Mixed, false, std::move(services));
+        makeGameWorld(options.seed, options.shuffleUpdates, content::AdNetworkMode::Mixed, true, std::move(services));
     if (!options.battle.empty()) content::requestBattle(*game->world, options.battle);
     game->audio->prepare(*game->world);
     game->world->setRenderCallback([] { game->renderer.render(*game->world, game->canvasWidth, game->canvasHeight); });
@@ -329,7 +343,8 @@ std::string webState() {
         s += (first ? "" : ",") + quoted(root->name);
         first = false;
     }
-    s += "],\"tappable\":[";
+    s += "],\"advert\":" + advertJson(world);
+    s += ",\"tappable\":[";
     first = true;
     for (const fc::TapCandidate& c : fc::tappableWidgets(world)) {
         s += std::string(first ? "" : ",") + "{\"name\":" + quoted(c.widget->gameObject().name) + "," +

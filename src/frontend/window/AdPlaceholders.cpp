@@ -122,20 +122,8 @@ int rowsUnderBanner(const AdScreen& ads, const UiView& view) {
     return std::clamp(static_cast<int>(std::floor(top)) - 1, 0, view.height);
 }
 
-bool takeAdvertClick(fc::World& world, fc::Vec2 p, bool released) {
-    fc::SimulatedAdNetwork* network = windowAdNetwork(world);
-    if (!network || network->shownAdvert().kind == fc::ShownAdvertKind::None) return false;
-    if (released && hitsAdClose(p)) network->closeShownAdvert();
-    return true;
-}
-
 float frameTimeBehindAdverts(fc::World& world, float frameTime) {
     return gameFrameTime(world, true) > 0 ? frameTime : 0.0f;
-}
-
-bool hitsAdClose(fc::Vec2 p) {
-    return std::abs(p.x - kAdCloseCentre.x) <= kAdCloseSize.x * 0.5f &&
-           std::abs(p.y - kAdCloseCentre.y) <= kAdCloseSize.y * 0.5f;
 }
 
 }   // namespace frontend

@@ -1,8 +1,8 @@
 // The adverts of the built-in ad network, drawn as clearly marked placeholders over the game:
 // the banner as a strip along the bottom, an interstitial as a full-screen card with a close
 // button, a rewarded video as a full-screen card with its countdown and a close button. While a
-// full-screen advert is up it takes every click; the close button closes it (a video closed
-// before its countdown ends pays nothing).
+// full-screen advert is up the network takes every click through the world's input; the close
+// button closes it (a video closed before its countdown ends pays nothing).
 #pragma once
 #include "frontend/window/UiRenderer.h"
 #include "platform/SimulatedAdNetwork.h"
@@ -28,16 +28,14 @@ void addAdPlaceholders(UiRenderer& ui, const AdScreen& ads);
 // some of the picture showing beside or below it.
 [[nodiscard]] int rowsUnderBanner(const AdScreen& ads, const UiView& view);
 
-// A click at `referencePoint` while a full-screen advert is up belongs to the advert (a release
-// on its close button closes it): true when it was taken, so the game never sees it.
-bool takeAdvertClick(fc::World& world, fc::Vec2 referencePoint, bool released);
 // The frame time the game runs with: none while a full-screen advert is up, as a phone's app
 // waits behind one.
 [[nodiscard]] float frameTimeBehindAdverts(fc::World& world, float frameTime);
 
-// The full-screen advert's close button, in reference pixels (centre and size).
-inline constexpr fc::Vec2 kAdCloseCentre{1200, 650};
-inline constexpr fc::Vec2 kAdCloseSize{96, 96};
-[[nodiscard]] bool hitsAdClose(fc::Vec2 referencePoint);
+// The full-screen advert's close button, in reference pixels (centre and size). A click on it
+// reaches the network through the world's input, as every click does: while the advert is up the
+// network takes them all (fc::ScreenCover), and a release on this button closes it.
+inline constexpr fc::Vec2 kAdCloseCentre = fc::SimulatedAdNetwork::kCloseCentre;
+inline constexpr fc::Vec2 kAdCloseSize = fc::SimulatedAdNetwork::kCloseSize;
 
 }   // namespace frontend

@@ -3,6 +3,8 @@
 #include "frontend/window/AdPlaceholders.h"
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
@@ -13,12 +15,43 @@
 namespace frontend {
 namespace {
 
-// The frame-time overlay (F3): a dark box at the top left, its line in light green a little inside.
-constexpr fc::Vec2 kOverlayCentre{170, 696}, kOverlaySize{330, 36};
-constexpr fc::Vec2 kOverlayTextCentre{175, 696}, kOverlayTextBox{310, 30};
+// The developer's overlay (F3): a dark box at the left edge, below the top bar (the fighters' names
+// and health bars) and between the selection screens' gallery button and stat box; in it, in light
+// green a little inside, the frame times and under them the game's status words, one a line.
+constexpr float kOverlayX = 170, kOverlayTop = 505, kOverlayWidth = 330;
+constexpr float kOverlayLine = 26, kOverlayPadding = 5;
+constexpr fc::Vec2 kOverlayTextBox{310, 24};
+constexpr float kOverlayTextIndent = 5;
 constexpr fc::Vec4 kOverlayColour{0, 0, 0, 0.6f}, kOverlayInk{0.6f, 1, 0.6f, 1};
 constexpr RectStyle kOverlayStyle{6, 0, 0, 1};
 constexpr float kOverlayTextSize = 18;
+
+// The status words the widgets hold for the developer (the ad manager's), in drawing order.
+std::vector<std::string> developerLines(const fc::World& world) {
+    std::vector<std::string> lines;
+    for (const fc::Widget* w : fc::widgetsInDrawOrder(world))
+        if (const auto* label = dynamic_cast<const fc::TextLabel*>(w);
+            label && w->developerOnly && !label->text.empty())
+            lines.push_back(label->text);
+    return lines;
+}
+
+void addOverlay(UiRenderer& ui, const std::string& frameTimes, const fc::World& world) {
+    std::vector<std::string> lines = developerLines(world);
+    lines.insert(lines.begin(), frameTimes);
+    const float height = kOverlayLine * static_cast<float>(lines.size()) + 2 * kOverlayPadding;
+    ui.addRect(fc::Vec2(kOverlayX, kOverlayTop - height * 0.5f), fc::Vec2(kOverlayWidth, height), kOverlayColour,
+               kOverlayStyle);
+    TextStyle ts;
+    ts.face = FontFace::Regular;
+    ts.size = kOverlayTextSize;
+    ts.color = kOverlayInk;
+    ts.align = fc::TextAlign::Left;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const float y = kOverlayTop - kOverlayPadding - kOverlayLine * (static_cast<float>(i) + 0.5f);
+        ui.addText(lines[i], fc::Vec2(kOverlayX + kOverlayTextIndent, y), kOverlayTextBox, ts);
+    }
+}
 
 }   // namespace
 
@@ -108,15 +141,7 @@ void Renderer::render(const fc::World& world, int width, int height) {
         ui_.begin(view_);
     }
     addAdPlaceholders(ui_, ads);
-    if (!overlay_.empty()) {
-        ui_.addRect(kOverlayCentre, kOverlaySize, kOverlayColour, kOverlayStyle);
-        TextStyle ts;
-        ts.face = FontFace::Regular;
-        ts.size = kOverlayTextSize;
-        ts.color = kOverlayInk;
-        ts.align = fc::TextAlign::Left;
-        ui_.addText(overlay_, kOverlayTextCentre, kOverlayTextBox, ts);
-    }
+    if (!overlay_.empty()) addOverlay(ui_, overlay_, world);
     if (passTimes_) passTimes_->mark("ui batch built");
     ui_.flush();
 }

@@ -544,6 +544,7 @@ void UiRenderer::addButtonFace(const fc::Button& button, const fc::Image* image)
 
 void UiRenderer::addWidgets(const fc::World& world) {
     for (fc::Widget* w : fc::widgetsInDrawOrder(world)) {
+        if (w->developerOnly) continue;   // the developer's overlay lists it
         if (auto* image = dynamic_cast<fc::Image*>(w)) {
             addImage(*image);
         } else if (auto* button = dynamic_cast<fc::Button*>(w)) {

@@ -51,11 +51,7 @@ void onMouseButton(GLFWwindow* w, int button, int action, int) {
     auto* s = static_cast<WindowState*>(glfwGetWindowUserPointer(w));
     if (button != GLFW_MOUSE_BUTTON_LEFT || !s->world || s->replaying) return;
     const fc::Vec2 p = cursorInReference(w, *s);
-    // A full-screen advert takes every click; its close button closes it.
-    if (adScreenOf(*s->world).fullScreenUp()) {
-        if (action == GLFW_RELEASE && hitsAdClose(p)) s->run->closeAdvert();
-        return;
-    }
+    // Every click goes to the world: a full-screen advert up takes it there, and its close button closes it.
     if (action == GLFW_PRESS) s->run->press({fc::InputKind::PointerDown, p});
     else if (action == GLFW_RELEASE) s->run->press({fc::InputKind::PointerUp, p});
 }
