@@ -89,7 +89,7 @@ const std::vector<View>& viewTable() {
          Shake::Partner,
          &CameraControl::partnerStill},
         {"EnemyTrackCam", {0.2f, 2.2f, -4.6f}, kEnemy, 46, 1, Shake::Boom, &CameraControl::enemyTrack},
-        {"PlayerAsTargetCam", {0.8f, 1.8f, -3.8f}, kHero, 45, 1, Shake::Hero, &CameraControl::playerAsTarget},
+        {"PlayerAsTargetCam", {0.8f, 2.6f, -3.8f}, kHero, 45, 1, Shake::Hero, &CameraControl::playerAsTarget},
         {"EnemyAsTargetCam", {2.6f, 2.4f, -3.8f}, kEnemyFall, 45, 1, Shake::Hero, &CameraControl::enemyAsTarget},
         {"SelectionCam", {-5.6f, 1.7f, 30.0f}, kSelectionStage, 45, 1, Shake::None, &CameraControl::SelectionCam},
         {"IntroCam", {0, 3.0f, -9.0f}, kMiddle, 50, 1, Shake::None, &CameraControl::IntroCam},

@@ -322,7 +322,10 @@ std::vector<TapCandidate> tappableWidgets(const World& world) {
 }
 
 // The tap's own search: it only reads the world.
-Widget* widgetTakingTapAt(const World& world, Vec2 p) { return topmostAt(const_cast<World&>(world), p); }
+Widget* widgetTakingTapAt(const World& world, Vec2 p) {
+    if (coverUp(world)) return nullptr;   // a full-screen advert takes it
+    return topmostAt(const_cast<World&>(world), p);
+}
 
 std::vector<Widget*> widgetsInDrawOrder(const World& world) {
     std::vector<Widget*> out;

@@ -208,7 +208,7 @@ TEST_F(Autoplayer, PersonWaitsBeforeEachTapAndReadsANoticeFirst) {
 // (none on one under another), and what they open to look at (the gallery, the news, the pause
 // menu) is closed again within half a minute.
 TEST_F(Autoplayer, PersonClosesWhatTheyOpenAndTapsOnlyWhatATapReaches) {
-    frontend::Autoplayer player(17);   // looks at the gallery twice, the news once and pauses twice
+    frontend::Autoplayer player(21);   // looks at the gallery and the news, pauses, and reads the update notice twice
     player.playScreens(true);
     player.playLikeAPerson(true);
     struct Opened {

@@ -55,6 +55,7 @@ protected:
     void tapAndStep(const std::string& name) { SceneTest::tapAndStep(name); }
     // Taps the slot's button on its page and lets the turntable build the new rotator.
     void pick(int slot) {
+        closeAdvert();   // the hub shows an interstitial every seventh press
         showPageOf(slot);
         tapAndStep("GalleryButton" + std::to_string(slot));
         frames(4);
