@@ -52,10 +52,14 @@ protected:
         for (int page = 1; page < (slot - 1) / kPerPage + 1; ++page)
             tapAndStep("GalleryPage" + std::to_string(page) + ".Next");
     }
-    void tapAndStep(const std::string& name) { SceneTest::tapAndStep(name); }
+    // The hub shows an interstitial every seventh press, which covers the gallery until a person
+    // closes it: each tap here is a person's, who closes it first.
+    void tapAndStep(const std::string& name) {
+        closeAdvert();
+        SceneTest::tapAndStep(name);
+    }
     // Taps the slot's button on its page and lets the turntable build the new rotator.
     void pick(int slot) {
-        closeAdvert();   // the hub shows an interstitial every seventh press
         showPageOf(slot);
         tapAndStep("GalleryButton" + std::to_string(slot));
         frames(4);
@@ -102,7 +106,6 @@ TEST_F(SpawnerViewer, EverySlotsButtonShowsItsCharacterOnOneNewRotatorWithItsNam
         SCOPED_TRACE("slot " + std::to_string(slot));
         if (slot > 1 && (slot - 1) % kPerPage == 0)
             tapAndStep("GalleryPage" + std::to_string((slot - 1) / kPerPage) + ".Next");
-        closeAdvert();   // the hub shows an interstitial every seventh press
         const int touches = SelectionCamScript::numberOfTouches;
         tapAndStep("GalleryButton" + std::to_string(slot));
         EXPECT_EQ(::SpawnerViewer::modelToSpawn, slot);
