@@ -57,9 +57,11 @@ const fc::Vec3 kSpecialViewAt{-2.0f, 1.35f, 0};
 // the middle of the screen, facing across the picture to where the hero stands.
 const fc::Vec3 kEnemyViewFrom{0.2f, 1.7f, -3.9f};
 const fc::Vec3 kEnemyViewAt{1.1f, 1.35f, 0.3f};
-// The enemy falls backwards, away from the hero: its fall is seen from in front, the hero out of
-// the picture on the left.
-const fc::Vec3 kEnemyFall{2.4f, 0.8f, 0};
+// The enemy falls backwards, away from the hero: its fall is seen from in front, the enemy left
+// of the middle with room to fall to the right, its head clear of the notices and the damage box
+// in the middle, the hero out of the picture on the left.
+const fc::Vec3 kEnemyFallFrom{2.3f, 2.5f, -4.6f};
+const fc::Vec3 kEnemyFall{3.0f, 0.8f, 0};
 
 enum class Shake { None, Hero, Partner, Boom };
 
@@ -90,7 +92,7 @@ const std::vector<View>& viewTable() {
          &CameraControl::partnerStill},
         {"EnemyTrackCam", {0.2f, 2.2f, -4.6f}, kEnemy, 46, 1, Shake::Boom, &CameraControl::enemyTrack},
         {"PlayerAsTargetCam", {0.8f, 2.6f, -3.8f}, kHero, 45, 1, Shake::Hero, &CameraControl::playerAsTarget},
-        {"EnemyAsTargetCam", {2.6f, 2.4f, -3.8f}, kEnemyFall, 45, 1, Shake::Hero, &CameraControl::enemyAsTarget},
+        {"EnemyAsTargetCam", kEnemyFallFrom, kEnemyFall, 45, 1, Shake::Hero, &CameraControl::enemyAsTarget},
         {"SelectionCam", {-5.6f, 1.7f, 30.0f}, kSelectionStage, 45, 1, Shake::None, &CameraControl::SelectionCam},
         {"IntroCam", {0, 3.0f, -9.0f}, kMiddle, 50, 1, Shake::None, &CameraControl::IntroCam},
     };
