@@ -48,6 +48,14 @@ void PauseScript::pauseGame() {
 
 void PauseScript::exitToMenu() {
     if (CharSpaceScript::restartSpin >= 2) CharSpaceScript::restartSpin -= 1;
+    returnToMenu();
+}
+
+// The battle is over and lost: leaving it gives nothing up, and the re-spin the loss paid stays
+// (charged here, a loss with two or more re-spins would have paid nothing).
+void PauseScript::playAgain() { returnToMenu(); }
+
+void PauseScript::returnToMenu() {
     TheAdsScript::showInterstitialAdNow = true;
     // the bonuses won in the ended run are lost
     CharSpaceScript::mergeBonusAttack = 0;
@@ -87,6 +95,7 @@ void PauseScript::addOperations() {
     fc::addOperations<PauseScript>({
         {"pauseGame", &PauseScript::pauseGame},
         {"exitToMenu", &PauseScript::exitToMenu},
+        {"playAgain", &PauseScript::playAgain},
         {"exitApplication", &PauseScript::exitApplication},
         {"saveReplay", &PauseScript::saveReplay},
     });

@@ -25,7 +25,8 @@ public:
 
     // buttons
     void pauseGame();
-    void exitToMenu();
+    void exitToMenu();   // leaving for the menu costs one re-spin of two or more
+    void playAgain();    // after a lost battle: the menu, the loss's re-spin kept
     void exitApplication();
     void saveReplay();   // asks the runner to save this run's input log
 
@@ -34,4 +35,5 @@ public:
 
 private:
     [[nodiscard]] bool isViewerOpen() const;
+    void returnToMenu();   // the return itself, without its cost
 };

@@ -1,5 +1,5 @@
 // The way on from a lost battle: the play-again button returns to the menu, which is the
-// main-hero screen, for a new pick. (After a win the card draw leads on.) The menu carries the
+// main-hero screen, for a new pick, and keeps the re-spin the loss paid. (After a win the card draw leads on.) The menu carries the
 // game's title along its top edge.
 //
 // Objects of other parts used by name: "playAgainButton" (the health bar panel), "MainMenu",
@@ -28,7 +28,7 @@ public:
         // the button goes with the loss notice: one press, one return
         fc::Ref<fc::GameObject> self(&again);
         button->onClick.push_back([pause, self] {
-            pause->exitToMenu();
+            pause->playAgain();
             self->setActive(false);
         });
 

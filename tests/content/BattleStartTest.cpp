@@ -57,6 +57,26 @@ TEST_F(BattleStart, PlayAgainReturnsToANewPick) {
     EXPECT_EQ(object("MainCharContainer").children().size(), 0u);
 }
 
+// A loss pays one re-spin, and PLAY AGAIN keeps it: the battle is over, nothing is given up by
+// leaving it (the pause menu's return in the middle of a battle is what costs one).
+TEST_F(BattleStart, ALossPaysOneReSpinAndPlayAgainKeepsIt) {
+    // (three rows: every fourth interstitial advert, one of which each return asks for, pays one)
+    for (int spins : {1, 2, 5}) {
+        SCOPED_TRACE(spins);
+        content::requestBattle(*world, {1, 2, 3});
+        ASSERT_TRUE(runUntil([] { return PlayerTurnScript::Gamestarted && PlayerTurnScript::waitForAttack; }, 900));
+        CharSpaceScript::restartSpin = spins;
+        HealthBarScript::YouLosing = true;
+        ASSERT_TRUE(runUntil([&] { return object("playAgainButton").activeInHierarchy(); }, 120));
+        EXPECT_EQ(CharSpaceScript::restartSpin, spins + 1) << "the loss pays one";
+        frames(1);
+        tapAndStep("playAgainButton");
+        frames(30);
+        EXPECT_TRUE(object("MainMenu").activeInHierarchy());
+        EXPECT_EQ(CharSpaceScript::restartSpin, spins + 1) << "and PLAY AGAIN keeps it";
+    }
+}
+
 // A lost battle's enemy may still be in its special when PLAY AGAIN comes up 2 s later. Pressed in
 // the very frame the special's end comes, the enemy leaves with the battle and hands nothing back:
 // its end would ask for the hero's mesh (and the player's turn) on the menu, where the hero is gone.
