@@ -99,13 +99,17 @@ TEST_F(Autoplayer, OnTheHeroPanelItPressesOnlyAChoiceThatTakesTaps) {
 
 namespace {
 
+// What may lie over the button: nothing, a button, a panel that blocks taps, or a picture that
+// lets them through (its alpha given).
+enum class Cover { None, Button, Panel, Picture };
+
 // A screen of one button to lead on, alone or on a notice, and perhaps something over it.
 struct OneButton {
     fc::Button* target = nullptr;
     fc::Widget* cover = nullptr;
 };
-OneButton oneButtonScreen(fc::World& world, bool onANotice, fc::Vec2 coverCentre, fc::Vec2 coverSize,
-                          bool coverTakesTaps) {
+OneButton oneButtonScreen(fc::World& world, bool onANotice, Cover kind = Cover::None, fc::Vec2 coverCentre = {},
+                          fc::Vec2 coverSize = {}, float alpha = 1) {
     fc::GameObject& canvas = world.createObject("Canvas");
     canvas.addComponent<fc::Canvas>();
     fc::GameObject* parent = &canvas;
@@ -119,13 +123,18 @@ OneButton oneButtonScreen(fc::World& world, bool onANotice, fc::Vec2 coverCentre
     button.transform().localPosition = fc::Vec3(640, 240, 0);
     screen.target = &button.addComponent<fc::Button>();
     screen.target->size = fc::Vec2(220, 60);
-    if (coverSize.x > 0) {   // made later: drawn over the button
+    if (kind != Cover::None) {   // made later: drawn over the button
         fc::GameObject& over = world.createObject("Cover", &canvas);
         over.transform().localPosition = fc::Vec3(coverCentre.x, coverCentre.y, 0);
-        if (coverTakesTaps) screen.cover = &over.addComponent<fc::Button>();
-        else screen.cover = &over.addComponent<fc::Image>();
+        if (kind == Cover::Button) {
+            screen.cover = &over.addComponent<fc::Button>();
+        } else {
+            auto& picture = over.addComponent<fc::Image>();
+            picture.color.a = alpha;
+            picture.blocksTaps = kind == Cover::Panel;
+            screen.cover = &picture;
+        }
         screen.cover->size = coverSize;
-        screen.cover->blocksTaps = !coverTakesTaps;
     }
     world.begin();
     return screen;
@@ -133,26 +142,32 @@ OneButton oneButtonScreen(fc::World& world, bool onANotice, fc::Vec2 coverCentre
 
 }   // namespace
 
-// A person taps a button only where a tap reaches it: where something drawn over the button takes
-// taps, on the part that shows; while it is covered whole, not at all. The plain autoplayer aims
-// at the middle, and its taps land on whatever lies over it there.
+// A person taps a button only where a tap reaches it and where they can see it: where something
+// drawn over the button takes taps or hides it, on the part that shows; while it is covered
+// whole, not at all. The plain autoplayer aims at the middle, and its taps land on whatever lies
+// over it there.
 TEST_F(Autoplayer, PersonTapsOnlyWhereATapReachesTheButtonMeant) {
     struct Row {
         const char* name;
+        Cover cover;
         fc::Vec2 coverCentre, coverSize;
-        bool takesTaps;
+        float alpha;
         bool reachable;
     } rows[] = {
-        {"nothing over it", {0, 0}, {0, 0}, true, true},
-        {"a button over its middle and its left", {585, 240}, {160, 80}, true, true},
-        {"a panel over its left end", {560, 240}, {70, 80}, false, true},
-        {"a button over all of it", {640, 240}, {300, 100}, true, false},
+        {"nothing over it", Cover::None, {}, {}, 1, true},
+        {"a button over its middle and its left", Cover::Button, {585, 240}, {160, 80}, 1, true},
+        {"a panel over its left end", Cover::Panel, {560, 240}, {70, 80}, 1, true},
+        {"a button over all of it", Cover::Button, {640, 240}, {300, 100}, 1, false},
+        {"a black cover over all of it that lets taps through", Cover::Picture, {640, 240}, {300, 100}, 1, false},
+        {"an opaque picture over its middle", Cover::Picture, {640, 240}, {120, 80}, 1, true},
+        {"speed lines over all of it", Cover::Picture, {640, 240}, {300, 100}, 0.15f, true},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         for (bool human : {true, false}) {
             world = std::make_unique<fc::World>();
-            const OneButton screen = oneButtonScreen(*world, false, row.coverCentre, row.coverSize, row.takesTaps);
+            const OneButton screen =
+                oneButtonScreen(*world, false, row.cover, row.coverCentre, row.coverSize, row.alpha);
             frames(1);
             frontend::Autoplayer player(7);
             player.playScreens(true);
@@ -169,7 +184,7 @@ TEST_F(Autoplayer, PersonTapsOnlyWhereATapReachesTheButtonMeant) {
             if (human) {
                 EXPECT_EQ(reached, taps) << "every tap of a person's lands on the button";
                 EXPECT_EQ(taps > 0, row.reachable);
-            } else if (row.coverSize.x > 0 && row.takesTaps) {
+            } else if (row.cover == Cover::Button) {
                 EXPECT_LT(reached, taps) << "the plain autoplayer's taps land on what covers the button";
             }
         }
@@ -184,7 +199,7 @@ TEST_F(Autoplayer, PersonWaitsBeforeEachTapAndReadsANoticeFirst) {
         SCOPED_TRACE(notice ? "a notice's button" : "a screen's button");
         for (std::uint64_t seed = 1; seed <= 8; ++seed) {
             world = std::make_unique<fc::World>();
-            oneButtonScreen(*world, notice, {}, {}, true);
+            oneButtonScreen(*world, notice);
             frontend::Autoplayer player(seed);
             player.playScreens(true);
             player.playLikeAPerson(true);
@@ -206,7 +221,7 @@ TEST_F(Autoplayer, PersonWaitsBeforeEachTapAndReadsANoticeFirst) {
 
 // A person through the authored screens from start-up: every tap lands on a widget that takes it
 // (none on one under another), and what they open to look at (the gallery, the news, the pause
-// menu) is closed again within half a minute.
+// menu, the update notice) is closed again within half a minute.
 TEST_F(Autoplayer, PersonClosesWhatTheyOpenAndTapsOnlyWhatATapReaches) {
     frontend::Autoplayer player(21);   // looks at the gallery and the news, pauses, and reads the update notice twice
     player.playScreens(true);
@@ -243,5 +258,6 @@ TEST_F(Autoplayer, PersonClosesWhatTheyOpenAndTapsOnlyWhatATapReaches) {
     EXPECT_GT(panels[0].times, 0) << "the gallery was looked at";
     EXPECT_GT(panels[1].times, 0) << "the news were read";
     EXPECT_GT(panels[2].times, 0) << "the game was paused";
+    EXPECT_GT(panels[3].times, 0) << "the update notice was read";
     expectNoContentFaults();
 }

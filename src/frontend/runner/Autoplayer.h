@@ -109,6 +109,7 @@ private:
     bool personReady();
     std::optional<fc::InputEvent> aimedTap(const fc::Widget& w);
     std::optional<fc::Vec2> visibleCentre(const fc::Widget& w);
+    [[nodiscard]] bool hiddenAt(const fc::Widget& w, fc::Vec2 p) const;
     Answer startLook(bool inBattle);
     Answer keepLooking();
     // The card draw of the win screen: stop it, now and then ask for the video or flip again,
@@ -152,6 +153,7 @@ private:
     bool human_ = false;
     bool personPace_ = false;                        // the strategy deciding now answers a screen, not a battle press
     const fc::World* world_ = nullptr;               // the world of this decision, for the taps' hit test
+    std::vector<fc::Widget*> drawn_;                 // what is drawn, in order, when a tap is aimed
     double clock_ = 0;                               // the person's clock: unscaled seconds of play
     double tapDue_ = -1;                             // when the next tap on a screen may come; -1: not drawn yet
     std::vector<fc::Ref<fc::GameObject>> notices_;   // the notices and offers a person reads

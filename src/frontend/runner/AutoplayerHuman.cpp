@@ -22,6 +22,7 @@ constexpr double kReadSeconds = 1.5;                  // a notice or an offer re
 constexpr double kOpenWait = 2.0;                     // an opener whose panel has not come up by then did nothing
 constexpr float kAimJitter = 0.1f;                    // of the widget's size: a finger lands near the middle
 constexpr std::size_t kAimGrid = 9;   // points a side searched for the part of a covered widget that shows
+constexpr float kOpaque = 0.9f;       // a picture drawn at least this opaque hides what is under it
 constexpr int kBackTries = 2;         // back-key presses tried on a panel with no close control
 constexpr int kInsideTaps = 2;        // taps inside a look (a page turned, a character) before closing it
 
@@ -97,15 +98,36 @@ std::optional<fc::InputEvent> Autoplayer::aimedTap(const fc::Widget& w) {
     return fc::InputEvent{fc::InputKind::Tap, *p};
 }
 
+// Whether something opaque drawn over the widget hides it at the point (a cover the screen is
+// black under, a picture): a person does not tap what they cannot see. What is drawn over it as
+// its own (its face, its label) and what can be seen through does not hide it.
+bool Autoplayer::hiddenAt(const fc::Widget& w, fc::Vec2 p) const {
+    bool above = false;
+    for (const fc::Widget* d : drawn_) {
+        if (d == &w) {
+            above = true;
+            continue;
+        }
+        if (!above || !d->containsPoint(p)) continue;
+        const auto* image = dynamic_cast<const fc::Image*>(d);
+        if (!image || image->color.a < kOpaque) continue;
+        const fc::GameObject& o = d->gameObject();
+        if (&o == &w.gameObject() || o.isDescendantOf(w.gameObject())) continue;
+        return true;
+    }
+    return false;
+}
+
 // Near the middle of the widget when a tap there reaches it; else the middle of the part of it a
 // tap reaches, searched on a grid; none when no tap on it reaches it.
 std::optional<fc::Vec2> Autoplayer::visibleCentre(const fc::Widget& w) {
     const fc::World& world = *world_;
     const fc::Vec2 c = w.screenCentre();
     const fc::Vec2 size = w.screenSize();
+    drawn_ = fc::widgetsInDrawOrder(world);
     auto reaches = [&](fc::Vec2 p) {
         return p.x >= 0 && p.y >= 0 && p.x <= fc::kReferenceScreen.width && p.y <= fc::kReferenceScreen.height &&
-               fc::widgetTakingTapAt(world, p) == &w;
+               fc::widgetTakingTapAt(world, p) == &w && !hiddenAt(w, p);
     };
     const fc::Vec2 jitter(random_.rangeFloat(-kAimJitter, kAimJitter) * size.x,
                           random_.rangeFloat(-kAimJitter, kAimJitter) * size.y);
