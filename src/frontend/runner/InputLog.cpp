@@ -203,6 +203,45 @@ bool InputLog::writeFile(const std::string& path, const std::string& header, std
     return true;
 }
 
+namespace {
+// The first line of a recorded log; an older or newer format is not played as this one. A log of
+// the format before carries no check and is still played (`checked` false). Empty on success,
+// otherwise what is wrong.
+std::string readHeaderLine(const std::string& line, LogGame& g, bool& checked) {
+    const std::string versioned = std::string(kHeaderStart) + " " + std::to_string(InputLog::kFormat) + ": ";
+    const std::string before = std::string(kHeaderStart) + " " + std::to_string(InputLog::kFormat - 1) + ": ";
+    checked = line.rfind(versioned, 0) == 0;
+    if (!checked && line.rfind(before, 0) != 0)
+        return "an input log of another format (\"" + line.substr(0, kHeaderQuoted) + "\"), expected format " +
+               std::to_string(InputLog::kFormat) + "; record it again with this build";
+    return readHeader(std::string_view(line).substr((checked ? versioned : before).size()), g);
+}
+
+// The event of an event line's words after its frame (back, tap, down or up; close is read by the
+// caller). Empty on success, otherwise what is wrong.
+std::string readEvent(const std::vector<std::string>& w, int screenWidth, int screenHeight, fc::InputEvent& e) {
+    if (w[1] == "back") {
+        if (w.size() != 2) return "\"back\" takes no position";
+        e.kind = fc::InputKind::BackKey;
+        return {};
+    }
+    if (w[1] == "tap") e.kind = fc::InputKind::Tap;
+    else if (w[1] == "down") e.kind = fc::InputKind::PointerDown;
+    else if (w[1] == "up") e.kind = fc::InputKind::PointerUp;
+    else return "event \"" + w[1] + "\" is unknown, expected tap, down, up, back or close";
+    if (w.size() != 4) return w[1] + " needs x and y";
+    float x = 0, y = 0;
+    if (!number(w[2], x)) return w[1] + " x is \"" + w[2] + "\", expected a number";
+    if (!number(w[3], y)) return w[1] + " y is \"" + w[3] + "\", expected a number";
+    if (x < 0 || x > static_cast<float>(screenWidth - 1) + kPixelSpan)
+        return w[1] + " x is " + w[2] + ", expected 0.." + std::to_string(screenWidth - 1);
+    if (y < 0 || y > static_cast<float>(screenHeight - 1) + kPixelSpan)
+        return w[1] + " y is " + w[3] + ", expected 0.." + std::to_string(screenHeight - 1);
+    e.position = {x, y};
+    return {};
+}
+}   // namespace
+
 std::optional<InputLog> InputLog::parse(const std::string& text, const std::string& fileName, int screenWidth,
                                         int screenHeight, std::string& error) {
     InputLog log;
@@ -238,20 +277,10 @@ std::optional<InputLog> InputLog::parse(const std::string& text, const std::stri
         }
         check = checkOf(checkOf(check, line), "\n");
         if (line.rfind(kHeaderStart, 0) == 0) {
-            // The first line of a recorded log; an older or newer format is not played as this one.
-            // A log of the format before carries no check and is still played.
-            const std::string versioned = std::string(kHeaderStart) + " " + std::to_string(kFormat) + ": ";
-            const std::string before = std::string(kHeaderStart) + " " + std::to_string(kFormat - 1) + ": ";
             if (lineNo != 1) return fail("a header line below the first, expected it only as the first line");
-            const bool current = line.rfind(versioned, 0) == 0;
-            if (!current && line.rfind(before, 0) != 0)
-                return fail("an input log of another format (\"" + line.substr(0, kHeaderQuoted) +
-                            "\"), expected format " + std::to_string(kFormat) + "; record it again with this build");
             LogGame g;
-            const std::string why = readHeader(std::string_view(line).substr((current ? versioned : before).size()), g);
-            if (!why.empty()) return fail(why);
+            if (const std::string why = readHeaderLine(line, g, checked); !why.empty()) return fail(why);
             log.recordedIn_ = g;
-            checked = current;
             continue;
         }
         auto w = words(line);
@@ -282,24 +311,7 @@ std::optional<InputLog> InputLog::parse(const std::string& text, const std::stri
             log.addAdvertClosed(game, frame);
             continue;
         }
-        if (w[1] == "back") {
-            if (w.size() != 2) return fail("\"back\" takes no position");
-            e.kind = fc::InputKind::BackKey;
-        } else {
-            if (w[1] == "tap") e.kind = fc::InputKind::Tap;
-            else if (w[1] == "down") e.kind = fc::InputKind::PointerDown;
-            else if (w[1] == "up") e.kind = fc::InputKind::PointerUp;
-            else return fail("event \"" + w[1] + "\" is unknown, expected tap, down, up, back or close");
-            if (w.size() != 4) return fail(w[1] + " needs x and y");
-            float x = 0, y = 0;
-            if (!number(w[2], x)) return fail(w[1] + " x is \"" + w[2] + "\", expected a number");
-            if (!number(w[3], y)) return fail(w[1] + " y is \"" + w[3] + "\", expected a number");
-            if (x < 0 || x > static_cast<float>(screenWidth - 1) + kPixelSpan)
-                return fail(w[1] + " x is " + w[2] + ", expected 0.." + std::to_string(screenWidth - 1));
-            if (y < 0 || y > static_cast<float>(screenHeight - 1) + kPixelSpan)
-                return fail(w[1] + " y is " + w[3] + ", expected 0.." + std::to_string(screenHeight - 1));
-            e.position = {x, y};
-        }
+        if (const std::string why = readEvent(w, screenWidth, screenHeight, e); !why.empty()) return fail(why);
         log.add(game, frame, e);
     }
     if (checked && !ended) {
