@@ -33,7 +33,10 @@ for pair in "606090 606091" "11 12" "21 22" "31 32" "41 42" "51 52" "61 62" "71 
     shared=$!
     run "$b" two.db >b.shared
     wait "$shared"
-    if ! cmp -s a.alone a.shared || ! cmp -s b.alone b.shared; then
+    # A copy that starts after the other has saved finds that unlock already in its record and
+    # does not tell it again; the games themselves are the same.
+    if ! cmp -s <(grep -v '^unlocked: ' a.alone) <(grep -v '^unlocked: ' a.shared) ||
+        ! cmp -s <(grep -v '^unlocked: ' b.alone) <(grep -v '^unlocked: ' b.shared); then
         echo "seeds $a $b: a copy played differently on the shared file"
         failed=1
     fi
