@@ -97,6 +97,15 @@ void PlayerTurnScript::frameUpdate() {
     // the enemy's character is gone in the middle of an attack phase: a replacement is coming
     if (isGone(enemyAnim) && playState == PlayState::kPlayerAttack) Purge = true;
     if (fc::takeRequest(turnOnZoomEnemy)) show(zoomEnemy, true);
+    if (playState == PlayState::kNoBattle || HealthBarScript::gameEnds) hideSpeedLines();
+}
+
+// The speed lines are the battle's: none outlives it onto the win screen, the card draw or the
+// screens after it.
+void PlayerTurnScript::hideSpeedLines() {
+    show(zoomPlayer, false);
+    show(zoomEnemy, false);
+    show(SpeedLiningCombo, false);
 }
 
 // Notices and switches raised by others.
@@ -154,8 +163,14 @@ void PlayerTurnScript::endPhaseWhenTimeIsUp() {
 // The hand-over comes 1.4 s after the phase ended.
 void PlayerTurnScript::countDownHandOver(float dt) {
     if (!calculating || calculationDelay < 0) return;
+    // a battle left during the hand-over (the menu) hands over to nobody: "Turn over!" goes
+    if (playState == PlayState::kNoBattle) {
+        calculating = false;
+        calculationDelay = -1;
+        return;
+    }
     calculationDelay -= dt;
-    if (calculationDelay <= kHandOverMarginSeconds && playState != PlayState::kNoBattle) {
+    if (calculationDelay <= kHandOverMarginSeconds) {
         NextState();
         calculationDelay = -1;
         calculating = false;
@@ -344,6 +359,7 @@ void PlayerTurnScript::MakeShieldActive() {
 }
 
 void PlayerTurnScript::Restart3ButtonPlay() {
+    show(zoomEnemy, false);   // the enemy's speed lines go with its turn
     timeIsOn = true;
     calculating = false;
     timer = mainTimer;

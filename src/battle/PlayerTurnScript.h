@@ -168,6 +168,7 @@ private:
     void takeTurnRequests();
     void stopAttackOnDeadEnemy();
     void showGaugeLabels();
+    void hideSpeedLines();
     // turn flow (PlayerTurnScript.cpp)
     void lookUpFighters();
     void lookUpButtons();

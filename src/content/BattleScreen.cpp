@@ -4,7 +4,7 @@
 // the "special full" labels.
 //
 // Objects others may use by name:
-//   "BattleScreen"        PlayerTurnScript
+//   "BattleScreen"        PlayerTurnScript, on "BattleCanvas" inside the main canvas
 //   "Playing3Button"      panel of "RedButton", "GreenButton", "YellowButton" (hidden until a
 //                         battle starts); press feedback "RedPressed", "GreenPressed", "YellowPressed"
 //   "MiddleGuideUI"       "PunchCue", "KickCue", "EnergyCue", "PunchCombo", "KickCombo",
@@ -127,7 +127,14 @@ public:
     void wire(SceneBuild& b) override {
         using ui::linkOrStandIn;
         fc::GameObject& screen = b.get("BattleScreen");
-        screen.setParent(&b.get("MainCanvas"));
+        // On a canvas of its own inside the main canvas, drawn in the same place among its screens:
+        // the main canvas is the hub's (drawn through its camera), the battle screen is not.
+        fc::GameObject& main = b.get("MainCanvas");
+        fc::GameObject& canvas = ui::canvas(b, "BattleCanvas", 0, true);
+        canvas.setParent(&main);
+        if (const auto* mainCanvas = main.getComponent<fc::Canvas>())
+            canvas.getComponent<fc::Canvas>()->sortOrder = mainCanvas->sortOrder;
+        screen.setParent(&canvas);
         PlayerTurnScript& turn = *turn_;
         // "SPECIAL MAX" goes with the gauges it stands under: hidden with them on the win screen,
         // the mashing and the special shield

@@ -42,6 +42,10 @@ void IntroCam::becameActive() {
     TheAdsScript::playingNumber += 1;
 }
 
+// The intro cut away before its hand-over was over (the menu): its sequence ends here, and the
+// cover it put up goes with it.
+void IntroCam::becameInactive() { canvasClosing->setActive(false); }
+
 void IntroCam::IntroEND() { startSequence(EndWithSequence()); }
 
 fc::Sequence IntroCam::EndWithSequence() {

@@ -30,6 +30,7 @@ public:
 
     // lifecycle
     void becameActive() override;
+    void becameInactive() override;
 
     // Registers the operations keyed moments call by name (content::registerOperations() calls it).
     static void addOperations();

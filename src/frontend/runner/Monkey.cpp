@@ -32,6 +32,9 @@ constexpr std::size_t kNamesTold = 4;               // of the widgets a stalled 
 constexpr const char* kMenuButton = "MenuButton";   // the pause menu's return to the main menu
 // Health and gauges are floats holding whole numbers; a hair of rounding is not a fault.
 constexpr float kSlack = 0.5f;
+// Frames a battle run stays on the selection screens before it relaunches: long enough for what
+// the battle left behind to count as left.
+constexpr int kFramesBack = static_cast<int>((LeftoverWatch::kGoneWithin + 1) * 30);
 
 bool within(float v, float low, float high) { return std::isfinite(v) && v >= low - kSlack && v <= high + kSlack; }
 
@@ -113,6 +116,7 @@ std::optional<std::string> InvariantWatch::check(fc::World& world, double frameS
     if (auto broken = partners(world)) return broken;
     // A paused battle does not go on: a fighter's 20 s at 0 health are counted in game time.
     if (auto broken = deadButFighting(frameSeconds * world.timeScale())) return broken;
+    if (auto broken = leftovers_.check(world, frameSeconds)) return broken;
     return stuck(world, frameSeconds);
 }
 
@@ -277,6 +281,7 @@ MonkeyRun playMonkey(std::uint64_t seed, const Options& options) {
         InvariantWatch watch;
         watch.watchTaps(*world);
         bool ended = false, fought = false;
+        int framesBack = 0;
         for (; f < frames && !run.broken; ++f) {
             if (auto e = monkey.decide(*world, watch.unchangedSeconds())) queueLogged(*world, *e);
             world->frame(kFrameTime);
@@ -286,7 +291,8 @@ MonkeyRun playMonkey(std::uint64_t seed, const Options& options) {
             const bool fighting = PlayerTurnScript::Gamestarted && PlayerTurnScript::playState != PlayState::kNoBattle;
             if (fighting && !fought) ++run.battlesBegun;
             fought = fought || fighting;
-            if (battleRun && fought && backOnTheSelectionScreens(*world)) {
+            // back on the selection screens: a little longer, for what the battle left there to show
+            if (battleRun && fought && backOnTheSelectionScreens(*world) && ++framesBack > kFramesBack) {
                 ++f;
                 break;
             }

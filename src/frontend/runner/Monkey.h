@@ -7,7 +7,8 @@
 //   - no content fault;
 //   - no press acts on a widget drawn beneath a layer that covers the screen, nor on any widget
 //     while a full-screen advert is up;
-//   - some way forward: what can be tapped, the battle phase or the screens change within 60 s.
+//   - some way forward: what can be tapped, the battle phase or the screens change within 60 s;
+//   - nothing a gone screen brought still drawn 2 s after it went (LeftoverWatch).
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -15,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "frontend/runner/LeftoverWatch.h"
 #include "frontend/runner/Options.h"
 #include "platform/Input.h"
 #include "platform/Random.h"
@@ -96,6 +98,7 @@ private:
     std::vector<fc::TapCandidate> tappable_;
     // the first press that acted beneath a cover, told by the world's tap watch
     std::shared_ptr<std::optional<std::string>> coveredTap_ = std::make_shared<std::optional<std::string>>();
+    LeftoverWatch leftovers_;
 };
 
 // `--monkey`: options.games runs (seeds S, S+1, ...) of options.frames frames each (10 minutes of

@@ -1,0 +1,158 @@
+// What a screen leaves behind, through the authored scene: a battle played to its win and card
+// draw, and battles left for the menu at their awkward moments, leave nothing of theirs drawn over
+// the screens after them; and the watch itself tells a thing the battle brought from what the hub
+// and every view keep.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "SceneTest.h"
+#include "battle/HealthBarScript.h"
+#include "battle/PlayerTurnScript.h"
+#include "content/BattleStart.h"
+#include "frontend/runner/Autoplayer.h"
+#include "frontend/runner/InputLog.h"
+#include "frontend/runner/LeftoverWatch.h"
+#include "platform/GameObject.h"
+#include "platform/Render.h"
+#include "platform/Ui.h"
+
+namespace {
+
+constexpr int kSecond = 30;                       // frames
+constexpr int kBattleFrames = 8 * 60 * kSecond;   // a long battle and its card draw
+
+class LeftoverWatch : public SceneTest {
+protected:
+    // One frame with the watch after it; the first leftover seen is kept.
+    void step() {
+        frames(1);
+        if (auto broken = watch.check(*world, 1.0 / kSecond); broken && !leftover) leftover = broken;
+    }
+    bool shown(std::string_view name) { return object(name).activeInHierarchy(); }
+    // Autoplays from the battle's start until `done` holds; true when it did.
+    template <typename Pred>
+    bool playUntil(frontend::Autoplayer& player, Pred done, int maxFrames = kBattleFrames) {
+        for (int f = 0; f < maxFrames; ++f) {
+            if (done()) return true;
+            if (auto e = player.decide(*world)) frontend::queueLogged(*world, *e);
+            step();
+        }
+        return done();
+    }
+    void tapAndWatch(std::string_view name) {
+        tap(name);
+        step();
+    }
+    frontend::LeftoverWatch watch;
+    std::optional<std::string> leftover;
+};
+
+}   // namespace
+
+// The whole battle to its win, its card draw and three seconds of the partner screen after it: the
+// enemy's speed lines, the notices and the tutorial of a first battle are gone by then.
+TEST_F(LeftoverWatch, ABattleWonAndItsCardDrawLeaveNothingOverThePartnerScreen) {
+    struct Row {
+        const char* name;
+        std::vector<int> battle;
+        std::uint64_t seed;
+    } rows[] = {
+        {"one enemy", {1, 2, 3}, 1},
+        {"two enemies", {4, 5, 6, 7}, 1},
+        {"two enemies, another game", {4, 5, 6, 7}, 3},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TearDown();   // a fresh launch for each row
+        SetUp();
+        content::requestBattle(*world, row.battle);
+        frontend::Autoplayer player(row.seed);
+        player.playScreens(true);
+        ASSERT_TRUE(playUntil(player, [&] { return HealthBarScript::gameEnds.get(); }));
+        ASSERT_NE(PlayerTurnScript::gameResult, GameResult::kLost) << "the autoplayer lost this one";
+        ASSERT_TRUE(playUntil(player, [&] { return shown("PartnerSelection"); }));
+        for (int f = 0; f < 3 * kSecond; ++f) step();
+        EXPECT_EQ(leftover, std::nullopt);
+        leftover.reset();
+        watch = {};
+    }
+}
+
+// A battle left for the menu from the pause menu (the back key, then "Main menu") while the intro hands over to it (its cover up)
+// or while "Turn over!" stands: the cover and the notice go with it.
+TEST_F(LeftoverWatch, ABattleLeftForTheMenuMidwayLeavesNothingOverTheMenu) {
+    struct Row {
+        const char* name;
+        const char* standing;   // what stands when the player leaves
+    } rows[] = {
+        {"during the intro's hand-over", "CanvasClosing"},
+        {"during the turn's hand-over", "CautionNotice"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TearDown();   // a fresh launch for each row
+        SetUp();
+        // the battle comes from the screens, once the menu (and its pause) are up
+        ASSERT_TRUE(runUntil([&] { return shown("MainMenu"); }, 10 * kSecond));
+        content::requestBattle(*world, {1, 2, 3});
+        frontend::Autoplayer player(2);
+        ASSERT_TRUE(playUntil(player, [&] { return shown(row.standing); }));
+        world->input().queueBackKey();   // the back key pauses, whatever covers the pause button
+        step();
+        tapAndWatch("MenuButton");
+        for (int f = 0; f < 3 * kSecond; ++f) step();
+        ASSERT_TRUE(shown("MainMenu"));
+        EXPECT_FALSE(shown(row.standing));
+        EXPECT_EQ(leftover, std::nullopt);
+        leftover.reset();
+        watch = {};
+    }
+}
+
+// The watch itself, in a small scene: the hub's view carries its canvas and draws the main canvas;
+// a battle's view carries none. A banner shown in the battle and left up over the hub is found 2 s
+// after the cut, and not before; the main canvas's own button, up since the hub, is not.
+TEST(LeftoverWatchRule, WhatTheBattleBroughtMustGoWithinTwoSecondsOfItsView) {
+    fc::World world;
+    fc::GameObject& cameras = world.createObject("Cameras");
+    fc::GameObject& hubView = world.createObject("HubView", &cameras);
+    auto& hubCamera = hubView.addComponent<fc::Camera>();
+    world.createObject("HubCanvas", &hubView).addComponent<fc::Canvas>();
+    fc::GameObject& battleView = world.createObject("BattleView", &cameras);
+    battleView.addComponent<fc::Camera>();
+    battleView.setActive(false);
+    fc::GameObject& main = world.createObject("MainCanvas");
+    main.addComponent<fc::Canvas>().renderCamera = &hubCamera;
+    world.createObject("PauseButton", &main).addComponent<fc::Button>();
+    fc::GameObject& overlay = world.createObject("BattleCanvas");
+    overlay.addComponent<fc::Canvas>();
+    fc::GameObject& banner = world.createObject("Banner", &overlay);
+    banner.addComponent<fc::Image>();
+    banner.setActive(false);
+    world.begin();
+
+    frontend::LeftoverWatch watch;
+    auto frames = [&](int n) {
+        std::optional<std::string> broken;
+        for (int i = 0; i < n && !broken; ++i) {
+            world.frames(1, 1.0f / kSecond);
+            broken = watch.check(world, 1.0 / kSecond);
+        }
+        return broken;
+    };
+    EXPECT_EQ(frames(kSecond), std::nullopt);
+    hubView.setActive(false);   // the battle
+    battleView.setActive(true);
+    EXPECT_EQ(frames(kSecond), std::nullopt);
+    banner.setActive(true);
+    EXPECT_EQ(frames(3 * kSecond), std::nullopt) << "the pause button stands over every view";
+    battleView.setActive(false);   // back to the hub, the banner still up
+    hubView.setActive(true);
+    EXPECT_EQ(frames(kSecond), std::nullopt) << "a second is not yet too long";
+    const auto broken = frames(2 * kSecond);
+    ASSERT_NE(broken, std::nullopt);
+    EXPECT_NE(broken->find("Banner"), std::string::npos) << *broken;
+}
