@@ -17,6 +17,7 @@
 #include "frontend/runner/LeftoverWatch.h"
 #include "platform/GameObject.h"
 #include "platform/Render.h"
+#include "platform/ScreenCover.h"
 #include "platform/Ui.h"
 
 namespace {
@@ -32,6 +33,12 @@ protected:
         if (auto broken = watch.check(*world, 1.0 / kSecond); broken && !leftover) leftover = broken;
     }
     bool shown(std::string_view name) { return object(name).activeInHierarchy(); }
+    // A full-screen advert up: it takes the taps and the back key until it closes.
+    bool advertUp() {
+        for (const auto& cover : world->screenCovers())
+            if (cover->isCoveringScreen()) return true;
+        return false;
+    }
     // Autoplays from the battle's start until `done` holds; true when it did.
     template <typename Pred>
     bool playUntil(frontend::Autoplayer& player, Pred done, int maxFrames = kBattleFrames) {
@@ -99,7 +106,7 @@ TEST_F(LeftoverWatch, ABattleLeftForTheMenuMidwayLeavesNothingOverTheMenu) {
         ASSERT_TRUE(runUntil([&] { return shown("MainMenu"); }, 10 * kSecond));
         content::requestBattle(*world, {1, 2, 3});
         frontend::Autoplayer player(2);
-        ASSERT_TRUE(playUntil(player, [&] { return shown(row.standing); }));
+        ASSERT_TRUE(playUntil(player, [&] { return shown(row.standing) && !advertUp(); }));
         world->input().queueBackKey();   // the back key pauses, whatever covers the pause button
         step();
         tapAndWatch("MenuButton");
