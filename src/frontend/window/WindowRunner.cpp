@@ -181,6 +181,8 @@ public:
         }
         if (!options_.record.empty() && !saveRun(options_.record)) status = 2;
         if (options_.frames) std::printf("%s\n", times_.summary().c_str());
+        // an autoplayed run answers for its content faults as a headless one does
+        if (options_.autoplay) status = withContentFaultStatus(world_->log(), status);
         world_.reset();
         return withSaveStatus(options_, status);
     }
