@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Checks every C++ file is in the house layout (.clang-format), builds everything and runs the
-# whole suite; window tests run under a virtual display. Then the
-# headless runner built with clang must play every game as the g++ build does, and the browser
-# build runs its test in headless Chromium (scripts/web.sh --test; FC_SKIP_WEB=1 leaves it out).
+# whole suite; window tests run under a virtual display. Then the browser build runs its test in
+# headless Chromium (scripts/web.sh --test; FC_SKIP_WEB=1 leaves it out), and the headless runner
+# built with clang and the browser must play every game as the g++ build does.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 git ls-files -z '*.cpp' '*.h' | xargs -0 scripts/format.sh --check
@@ -15,7 +15,7 @@ scripts/build.sh
     ctest --output-on-failure -j "$(nproc)"
   fi
 )
-scripts/compare-builds.sh
 if [ "${FC_SKIP_WEB:-0}" != 1 ]; then
   scripts/web.sh --test
 fi
+scripts/compare-builds.sh   # g++, clang and (built just before) the browser

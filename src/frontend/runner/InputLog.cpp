@@ -142,7 +142,8 @@ std::string readHeader(std::string_view items, LogGame& g) {
                 return "save \"" + value + "\", expected none or the unlocks 0..4294967295";
             g.savedUnlocks = value == "none" ? std::nullopt : std::optional<int>(static_cast<int>(unlocks));
         } else if (key == "from") {
-            if (value != "autoplay" && value != "window") return "from \"" + value + "\", expected autoplay or window";
+            if (value != "autoplay" && value != "window" && value != "browser")
+                return "from \"" + value + "\", expected autoplay, window or browser";
             g.source = value;
         } else {
             return "\"" + item + "\" is not part of a header";

@@ -32,7 +32,7 @@ struct LogGame {
     int games = 1;
     bool shuffledUpdates = false;
     std::string ads;                   // as --ads names it; empty: the seeded mix
-    std::string source = "autoplay";   // what recorded it: "autoplay" or "window"
+    std::string source = "autoplay";   // what recorded it: "autoplay", "window" or "browser"
     std::optional<int> savedUnlocks;   // the save record's unlocks at start-up; none: a first run
 
     [[nodiscard]] std::string headerLine() const;   // without the leading "# "

@@ -111,7 +111,7 @@ bool takeGameFromLog(Options& o, const LogGame& g, const std::string& logName, s
     if (o.given.shuffleUpdates && !g.shuffledUpdates)
         return contradicts("--shuffle-updates", "(shuffled)", "updates in order");
     if (o.given.ads && o.ads != g.ads) return contradicts("--ads", o.ads, "ads " + (g.ads.empty() ? "mixed" : g.ads));
-    if (g.source != "autoplay" && g.source != "window") {
+    if (g.source != "autoplay" && g.source != "window" && g.source != "browser") {
         error = logName + ": recorded from " + g.source + ", which this build cannot replay";
         return false;
     }
@@ -120,7 +120,7 @@ bool takeGameFromLog(Options& o, const LogGame& g, const std::string& logName, s
     o.games = g.games;
     o.shuffleUpdates = g.shuffledUpdates;
     o.ads = g.ads;
-    o.replayOfWindow = g.source == "window";
+    o.replayOfWindow = g.source == "window" || g.source == "browser";   // a person closed its adverts
     o.savedUnlocks = g.savedUnlocks;
     return true;
 }

@@ -32,7 +32,8 @@ struct Options {
     std::string screenshot;   // PNG of the last frame (window only)
     std::string ads;          // how the ad network answers: fill, nofill, error, slow; empty: a seeded mix
 
-    // A replay of a run in the window: adverts stay up until closed, the save record as it was.
+    // A replay of a run in the window or the browser: adverts stay up until closed, the save record
+    // as it was.
     bool replayOfWindow = false;
     std::optional<int> savedUnlocks;
 

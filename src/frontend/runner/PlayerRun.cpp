@@ -11,8 +11,8 @@
 
 namespace frontend {
 
-PlayerRun::PlayerRun(const Options& options, fc::World& world, std::string source)
-    : world_(world), game_(logGameOf(options, source)), watch_(1, options.seed, options.battle) {
+PlayerRun::PlayerRun(const Options& options, fc::World& world, const std::string& source, int game)
+    : world_(world), game_(logGameOf(options, source)), watch_(game, options.seed, options.battle) {
     game_.games = 1;
     if (options.battle.empty()) loop_.emplace(world, options.seed);
     // A first run replays as one, a later run with the unlocks the player had.
@@ -58,6 +58,11 @@ std::optional<std::string> PlayerRun::afterFrame() {
 }
 
 bool PlayerRun::gameOver() const { return over_; }
+
+int PlayerRun::gamesEnded() const {
+    if (loop_) return loop_->gamesEnded();
+    return over_ ? 1 : 0;
+}
 
 int PlayerRun::presses() const { return loop_ ? loop_->presses() : watch_.summary(world_, 0).presses; }
 

@@ -23,8 +23,9 @@ namespace frontend {
 class PlayerRun {
 public:
     // `world` was just made for `options` and has read the save record; `source` is what plays
-    // it, as the log's header names it ("window" or "browser").
-    PlayerRun(const Options& options, fc::World& world, std::string source = "window");
+    // it, as the log's header names it ("window" or "browser"). A battle is told as game `game`
+    // of its run (a replay of a log of several plays each in a world of its own).
+    PlayerRun(const Options& options, fc::World& world, const std::string& source = "window", int game = 1);
 
     // Queues the press for the world's next frame and keeps it.
     void press(const fc::InputEvent& e);
@@ -40,6 +41,8 @@ public:
     // The run's first game is over (for a run through the screens: its battle has ended).
     [[nodiscard]] bool gameOver() const;
     [[nodiscard]] int presses() const;
+    // Games ended so far (a battle's run has one once it is over).
+    [[nodiscard]] int gamesEnded() const;
     // Every line told so far, each ending in a newline.
     [[nodiscard]] const std::string& told() const { return told_; }
 

@@ -7,13 +7,20 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 #include <memory>
+#include <optional>
 
+#include "app/PauseScript.h"
 #include "app/SaveManager.h"
 #include "battle/HealthBarScript.h"
 #include "battle/PlayerTurnScript.h"
 #include "content/BattleStart.h"
+#include "frontend/runner/AutoplayRunner.h"
+#include "frontend/runner/Autoplayer.h"
 #include "frontend/runner/HeadlessRunner.h"
+#include "frontend/runner/InputLog.h"
+#include "frontend/runner/PlayerRun.h"
 #include "frontend/web/BrowserStore.h"
 #include "frontend/window/AdPlaceholders.h"
 #include "frontend/window/FrameTimes.h"
@@ -33,10 +40,22 @@ constexpr const char* kCanvas = "#canvas";
 constexpr double kFramePeriodMs = 1000.0 * kFrameTime;
 constexpr double kMaxPixelRatio = 2;   // a phone's 3x screen draws at 2x: sharp enough, much cheaper
 constexpr long kNoTouch = -1;
+constexpr double kFastFrameMs = 12;   // &fast=1: undrawn frames run this long per animation frame
 
 struct WebGame {
-    Options options;
+    PageSettings page;   // the address's settings
+    Options options;     // the game played now: the page's, or a replayed log's
     std::unique_ptr<fc::World> world;
+    std::unique_ptr<PlayerRun> run;       // every press goes through it, so the run can be saved as a replay
+    std::optional<InputLog> replay;       // the log played now, if one is
+    std::size_t replayed = 0;             // its events handed to the run so far
+    int gameNumber = 1;                   // a replayed log's game under way
+    bool replayDone = false;              // every game of the log has ended: the world stands still
+    std::string toldBefore;               // the lines of the log's games before this one
+    bool adsClosedByPlayer = true;        // full-screen adverts wait for their close button (an autoplay log's do not)
+    std::unique_ptr<Autoplayer> player;   // the autoplayer, when it plays in the page
+    bool fast = false;                    // frames as fast as they run, one drawn per animation frame
+    bool draw = true;                     // this frame's picture is drawn
     Renderer renderer;
     std::shared_ptr<OpenAlAudio> audio;
     FrameTimes times;       // the work of each game frame
@@ -46,6 +65,7 @@ struct WebGame {
     double pageWidth = 0, pageHeight = 0;    // the canvas in page pixels
     long touch = kNoTouch;                   // the finger that holds the press
     bool overlay = false;
+    bool saveReplay = false;   // F5: download the run's input log
     double lastTurnMs = 0, owedMs = 0;
     double firstFrameMs = -1;   // page time when the first frame was shown
 };
@@ -61,19 +81,24 @@ fc::Vec2 pageToReference(double x, double y) {
 
 // The first finger down presses; it releases where it leaves the screen. Other fingers are
 // ignored, so a second touch never taps anything while the first is held.
+// A press of the player's goes through the run (which keeps it for the input log with the frame
+// it reaches the game in); while a log is replayed the player's presses are left out.
+void press(fc::InputKind kind, fc::Vec2 p = {}) {
+    if (game->run && !game->replay) game->run->press({kind, p});
+}
+
 EM_BOOL onTouch(int type, const EmscriptenTouchEvent* e, void*) {
-    fc::Input& input = game->world->input();
     for (int i = 0; i < e->numTouches; ++i) {
         const EmscriptenTouchPoint& t = e->touches[i];
         if (!t.isChanged) continue;
         const fc::Vec2 p = pageToReference(static_cast<double>(t.targetX), static_cast<double>(t.targetY));
         if (type == EMSCRIPTEN_EVENT_TOUCHSTART && game->touch == kNoTouch) {
             game->touch = t.identifier;
-            input.queuePointerDown(p);
+            press(fc::InputKind::PointerDown, p);
         } else if ((type == EMSCRIPTEN_EVENT_TOUCHEND || type == EMSCRIPTEN_EVENT_TOUCHCANCEL) &&
                    t.identifier == game->touch) {
             game->touch = kNoTouch;
-            input.queuePointerUp(p);
+            press(fc::InputKind::PointerUp, p);
         }
     }
     return EM_TRUE;   // no page scrolling or zooming, and no mouse events made up from the touch
@@ -82,15 +107,15 @@ EM_BOOL onTouch(int type, const EmscriptenTouchEvent* e, void*) {
 EM_BOOL onMouse(int type, const EmscriptenMouseEvent* e, void*) {
     if (e->button != 0) return EM_FALSE;
     const fc::Vec2 p = pageToReference(static_cast<double>(e->targetX), static_cast<double>(e->targetY));
-    if (type == EMSCRIPTEN_EVENT_MOUSEDOWN) game->world->input().queuePointerDown(p);
-    else game->world->input().queuePointerUp(p);
+    press(type == EMSCRIPTEN_EVENT_MOUSEDOWN ? fc::InputKind::PointerDown : fc::InputKind::PointerUp, p);
     return EM_TRUE;
 }
 
 EM_BOOL onKey(int, const EmscriptenKeyboardEvent* e, void*) {
     const std::string_view key = e->key;
-    if (key == "Escape") game->world->input().queueBackKey();
+    if (key == "Escape") press(fc::InputKind::BackKey);
     else if (key == "F3") game->overlay = !game->overlay;
+    else if (key == "F5") game->saveReplay = true;   // instead of reloading the page
     else return EM_FALSE;
     return EM_TRUE;
 }
@@ -119,14 +144,70 @@ void fitCanvasToPage() {
     }
 }
 
+// The run's input log goes to the player's downloads folder, named by the time it was saved.
+void downloadReplay() {
+    const std::time_t now = std::time(nullptr);
+    char name[64];
+    std::strftime(name, sizeof name, "replay-%Y%m%d-%H%M%S.log", std::localtime(&now));
+    const std::string text = game->run->logText();
+    EM_ASM(
+        {
+            var blob = new Blob([UTF8ToString($0)], {
+                type:
+                    'text/plain'
+            });
+            var a = document.createElement('a');
+            a.href = URL.createObjectURL(blob);
+            a.download = UTF8ToString($1);
+            document.body.appendChild(a);
+            a.click();
+            a.remove();
+            setTimeout(
+                function() { URL.revokeObjectURL(a.href); }, 10000);
+        },
+        text.c_str(), name);
+    std::printf("replay saved as %s (fuseclash --headless --autoplay --replay %s)\n", name, name);
+}
+
+void beginGame(int gameNumber);
+
+// A replayed log's games: the next one of a log of battles plays in a world of its own (as the
+// headless runner plays them); once the last has ended the world stands still.
+void followReplay() {
+    if (!game->replay || game->replayDone) return;
+    const bool battles = !game->options.battle.empty();
+    const bool ended = battles ? game->run->gameOver() : game->run->gamesEnded() >= game->options.games;
+    if (!ended) return;
+    if (battles && game->gameNumber < game->options.games) {
+        game->toldBefore += game->run->told();
+        beginGame(game->gameNumber + 1);
+        return;
+    }
+    game->replayDone = true;
+    std::printf("replay over\n");
+}
+
 void runGameFrame() {
     const double start = emscripten_get_now();
     if (game->lastFrameMs >= 0) game->intervals.add(start - game->lastFrameMs);
     game->lastFrameMs = start;
     fitCanvasToPage();
     game->renderer.setOverlay(game->overlay ? game->times.overlayText() : std::string());
-    // the game waits behind a full-screen advert, as a phone's app does, until its close button is tapped
-    game->world->frame(gameFrameTime(*game->world, true));
+    if (game->replay) {
+        game->replayed = game->run->pressReplayed(game->replay->game(game->gameNumber), game->replayed);
+    } else if (game->player) {
+        // the autoplayer closes adverts, as in the window
+        if (adScreenOf(*game->world).fullScreenUp()) game->run->closeAdvert();
+        else if (auto e = game->player->decide(*game->world)) game->run->press(*e);
+    }
+    game->world->frame(gameFrameTime(*game->world, game->adsClosedByPlayer));
+    if (auto lines = game->run->afterFrame()) std::printf("%s\n", lines->c_str());
+    const bool asked = PauseScript::replayAsked || game->saveReplay;
+    PauseScript::replayAsked = false;
+    game->saveReplay = false;
+    if (asked) downloadReplay();
+    followReplay();
+    if (!game->draw) return;
     game->audio->update();
     game->renderer.present(game->canvasWidth, game->canvasHeight);
     const double end = emscripten_get_now();
@@ -150,6 +231,16 @@ void onAnimationFrame() {
     game->lastTurnMs = now;
     if (game->owedMs < kFramePeriodMs - 2) return;   // within 2 ms: the display's own rhythm
     game->owedMs = std::min(game->owedMs - kFramePeriodMs, kFramePeriodMs);
+    if (!game->world || game->replayDone) return;   // a log on its way, or a replay over
+    if (game->fast) {
+        // undrawn frames for most of a display frame, then a drawn one
+        game->draw = false;
+        const double until = now + kFastFrameMs;
+        while (emscripten_get_now() < until && !game->replayDone && !game->world->app().quitRequested()) runGameFrame();
+        game->draw = true;
+        if (game->world->app().quitRequested()) stopOnQuit();
+        if (game->replayDone || game->world->app().quitRequested()) return;
+    }
     runGameFrame();
     if (game->world->app().quitRequested()) stopOnQuit();
 }
@@ -175,6 +266,22 @@ std::string number(double v) {
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, "%.2f", v);
     return buffer;
+}
+
+// A value of the page's address with its %XX escapes (the commas as %2C, a log's path) read back.
+std::string unescaped(std::string_view raw) {
+    std::string value;
+    for (std::size_t i = 0; i < raw.size(); ++i) {
+        int code = 0;
+        const char* digits = raw.data() + i + 1;
+        if (raw[i] == '%' && i + 2 < raw.size() && std::from_chars(digits, digits + 2, code, 16).ptr == digits + 2) {
+            value += static_cast<char>(code);
+            i += 2;
+        } else {
+            value += raw[i];
+        }
+    }
+    return value;
 }
 
 // A rectangle of the reference screen in page pixels (origin top-left), where a finger would tap it.
@@ -229,8 +336,9 @@ std::string fighterJson(const char* role, const fc::Ref<fc::Animator>& animator)
 
 }   // namespace
 
-Options parsePageQuery(const std::string& query) {
-    Options o;
+PageSettings parsePageQuery(const std::string& query) {
+    PageSettings page;
+    Options& o = page.options;
     std::string_view rest = query;
     if (!rest.empty() && rest.front() == '?') rest.remove_prefix(1);
     while (!rest.empty()) {
@@ -240,20 +348,7 @@ Options parsePageQuery(const std::string& query) {
         if (item.empty()) continue;
         const std::size_t eq = item.find('=');
         const std::string key(item.substr(0, eq));
-        std::string value;
-        if (eq != std::string_view::npos) {
-            // the page's address may carry the commas as %2C
-            const std::string_view raw = item.substr(eq + 1);
-            for (std::size_t i = 0; i < raw.size(); ++i) {
-                if (raw[i] == '%' && i + 2 < raw.size() &&
-                    (raw.substr(i + 1, 2) == "2C" || raw.substr(i + 1, 2) == "2c")) {
-                    value += ',';
-                    i += 2;
-                } else {
-                    value += raw[i];
-                }
-            }
-        }
+        const std::string value = eq == std::string_view::npos ? std::string() : unescaped(item.substr(eq + 1));
         if (key == "battle") {
             std::string error;
             if (auto picks = parsePickList(value, error)) o.battle = *picks;
@@ -264,16 +359,114 @@ Options parsePageQuery(const std::string& query) {
             if (value.empty() || ec != std::errc() || end != value.data() + value.size())
                 std::printf("?seed=%s: expected a whole number from 0; seed 1 is used\n", value.c_str());
             else o.seed = seed;
+        } else if (key == "ads") {
+            if (value == "mixed") o.ads.clear();
+            else if (content::adNetworkModeNamed(value)) o.ads = value;
+            else
+                std::printf("?ads=%s: expected fill, nofill, error, slow or mixed; the seeded mix is used\n",
+                            value.c_str());
+        } else if (key == "replay") {
+            page.replayUrl = value;
+        } else if (key == "fast") {
+            page.fast = value != "0";
+        } else if (key == "autoplay") {
+            page.autoplay = value != "0";
         } else {
-            std::printf("?%s: not a setting of the game (battle, seed); ignored\n", key.c_str());
+            std::printf("?%s: not a setting of the game (battle, seed, ads, replay, fast, autoplay); ignored\n",
+                        key.c_str());
         }
     }
-    return o;
+    return page;
 }
 
-void startWebGame(const Options& options) {
+namespace {
+
+void startAutoplayer() {
+    game->player = std::make_unique<Autoplayer>(game->options.seed, AutoplaySkill{});
+    game->player->playScreens(game->options.battle.empty());
+}
+
+// The world of game `gameNumber` of what is played now (the page's game, or the replayed log's),
+// and the run its presses go through. The page's own game keeps the player's save record in the
+// browser; a replay plays with the one its log names and writes nothing there.
+void beginGame(int gameNumber) {
+    game->run.reset();
+    game->world.reset();
+    game->gameNumber = gameNumber;
+    game->replayed = 0;
+    Options o = game->options;
+    o.seed += static_cast<std::uint64_t>(gameNumber - 1);   // a log's battles are seeded S, S+1, ...
+    fc::Services services;
+    services.log = fc::Log::toStdout();   // the page's console
+    services.store = game->replay ? servicesOf(o).store : std::make_shared<BrowserStore>();
+    services.audio = game->audio;
+    services.opener = openInBrowser;
+    // the page's adverts wait for their close button, as in the window; a replay's as its log's did
+    game->adsClosedByPlayer = !game->replay || o.replayOfWindow;
+    game->world =
+        makeGameWorld(o.seed, o.shuffleUpdates, adNetworkModeOf(o), game->adsClosedByPlayer, std::move(services));
+    if (!o.battle.empty()) content::requestBattle(*game->world, o.battle);
+    game->audio->prepare(*game->world);
+    game->world->setRenderCallback([] {
+        if (game->draw) game->renderer.render(*game->world, game->canvasWidth, game->canvasHeight);
+    });
+    game->run = std::make_unique<PlayerRun>(o, *game->world, "browser", gameNumber);
+}
+
+// The log at `url` (the page's ?replay=), fetched and played; a failure is said in the console.
+void fetchReplay(const std::string& url) {
+    EM_ASM(
+        {
+            var url = UTF8ToString($0);
+            fetch(url)
+                .then(function(r) {
+                    if (!r.ok) throw new Error('HTTP ' + r.status);
+                    return r.text();
+                })
+                .then(function(text) {
+                    Module.ccall('fc_web_play_log', 'number', [ 'string', 'string' ], [ text, url ]);
+                })
+                .catch(function(e) {
+                    console.log('?replay=' + url + ': the log could not be fetched (' + e.message + ')');
+                });
+        },
+        url.c_str());
+}
+
+}   // namespace
+
+bool playLog(const std::string& text, const std::string& name) {
+    if (!game) return false;
+    std::string error;
+    std::optional<InputLog> log =
+        InputLog::parse(text, name, fc::kReferenceScreen.width, fc::kReferenceScreen.height, error);
+    Options o = game->page.options;
+    // a recorded log plays its own game; one written by hand the page's
+    if (!log || (log->recordedIn() && !takeGameFromLog(o, *log->recordedIn(), name, error))) {
+        std::printf("%s\n", error.c_str());
+        return false;
+    }
+    game->options = o;
+    game->replay = std::move(log);
+    game->replayDone = false;
+    game->toldBefore.clear();
+    game->player.reset();
+    std::printf("replaying %s\n", name.c_str());
+    beginGame(1);
+    return true;
+}
+
+void autoplayFromHere(bool fast) {
+    if (!game || !game->world || game->replay) return;
+    startAutoplayer();
+    game->fast = fast;
+}
+
+void startWebGame(const PageSettings& page) {
     game = new WebGame;
-    game->options = options;
+    game->page = page;
+    game->options = page.options;
+    game->fast = page.fast;
 
     EmscriptenWebGLContextAttributes attributes;
     emscripten_webgl_init_context_attributes(&attributes);
@@ -302,19 +495,14 @@ void startWebGame(const Options& options) {
         return;
     }
     fitCanvasToPage();
-
-    fc::Services services;
-    services.log = fc::Log::toStdout();   // the page's console
     game->audio = std::make_shared<OpenAlAudio>();
-    game->audio->open(*services.log);
-    services.store = std::make_shared<BrowserStore>();   // the player's save, kept by the browser
-    services.audio = game->audio;
-    services.opener = openInBrowser;
-    game->world =
-        makeGameWorld(options.seed, options.shuffleUpdates, content::AdNetworkMode::Mixed, true, std::move(services));
-    if (!options.battle.empty()) content::requestBattle(*game->world, options.battle);
-    game->audio->prepare(*game->world);
-    game->world->setRenderCallback([] { game->renderer.render(*game->world, game->canvasWidth, game->canvasHeight); });
+    game->audio->open(*fc::Log::toStdout());
+    if (page.replayUrl.empty()) {
+        if (page.autoplay) startAutoplayer();
+        beginGame(1);
+    } else {
+        fetchReplay(page.replayUrl);   // the game starts once the log is here
+    }
     listenForInput();
 
     game->lastTurnMs = emscripten_get_now();
@@ -323,7 +511,7 @@ void startWebGame(const Options& options) {
 }
 
 std::string webState() {
-    if (!game || !game->world) return "{\"frame\":0}";
+    if (!game || !game->world || !game->run) return "{\"frame\":0}";
     fc::World& world = *game->world;
     std::string s = "{\"frame\":" + std::to_string(world.frameCount());
     s += ",\"time\":" + number(world.time());
@@ -368,7 +556,19 @@ std::string webState() {
                 s += (first ? "" : ",") + std::to_string(i);
                 first = false;
             }
-    s += "],\"storedAtStart\":" + std::string(SaveManager::notFirstGame.get() ? "true" : "false") + "}";
+    s += "],\"storedAtStart\":" + std::string(SaveManager::notFirstGame.get() ? "true" : "false");
+    // the lines headless autoplay prints for this game, the presses and whether it is over
+    s += ",\"summary\":[";
+    first = true;
+    const std::string told = game->toldBefore + game->run->told();
+    for (std::size_t at = 0, end = 0; (end = told.find('\n', at)) != std::string::npos; at = end + 1) {
+        s += (first ? "" : ",") + quoted(told.substr(at, end - at));
+        first = false;
+    }
+    s += "],\"presses\":" + std::to_string(game->run->presses());
+    const bool over = game->replay ? game->replayDone : game->run->gameOver();
+    s += ",\"gameOver\":" + std::string(over ? "true" : "false");
+    s += ",\"replaying\":" + std::string(game->replay ? "true" : "false") + "}";
     return s;
 }
 
@@ -383,6 +583,16 @@ EMSCRIPTEN_KEEPALIVE const char* fc_web_state() {
     text = frontend::webState();
     return text.c_str();
 }
+
+// A log dropped on the page or fetched from ?replay=URL: played from its start, in place of the
+// game on screen.
+EMSCRIPTEN_KEEPALIVE int fc_web_play_log(const char* text, const char* name) {
+    return frontend::playLog(text, name) ? 1 : 0;
+}
+
+// The autoplayer takes over the game on screen (for tests: a run begun by touch, played to its
+// end); `fast` runs its frames as fast as they go.
+EMSCRIPTEN_KEEPALIVE void fc_web_autoplay(int fast) { frontend::autoplayFromHere(fast != 0); }
 
 EMSCRIPTEN_KEEPALIVE void fc_web_unlock(int index) {
     SaveManager::charToOpen = index;

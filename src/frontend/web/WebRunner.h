@@ -12,16 +12,35 @@
 
 namespace frontend {
 
-// Settings from the page's address: "?battle=1,2,3&seed=7". Each value is checked like its
-// command-line flag; a bad or unknown one is named in one console line and left out.
-[[nodiscard]] Options parsePageQuery(const std::string& query);
+// What the page's address asks for: the game (as the command line's --battle, --seed and --ads
+// name it), a log to replay (?replay=URL), its frames as fast as they run (&fast=1), the
+// autoplayer playing (&autoplay=1).
+struct PageSettings {
+    Options options;
+    std::string replayUrl;
+    bool fast = false;
+    bool autoplay = false;
+};
+
+// Settings from the page's address: "?battle=1,2,3&seed=7&ads=fill". Each value is checked like
+// its command-line flag; a bad or unknown one is named in one console line and left out.
+[[nodiscard]] PageSettings parsePageQuery(const std::string& query);
 
 // Builds the world and starts the frame loop; returns at once (the browser calls the frames).
-void startWebGame(const Options& options);
+// With a log to replay the world is built once the log has been fetched.
+void startWebGame(const PageSettings& page);
+
+// Plays an input log's text from its start in place of the game on screen (a dropped file, a
+// fetched ?replay=); false, with the reason in the console, when it cannot be read.
+bool playLog(const std::string& text, const std::string& name);
+
+// The autoplayer takes over the game on screen, its frames as fast as they run when asked.
+void autoplayFromHere(bool fast);
 
 // The state record as JSON: frames run, time of the first frame and frame times, battle phase
 // and health, the screens shown, the buttons a tap reaches now (in page pixels), the unlocked
-// characters.
+// characters; the lines headless autoplay prints for the game so far (`summary`), its presses
+// and whether it is over (a replay: once its log's games have all ended).
 [[nodiscard]] std::string webState();
 
 }   // namespace frontend

@@ -6,7 +6,7 @@
 
 int main(int argc, char** argv) {
     // Without ?battle= the game starts on its menu, as on the desktop without --battle.
-    const frontend::Options options = frontend::parsePageQuery(argc > 1 ? argv[1] : "");
-    frontend::BrowserStore::mountSaveFolder([options] { frontend::startWebGame(options); });
+    const frontend::PageSettings page = frontend::parsePageQuery(argc > 1 ? argv[1] : "");
+    frontend::BrowserStore::mountSaveFolder([page] { frontend::startWebGame(page); });
     return 0;   // the browser keeps the page running; frames come from emscripten_set_main_loop
 }
