@@ -19,6 +19,7 @@ void TutorialAndDestroy::becameActive() {
     text3->setActive(false);
     goFight->setActive(false);
     tutorEnd = false;
+    showing = true;
     startSequence(TutorialSequence());
 }
 
@@ -45,16 +46,23 @@ fc::Sequence TutorialAndDestroy::TutorialSequence() {
 
 void TutorialAndDestroy::frameUpdate() {
     if (HealthBarScript::gameEnds || PlayerTurnScript::playState == PlayState::kNoBattle) EndTutorButton();
+    // The player's first attack starts the turn's countdown: the tips go with it, so nobody reads
+    // them while being timed.
+    if (!CharSpaceScript::playFirst) EndTutorButton();
 }
 
 void TutorialAndDestroy::EndTutorButton() { gameObject().setActive(false); }
 
 void TutorialAndDestroy::becameInactive() {
-    // However it was hidden, the tutorial is over for this launch.
+    // However it was hidden, the tutorial is over for this launch, and the player may act.
     tutorEnd = true;
+    showing = false;
     CharSpaceScript::playFirst = false;
     gameObject().destroy();
 }
+
+// Taken away with whatever holds it, it lets the first turn go too.
+void TutorialAndDestroy::destroyed() { showing = false; }
 
 void TutorialAndDestroy::addOperations() {
     fc::addOperations<TutorialAndDestroy>({

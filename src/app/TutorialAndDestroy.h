@@ -2,8 +2,10 @@
 // and, at the end, a button to start fighting. Shown by the battle intro while the next battle is
 // a first one; it removes itself for good once closed, and at once on every launch after the
 // first. It also closes when its battle is over (won, lost or left for the menu), so it never
-// stays over the results or the screens after them.
+// stays over the results or the screens after them. Nobody is timed while its tips are read: the
+// first turn's countdown stands still while it is up, and the player's first attack closes it.
 #pragma once
+#include "platform/ClassWide.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Handle.h"
@@ -18,10 +20,14 @@ public:
     fc::Ref<fc::GameObject> goFight;        // ends the tutorial and starts the fight
     bool tutorEnd = false;                  // the tutorial has been closed
 
+    // class-wide, with its program-start value
+    static inline fc::ClassWide<bool> showing{false};   // its tips are up: the first turn is not timed
+
     // lifecycle
     void becameActive() override;
     void frameUpdate() override;
     void becameInactive() override;
+    void destroyed() override;
 
     // bound to the tutorial's buttons
     void EndTutorButton();

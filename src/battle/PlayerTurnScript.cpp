@@ -288,6 +288,7 @@ void PlayerTurnScript::GameJustStart() {
     Purge = false;
     negateAttackBecauseEnemyDied = false;
     show(timerTextCase, false);
+    show(timeUpCase, false);   // the last battle's countdown may have run out; this one has not begun
     executePlayerSpecial = false;
     FinishingMove = false;
     playState = PlayState::kPlayerAttack;

@@ -179,6 +179,7 @@ private:
     void actOnMeshRequests();
     // attack phase (PlayerTurnScriptAttack.cpp)
     void runAttackPhaseSteps();
+    [[nodiscard]] bool isTutorialBeingRead() const;
     void runComboWindow();
     void pressAttackButton(Move move);
     void FirstAttackDone();

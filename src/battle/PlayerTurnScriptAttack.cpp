@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/SoundManager.h"
+#include "app/TutorialAndDestroy.h"
 #include "battle/CombinationAttack.h"
 #include "battle/PlayerScript.h"
 #include "battle/PlayerTurnScript.h"
@@ -211,6 +212,8 @@ bool PlayerTurnScript::anyCueShown() const {
     return punchingCueImage->activeSelf() || kickingCueImage->activeSelf() || energyCueImage->activeSelf();
 }
 
+bool PlayerTurnScript::isTutorialBeingRead() const { return noAttackYet && TutorialAndDestroy::showing; }
+
 void PlayerTurnScript::runAttackPhaseSteps() {
     const float dt = world().deltaTime();
 
@@ -234,8 +237,12 @@ void PlayerTurnScript::runAttackPhaseSteps() {
         waitForAttack = true;
     }
 
+    // Nobody is timed while the tutorial's tips are read: the silent countdown of the first turn
+    // stands at its start until the tutorial closes, or the first press closes it.
+    if (isTutorialBeingRead()) timer = kFirstPhaseTimer;
+
     // countdown
-    if (timer >= 0 && playerCanAttack) {
+    if (timer >= 0 && playerCanAttack && !isTutorialBeingRead()) {
         timer -= dt;
         intTimer = static_cast<int>(timer);
         if (timerTextCase->activeSelf() && timeIsOn) uiText->text = std::to_string(intTimer);

@@ -1,7 +1,8 @@
 // The first battle's tutorial panel: its own canvas above the battle screen and the health bars
 // but below the shield, mashing and partner screens, so those keep every tap while they are up.
 // It sits in the bottom-left corner, clear of the attack buttons and of the fighters, and blocks
-// nothing: the player may attack while reading it.
+// nothing: the player may attack while reading it (the first attack closes it; until then the
+// first turn's countdown stands still).
 //
 // Objects others may use:
 //   "PlayingTutorial"      the tutorial (TutorialAndDestroy, its own canvas), hidden until the

@@ -215,14 +215,17 @@ TEST_F(TutorialScene, SkipOneSecondInClosesItAndNoLaterBattleOfTheRunShowsIt) {
     expectNoContentFaults();
 }
 
-TEST_F(TutorialScene, AttackButtonsStillTakeTapsWhileItShows) {
+// The player may attack while the tips show; the first attack starts the timed turn, and the tips
+// go with it.
+TEST_F(TutorialScene, FirstAttackWhileItShowsClosesIt) {
     startBattle();
     ASSERT_TRUE(tutorialShown());
     auto* red = world->find("RedButton")->getComponent<fc::Button>();
     ASSERT_TRUE(runUntil([&] { return red->interactable && red->isVisible(); }, 60));
     tapAndStep("RedButton");
     EXPECT_FALSE(::CharSpaceScript::playFirst) << "the first attack went through";
-    EXPECT_TRUE(tutorialShown()) << "the tutorial stays until its buttons close it";
+    frames(1);
+    EXPECT_EQ(world->find("PlayingTutorial"), nullptr);
     expectNoContentFaults();
 }
 

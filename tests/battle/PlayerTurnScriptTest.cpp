@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "TestWorld.h"
+#include "app/SaveManager.h"
 #include "battle/HealthBarScript.h"
 #include "battle/PlayerScript.h"
 #include "battle/PlayerStat.h"
@@ -264,6 +265,58 @@ TEST_F(PlayerTurnScript, FirstPressLaterThanTheSilentCountdownShowsTimeUpButKeep
     press("YellowButton");
     EXPECT_FALSE(shown("TimeUpCase"));
     EXPECT_NEAR(turn->timeLeft(), Turn::mainTimer, 0.1f);
+}
+
+// A battle that follows one whose countdown ran out (every battle from the screens after the
+// first) starts with nothing of that countdown on the screen.
+TEST_F(PlayerTurnScript, NewBattleShowsNoTimeUpLeftFromTheLastOne) {
+    frames(310);
+    ASSERT_TRUE(shown("TimeUpCase"));
+    // the next battle begins as the intro's end starts it
+    Turn::Gamestarted = false;
+    Turn::playState = PlayState::kPlayerAttack;
+    frames(1);
+    EXPECT_TRUE(Turn::Gamestarted);
+    EXPECT_FALSE(shown("TimeUpCase"));
+    EXPECT_FALSE(shown("TimerTextCase"));
+    EXPECT_TRUE(turn->awaitsFirstPress());
+}
+
+// On a first launch the intro shows the tutorial as the battle starts. Nobody is timed while its
+// tips are read: the first turn's countdown begins when the tutorial closes, or at the first press,
+// which closes it.
+TEST_F(PlayerTurnScript, FirstTurnIsNotTimedWhileTheTutorialIsRead) {
+    ASSERT_FALSE(SaveManager::notFirstGame);
+    world->find("PlayingTutorial")->setActive(true);   // as the intro's end shows it
+    bool timeUp = false;
+    ASSERT_TRUE(runUntil(
+        [&] {
+            timeUp = timeUp || shown("TimeUpCase");
+            return world->find("GoFightButton")->activeInHierarchy();
+        },
+        13 * 30));
+    EXPECT_FALSE(timeUp) << "the countdown ran out while the tips were read";
+    EXPECT_FLOAT_EQ(turn->timeLeft(), Turn::kFirstPhaseTimer);
+    for (const char* b : kButtons) EXPECT_TRUE(world->find(b)->getComponent<fc::Button>()->interactable) << b;
+
+    press("GoFightButton");
+    frames(30);
+    EXPECT_NEAR(turn->timeLeft(), Turn::kFirstPhaseTimer - 1, 0.1f) << "the first turn's countdown began";
+    EXPECT_TRUE(turn->awaitsFirstPress());
+    expectNoContentFaults();
+}
+
+TEST_F(PlayerTurnScript, FirstPressWhileTheTutorialIsReadClosesItAndStartsTheCountdown) {
+    world->find("PlayingTutorial")->setActive(true);
+    frames(4 * 30);   // the second tip
+    ASSERT_TRUE(world->find("TutorialText2")->activeInHierarchy());
+    EXPECT_FLOAT_EQ(turn->timeLeft(), Turn::kFirstPhaseTimer);
+    press("GreenButton");
+    EXPECT_FALSE(turn->awaitsFirstPress());
+    frames(1);
+    EXPECT_FALSE(world->find("PlayingTutorial")) << "the tips go as the timed turn starts";
+    EXPECT_NEAR(turn->timeLeft(), Turn::mainTimer, 0.1f);
+    expectNoContentFaults();
 }
 
 struct HandOverRow {
