@@ -165,7 +165,10 @@ fc::Sequence CollectionDraw::newHero(int value) {
 fc::Sequence CollectionDraw::samePair() {
     stopped = false;
     isStatic = false;
-    StopButton->setActive(true);
+    // The choice is made: for the 0.2 s the draw still stands over the stage it shows neither its
+    // stop button nor its choices (the next opening brings the stop button back).
+    StopButton->setActive(false);
+    ContinueNextStage->setActive(false);
     partnerSelection->setActive(true);
     youWinText->setActive(false);
     CameraControl::selectionCamOn = true;
