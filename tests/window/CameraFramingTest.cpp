@@ -28,6 +28,7 @@
 #include "platform/Animator.h"
 #include "platform/Render.h"
 #include "platform/Ui.h"
+#include "selection/SelectionCamScript.h"
 #include "viewer/SpawnerViewer.h"
 
 namespace {
@@ -498,6 +499,11 @@ private:
                        std::map<int, std::vector<fc::MeshRenderer*>>& drawn, const std::string& at) {
         const auto found = subjectsOfViews().find(view);
         if (found == subjectsOfViews().end()) return;
+        if (view == "SelectionCam") {   // a fusion slides the partner's dummy into the main hero's on purpose
+            const fc::GameObject* hub = framing.world().find("SelectionCam");
+            const auto* script = hub ? hub->getComponent<SelectionCamScript>() : nullptr;
+            if (script && script->isMerging()) return;
+        }
         if (view == "IntroCam") {   // its sweep ends on every fighter; the cover comes down for the hand-over
             const auto* sweep = lens.gameObject().getComponentInParent<fc::Animator>();
             const fc::GameObject* cover = framing.world().find("CanvasClosing");
