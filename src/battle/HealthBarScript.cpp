@@ -150,6 +150,7 @@ void HealthBarScript::showSecondEnemy() {
 void HealthBarScript::resetDamageDisplay() {
     enemyDamageText->setActive(false);
     enemyDamageCase->setActive(false);
+    damageShownFor = -1;
     PlayerStat::comDamageEnemy = 0;
     StatGathered = true;
 }
@@ -171,6 +172,7 @@ void HealthBarScript::afterFrameUpdate() {
     capFullGauges();
     // values the fighters publish late still reach the bars before the battle starts
     if (!PlayerTurnScript::Gamestarted && StatGathered) ReGatherStat();
+    hideOldDamage(dt);
     applyEnemyHit();
     applyHitOnEnemy();
     applySpecialOnEnemy();
@@ -350,6 +352,18 @@ void HealthBarScript::showDamage(float amount) {
     DamageText->text = numberText(amount);
     enemyDamageText->setActive(true);
     enemyDamageCase->setActive(true);
+    damageShownFor = 0;
+}
+
+// A hit's number is read and goes: it does not stand into later turns, nor come back with the bars
+// after a mashing or a special with the number of a hit long gone. Each hit shows it afresh.
+void HealthBarScript::hideOldDamage(float dt) {
+    if (damageShownFor < 0) return;
+    damageShownFor += dt;
+    if (damageShownFor <= kDamageShownSeconds) return;
+    enemyDamageText->setActive(false);
+    enemyDamageCase->setActive(false);
+    damageShownFor = -1;
 }
 
 void HealthBarScript::setEnemyDead(bool dead) { PlayerTurnScript::enemyAnim->setBool("isDead", dead); }

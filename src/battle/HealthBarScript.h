@@ -82,6 +82,7 @@ public:
 
     static constexpr float kGaugeMax = 100;
     static constexpr float kTrailingDrainPerSecond = 0.05f;   // of the full bar
+    static constexpr float kDamageShownSeconds = 2;           // of game time after the last hit
 
 private:
     // the steps of the frame, in order
@@ -91,6 +92,7 @@ private:
     void drawGauges(float dt);
     void watchForTheEnd();
     void capFullGauges();
+    void hideOldDamage(float dt);
     void applyEnemyHit();
     void applyHitOnEnemy();
     void applySpecialOnEnemy();
@@ -120,4 +122,5 @@ private:
     fc::Ref<fc::Image> getPlayerImage, getPartnerImage, getEnemy1Image, getEnemy2Image;
     fc::Ref<PlayerStat> playerStatistic, enemy1Statistic;
     fc::Ref<CharStatusScript> secondEnemy;
+    float damageShownFor = -1;   // seconds of game time the last hit's number has stood; -1: none shows
 };

@@ -75,12 +75,18 @@ void PlayerStat::frameUpdate() {
         partnerName = newPartnerName;
     }
     // A cleared enemy damage (battle set-up, replacement enemy) asks the current enemy to publish again.
-    if (statusNumber == FighterRole::kEnemy && comDamageEnemy <= 0) {
-        publishEnemyValues();
-        enemyType = Type;
-        enemyLevel = LevelofChar;
-        enemy1Name = Name;
-    }
+    if (statusNumber == FighterRole::kEnemy && comDamageEnemy <= 0) publishCurrentEnemy();
+}
+
+// The enemy standing in the current enemy's place publishes what the battle reads of it, and the
+// top bar takes its name from it: a replacement publishes a frame or so after it was taken over,
+// so the bar's refresh follows the publishing, not the take-over.
+void PlayerStat::publishCurrentEnemy() {
+    publishEnemyValues();
+    enemyType = Type;
+    enemyLevel = LevelofChar;
+    enemy1Name = Name;
+    HealthBarScript::resetEnemyBar = true;
 }
 
 void PlayerStat::publishEnemyValues() {
@@ -114,12 +120,7 @@ fc::Sequence PlayerStat::retrieveStat() {
         playerSpeed = Speed;
         playerName = Name;
         break;
-    case FighterRole::kEnemy:
-        publishEnemyValues();
-        enemyType = Type;
-        enemyLevel = LevelofChar;
-        enemy1Name = Name;
-        break;
+    case FighterRole::kEnemy: publishCurrentEnemy(); break;
     case FighterRole::kPartner:
         partnerSpecialDamage = truncated(bonusDamage * kSpecialBonusWeight + Special / kPartnerSpecialDivisor);
         partnerFillTime = kPartnerFillBaseSeconds - Speed * 3;

@@ -85,6 +85,7 @@ public:
 private:
     void BonusCalculation();
     void publishEnemyValues();
+    void publishCurrentEnemy();
     fc::Sequence retrieveStat();
     fc::Sequence reactionSequence();
     fc::Sequence actualReaction();

@@ -224,10 +224,10 @@ void PlayerTurnScript::takeOverReplacementEnemy() {
     enemyAnim->play("newEnter");
     CameraControl::enemyTrackCamOn = true;
     CameraControl::camChangeNow = true;
-    PlayerStat::comDamageEnemy = 0;   // the new enemy publishes its own damage values
+    // the new enemy publishes its own damage values, and with them the name the top bar shows
+    PlayerStat::comDamageEnemy = 0;
     playerCanAttack = false;
     setDifficultyByEnemyLevel();
-    HealthBarScript::resetEnemyBar = true;
     Purge = false;
 }
 

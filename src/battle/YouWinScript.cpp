@@ -3,6 +3,12 @@
 #include "platform/World.h"
 #include "selection/CharSpaceScript.h"
 
+// The last win's card draw hid the banner as it ended (and a return to the menu does): every win
+// says so again.
+void YouWinScript::becameActive() {
+    if (youWinText) youWinText->setActive(true);
+}
+
 void YouWinScript::frameUpdate() {
     if (timedSeq) return;
     timerToOptions -= world().deltaTime();

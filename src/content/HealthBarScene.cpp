@@ -159,7 +159,7 @@ void buildWinScreen(SceneBuild& b, fc::GameObject& panel, HealthBarScript& healt
     fc::World& w = b.world;
     fc::GameObject& win = w.createObject("YouWin", &panel);
     auto& winScript = win.addComponent<YouWinScript>();
-    banner(b, "YouWinText", win, {640, 470}, "YOU WIN", 72, kGaugeYellow);
+    winScript.youWinText = &banner(b, "YouWinText", win, {640, 470}, "YOU WIN", 72, kGaugeYellow).gameObject();
     fc::GameObject& pick1 = w.createObject("BonusPick1", &win);
     fc::GameObject& pick2 = w.createObject("BonusPick2", &win);
     pick1.setActive(false);

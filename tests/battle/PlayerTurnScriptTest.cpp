@@ -472,16 +472,17 @@ TEST_F(PlayerTurnScript, ReplacementEnemyIsTakenOverOnceItArrives) {
     EXPECT_TRUE(Turn::Purge);   // the old one is gone and no new one is there yet
     frames(3);
     EXPECT_TRUE(Turn::Purge);
-    PlayerStat::enemy1Name = "Newcomer";
+    PlayerStat::comDamageEnemy = 50;   // the values of the enemy before
     fc::GameObject& next = addFighter(*world->find("Enemy1CharContainer"));
     world->begin();   // brings the new character to life as an instantiation would
     frames(1);
     EXPECT_FALSE(Turn::Purge);
     EXPECT_EQ(Turn::enemyAnim.get().get(), next.getComponent<fc::Animator>());
     EXPECT_EQ(Turn::enemyAnim->currentState(), "newEnter");
-    // The health bars take the enemy bar's refresh in the same frame.
+    // The newcomer is asked to publish its own values; the top bar takes the name it publishes
+    // then (HealthBarScript.TheSecondEnemysNameIsInTheTopBarOnceItStands), not the one before.
+    EXPECT_EQ(PlayerStat::comDamageEnemy, 0);
     EXPECT_FALSE(HealthBarScript::resetEnemyBar);
-    EXPECT_EQ(world->find("EnemyNameText")->getComponent<fc::TextLabel>()->text, "Newcomer");
 }
 
 TEST_F(PlayerTurnScript, CuePatternTable) {
