@@ -3,8 +3,9 @@
 # `--autoplay --human`, at a person's pace, split over RUNS runs of one world each (seeds 1..RUNS,
 # or from HUMAN_SEED on), run JOBS at a time. Each run must end with status 0 and print only the
 # whole-game autoplay's kinds of lines (team, fusion, unlocked, card, the game's summary): a stall,
-# a content fault or any other line is listed with the command that repeats it and fails the
-# script; so does a set of runs in which no fusion was taken.
+# a content fault, what no person should meet ("a person met ...") or any other line is listed
+# with the command that repeats it and fails the script; so does a set of runs in which no fusion
+# was taken.
 #   scripts/human.sh [GAMES] [RUNS] [JOBS]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -39,7 +40,7 @@ while read -r seed count; do
   fi
 done < "$out/list"
 if [ "$bad" -gt 0 ]; then
-  echo "human: $bad of $runs runs stalled, met a content fault or failed (repeat one with $bin --headless --autoplay --human --seed S --games N)"
+  echo "human: $bad of $runs runs stalled, met a content fault or what no person should, or failed (repeat one with $bin --headless --autoplay --human --seed S --games N)"
   exit 1
 fi
 if [ "$fusions" -eq 0 ]; then

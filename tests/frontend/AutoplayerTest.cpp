@@ -261,3 +261,47 @@ TEST_F(Autoplayer, PersonClosesWhatTheyOpenAndTapsOnlyWhatATapReaches) {
     EXPECT_GT(panels[3].times, 0) << "the update notice was read";
     expectNoContentFaults();
 }
+
+// An offer that goes before a person could read it and reach its button is what no person should
+// meet, and is told; one that stays is answered and tells nothing.
+TEST_F(Autoplayer, PersonTellsOfAnOfferGoneBeforeTheyCouldAnswerIt) {
+    struct Row {
+        const char* name;
+        float shownSeconds;
+        bool told;
+    } rows[] = {
+        {"an offer gone after a second", 1.0f, true},
+        {"an offer up for seven seconds", 7.0f, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        world = std::make_unique<fc::World>();
+        fc::GameObject& canvas = world->createObject("Canvas");
+        canvas.addComponent<fc::Canvas>();
+        fc::GameObject& page = world->createObject("FusionPage", &canvas);
+        page.transform().localPosition = fc::Vec3(640, 360, 0);
+        page.addComponent<fc::Image>().size = fc::Vec2(600, 400);
+        fc::GameObject& fuse = world->createObject("FuseButton", &page);
+        fuse.transform().localPosition = fc::Vec3(540, 200, 0);
+        auto& button = fuse.addComponent<fc::Button>();
+        button.size = fc::Vec2(160, 60);
+        button.onClick.push_back([&page] { page.setActive(false); });
+        world->begin();
+        frontend::Autoplayer player(3);
+        player.playScreens(true);
+        player.playLikeAPerson(true);
+        std::vector<std::string> met;
+        for (int f = 1; f <= 30 * 9; ++f) {
+            if (static_cast<float>(f) / 30 > row.shownSeconds) page.setActive(false);
+            if (const auto e = player.decide(*world)) world->input().queueTap(e->position);
+            frames(1);
+            for (auto& m : player.takeWhatAPersonMet()) met.push_back(m);
+        }
+        if (row.told) {
+            ASSERT_EQ(met.size(), 1u);
+            EXPECT_EQ(met[0].rfind("an offer gone 1.0 s after it came up", 0), 0u) << met[0];
+        } else {
+            EXPECT_TRUE(met.empty()) << met[0];
+        }
+    }
+}

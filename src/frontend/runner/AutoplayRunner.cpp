@@ -180,6 +180,7 @@ int playLoop(const Options& options, const InputLog* replay, InputLog* record, c
     const auto stallFrames = static_cast<std::uint64_t>(limits.screenStallSeconds / kFrameTime);
     const auto maxFrames = static_cast<std::uint64_t>(limits.maxBattleSeconds / kFrameTime);
     std::uint64_t lastProgress = world->frameCount();
+    bool personMet = false;
     while (watch.gamesEnded() < options.games) {
         const std::uint64_t upcoming = world->frameCount() + 1;
         if (script) {
@@ -191,7 +192,12 @@ int playLoop(const Options& options, const InputLog* replay, InputLog* record, c
         }
         world->frame(gameFrameTime(*world, options.replayOfWindow));
         const bool fighting = watch.battleStarted();
+        const int game = watch.gamesEnded() + 1;
         const bool ended = watch.afterFrame(*world, emit);
+        for (const std::string& met : player.takeWhatAPersonMet()) {
+            emit("game " + std::to_string(game) + ": a person met " + met + ", seed " + std::to_string(options.seed));
+            personMet = true;
+        }
         if (fighting || watch.battleStarted()) tally.afterFrame();
 
         const std::uint64_t f = world->frameCount();
@@ -208,7 +214,7 @@ int playLoop(const Options& options, const InputLog* replay, InputLog* record, c
         tally = {};
         lastProgress = f;
     }
-    return 0;
+    return personMet ? kExitPersonMet : 0;
 }
 
 int runAutoplay(const Options& given) {

@@ -32,8 +32,13 @@ AutoplaySkill skillOf(const Options& options);
 GameSummary playGame(int game, std::uint64_t seed, const Options& options, const InputLog* replay, InputLog* record,
                      const AutoplayLimits& limits = {});
 
+// The exit status of a whole-game run in which the --human player met what no person should
+// (`game K: a person met ...` lines): a "TIME UP" before their first press of a battle, an offer
+// gone before they could answer it.
+constexpr int kExitPersonMet = 7;
+
 // The whole loop: plays options.games battles in one world from start-up, handing each line of
-// what happened to `emit` as it happens; returns the exit status (3 on a stall).
+// what happened to `emit` as it happens; returns the exit status (3 on a stall, kExitPersonMet).
 int playLoop(const Options& options, const InputLog* replay, InputLog* record, const LineSink& emit,
              const AutoplayLimits& limits = {});
 

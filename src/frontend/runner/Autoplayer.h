@@ -11,6 +11,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <utility>
 
 #include <vector>
 
@@ -81,6 +83,10 @@ public:
     // gallery or, in battle, the pause menu, and closes it again. Battle presses keep the skill's
     // timing: the cues and the shields are timed.
     void playLikeAPerson(bool on) { human_ = on; }
+    // What such a person met that no person should, since last asked, one phrase each: the
+    // turn's "TIME UP" before their first press of a battle, an offer gone before they could read
+    // and answer it.
+    std::vector<std::string> takeWhatAPersonMet() { return std::exchange(met_, {}); }
     [[nodiscard]] int presses() const { return presses_; }
 
 private:
@@ -106,6 +112,7 @@ private:
     // --human (AutoplayerHuman.cpp): the person's clock and what it is reading, a tap aimed with
     // the screen's tap routing, and the panels it opens to look at and closes again.
     void watchAsAPerson(const fc::World& world);
+    void noteWhatAPersonMeets(std::uint32_t reading);
     bool personReady();
     std::optional<fc::InputEvent> aimedTap(const fc::Widget& w);
     std::optional<fc::Vec2> visibleCentre(const fc::Widget& w);
@@ -163,7 +170,14 @@ private:
     int look_ = -1;                                  // the look open (or opening) now; -1: none
     double lookSince_ = 0;                           // when it was opened, or since when its panel shows
     bool lookShown_ = false;                         // its panel has come up
-    int lookSteps_ = 0;                              // taps made inside it (a character in the gallery, the back key)
+    int lookSteps_ = 0;
+    std::vector<std::string> met_;   // what the person met that no person should (takeWhatAPersonMet)
+    bool inBattle_ = false;          // a battle was on last frame
+    bool pressedInBattle_ = false;   // the person has tapped since it began
+    bool timeUp_ = false;            // its "TIME UP" showed last frame
+    double offerSince_ = -1;         // when the offer showing came up; -1: none
+    bool offerAnswered_ =
+        false;   // the person has tapped since                              // taps made inside it (a character in the gallery, the back key)
 };
 
 }   // namespace frontend

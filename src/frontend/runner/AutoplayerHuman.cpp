@@ -7,9 +7,12 @@
 // choice comes from the autoplayer's own seeded generator, so a run is the same every time.
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
+#include "battle/BattlePhase.h"
+#include "battle/PlayerTurnScript.h"
 #include "frontend/runner/Autoplayer.h"
 #include "platform/GameObject.h"
 #include "platform/ReferenceScreen.h"
@@ -31,6 +34,9 @@ constexpr int kInsideTaps = 2;        // taps inside a look (a page turned, a ch
 constexpr std::array kNotices{"WhatsNewPanel", "NoticePanel", "NewUpdateImageContainer",
                               "FusionPage",    "PauseMenu",   "PlayingTutorial",
                               "BonusPick1",    "BonusPick2"};
+// Of these, the offer that goes by itself, the fusion page (its bit; the partner's offers follow
+// the notices' bits).
+constexpr std::uint32_t kOfferBits = 1u << 3;
 
 // What a person opens to look at, and how they close it again.
 struct Look {
@@ -81,6 +87,32 @@ void Autoplayer::watchAsAPerson(const fc::World& world) {
         reading_ = reading;
         readingSince_ = clock_;
     }
+    noteWhatAPersonMeets(reading);
+}
+
+// A battle's "TIME UP" before the person's first press, and an offer (the fusion page, a partner
+// offer) gone before a person could read it and reach its button, are noted for the runner.
+void Autoplayer::noteWhatAPersonMeets(std::uint32_t reading) {
+    const bool inBattle = PlayerTurnScript::playState != PlayState::kNoBattle;
+    if (inBattle && !inBattle_) pressedInBattle_ = false;
+    inBattle_ = inBattle;
+    const PlayerTurnScript* turn = turn_.get();
+    const bool timeUp = inBattle && turn && shownObject(turn->timeUpCase);
+    if (timeUp && !timeUp_ && !pressedInBattle_) met_.emplace_back("the turn's TIME UP before the first press");
+    timeUp_ = timeUp;
+    const bool offer = (reading & kOfferBits) != 0 || (reading >> kNotices.size()) != 0;
+    if (offer && offerSince_ < 0) {
+        offerSince_ = clock_;
+        offerAnswered_ = false;
+    } else if (!offer && offerSince_ >= 0) {
+        const double shown = clock_ - offerSince_;
+        if (!offerAnswered_ && shown < kReadSeconds + kReachMax) {
+            char line[80];
+            std::snprintf(line, sizeof line, "an offer gone %.1f s after it came up, unanswered", shown);
+            met_.emplace_back(line);
+        }
+        offerSince_ = -1;
+    }
 }
 
 bool Autoplayer::personReady() {
@@ -95,6 +127,8 @@ std::optional<fc::InputEvent> Autoplayer::aimedTap(const fc::Widget& w) {
     presses_++;
     wait_ = -1;
     tapDue_ = -1;
+    pressedInBattle_ = pressedInBattle_ || inBattle_;
+    offerAnswered_ = offerAnswered_ || offerSince_ >= 0;
     return fc::InputEvent{fc::InputKind::Tap, *p};
 }
 
