@@ -76,6 +76,8 @@ public:
 private:
     friend class GameObject;
     friend class World;
+    friend class StageOrders;
+    friend class SequenceScheduler;
     static constexpr std::uint8_t kNoFixedStep = 1, kNoFrameUpdate = 2, kNoAfterFrameUpdate = 4;
     void noteMissingHook(std::uint8_t hook);
     GameObject* owner_ = nullptr;

@@ -234,6 +234,8 @@ bool GameObject::activeInHierarchyIgnoringLive() const {
 
 GameObject& Component::gameObject() const {
     if (owner_) return *owner_;
+    if (World::exists())
+        World::current().log().contentFault("a component with no object was asked for it; the call went to a stand-in");
     static GameObject standIn;
     return standIn;
 }

@@ -219,6 +219,7 @@ public:
 
 private:
     friend class World;
+    friend class StageOrders;
     friend struct Transform;
     friend class Component;
     void attach(std::unique_ptr<Component> c);

@@ -17,7 +17,9 @@
 #include "platform/Random.h"
 #include "platform/ReferenceScreen.h"
 #include "platform/Sequence.h"
+#include "platform/SequenceScheduler.h"
 #include "platform/Services.h"
+#include "platform/StageOrders.h"
 
 namespace fc {
 
@@ -80,7 +82,7 @@ public:
 
     // time
     [[nodiscard]] float timeScale() const { return timeScale_; }
-    void setTimeScale(float scale) { timeScale_ = scale < 0 ? 0 : scale; }
+    void setTimeScale(float scale);                                // a negative scale is logged and taken as 0
     [[nodiscard]] float deltaTime() const { return deltaTime_; }   // scaled frame time
     [[nodiscard]] float unscaledDeltaTime() const { return unscaledDelta_; }
     [[nodiscard]] float fixedDeltaTime() const { return settings_.fixedStep; }
@@ -125,9 +127,7 @@ public:
     [[nodiscard]] const std::vector<Canvas*>& canvases() const { return canvases_; }
     // Whether a component gets frame calls now (enabled, created, its object live and active); one
     // byte per component, kept up to date by every activation, enabling and destruction.
-    [[nodiscard]] bool isRunnable(const Component& c) const {
-        return c.listIndex_ < runnable_.size() && components_[c.listIndex_] == &c && runnable_[c.listIndex_];
-    }
+    [[nodiscard]] bool isRunnable(const Component& c) const { return orders_.isRunnable(c); }
 
 private:
     // The engine's own calls: objects, components, animators and the tap search reach the world's
@@ -140,11 +140,9 @@ private:
     // The runnable widgets, by place in the component list, in no particular order (kept up to date
     // by every activation, so the tap search never walks the many inactive ones); isRunnableAt()
     // leaves out those attached since the frame began, which wait for the next one.
-    [[nodiscard]] const std::vector<std::uint32_t>& widgetPlaces() const { return liveWidgets_; }
-    [[nodiscard]] bool isRunnableAt(std::uint32_t place) const {
-        return place < orderedCount_ && runnable_[place] && components_[place];
-    }
-    [[nodiscard]] Component* componentAt(std::uint32_t place) const { return components_[place]; }
+    [[nodiscard]] const std::vector<std::uint32_t>& widgetPlaces() const { return orders_.widgetPlaces(); }
+    [[nodiscard]] bool isRunnableAt(std::uint32_t place) const { return orders_.isRunnableAt(place); }
+    [[nodiscard]] Component* componentAt(std::uint32_t place) const { return orders_.componentAt(place); }
     void registerAnimator(Animator* a);
     void unregisterAnimator(Animator* a);
     void requestDestroy(GameObject& obj);
@@ -157,14 +155,6 @@ private:
     void attachComponent(GameObject& obj, std::unique_ptr<Component> c);
     void noteHooksChanged(const Component& c);
 
-    struct SequenceEntry {
-        Sequence::Handle handle;
-        Component* owner;
-        SequenceId id;
-        bool running = false;
-        bool cancelled = false;
-    };
-
     // frame stages
     void deliverInput();
     void runFixedSteps();
@@ -175,73 +165,33 @@ private:
     void runAfterFrameUpdates();
     void applyDestruction();
 
-    // The stages that walk components, in the order a shuffled world draws their orders.
-    enum Stage : std::uint8_t { kPendingStage, kFixedStage, kUpdateStage, kAfterStage, kStages };
-    static constexpr std::uint32_t kNoPosition = UINT32_MAX;
-    // Beside each place, with the hooks known to be missing: started, destroyed.
-    static constexpr std::uint8_t kStarted = 8, kGone = 16;
-    // Whether a component with these flags beside its place is in a stage's order.
-    static constexpr bool joinsStage(std::uint8_t flags, Stage s) {
-        return !(flags & (kGone | (s == kPendingStage ? kStarted : missingHookOf(s))));
-    }
-    static constexpr std::uint8_t missingHookOf(Stage s) {
-        return s == kFixedStage    ? Component::kNoFixedStep
-               : s == kUpdateStage ? Component::kNoFrameUpdate
-               : s == kAfterStage  ? Component::kNoAfterFrameUpdate
-                                   : 0;
-    }
-    // One stage's order: the places of the components it calls (in creation order, or shuffled),
-    // and the positions in it of those runnable now, ascending, which is all a walk looks at.
-    struct StageOrder {
-        std::vector<std::uint32_t> places;
-        std::vector<std::uint32_t> live;
-    };
-
-    void prepareOrder();
-    [[nodiscard]] bool manyHoles() const;
-    void rebuildOrders();
-    void compactComponents();
-    void extendOrders();
-    void joinStage(Stage s, std::uint32_t place);
-    std::uint32_t drawBelow(std::uint64_t bound);
-    void shuffleOrders();
-    template <typename Fn>
-    void forEachRunnable(Stage which, Fn&& fn);
+    GameObject* build(std::string_view templateName, GameObject* parent, const Vec3* position, const Quat* rotation);
     void activateTree(GameObject& obj, bool parentActive);
     void bringToLife(GameObject& root);
     void deliverActivation(GameObject& obj);
     void deliverActivationCalls(GameObject& obj);
     void noteRunnable(GameObject& obj);
-    void noteRunnable(Component& c);
-    void setRunnable(std::uint32_t place, bool runnable);
-    void noteLive(std::uint32_t place, bool runnable);
-    [[nodiscard]] std::uint32_t positionIn(Stage s, std::uint32_t place) const;
-    static bool isRunnableNow(const Component& c);
     void deliverDeactivation(GameObject& obj);
-    void resumeEntry(std::size_t index);
-    void compactSequences();
+    // destroyNow's steps, in order
     void destroyNow(GameObject& obj);
+    void leaveHierarchy(GameObject& obj);
+    std::vector<GameObject*> collectChildrenFirst(GameObject& obj);
+    void sendDestroyed(const std::vector<GameObject*>& tree);
+    static void detachFromParent(GameObject& obj);
+    void dropQueuedWithin(const std::vector<GameObject*>& tree);
+    void unlistComponents(const std::vector<GameObject*>& tree);
+    void freeObjects(std::vector<GameObject*>& tree);
     void compactObjects();
 
     WorldSettings settings_;
     std::vector<std::unique_ptr<GameObject>> objects_;   // creation order; null once destroyed
     std::size_t objectHoles_ = 0;                        // places of destroyed objects not yet closed up
     std::vector<GameObject*> doomed_;                    // destroyNow's tree, kept between calls
-    std::vector<Component*> components_;                 // creation order; null once destroyed
-    std::vector<std::uint8_t> runnable_;                 // beside components_: gets frame calls now
-    std::vector<std::uint32_t> liveWidgets_;             // the runnable widgets among components_, unordered
-    std::size_t orderedCount_ = 0;                       // components_ in the stage orders (at the frame's start)
-    std::size_t holes_ = 0;                              // places of destroyed components not yet closed up
-    // Stage orders over components_ (maybe shuffled): who waits to start, who has each hook.
-    std::array<StageOrder, kStages> stages_;
-    std::vector<std::uint8_t> stageFlags_;                       // beside components_: missing hooks, started, gone
-    std::array<std::vector<std::uint32_t>, kStages> stagePos_;   // by stage, by place: its position there
-    std::vector<std::uint32_t> attachedSince_;                   // places attached since the frame began
-    std::uint64_t liveChanges_ = 0;                              // bumped whenever a stage's runnable list changes
+    StageOrders orders_;                                 // who gets which frame calls, in which order
     std::vector<Animator*> animators_;
     std::vector<Widget*> widgets_;
     std::vector<Canvas*> canvases_;
-    std::vector<SequenceEntry> sequences_;
+    SequenceScheduler sequences_;
     std::vector<GameObject*> destroyQueue_;
     std::vector<std::function<void()>> frameStartHooks_;
     std::vector<std::shared_ptr<ScreenCover>> screenCovers_;
@@ -254,11 +204,9 @@ private:
     AppControl app_{*log_};
     RandomStream random_;
     FrameProfile profile_;
-    std::uint64_t shuffleState_ = 0;
     std::uint64_t nextComponentOrder_ = 0;
     std::uint64_t nextObjectSerial_ = 1;
     std::uint64_t activityChanges_ = 0;
-    SequenceId nextSequenceId_ = 1;
     std::uint64_t frame_ = 0;
     double time_ = 0;
     double fixedAccumulator_ = 0;
@@ -269,8 +217,6 @@ private:
     int buildDepth_ = 0;
     bool begun_ = false;
     bool profiling_ = false;
-    bool componentsDirty_ = false;
-    bool hooksChanged_ = false;
 };
 
 }   // namespace fc

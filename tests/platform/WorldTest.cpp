@@ -161,6 +161,28 @@ TEST_F(World, EmptyReferenceIsAContentFaultNotACrash) {
     EXPECT_EQ(world->log().contentFaultCount(), 1);
 }
 
+// What the engine refuses it says, as a content fault, and carries on with what it does instead.
+TEST_F(World, RefusalsAreContentFaultsAndPlayCarriesOn) {
+    auto& outer = world->createObject("outer");
+    auto& inner = world->createObject("inner", &outer);
+    world->begin();
+    outer.setParent(&inner);   // a loop in the hierarchy
+    EXPECT_EQ(outer.parent(), nullptr) << "it stays where it is";
+    EXPECT_EQ(inner.parent(), &outer);
+    EXPECT_TRUE(world->log().hasLine(
+        "content fault: \"outer\" cannot go under \"inner\", which is inside it; it stays where it is"));
+
+    world->setTimeScale(-0.5f);
+    EXPECT_EQ(world->timeScale(), 0.0f) << "time stands still";
+    EXPECT_TRUE(world->log().hasLine("content fault: a time scale of -0.5 was asked for; time stands still instead"));
+
+    Recorder loose;   // never attached
+    (void)loose.gameObject();
+    EXPECT_TRUE(world->log().hasLine(
+        "content fault: a component with no object was asked for it; the call went to a stand-in"));
+    EXPECT_EQ(world->log().contentFaultCount(), 3);
+}
+
 TEST_F(World, ClassWideFieldsReturnToStartValuesInNewWorld) {
     FlagOwner::counter = 42;
     FlagOwner::request = true;
