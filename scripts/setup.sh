@@ -4,7 +4,7 @@
 set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev libglfw3-dev libglm-dev
           libsqlite3-dev libpugixml-dev libcli11-dev libopenal-dev libstb-dev libgl-dev libgl1-mesa-dri
-          xvfb xauth fonts-dejavu-core "$@")
+          xvfb xauth xdotool imagemagick fonts-dejavu-core "$@")
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -64,6 +64,8 @@ void onKey(GLFWwindow* w, int key, int, int action, int) {
     if (key == GLFW_KEY_F5) s->saveReplay = true;
 }
 
+constexpr int kReadAdvertFrames = 150;   // --human in the window: five seconds on an advert before closing it
+
 double millisecondsSince(std::chrono::steady_clock::time_point t) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t).count();
 }
@@ -210,13 +212,17 @@ private:
         return true;
     }
 
-    // A replay's presses due by the coming frame, or the autoplayer's, who closes adverts too.
+    // A replay's presses due by the coming frame, or the autoplayer's, who closes adverts too (at a
+    // person's pace, --human, after reading one a moment: a click on its close button may be first).
     void pressForThePlayer() {
         if (replay_) {
             replayed_ = run_.pressReplayed(replay_->game(1), replayed_);
         } else if (options_.autoplay) {
-            if (adScreenOf(*world_).fullScreenUp()) run_.closeAdvert();
-            else if (auto e = player_.decide(*world_)) run_.press(*e);
+            const bool advert = adScreenOf(*world_).fullScreenUp();
+            advertFrames_ = advert ? advertFrames_ + 1 : 0;
+            if (advert && advertFrames_ > (options_.human ? kReadAdvertFrames : 0)) run_.closeAdvert();
+            else if (!advert)
+                if (auto e = player_.decide(*world_)) run_.press(*e);
         }
     }
 
@@ -244,6 +250,7 @@ private:
     FrameTimes times_;
     int fbw_ = 0, fbh_ = 0;      // the framebuffer's size this frame
     std::size_t replayed_ = 0;   // replayed events handed to the run so far
+    int advertFrames_ = 0;       // frames the full-screen advert up now has been up
 };
 
 }   // namespace
