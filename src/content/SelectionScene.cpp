@@ -318,20 +318,21 @@ private:
     void buildHubScreens(SceneBuild& b) {
         using namespace ui;
         // bottom right: partner and missions
-        button(b, "ViewerButton", canvas_, {135, 540}, {200, 50}, kQuiet, false);
-        label(b, "ViewerLabel", b.world.find("ViewerButton"), {135, 540}, {190, 44}, "GALLERY", 22);
+        button(b, "ViewerButton", canvas_, {135, 494}, {200, 50}, kQuiet, false);
+        label(b, "ViewerLabel", b.world.find("ViewerButton"), {135, 494}, {190, 44}, "GALLERY", 22);
         button(b, "PartnerSelectionButton", canvas_, {1130, 60}, {240, 70}, kBlue, false);
         label(b, "PartnerSelectionLabel", b.world.find("PartnerSelectionButton"), {1130, 60}, {230, 56}, "PARTNER  >",
               28);
         button(b, "EnemySelectionButton", canvas_, {1130, 60}, {240, 70}, kGo, false);
         label(b, "EnemySelectionLabel", b.world.find("EnemySelectionButton"), {1130, 60}, {230, 56}, "MISSIONS  >", 28);
 
-        // top left: the fusion map hint and its button
+        // top left: the fusion map hint and its button; the notice's "!", the fusion map and the
+        // gallery stand a thumb's height apart (88 px, 44 page pixels on the smallest phone)
         fc::GameObject& hint =
             image(b, "ShowingMap", canvas_, {245, 670}, {260, 40}, {0.1f, 0.1f, 0.2f, 0.7f}, false).gameObject();
         label(b, "ShowingMapText", &hint, {245, 670}, {250, 34}, "FUSE HERO + PARTNER", 18);
-        button(b, "MapButton", canvas_, {135, 600}, {200, 50}, kFuse, false);
-        label(b, "MapButtonLabel", b.world.find("MapButton"), {135, 600}, {190, 44}, "FUSION MAP", 22);
+        button(b, "MapButton", canvas_, {135, 582}, {200, 50}, kFuse, false);
+        label(b, "MapButtonLabel", b.world.find("MapButton"), {135, 582}, {190, 44}, "FUSION MAP", 22);
 
         // top right, beside the menu's update button (the store page): the news
         fc::GameObject& update = panel(b, "UpdateContainer", canvas_, false);

@@ -195,8 +195,8 @@ private:
         image(b, "PartnerCardWindowA", &screen, {470, 395}, kPartnerCard, kCard, true, cardPicture(1));
         image(b, "PartnerCardWindowB", &screen, {810, 395}, kPartnerCard, kCard, true, cardPicture(2));
         // the take buttons go with their cards
-        captioned(b, "ChoosingA", b.world.find("PartnerCardWindowA"), {470, 212}, {190, 62}, kGo, "TAKE", 30);
-        captioned(b, "ChoosingB", b.world.find("PartnerCardWindowB"), {810, 212}, {190, 62}, kGo, "TAKE", 30);
+        captioned(b, "ChoosingA", b.world.find("PartnerCardWindowA"), {470, 224}, {190, 62}, kGo, "TAKE", 30);
+        captioned(b, "ChoosingB", b.world.find("PartnerCardWindowB"), {810, 224}, {190, 62}, kGo, "TAKE", 30);
         // STOP and RE-SPIN stand between the take buttons and the advert banner along the bottom edge
         captioned(b, "PartnerStopButton", &screen, kPartnerStop, {240, 80}, kStop, "STOP", 40);
         captioned(b, "RestartSpin2", &screen, kPartnerStop, {240, 80}, kPlain, "RE-SPIN", 34, false);

@@ -84,14 +84,15 @@ public:
         unpause_ = &button(b, "PauseMenuPauseButton", &pauseMenu, kPauseButtonCentre, kPauseButtonSize, kButtonColour);
         unpause_->gameObject().getComponent<fc::Image>()->picture = "pause";
         banner(b, "PauseTitle", &pauseMenu, {640, 580}, {400, 60}, "PAUSED", 44, {1, 1, 1, 1});
-        resume_ = &button(b, "ResumeButton", &pauseMenu, {640, 485}, {320, 66}, kButtonColour);
-        label(b, "ResumeLabel", &resume_->gameObject(), {640, 485}, {300, 58}, "Resume", 28);
-        menu_ = &button(b, "MenuButton", &pauseMenu, {640, 405}, {320, 66}, kButtonColour);
-        label(b, "MenuLabel", &menu_->gameObject(), {640, 405}, {300, 58}, "Main menu", 28);
-        saveReplay_ = &button(b, "SaveReplayButton", &pauseMenu, {640, 325}, {320, 66}, kButtonColour);
-        label(b, "SaveReplayLabel", &saveReplay_->gameObject(), {640, 325}, {300, 58}, "Save replay", 28);
-        quit_ = &button(b, "QuitButton", &pauseMenu, {640, 245}, {320, 66}, kQuitColour);
-        label(b, "QuitLabel", &quit_->gameObject(), {640, 245}, {300, 58}, "Quit", 28);
+        // a thumb's height apart on the smallest phone (44 page pixels at half the reference scale)
+        resume_ = &button(b, "ResumeButton", &pauseMenu, {640, 490}, {320, 80}, kButtonColour);
+        label(b, "ResumeLabel", &resume_->gameObject(), {640, 490}, {300, 64}, "Resume", 30);
+        menu_ = &button(b, "MenuButton", &pauseMenu, {640, 402}, {320, 80}, kButtonColour);
+        label(b, "MenuLabel", &menu_->gameObject(), {640, 402}, {300, 64}, "Main menu", 30);
+        saveReplay_ = &button(b, "SaveReplayButton", &pauseMenu, {640, 314}, {320, 80}, kButtonColour);
+        label(b, "SaveReplayLabel", &saveReplay_->gameObject(), {640, 314}, {300, 64}, "Save replay", 30);
+        quit_ = &button(b, "QuitButton", &pauseMenu, {640, 226}, {320, 80}, kQuitColour);
+        label(b, "QuitLabel", &quit_->gameObject(), {640, 226}, {300, 64}, "Quit", 30);
 
         // main menu: notices along the top edge, the post-processing switch bottom left
         fc::GameObject& mainMenu = panel(b, "MainMenu", &main);

@@ -15,8 +15,9 @@ inline constexpr fc::Vec2 kScreenCentre = kFullScreen * 0.5f;
 // The pause button, top centre between the health bars; and the screen below the top row (the
 // health bars, the portraits and the pause button, y 610..720), which is what a "tap anywhere"
 // target covers (the mashing and the shields) and what the pause menu shades: the pause button
-// above it keeps its own taps on every screen.
-inline constexpr fc::Vec2 kPauseButtonCentre{640, 692};
+// above it keeps its own taps on every screen. It stands low enough that a thumb's touch area
+// around it stays on the screen.
+inline constexpr fc::Vec2 kPauseButtonCentre{640, 672};
 inline constexpr fc::Vec2 kPauseButtonSize{52, 44};
 inline constexpr float kBelowTopRow = 608;
 inline constexpr fc::Vec2 kBelowTopRowSize{kFullScreen.x, kBelowTopRow};

@@ -41,6 +41,12 @@ public:
     // before they run: the monkey checks it against what a person sees on the screen.
     std::function<void(const InputEvent&, const Widget&)> tapWatch;
 
+    // The smallest touch area a control gets, in screen pixels (a phone's thumb): a tap that falls
+    // on no control's drawing reaches a control whose drawing, grown to this size where its
+    // neighbours leave room, it lies in. Zero (the window, headless runs): a control takes taps on
+    // its drawing alone.
+    Vec2 minTouchSize{0, 0};
+
 private:
     friend class World;
     std::vector<InputEvent> pending_;

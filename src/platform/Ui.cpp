@@ -48,13 +48,81 @@ std::size_t reachableFrom(const std::vector<TapCandidate>& candidates) {
 // The topmost widget a tap at the point reaches, if it takes taps: the topmost under the point
 // that takes or blocks taps, at or over the topmost covering layer; off all of those, the covering
 // layer itself, which lies over the whole screen.
+struct Box {
+    Vec2 min, max;
+    [[nodiscard]] bool contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
+    [[nodiscard]] bool overlaps(const Box& o) const {
+        return min.x < o.max.x && o.min.x < max.x && min.y < o.max.y && o.min.y < max.y;
+    }
+};
+
+Box drawnBox(const Widget& w) {
+    const Vec2 c = w.screenCentre(), h = w.screenSize() * 0.5f;
+    return {c - h, c + h};
+}
+
+bool growsTouchArea(const Widget& w) { return w.takesTaps() && !w.coversScreen; }
+
+// The drawing grown evenly about its centre to the smallest touch size.
+Box grownBox(const Widget& w, Vec2 minSize) {
+    const Vec2 c = w.screenCentre(), h = w.screenSize() * 0.5f;
+    const Vec2 g(std::max(h.x, minSize.x * 0.5f), std::max(h.y, minSize.y * 0.5f));
+    return {c - g, c + g};
+}
+
+// Cuts `area` (grown from `drawn`) back to its side of the middle of the gap between `drawn` and a
+// neighbour's drawing, along the axis that gap is widest on. Drawings that overlap are left alone.
+void cutAgainst(Box& area, const Box& drawn, const Box& other) {
+    const float gapX = std::max(other.min.x - drawn.max.x, drawn.min.x - other.max.x);
+    const float gapY = std::max(other.min.y - drawn.max.y, drawn.min.y - other.max.y);
+    if (gapX < 0 && gapY < 0) return;
+    if (gapX >= gapY) {
+        if (other.min.x >= drawn.max.x) area.max.x = std::min(area.max.x, (drawn.max.x + other.min.x) * 0.5f);
+        else area.min.x = std::max(area.min.x, (other.max.x + drawn.min.x) * 0.5f);
+    } else {
+        if (other.min.y >= drawn.max.y) area.max.y = std::min(area.max.y, (drawn.max.y + other.min.y) * 0.5f);
+        else area.min.y = std::max(area.min.y, (other.max.y + drawn.min.y) * 0.5f);
+    }
+}
+
+// The touch area of candidates[i] among the controls a tap can reach (from `from` on).
+Box touchAreaOf(const std::vector<TapCandidate>& candidates, std::size_t from, std::size_t i, Vec2 minSize) {
+    const Widget& w = *candidates[i].widget;
+    if (!growsTouchArea(w) || (minSize.x <= 0 && minSize.y <= 0)) return drawnBox(w);
+    const Box drawn = drawnBox(w);
+    const Box grown = grownBox(w, minSize);
+    Box area = grown;
+    for (std::size_t j = from; j < candidates.size(); ++j) {
+        const Widget& o = *candidates[j].widget;
+        if (j == i || !growsTouchArea(o)) continue;
+        if (grown.overlaps(grownBox(o, minSize))) cutAgainst(area, drawn, drawnBox(o));
+    }
+    return area;
+}
+
+// A tap that fell on no control's drawing: the topmost control drawn over `begin` whose touch
+// area holds the point.
+Widget* touchAreaAt(const std::vector<TapCandidate>& candidates, std::size_t from, std::size_t begin, Vec2 p,
+                    Vec2 minSize) {
+    for (std::size_t i = candidates.size(); i > begin; --i)
+        if (growsTouchArea(*candidates[i - 1].widget) && touchAreaOf(candidates, from, i - 1, minSize).contains(p))
+            return candidates[i - 1].widget;
+    return nullptr;
+}
+
 Widget* topmostAt(World& world, Vec2 p) {
     static thread_local std::vector<TapCandidate> candidates;   // kept: a tap allocates nothing
     tapLayers(world, candidates);
     const std::size_t from = reachableFrom(candidates);
-    Widget* top = nullptr;
+    std::size_t topIndex = candidates.size();
     for (std::size_t i = from; i < candidates.size(); ++i)
-        if (candidates[i].widget->containsPoint(p)) top = candidates[i].widget;
+        if (candidates[i].widget->containsPoint(p)) topIndex = i;
+    Widget* top = topIndex < candidates.size() ? candidates[topIndex].widget : nullptr;
+    const Vec2 minSize = world.input().minTouchSize;
+    if ((!top || !top->takesTaps()) && (minSize.x > 0 || minSize.y > 0)) {
+        // off every drawing, or on a panel: a control drawn over it whose touch area holds the point
+        if (Widget* near = touchAreaAt(candidates, from, top ? topIndex + 1 : from, p, minSize)) return near;
+    }
     if (!top && from < candidates.size() && candidates[from].widget->coversScreen) top = candidates[from].widget;
     return top && top->takesTaps() ? top : nullptr;
 }
@@ -181,20 +249,29 @@ void deliverPointerEvent(World& world, const InputEvent& e) {
     }
 }
 
+namespace {
+// The back button of the topmost covering layer, if it has one.
+Button* layersBackButton(const World& world) {
+    static thread_local std::vector<TapCandidate> candidates;
+    tapLayers(world, candidates);
+    const std::size_t from = reachableFrom(candidates);
+    if (from >= candidates.size() || !candidates[from].widget->coversScreen) return nullptr;
+    return candidates[from].widget->backButton.get();
+}
+}   // namespace
+
 bool deliverBackKey(World& world) {
     if (ScreenCover* cover = coverUp(world)) {
         cover->takeBackKey();
         return true;
     }
-    static thread_local std::vector<TapCandidate> candidates;
-    tapLayers(world, candidates);
-    const std::size_t from = reachableFrom(candidates);
-    if (from >= candidates.size() || !candidates[from].widget->coversScreen) return false;
-    Button* way = candidates[from].widget->backButton.get();
+    Button* way = layersBackButton(world);
     if (!way) return false;
     way->click();
     return true;
 }
+
+bool backKeyTakenByLayer(const World& world) { return coverUp(world) || layersBackButton(world); }
 
 namespace {
 // Where a widget stands in drawing order: its root's creation order, then its place among its
@@ -318,6 +395,23 @@ void tappableWidgets(const World& world, std::vector<TapCandidate>& out) {
 std::vector<TapCandidate> tappableWidgets(const World& world) {
     std::vector<TapCandidate> out;
     tappableWidgets(world, out);
+    return out;
+}
+
+std::vector<TouchArea> touchAreas(const World& world) {
+    std::vector<TouchArea> out;
+    if (screenCovered(world)) return out;
+    std::vector<TapCandidate> layers;
+    tapLayers(world, layers);
+    const std::size_t from = reachableFrom(layers);
+    for (const TapCandidate& c : tappableWidgets(world)) {
+        const auto it = std::find_if(layers.begin() + static_cast<std::ptrdiff_t>(from), layers.end(),
+                                     [&](const TapCandidate& l) { return l.widget == c.widget; });
+        if (it == layers.end()) continue;
+        const Box area =
+            touchAreaOf(layers, from, static_cast<std::size_t>(it - layers.begin()), world.input().minTouchSize);
+        out.push_back({c.widget, area.min, area.max});
+    }
     return out;
 }
 

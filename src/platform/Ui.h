@@ -129,6 +129,9 @@ void deliverPointerEvent(World& world, const InputEvent& event);
 // Offers the back key to the topmost layer: a screen cover takes it, a covering layer with a back
 // button presses it. False when no layer took it: the game reads the key.
 bool deliverBackKey(World& world);
+// Whether a layer would take the back key now (a screen cover, or a covering layer's back button)
+// rather than the game.
+[[nodiscard]] bool backKeyTakenByLayer(const World& world);
 // Whether a screen cover (a full-screen advert) is up over every canvas now.
 [[nodiscard]] bool screenCovered(const World& world);
 
@@ -149,6 +152,17 @@ void tapLayers(const World& world, std::vector<TapCandidate>& out);
 // The widget a tap at `p` (screen pixels) would act on now, as a tap is routed; null when it
 // would act on none.
 Widget* widgetTakingTapAt(const World& world, Vec2 p);
+// A control's touch area: its drawn rectangle grown to the input's smallest touch size, short of
+// where a neighbour's would begin (two controls' areas never overlap: a pair whose grown areas
+// would is cut at the middle of the gap between their drawings). Covering layers keep their own
+// rectangle. Without a smallest touch size every area is the drawing.
+struct TouchArea {
+    Widget* widget;
+    Vec2 min, max;   // screen pixels
+};
+// The touch areas of the widgets that take taps now, as tappableWidgets lists them.
+std::vector<TouchArea> touchAreas(const World& world);
+
 // Every visible widget in drawing order (canvas order, then hierarchy order); widgets under no
 // canvas are not drawn and not listed.
 std::vector<Widget*> widgetsInDrawOrder(const World& world);

@@ -97,6 +97,7 @@ public:
     void setScreenSize(int width, int height);
 
     [[nodiscard]] Input& input() { return input_; }
+    [[nodiscard]] const Input& input() const { return input_; }
     [[nodiscard]] const WorldSettings& settings() const { return settings_; }
 
     // services, installed when the world is made (see Services)

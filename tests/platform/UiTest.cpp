@@ -170,3 +170,105 @@ TEST_F(Button, AHandlerAddedWhileTheListRunsWaitsForTheNextTap) {
     EXPECT_EQ(log, (std::vector<std::string>{"first", "first", "added"}));
     EXPECT_EQ(b.onClick.size(), 2u);
 }
+
+namespace {
+
+// Two small buttons side by side on a canvas, 20 pixels apart, and a panel that blocks taps with
+// a small button of its own: a phone's thumb-sized touch areas around them.
+class TouchArea : public WorldTest {
+protected:
+    void SetUp() override {
+        WorldTest::SetUp();
+        fc::GameObject& canvas = world->createObject("Canvas");
+        canvas.addComponent<fc::Canvas>();
+        left = &button(canvas, "Left", {400, 400}, {60, 40}, leftClicks);
+        right = &button(canvas, "Right", {480, 400}, {60, 40}, rightClicks);
+        panel = &world->createObject("Panel", &canvas).addComponent<fc::Image>();
+        panel->transform().setPosition({900, 300, 0});
+        panel->size = {300, 300};
+        panel->blocksTaps = true;
+        onPanel = &button(panel->gameObject(), "OnPanel", {900, 300}, {50, 30}, onPanelClicks);
+        world->begin();
+        frames(1);
+    }
+    fc::Button& button(fc::GameObject& parent, const char* name, fc::Vec2 at, fc::Vec2 size, int& clicks) {
+        fc::GameObject& o = world->createObject(name, &parent);
+        o.transform().setPosition({at.x, at.y, 0});
+        auto& b = o.addComponent<fc::Button>();
+        b.size = size;
+        b.onClick.push_back([&clicks] { ++clicks; });
+        return b;
+    }
+    void tapAt(fc::Vec2 p) {
+        world->input().queueTap(p);
+        frames(1);
+    }
+    const fc::TouchArea& areaOf(const std::vector<fc::TouchArea>& areas, const fc::Widget* w) {
+        for (const fc::TouchArea& a : areas)
+            if (a.widget == w) return a;
+        ADD_FAILURE() << "no touch area for " << w->gameObject().name;
+        return areas.front();
+    }
+
+    fc::Button *left = nullptr, *right = nullptr, *onPanel = nullptr;
+    fc::Image* panel = nullptr;
+    int leftClicks = 0, rightClicks = 0, onPanelClicks = 0;
+};
+
+}   // namespace
+
+TEST_F(TouchArea, WithoutASmallestSizeAControlTakesTapsOnItsDrawingAlone) {
+    tapAt({400, 428});   // just above the left button's drawing
+    tapAt({900, 322});   // on the panel, just above its button
+    EXPECT_EQ(leftClicks + rightClicks + onPanelClicks, 0);
+    const std::vector<fc::TouchArea> areas = fc::touchAreas(*world);
+    EXPECT_EQ(areaOf(areas, left).max.y, 420);
+}
+
+TEST_F(TouchArea, AThumbsAreaGrowsPastTheDrawingUpToTheMiddleOfTheGapToANeighbour) {
+    world->input().minTouchSize = {88, 88};
+    const std::vector<fc::TouchArea> areas = fc::touchAreas(*world);
+    const fc::TouchArea& l = areaOf(areas, left);
+    const fc::TouchArea& r = areaOf(areas, right);
+    EXPECT_EQ(l.min.y, 356);   // 88 high about the centre, where nothing stands
+    EXPECT_EQ(l.max.y, 444);
+    EXPECT_EQ(l.min.x, 356);   // grown on the open side
+    EXPECT_EQ(l.max.x, 440);   // cut at the middle of the 20-pixel gap
+    EXPECT_EQ(r.min.x, 440);
+    EXPECT_EQ(r.max.x, 524);
+    EXPECT_LE(l.max.x, r.min.x) << "two areas never overlap";
+
+    struct Case {
+        fc::Vec2 at;
+        int left, right, onPanel;
+    };
+    const Case cases[] = {
+        {{400, 440}, 1, 0, 0},   // above the left button, inside its area
+        {{438, 400}, 1, 0, 0},   // in the gap, on the left button's side
+        {{442, 400}, 0, 1, 0},   // in the gap, on the right button's side
+        {{400, 450}, 0, 0, 0},   // past the area
+        {{900, 335}, 0, 0, 1},   // on the panel, near its button: the button drawn over the panel
+    };
+    for (const Case& c : cases) {
+        leftClicks = rightClicks = onPanelClicks = 0;
+        tapAt(c.at);
+        EXPECT_EQ(leftClicks, c.left) << c.at.x << "," << c.at.y;
+        EXPECT_EQ(rightClicks, c.right) << c.at.x << "," << c.at.y;
+        EXPECT_EQ(onPanelClicks, c.onPanel) << c.at.x << "," << c.at.y;
+    }
+}
+
+TEST_F(TouchArea, APanelInFrontKeepsTheAreasOfTheControlsItCoversOutOfReach) {
+    world->input().minTouchSize = {88, 88};
+    // the left button's area reaches under a panel set in front of its edge: a tap there is the panel's
+    fc::GameObject& cover = world->createObject("Cover", panel->gameObject().parent());
+    cover.transform().setPosition({400, 460, 0});
+    auto& front = cover.addComponent<fc::Image>();
+    front.size = {200, 60};
+    front.blocksTaps = true;
+    frames(1);
+    tapAt({400, 435});
+    EXPECT_EQ(leftClicks, 0);
+    tapAt({400, 425});
+    EXPECT_EQ(leftClicks, 1) << "below the panel the area still takes the tap";
+}

@@ -1,8 +1,10 @@
 // The browser build in a real browser: headless Chromium, driven by playwright-core, loads the
-// page in a phone-sized touch screen held sideways, taps with touch events through the menu's
-// screens and the tutorial into a battle, checks the screenshot for the fighters and the attack
-// buttons, checks that a second finger taps nothing, attacks, then saves an unlock and finds it
-// again after a reload.
+// page in a phone-sized touch screen held sideways (740x360, then 844x390), taps with touch events
+// through the menu's screens and the tutorial into a battle, checks on every screen that each
+// control's touch area is a thumb's size and overlaps no other's, checks the screenshot for the
+// fighters and the attack buttons, checks that a second finger taps nothing, attacks, checks that
+// a hidden page pauses the game and that coming back leaves it paused, then saves an unlock and
+// finds it again after a reload.
 //
 //   node tests/web/BrowserGame.cjs BUILD_WEB_DIR      (scripts/web.sh --test runs it)
 //
@@ -16,7 +18,13 @@ const zlib = require('zlib');
 const dir = path.resolve(process.argv[2] || 'build-web');
 const { chromium } = require(path.join(dir, 'node/node_modules/playwright-core'));
 
-const kPhone = { viewport: { width: 915, height: 412 }, hasTouch: true, isMobile: true };
+// The two phone shapes the game is checked on: a small 18.5:9 phone and a 19.5:9 one.
+const kPhones = [
+  { viewport: { width: 740, height: 360 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true },
+  { viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true },
+];
+let kPhone = kPhones[0];
+const kThumb = 44;             // the smallest touch area of a control, CSS pixels each way
 const kSeed = '?seed=1';
 const kGalleryCount = 25;      // gallery numbers 1..25
 const kScreenshot = path.join(dir, 'browser-test.png');
@@ -55,6 +63,21 @@ async function waitFor(page, what, test, seconds = 20) {
 }
 
 const tappable = (s, name) => s.tappable.find((t) => t.name === name);
+
+// Every control shown has a touch area of a thumb's size each way, and no two areas overlap.
+const touchProblems = new Set();
+function checkTouchAreas(s) {
+  const where = `${kPhone.viewport.width}x${kPhone.viewport.height}`;
+  const areas = s.tappable.map((t) => ({ name: t.name, x0: t.area.x - t.area.w / 2, x1: t.area.x + t.area.w / 2, y0: t.area.y - t.area.h / 2, y1: t.area.y + t.area.h / 2, ...t.area }));
+  for (const a of areas)
+    if (a.w < kThumb - 0.5 || a.h < kThumb - 0.5) touchProblems.add(`${where}: ${a.name}'s touch area is ${a.w.toFixed(0)}x${a.h.toFixed(0)}`);
+  for (let i = 0; i < areas.length; i++)
+    for (let j = i + 1; j < areas.length; j++) {
+      const a = areas[i], b = areas[j];
+      const dx = Math.min(a.x1, b.x1) - Math.max(a.x0, b.x0), dy = Math.min(a.y1, b.y1) - Math.max(a.y0, b.y0);
+      if (dx > 0.5 && dy > 0.5) touchProblems.add(`${where}: the touch areas of ${a.name} and ${b.name} overlap by ${dx.toFixed(0)}x${dy.toFixed(0)}`);
+    }
+}
 const kAttackButtons = ['RedButton', 'GreenButton', 'YellowButton'];
 const inBattle = (s) => kAttackButtons.every((n) => tappable(s, n)) || tappable(s, 'SkipTutorialButton');
 
@@ -69,6 +92,7 @@ async function tapIntoBattle(page) {
   const until = Date.now() + 90 * 1000;
   for (;;) {
     const s = await state(page);
+    checkTouchAreas(s);
     if (inBattle(s)) return taps;
     if (Date.now() > until) fail(`no way into a battle after tapping ${taps.join(', ')}; tappable now: ${s.tappable.map((t) => t.name)}`);
     if (s.advert) {
@@ -104,7 +128,7 @@ async function loadGame(page, url) {
 function emptySpot(s) {
   for (let y = 150; y < 400; y += 20)
     for (let x = 40; x < kPhone.viewport.width; x += 20)
-      if (!s.tappable.some((t) => Math.abs(x - t.x) < t.w / 2 + 10 && Math.abs(y - t.y) < t.h / 2 + 10)) return { x, y };
+      if (!s.tappable.some((t) => Math.abs(x - t.area.x) < t.area.w / 2 + 10 && Math.abs(y - t.area.y) < t.area.h / 2 + 10)) return { x, y };
   fail('no empty spot on the screen');
 }
 
@@ -178,6 +202,31 @@ function gzippedSize(file) {
   return zlib.gzipSync(fs.readFileSync(path.join(dir, file)), { level: 9 }).length;
 }
 
+// The page as a phone shows it when its player leaves for another tab or app, and back.
+async function setPageHidden(page, hidden) {
+  await page.evaluate((hidden) => {
+    for (const [key, value] of [['hidden', hidden], ['visibilityState', hidden ? 'hidden' : 'visible']])
+      Object.defineProperty(document, key, { value, configurable: true });
+    document.dispatchEvent(new Event('visibilitychange'));
+    window.dispatchEvent(new Event(hidden ? 'blur' : 'focus'));
+  }, hidden);
+}
+
+// The second phone's shape: into a battle by touch, every screen's touch areas checked on the way.
+async function playOnSecondPhone(browser, url) {
+  kPhone = kPhones[1];
+  const context = await browser.newContext(kPhone);
+  const page = await context.newPage();
+  await loadGame(page, url);
+  await waitForButton(page, 'CloseWhatsNewButton', 30);
+  await tapIntoBattle(page);
+  const skip = await waitForButton(page, 'SkipTutorialButton', 30);
+  await page.touchscreen.tap(skip.x, skip.y);
+  const s = await waitFor(page, 'the attack buttons', (s) => kAttackButtons.every((n) => tappable(s, n)), 30);
+  checkTouchAreas(s);
+  await context.close();
+}
+
 async function main() {
   const server = await serve(dir);
   const url = `http://127.0.0.1:${server.address().port}/${kSeed}`;
@@ -209,7 +258,7 @@ async function main() {
     let s = await waitFor(page, 'the attack buttons', (s) => kAttackButtons.every((n) => tappable(s, n)), 30);
     const buttons = kAttackButtons.map((n) => tappable(s, n));
     if (s.fighters.length < 2) fail(`expected the main hero and the enemy on stage, got ${JSON.stringify(s.fighters)}`);
-    const png = await page.screenshot({ path: kScreenshot });
+    const png = await page.screenshot({ path: kScreenshot, scale: 'css' });
     checkPicture(await lookAt(page, png, buttons, s.fighters));
 
     // A second finger taps nothing while the first one holds the press: a punch would hurt the
@@ -233,6 +282,18 @@ async function main() {
     const elapsed = (Date.now() - start.at) / 1000;
     const gameFramesPerSecond = (s.frame - start.frame) / elapsed;
 
+    // Leaving the tab pauses the game with its pause menu; coming back leaves it paused.
+    await setPageHidden(page, true);
+    s = await waitFor(page, 'the hidden page to pause the game', (t) => t.paused && tappable(t, 'ResumeButton'), 10);
+    await setPageHidden(page, false);
+    const back = s.frame;
+    s = await waitFor(page, 'thirty frames after coming back', (t) => t.frame >= back + 30);
+    if (!s.paused) fail('the game resumed by itself when the page came back');
+    checkTouchAreas(s);   // the pause menu's
+    const resume = tappable(s, 'ResumeButton');
+    await page.touchscreen.tap(resume.x, resume.y);
+    s = await waitFor(page, 'the game to resume', (t) => !t.paused);
+
     // A save (the unlock a fusion makes) is copied to the browser's storage and found again.
     // The way in may have fused and unlocked someone already: the save is of one still locked.
     const kUnlock = Array.from({ length: kGalleryCount }, (_, i) => i + 1).find((n) => !s.unlocked.includes(n));
@@ -245,9 +306,13 @@ async function main() {
     if (!again.storedAtStart || !again.unlocked.includes(kUnlock))
       fail(`after the reload the unlock is gone: unlocked ${JSON.stringify(again.unlocked)}, stored record found ${again.storedAtStart}`);
     if (problems.length) fail('the page reported problems:\n  ' + problems.join('\n  '));
+    await context.close();
+
+    await playOnSecondPhone(browser, url);
+    if (touchProblems.size) fail('controls a thumb cannot tap well:\n  ' + [...touchProblems].join('\n  '));
 
     const size = gzippedSize('fuseclash.wasm') + gzippedSize('fuseclash.js');
-    console.log(`browser test passed (phone 915x412 touch, Chromium headless, SwiftShader WebGL 2)`);
+    console.log(`browser test passed (phones 740x360 and 844x390 touch, Chromium headless, SwiftShader WebGL 2)`);
     console.log(`  into the battle by touch: ${wayIn.join(', ')}, SkipTutorialButton`);
     console.log(`  load to first frame: ${loaded.firstFrameMs.toFixed(0)} ms (${again.firstFrameMs.toFixed(0)} ms on the reload)`);
     console.log(`  frame work (input, logic, drawing calls): median ${s.frameMs.median} ms, p99 ${s.frameMs.p99} ms over ${s.frameMs.count} frames`);

@@ -22,6 +22,7 @@
 #include "frontend/runner/InputLog.h"
 #include "frontend/runner/PlayerRun.h"
 #include "frontend/web/BrowserStore.h"
+#include "frontend/web/PageLife.h"
 #include "frontend/window/AdPlaceholders.h"
 #include "frontend/window/FrameTimes.h"
 #include "frontend/window/OpenAlAudio.h"
@@ -41,6 +42,7 @@ constexpr double kFramePeriodMs = 1000.0 * kFrameTime;
 constexpr double kMaxPixelRatio = 2;   // a phone's 3x screen draws at 2x: sharp enough, much cheaper
 constexpr long kNoTouch = -1;
 constexpr double kFastFrameMs = 12;   // &fast=1: undrawn frames run this long per animation frame
+constexpr float kThumbCss = 44;       // the smallest touch area of a control, page pixels each way
 
 struct WebGame {
     PageSettings page;   // the address's settings
@@ -120,7 +122,25 @@ EM_BOOL onKey(int, const EmscriptenKeyboardEvent* e, void*) {
     return EM_TRUE;
 }
 
+// Leaving the tab or the app pauses the game; coming back leaves it paused.
+// The pause goes in as the back key, through the run, so a recorded run replays it.
+void pauseForLeftPage() {
+    if (game->world && !game->replay && leavingPausesNow(*game->world)) press(fc::InputKind::BackKey);
+}
+
+EM_BOOL onVisibility(int, const EmscriptenVisibilityChangeEvent* e, void*) {
+    if (e->hidden) pauseForLeftPage();
+    return EM_FALSE;
+}
+
+EM_BOOL onBlur(int, const EmscriptenFocusEvent*, void*) {
+    pauseForLeftPage();
+    return EM_FALSE;
+}
+
 void listenForInput() {
+    emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, onVisibility);
+    emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, onBlur);
     emscripten_set_touchstart_callback(kCanvas, nullptr, EM_TRUE, onTouch);
     emscripten_set_touchend_callback(kCanvas, nullptr, EM_TRUE, onTouch);
     emscripten_set_touchcancel_callback(kCanvas, nullptr, EM_TRUE, onTouch);
@@ -142,6 +162,11 @@ void fitCanvasToPage() {
         game->canvasWidth = w;
         game->canvasHeight = h;
     }
+    // a thumb's touch area, in the reference screen's pixels at the scale it is shown at now
+    if (!game->world) return;
+    const UiView view = fitReference(game->canvasWidth, game->canvasHeight);
+    const float referencePerPage = static_cast<float>(ratio) / std::max(view.scale, 0.01f);
+    game->world->input().minTouchSize = fc::Vec2(kThumbCss * referencePerPage, kThumbCss * referencePerPage);
 }
 
 // The run's input log goes to the player's downloads folder, named by the time it was saved.
@@ -201,6 +226,7 @@ void runGameFrame() {
         else if (auto e = game->player->decide(*game->world)) game->run->press(*e);
     }
     game->world->frame(gameFrameTime(*game->world, game->adsClosedByPlayer));
+    pageFrameRan();
     if (auto lines = game->run->afterFrame()) std::printf("%s\n", lines->c_str());
     const bool asked = PauseScript::replayAsked || game->saveReplay;
     PauseScript::replayAsked = false;
@@ -295,6 +321,27 @@ std::string pageRect(fc::Vec2 centre, fc::Vec2 size) {
 }
 
 std::string pageRect(const fc::Widget& w) { return pageRect(w.screenCentre(), w.screenSize()); }
+
+// The controls a tap reaches now, each with its drawing and its touch area in page pixels; the
+// area only as far as it lies on the page, where a finger can reach it.
+std::string controlsJson(const fc::World& world) {
+    const UiView& v = game->renderer.uiView();
+    const fc::Vec2 pageMin = -v.offset / v.scale;
+    const fc::Vec2 pageMax = (fc::Vec2(static_cast<float>(v.width), static_cast<float>(v.height)) - v.offset) / v.scale;
+    std::string s;
+    for (const fc::TouchArea& a : fc::touchAreas(world)) {
+        const fc::Vec2 lo(std::max(a.min.x, pageMin.x), std::max(a.min.y, pageMin.y));
+        const fc::Vec2 hi(std::min(a.max.x, pageMax.x), std::min(a.max.y, pageMax.y));
+        s += std::string(s.empty() ? "" : ",") + "{\"name\":" + quoted(a.widget->gameObject().name) + "," +
+             pageRect(*a.widget) + ",\"area\":{" + pageRect((lo + hi) * 0.5f, hi - lo) + "}}";
+    }
+    return s;
+}
+
+bool gamePaused(const fc::World& world) {
+    const PauseScript* pause = pauseScriptOf(world);
+    return pause && pause->isPaused;
+}
 
 // The full-screen advert up now, with its close button where a finger would tap it; empty when none.
 std::string advertJson(const fc::World& world) {
@@ -532,13 +579,8 @@ std::string webState() {
         first = false;
     }
     s += "],\"advert\":" + advertJson(world);
-    s += ",\"tappable\":[";
-    first = true;
-    for (const fc::TapCandidate& c : fc::tappableWidgets(world)) {
-        s += std::string(first ? "" : ",") + "{\"name\":" + quoted(c.widget->gameObject().name) + "," +
-             pageRect(*c.widget) + "}";
-        first = false;
-    }
+    s += ",\"paused\":" + std::string(gamePaused(world) ? "true" : "false");
+    s += ",\"tappable\":[" + controlsJson(world);
     s += "],\"fighters\":[";
     first = true;
     for (auto [role, animator] :

@@ -209,6 +209,12 @@ constexpr fc::Vec4 kLabelOutline{0.02f, 0.02f, 0.06f, 0.8f};
 constexpr float kOutlineShare = 0.08f, kLabelOutlineWidth = 1.2f,
                 kBlockOutlineWidth = 1.5f;   // of the text's size, at least
 
+// Whether a rectangle covers the whole reference screen (to within a pixel).
+bool coversReference(fc::Vec2 centre, fc::Vec2 size) {
+    const fc::Vec2 lo = centre - size * 0.5f, hi = centre + size * 0.5f;
+    return lo.x <= 1 && lo.y <= 1 && hi.x >= kRefWidth - 1 && hi.y >= kRefHeight - 1;
+}
+
 }   // namespace
 
 UiView fitReference(int w, int h) {
@@ -454,6 +460,14 @@ void UiRenderer::addImage(const fc::Image& image) {
         else if (image.fillMethod == fc::FillMethod::Vertical) to.y = f;
         else style.radialFill = f;
         if (f <= 0) return;
+    }
+    if (image.picture.empty() && from == fc::Vec2(0, 0) && to == fc::Vec2(1, 1) && coversReference(c, size)) {
+        // a backdrop or a modal dimming over the whole reference screen: over the whole
+        // framebuffer, so a screen wider or taller than the reference is covered to its edges
+        const fc::Vec2 p0 = -view_.offset / view_.scale;
+        const fc::Vec2 p1 = (fc::Vec2(view_.width, view_.height) - view_.offset) / view_.scale;
+        addRect((p0 + p1) * 0.5f, p1 - p0, color, style);
+        return;
     }
     addRect(c, size, color, style, from, to);
     if (!look.glyph.empty() && size.y >= kSmallestGlyphHeight) {
