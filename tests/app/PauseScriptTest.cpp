@@ -204,7 +204,8 @@ TEST_F(PauseScript, ThePausedGameTakesNoTapAndThePauseButtonStaysLiveOverTheMash
     EXPECT_TRUE(paused());
     EXPECT_EQ(mashes, 0) << "the tap on the pause button counted as a mashing tap";
     const float left = ::HealthBarScript::mashingTime;
-    for (const fc::Vec2 beside : {fc::Vec2(1200, 400), fc::Vec2(80, 150), fc::Vec2(640, 370)}) {
+    // beside the menu: right, bottom left, and between two of its buttons
+    for (const fc::Vec2 beside : {fc::Vec2(1200, 400), fc::Vec2(80, 150), fc::Vec2(640, 446)}) {
         world->input().queueTap(beside);
         frames(1);
     }
