@@ -1,6 +1,7 @@
-// Names for the values of the battle's two shared numbers. `PlayerTurnScript::playState` and
-// `PlayerTurnScript::gameResult` stay plain integers (every screen of the battle reads or writes
-// them); compare and assign them only through these names.
+// Names for the values of the battle's shared numbers. `PlayerTurnScript::playState`,
+// `PlayerTurnScript::gameResult` and `HealthBarScript::dieReasonE`/`dieReasonP` stay plain integers
+// (every screen of the battle reads or writes them); compare and assign them only through these
+// names.
 #pragma once
 
 // The battle phase, `PlayerTurnScript::playState`. No code writes 4.
@@ -17,3 +18,17 @@ namespace GameResult {
 inline constexpr int kUndecided = 0;   // from battle start
 inline constexpr int kLost = 2;        // once the player has lost
 }   // namespace GameResult
+
+// What the end of the enemy's "Died" means, `HealthBarScript::dieReasonE`.
+namespace EnemyDieReason {
+inline constexpr int kKnockedDown = 0;   // it gets up again (from battle start)
+inline constexpr int kShowDeath = 1;     // the last enemy falls: its death is shown
+inline constexpr int kNextEnemy = 2;     // the first of two falls: the second enemy comes
+inline constexpr int kBattleWon = 3;     // its death was shown: the battle is won
+}   // namespace EnemyDieReason
+
+// Whether the main hero's "Died" is its death, `HealthBarScript::dieReasonP`.
+namespace PlayerDieReason {
+inline constexpr int kStands = 0;   // knocked down, it gets up (from battle start)
+inline constexpr int kDead = 1;     // the battle is lost
+}   // namespace PlayerDieReason

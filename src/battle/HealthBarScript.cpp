@@ -54,14 +54,15 @@ void HealthBarScript::becameActive() { setUp(true); }
 
 // The set-up runs on activation; until the battle starts it runs again after every frame (without
 // the parts that must happen once), so values the fighters publish a little later reach the bars.
+// The bars' own parts are looked up once; a fighter once it stands in its container.
 void HealthBarScript::setUp(bool firstTime) {
-    findBarParts();
+    if (firstTime) findBarParts();
     hideEndScreens();
-    readFighterHealth();
+    readFighterHealth(firstTime);
     resetBarsAndGauges(firstTime);
     resetBattleState(firstTime);
     showTeam();
-    showSecondEnemy();
+    showSecondEnemy(firstTime);
     PlayerTurnScript::speedBonus = PlayerStat::playerSpeed * kSpeedBonusPerSpeed;
     if (firstTime) resetDamageDisplay();
 }
@@ -89,9 +90,9 @@ void HealthBarScript::hideEndScreens() {
 
 // The fighters may not stand in their containers yet; their values come on a later pass. A lone
 // enemy has twice its health.
-void HealthBarScript::readFighterHealth() {
-    playerStatistic = playerContainer->getComponentInChildren<PlayerStat>();
-    enemy1Statistic = enemy1Container->getComponentInChildren<PlayerStat>();
+void HealthBarScript::readFighterHealth(bool firstTime) {
+    if (firstTime || !playerStatistic) playerStatistic = playerContainer->getComponentInChildren<PlayerStat>();
+    if (firstTime || !enemy1Statistic) enemy1Statistic = enemy1Container->getComponentInChildren<PlayerStat>();
     if (playerStatistic) {
         playerHealth = playerStatistic->Health + CharSpaceScript::bonusHealth;
         pCurrentHealth = playerHealth;
@@ -124,7 +125,8 @@ void HealthBarScript::resetBattleState(bool firstTime) {
     gameEnds = false;
     playerHealthNot0 = enemyHealthNot0 = true;
     if (!firstTime) return;
-    dieReasonP = dieReasonE = 0;
+    dieReasonP = PlayerDieReason::kStands;
+    dieReasonE = EnemyDieReason::kKnockedDown;
     resetEnemyBar = false;
     EnemyDieScreen = false;
 }
@@ -139,8 +141,8 @@ void HealthBarScript::showTeam() {
 }
 
 // The second enemy's portrait shows while one waits in its container.
-void HealthBarScript::showSecondEnemy() {
-    secondEnemy = enemy2Container->getComponent<CharStatusScript>();
+void HealthBarScript::showSecondEnemy(bool firstTime) {
+    if (firstTime) secondEnemy = enemy2Container->getComponent<CharStatusScript>();
     enemyJustOne = secondEnemy->childNumber == 0;
     EnemyPicContainer->setActive(!enemyJustOne);
     Enemy2Pic->setActive(!enemyJustOne);
@@ -192,7 +194,7 @@ void HealthBarScript::takeEnemyRequests() {
         CameraControl::camChangeNow = true;
         setEnemyDead(true);
         PlayerTurnScript::enemyAnim->speed = 0.5f;
-        dieReasonE = 3;
+        dieReasonE = EnemyDieReason::kBattleWon;
     }
     if (fc::takeRequest(resetEnemyBar)) EnemyNameText->text = PlayerStat::enemy1Name;
 }
@@ -242,7 +244,7 @@ void HealthBarScript::watchForTheEnd() {
     }
     if (eCurrentHealth <= 0 && !enemyJustOne) {
         PlayerTurnScript::playState = PlayState::kEnemyTurn;
-        dieReasonE = 2;
+        dieReasonE = EnemyDieReason::kNextEnemy;
     }
 }
 
@@ -341,7 +343,7 @@ void HealthBarScript::playerGaugeStep(float amount) {
     playerGauge += amount;
     if (pCurrentHealth <= 0 && isLethalForPlayer) {
         playerHealthNot0 = false;
-        dieReasonP = 1;
+        dieReasonP = PlayerDieReason::kDead;
         PlayerTurnScript::gameResult = GameResult::kLost;
         PlayerTurnScript::gameNotOver = false;
         YouLosing = true;

@@ -6,6 +6,7 @@
 #pragma once
 #include <string>
 
+#include "battle/BattlePhase.h"
 #include "platform/ClassWide.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
@@ -67,10 +68,8 @@ public:
     static constexpr float kMashingSeconds = 5;               // a mashing screen's length
     static inline fc::ClassWide<bool> isLethalForPlayer{false};
     static inline fc::ClassWide<bool> changeEnemy{false};   // request: the second enemy replaces the first
-    static inline fc::ClassWide<int> dieReasonP{0};         // 0 the main hero lives, 1 it is dead
-    // What the end of the enemy's "Died" means: 0 knocked down, 1 show its death, 2 bring the
-    // second enemy, 3 the battle is won.
-    static inline fc::ClassWide<int> dieReasonE{0};
+    static inline fc::ClassWide<int> dieReasonP{PlayerDieReason::kStands};   // see BattlePhase.h
+    static inline fc::ClassWide<int> dieReasonE{EnemyDieReason::kKnockedDown};
     static inline fc::ClassWide<bool> resetEnemyBar{false};     // request: refresh the enemy name
     static inline fc::ClassWide<bool> HoldSpecial{false};       // the partner's assist attack is running
     static inline fc::ClassWide<bool> DestroyPrefChar{false};   // request: every fighter and stage leaves
@@ -104,11 +103,11 @@ private:
     void setUp(bool firstTime);
     void findBarParts();
     void hideEndScreens();
-    void readFighterHealth();
+    void readFighterHealth(bool firstTime);
     void resetBarsAndGauges(bool firstTime);
     void resetBattleState(bool firstTime);
     void showTeam();
-    void showSecondEnemy();
+    void showSecondEnemy(bool firstTime);
     void resetDamageDisplay();
     void ReGatherStat();
     void ChangeEnemyProcedure();

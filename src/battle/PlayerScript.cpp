@@ -277,16 +277,16 @@ void PlayerScript::endSpecialTaunt() {
 void PlayerScript::endDie() {
     if (statusIs == 3) {
         switch (HealthBarScript::dieReasonE) {
-        case 0: Controller->play("idle"); break;   // only knocked down: it gets up
-        case 1: HealthBarScript::EnemyDieScreen = true; break;
-        case 2: HealthBarScript::changeEnemy = true; break;
-        case 3:
+        case EnemyDieReason::kKnockedDown: Controller->play("idle"); break;
+        case EnemyDieReason::kShowDeath: HealthBarScript::EnemyDieScreen = true; break;
+        case EnemyDieReason::kNextEnemy: HealthBarScript::changeEnemy = true; break;
+        case EnemyDieReason::kBattleWon:
             HealthBarScript::Youwinning = true;
             gameObject().destroy();
             break;
         default: break;
         }
-    } else if (statusIs == 1 && HealthBarScript::dieReasonP == 0) {
+    } else if (statusIs == 1 && HealthBarScript::dieReasonP == PlayerDieReason::kStands) {
         Controller->play("idle");
     }
 }
@@ -314,7 +314,7 @@ fc::Sequence PlayerScript::HitCalculation() {
         PlayerTurnScript::enemyAnim->play("Died");
         cameraCut(CameraControl::enemyTargetCamOn);
         PlayerTurnScript::negateAttackBecauseEnemyDied = true;
-        HealthBarScript::dieReasonE = 2;
+        HealthBarScript::dieReasonE = EnemyDieReason::kNextEnemy;
         HealthBarScript::eCurrentHealth = 0;
     }
     co_await fc::endOfFrame();

@@ -201,7 +201,7 @@ fc::Sequence PlayerStat::actualReaction() {
         if (ecurH <= 0 && !HealthBarScript::enemyJustOne) {
             PlayerTurnScript::enemyAnim->play("Died");
             PlayerTurnScript::negateAttackBecauseEnemyDied = true;
-            HealthBarScript::dieReasonE = 2;
+            HealthBarScript::dieReasonE = EnemyDieReason::kNextEnemy;
             HealthBarScript::eCurrentHealth = 0;
         }
     };

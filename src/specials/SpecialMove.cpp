@@ -29,10 +29,10 @@ void SpecialMove::landSpecialHit(int role, float& ecurH) {
         PlayerTurnScript::enemyAnim->play("Died");
         if (ecurH > 0) {
             // a knock-down: the end of "Died" brings the enemy back to "idle"
-            HB::dieReasonE = 0;
+            HB::dieReasonE = EnemyDieReason::kKnockedDown;
         } else {
             // damage equal to the remaining health is a fall too
-            HB::dieReasonE = HB::enemyJustOne ? 1 : 2;
+            HB::dieReasonE = HB::enemyJustOne ? EnemyDieReason::kShowDeath : EnemyDieReason::kNextEnemy;
             PlayerTurnScript::enemyAnim->speed = 0.5f;
             CameraControl::enemyTargetCamOn = true;
             CameraControl::camChangeNow = true;
@@ -42,7 +42,7 @@ void SpecialMove::landSpecialHit(int role, float& ecurH) {
     }
     case 2:   // the partner's half of a double special: the main hero's hit applies the damage
         PlayerTurnScript::enemyAnim->play("Died");
-        HB::dieReasonE = 0;
+        HB::dieReasonE = EnemyDieReason::kKnockedDown;
         XTEMP::specialEnemyHit = true;
         break;
     case 3:   // the enemy's special hits the player
@@ -50,12 +50,12 @@ void SpecialMove::landSpecialHit(int role, float& ecurH) {
         if (HB::isLethalForPlayer) {
             // exactly the remaining health leaves the hero standing
             if (HB::pCurrentHealth < static_cast<float>(SpecialScript::damageInflicted.get())) {
-                HB::dieReasonP = 1;
+                HB::dieReasonP = PlayerDieReason::kDead;
                 PlayerTurnScript::gameNotOver = false;
                 PlayerTurnScript::gameResult = GameResult::kLost;
             } else {
                 HB::isLethalForPlayer = false;
-                HB::dieReasonP = 0;
+                HB::dieReasonP = PlayerDieReason::kStands;
             }
             PlayerTurnScript::mainAnim->play("Died");
             PTEMP::specialPlayerHit = true;
@@ -63,7 +63,7 @@ void SpecialMove::landSpecialHit(int role, float& ecurH) {
             CameraControl::camChangeNow = true;
         } else {
             PlayerTurnScript::mainAnim->play("Died");
-            HB::dieReasonP = 0;
+            HB::dieReasonP = PlayerDieReason::kStands;
             PTEMP::specialPlayerHit = true;
         }
         break;
@@ -98,7 +98,7 @@ void SpecialMove::handBackSpecial(fc::Log& log, int role, fc::Animator* own, Han
     case 3:   // the enemy's special is over: back to the player, or defeat
         PT::playerMeshEnabled = true;
         if (own && how.enemyIdle) own->play("idle");
-        if (HB::pCurrentHealth > 0 || HB::dieReasonP == 0) {
+        if (HB::pCurrentHealth > 0 || HB::dieReasonP == PlayerDieReason::kStands) {
             PT::enemySpecialAttackState = false;
             PT::backToPlayerAttack = true;
             CameraControl::mainCamOn = true;

@@ -69,7 +69,7 @@ bool playBattle(fc::World& w, frontend::Autoplayer& player, BattleWatch& watch, 
         }
         if (enemy && enemy->thisAnimator && enemy->thisAnimator->isInState("Special")) {
             watch.enemySpecialPlayed = true;
-            if (HealthBarScript::dieReasonP == 1) watch.lethalEnemySpecial = true;
+            if (HealthBarScript::dieReasonP == PlayerDieReason::kDead) watch.lethalEnemySpecial = true;
         }
         const std::string& e1 = PlayerStat::enemy1Name.get();
         if (watch.firstEnemy.empty()) watch.firstEnemy = e1;

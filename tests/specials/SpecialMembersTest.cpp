@@ -40,7 +40,7 @@ TEST_F(SpecialMove, EveryMemberHandsBackByRole) {
             fc::GameObject& c = stand(pick, role);
             HB::eCurrentHealth = 100;
             HB::pCurrentHealth = 0;   // a lost battle, to see the line
-            HB::dieReasonP = 1;
+            HB::dieReasonP = PlayerDieReason::kDead;
             PT::prepareEnemyAttack = false;
             PT::backToPlayerAttack = false;
             HB::YouLosing = false;

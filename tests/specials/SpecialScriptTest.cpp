@@ -72,7 +72,7 @@ TEST_F(SpecialScript, PartnerHitKnocksTheEnemyDownWithoutDamage) {
     HB::eCurrentHealth = 10;
     HB::spEnemyDamage = 500;   // the combined damage waits for the main hero's hit
     HB::enemyJustOne = true;
-    HB::dieReasonE = 2;
+    HB::dieReasonE = EnemyDieReason::kNextEnemy;
     special(2).SpecialHit();
     EXPECT_FALSE(HB::damSPE);
     EXPECT_EQ(HB::dieReasonE, 0);
@@ -220,7 +220,7 @@ TEST_F(SpecialScript, WaitingEnemyDoesNothingAtTheHitOrTheEnd) {
     HB::spEnemyDamage = 100;
     HB::isLethalForPlayer = true;
     HB::pCurrentHealth = 0;
-    HB::dieReasonP = 1;
+    HB::dieReasonP = PlayerDieReason::kDead;
     anim(1).play("idle");
     anim(3).play("idle");
     const Requests before = Requests::now();
