@@ -58,6 +58,7 @@ struct WebGame {
     std::unique_ptr<Autoplayer> player;   // the autoplayer, when it plays in the page
     bool fast = false;                    // frames as fast as they run, one drawn per animation frame
     bool draw = true;                     // this frame's picture is drawn
+    bool drawnAtEnd = false;              // the picture of a replay's end is up
     Renderer renderer;
     std::shared_ptr<OpenAlAudio> audio;
     FrameTimes times;       // the work of each game frame
@@ -257,7 +258,16 @@ void onAnimationFrame() {
     game->lastTurnMs = now;
     if (game->owedMs < kFramePeriodMs - 2) return;   // within 2 ms: the display's own rhythm
     game->owedMs = std::min(game->owedMs - kFramePeriodMs, kFramePeriodMs);
-    if (!game->world || game->replayDone) return;   // a log on its way, or a replay over
+    if (!game->world) return;   // a log on its way
+    if (game->replayDone) {
+        // the replay's last frame, which ran undrawn in a fast run, is the picture that stays
+        if (!game->drawnAtEnd) {
+            game->renderer.render(*game->world, game->canvasWidth, game->canvasHeight);
+            game->renderer.present(game->canvasWidth, game->canvasHeight);
+            game->drawnAtEnd = true;
+        }
+        return;
+    }
     if (game->fast) {
         // undrawn frames for most of a display frame, then a drawn one
         game->draw = false;
@@ -496,6 +506,7 @@ bool playLog(const std::string& text, const std::string& name) {
     game->options = o;
     game->replay = std::move(log);
     game->replayDone = false;
+    game->drawnAtEnd = false;
     game->toldBefore.clear();
     game->player.reset();
     std::printf("replaying %s\n", name.c_str());
