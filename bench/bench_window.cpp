@@ -3,6 +3,9 @@
 // - the game's frame in the middle of a battle (logic, drawing, swap) against an empty
 //   clear+swap frame, the two taken in turns in the same run so the machine's noise hits both;
 // - the 3D view alone, whole and in parts (the stage, the fighters, the clear);
+// - every special move's show, frame by frame: the dearest frame of each member's special, so a
+//   special's new look can be held to what the dearest one cost before, and the heap
+//   allocations of its frames;
 // - start-up: window, renderer (font atlas included), the authored scene and the first frame
 //   shown, with the font atlas cached on disk as after the first launch, and without it.
 #include <benchmark/benchmark.h>
@@ -20,6 +23,8 @@
 #include <string>
 #include <vector>
 
+#include "AllocationCounter.h"
+#include "battle/PlayerTurnScript.h"
 #include "content/BattleOutcome.h"
 #include "content/BattleStart.h"
 #include "frontend/runner/Autoplayer.h"
@@ -105,10 +110,9 @@ struct BattleInWindow {
 };
 
 // Opens the window and calls `run` with a renderer drawing straight into it, as the window runner
-// draws when no screenshot is asked for, and a battle under way; skips the benchmark when either
-// cannot be had.
+// draws when no screenshot is asked for; skips the benchmark when either cannot be had.
 template <typename Run>
-void withBattleInWindow(benchmark::State& state, Run run) {
+void withWindowRenderer(benchmark::State& state, Run run) {
     GLFWwindow* window = openWindow();
     if (!window) {
         state.SkipWithError("no window (run under a display: bench/window.sh)");
@@ -122,13 +126,21 @@ void withBattleInWindow(benchmark::State& state, Run run) {
         } else {
             int width = 1280, height = 720;
             glfwGetFramebufferSize(window, &width, &height);
-            BattleInWindow battle;
-            battle.start(renderer, width, height);
-            run(window, renderer, battle, width, height);
-            battle.world.reset();
+            run(window, renderer, width, height);
         }
     }
     closeWindow(window);
+}
+
+// The same with a battle under way.
+template <typename Run>
+void withBattleInWindow(benchmark::State& state, Run run) {
+    withWindowRenderer(state, [&](GLFWwindow* window, frontend::Renderer& renderer, int width, int height) {
+        BattleInWindow battle;
+        battle.start(renderer, width, height);
+        run(window, renderer, battle, width, height);
+        battle.world.reset();
+    });
 }
 
 // Keeps in `least` each frame's least time of `times` and those before it; their mean.
@@ -270,6 +282,73 @@ void BM_WindowSceneView(benchmark::State& state) {
         });
 }
 BENCHMARK(BM_WindowSceneView)->Iterations(300)->Unit(benchmark::kMillisecond);
+
+// Each member's special played by the hero, drawn whole into the window and finished frame by
+// frame as the window runner draws it. Per member: the median and the 90th percentile of its
+// frames' CPU times (ms, the rasteriser's threads included: less swayed by the machine's load) and the heap allocations of the frames that made no object (the show running
+// on, as opposed to a beam or an effect coming on); the dearest member's 90th percentile is
+// `dearest_ms`.
+void BM_SpecialShows(benchmark::State& state) {
+    struct Member {
+        const char* name;
+        int pick;
+    };
+    static constexpr Member kMembers[] = {
+        {"plain", 0},  {"gore", 2},   {"hell", 6},    {"parker", 4}, {"thanks", 7}, {"n3", 11},
+        {"ginga", 34}, {"orb", 33},   {"insect", 32}, {"iron", 5},   {"zedd", 28},  {"fj", 1},
+        {"xj", 17},    {"prime", 24}, {"gundart", 3}, {"cg", 25},
+    };
+    withWindowRenderer(state, [&](GLFWwindow* window, frontend::Renderer& renderer, int width, int height) {
+        for (auto _ : state) {
+            double dearest = 0;
+            // the first world's frames make the UI's pictures and text: a warm-up member goes first
+            for (int k = -1; k < static_cast<int>(std::size(kMembers)); ++k) {
+                const Member& m = kMembers[k < 0 ? 0 : k];
+                auto world = frontend::makeGameWorld(3, false, content::AdNetworkMode::Mixed, false, quietServices());
+                content::requestBattle(*world, {m.pick, 8, m.pick == 2 ? 3 : 2});
+                using PT = PlayerTurnScript;
+                for (int f = 0; f < 30 * 12 && !(PT::Gamestarted && PT::mainAnim.get()); ++f)
+                    world->frame(frontend::kFrameTime);
+                fc::Animator* hero = PT::mainAnim.get().get();
+                if (!hero) {
+                    state.SkipWithError("the hero never came on stage");
+                    break;
+                }
+                world->setRenderCallback([&] { renderer.render(*world, width, height); });
+                hero->play("Special");
+                std::vector<double> millis;
+                long long steadyAllocations = 0;
+                int steadyFrames = 0;
+                while (millis.size() < 30 * 10 && hero->normalizedTime() < 0.97f) {
+                    const std::uint64_t made = world->objectsMade();
+                    const long long before = bench::gAllocations.load();
+                    const double t0 = processCpuMillis();
+                    world->frame(frontend::kFrameTime);
+                    glfwSwapBuffers(window);
+                    glFinish();
+                    millis.push_back(processCpuMillis() - t0);
+                    if (world->objectsMade() == made) {
+                        steadyAllocations += bench::gAllocations.load() - before;
+                        ++steadyFrames;
+                    }
+                }
+                world->setRenderCallback({});
+                if (k < 0) continue;
+                std::vector<double> sorted = millis;
+                std::sort(sorted.begin(), sorted.end());
+                const double p90 = sorted.empty() ? 0 : sorted[sorted.size() * 9 / 10];
+                dearest = std::max(dearest, p90);
+                state.counters[std::string(m.name) + "_ms"] = median(millis);
+                state.counters[std::string(m.name) + "_p90_ms"] = p90;
+                state.counters[std::string(m.name) + "_allocs_per_frame"] =
+                    steadyFrames ? static_cast<double>(steadyAllocations) / steadyFrames : 0;
+            }
+            state.counters["dearest_ms"] = dearest;
+        }
+        state.counters["rasteriser_threads"] = rasteriserThreads();
+    });
+}
+BENCHMARK(BM_SpecialShows)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // Launch to the first frame on screen, in process: the window, the renderer with its font atlas,
 // the authored scene built and begun, one frame drawn and swapped. `cached` 1: the font atlas

@@ -10,6 +10,7 @@
 
 #include "content/BattleLayout.h"
 #include "content/SceneParts.h"
+#include "content/SpecialShows.h"
 #include "effects/AuraScript.h"
 #include "effects/EffectMotions.h"
 #include "effects/EffectRemovers.h"
@@ -91,9 +92,12 @@ void shotLook(fc::World& w, fc::GameObject& root, Vec4 colour, float size) {
 }
 
 template <typename Flight>
-fc::GameObject& homingShot(fc::World& w, fc::GameObject* parent, const char* name, Vec4 colour, float size) {
+fc::GameObject& homingShot(fc::World& w, fc::GameObject* parent, const char* name, Vec4 colour, float size,
+                           const char* impact = nullptr) {
     auto& root = w.createObject(name, parent);
-    root.addComponent<Flight>().depthAxis = kStageDepthAxis;
+    auto& flight = root.addComponent<Flight>();
+    flight.depthAxis = kStageDepthAxis;
+    if (impact) flight.impact = fc::Templates::find(impact);
     shotLook(w, root, colour, size);
     return root;
 }
@@ -143,13 +147,23 @@ fc::GameObject& blasterBeam(fc::World& w, fc::GameObject* p) {
     glow(w, root, "BlasterBeamFlash", fc::Primitive::Sphere, {0, 0, 0.2f}, Vec3(0.9f), {1.0f, 0.5f, 0.3f, 0.7f});
     return root;
 }
+// Held beams in their member's form.
+template <typename Held>
+fc::GameObject& formedBeam(fc::World& w, fc::GameObject* p, const char* name, Vec4 colour, BeamForm form) {
+    auto& root = w.createObject(name, p);
+    root.addComponent<Held>();
+    addBeamForm(root, form, colour);
+    spray(root, colour, 60, 0.3f, 0.3f, 1.2f);
+    return root;
+}
+
 fc::GameObject& darkFireBeam(fc::World& w, fc::GameObject* p) {
-    return heldBeam<BeamScript>(w, p, "DarkFireBeam", {0.8f, 0.2f, 1.0f, 1}, 0.9f);
+    return formedBeam<BeamScript>(w, p, "DarkFireBeam", {0.8f, 0.2f, 1.0f, 1}, BeamForm::Chevrons);
 }
 
 // The ray special's held beam carries the ray that flies off it.
 fc::GameObject& n3Beam(fc::World& w, fc::GameObject* p) {
-    auto& root = heldBeam<N3BeamScript>(w, p, "N3Beam", {0.3f, 0.9f, 1.0f, 1}, 0.5f);
+    auto& root = formedBeam<N3BeamScript>(w, p, "N3Beam", {0.3f, 0.9f, 1.0f, 1}, BeamForm::Spiral);
     auto& ray = w.createObject("N3Ray", &root);
     ray.addComponent<DB3BeamScript>().depthAxis = kStageDepthAxis;
     shotLook(w, ray, {0.6f, 1.0f, 1.0f, 1}, 1.4f);
@@ -158,7 +172,9 @@ fc::GameObject& n3Beam(fc::World& w, fc::GameObject* p) {
 
 fc::GameObject& fireJackBeam(fc::World& w, fc::GameObject* p) {
     auto& root = w.createObject("FireJackBeam", p);
-    root.addComponent<FJBeamScript>().depthAxis = kStageDepthAxis;
+    auto& flight = root.addComponent<FJBeamScript>();
+    flight.depthAxis = kStageDepthAxis;
+    flight.impact = fc::Templates::find("FlareImpact");
     shotLook(w, root, {1.0f, 0.45f, 0.05f, 1}, 1.8f);
     glow(w, root, "FireJackBeamTail", fc::Primitive::Cylinder, {0, 0, -1.2f}, {0.9f, 1.2f, 0.9f},
          {1.0f, 0.8f, 0.2f, 0.6f}, {90, 0, 0});
@@ -167,29 +183,57 @@ fc::GameObject& fireJackBeam(fc::World& w, fc::GameObject* p) {
 
 fc::GameObject& blasterRay(fc::World& w, fc::GameObject* p) {
     auto& root = w.createObject("BlasterRay", p);
-    root.addComponent<GundartBeamScript>().depthAxis = kStageDepthAxis;
+    auto& flight = root.addComponent<GundartBeamScript>();
+    flight.depthAxis = kStageDepthAxis;
+    flight.impact = fc::Templates::find("CrossImpact");
     shotLook(w, root, {1.0f, 0.2f, 0.2f, 1}, 0.7f);
     return root;
 }
 
 // ---- projectiles
 
+// What a shot leaves where it hits, standing in the world; gone after a moment.
+fc::GameObject& impactLook(fc::World& w, fc::GameObject* p, const char* name, ImpactForm form, Vec4 colour) {
+    auto& root = selfRemoving(w, p, name, 0.6f);
+    addImpactForm(root, form, colour);
+    spray(root, colour, 120, 0.35f, 0.18f, 2.5f, false);
+    return root;
+}
+
+fc::GameObject& crossImpact(fc::World& w, fc::GameObject* p) {
+    return impactLook(w, p, "CrossImpact", ImpactForm::Cross, {1.0f, 0.3f, 0.2f, 1});
+}
+fc::GameObject& slashImpact(fc::World& w, fc::GameObject* p) {
+    return impactLook(w, p, "SlashImpact", ImpactForm::Slash, {0.4f, 0.6f, 1.0f, 1});
+}
+fc::GameObject& petalImpact(fc::World& w, fc::GameObject* p) {
+    return impactLook(w, p, "PetalImpact", ImpactForm::Petals, {0.7f, 1.0f, 0.3f, 1});
+}
+fc::GameObject& flareImpact(fc::World& w, fc::GameObject* p) {
+    return impactLook(w, p, "FlareImpact", ImpactForm::Flare, {1.0f, 0.45f, 0.05f, 1});
+}
+fc::GameObject& starImpact(fc::World& w, fc::GameObject* p) {
+    return impactLook(w, p, "StarImpact", ImpactForm::Star, {0.7f, 1.0f, 0.95f, 1});
+}
+
 fc::GameObject& goreRocket(fc::World& w, fc::GameObject* p) {
     return homingShot<THAProjectile>(w, p, "GoreRocket", {1.0f, 0.5f, 0.1f, 1}, 0.8f);
 }
 fc::GameObject& thanksShot(fc::World& w, fc::GameObject* p) {
-    return homingShot<THAProjectile>(w, p, "ThanksShot", {0.7f, 1.0f, 0.95f, 1}, 0.9f);
+    return homingShot<THAProjectile>(w, p, "ThanksShot", {0.7f, 1.0f, 0.95f, 1}, 0.9f, "StarImpact");
 }
 fc::GameObject& ironMissile(fc::World& w, fc::GameObject* p) {
     return homingShot<THAProjectile>(w, p, "IronMissile", {1.0f, 0.85f, 0.3f, 1}, 0.5f);
 }
 fc::GameObject& primeWave(fc::World& w, fc::GameObject* p) {
-    return homingShot<THAProjectile>(w, p, "PrimeWave", {0.4f, 0.6f, 1.0f, 1}, 1.1f);
+    return homingShot<THAProjectile>(w, p, "PrimeWave", {0.4f, 0.6f, 1.0f, 1}, 1.1f, "SlashImpact");
 }
 
 fc::GameObject& parkerPlane(fc::World& w, fc::GameObject* p) {
     auto& root = w.createObject("ParkerPlane", p);
-    root.addComponent<ParkerProjectile>().depthAxis = kStageDepthAxis;
+    auto& flight = root.addComponent<ParkerProjectile>();
+    flight.depthAxis = kStageDepthAxis;
+    flight.impact = fc::Templates::find("PetalImpact");
     root.addComponent<ParkerTimedDestroyer>();
     spray(root, {0.7f, 1.0f, 0.3f, 1}, 50, 0.25f, 0.15f, 0.3f);
     glow(w, root, "ParkerPlaneWings", fc::Primitive::Cube, {0, 0, 0}, {1.2f, 0.08f, 0.4f}, {0.6f, 1.0f, 0.3f, 1});
@@ -446,6 +490,11 @@ const std::vector<Entry> kSpecialEffects{
     {"HealAura", healAura},
     {"InsectAura", insectAura},
     {"HealGlow", healGlow},
+    {"CrossImpact", crossImpact},
+    {"SlashImpact", slashImpact},
+    {"PetalImpact", petalImpact},
+    {"FlareImpact", flareImpact},
+    {"StarImpact", starImpact},
     {"BlasterBeam", blasterBeam},
     {"DarkFireBeam", darkFireBeam},
     {"N3Beam", n3Beam},

@@ -11,6 +11,7 @@
 #include "content/FighterController.h"
 #include "content/HandSpawners.h"
 #include "content/SpecialMoments.h"
+#include "content/SpecialShows.h"
 #include "effects/EffectMotions.h"
 #include "effects/FJArms.h"
 #include "effects/GoreRightArm.h"
@@ -36,6 +37,7 @@
 #include "specials/OrbSpecial.h"
 #include "specials/ParkerSpecialScript.h"
 #include "specials/PrimeSpecial.h"
+#include "specials/ShowMotion.h"
 #include "specials/SpecialBeams.h"
 #include "specials/SpecialScript.h"
 #include "specials/ThanksSpecialScript.h"
@@ -77,24 +79,17 @@ fc::GameObject& anchor(fc::GameObject& parent, const char* name, Vec3 at, bool a
     return o;
 }
 
-// A beam along the model's front from `at`, switched off until its special switches it on.
-fc::GameObject& beam(fc::GameObject& model, const char* name, Vec4 colour, float width, float length = 9.0f) {
-    fc::World& w = model.world();
+// A beam along the model's front from the chest, in its member's form, switched off until its
+// special switches it on.
+fc::GameObject& beam(fc::GameObject& model, const char* name, Vec4 colour, BeamForm form) {
     auto& root = anchor(model, name, kChest, false);
-    auto& core = w.createObject(std::string(name) + "Core", &root);
-    core.transform().localPosition = Vec3(0, 0, length / 2);
-    core.transform().localRotation = fc::eulerDegrees(90, 0, 0);
-    core.transform().localScale = Vec3(width, length / 2, width);
-    auto& mesh = core.addComponent<fc::MeshRenderer>();
-    mesh.shape = fc::Primitive::Cylinder;
-    mesh.material = fc::makeMaterial(name, colour);
-    mesh.material->emission = Vec4(Vec3(colour), 1);
+    addBeamForm(root, form, colour);
     auto& sparks = root.addComponent<fc::ParticleEffect>();
     sparks.color = colour;
-    sparks.rate = 80;
+    sparks.rate = 60;
     sparks.lifetime = 0.3f;
-    sparks.size = width * 0.6f;
-    sparks.spread = 1.5f;
+    sparks.size = 0.3f;
+    sparks.spread = 1.2f;
     return root;
 }
 
@@ -124,14 +119,14 @@ PlayerScript& fighterOf(fc::GameObject& character) { return *character.getCompon
 void plainRig(fc::GameObject& c, fc::GameObject& model, int pick) {
     auto& s = c.addComponent<SpecialScript>();
     s.Aura = effect(c, "SpecialAura");
-    s.SpeciumBeam = &beam(model, "SpeciumBeam", {0.55f, 0.85f, 1.0f, 0.85f}, 0.7f);
+    s.SpeciumBeam = &beam(model, "SpeciumBeam", {0.55f, 0.85f, 1.0f, 0.85f}, BeamForm::Rings);
     if (carriesAssist(pick)) c.addComponent<AssistSpecialScript>().Aura = effect(c, "HealAura");
 }
 
 void goreRig(fc::GameObject& c, fc::GameObject& model) {
     auto& s = c.addComponent<GoreSpecialScript>();
     s.Aura = effect(c, "FireAura");
-    s.SpeciumBeam = &beam(model, "SpeciumBeam", {1.0f, 0.6f, 0.2f, 0.85f}, 0.6f);
+    s.SpeciumBeam = &beam(model, "SpeciumBeam", {1.0f, 0.6f, 0.2f, 0.85f}, BeamForm::Rain);
     s.GorePlayerScript = &fighterOf(c);
     auto& back = anchor(part(c, kBodyPart), "GunOnBack", {0, 0.3f, -0.6f});
     back.transform().localRotation = fc::eulerDegrees(20, 0, 0);
@@ -149,7 +144,7 @@ void goreRig(fc::GameObject& c, fc::GameObject& model) {
 void hellRig(fc::GameObject& c, fc::GameObject& model) {
     auto& s = c.addComponent<HellSpecialScript>();
     s.Aura = effect(c, "FireAura");
-    s.SpeciumBeam = &beam(model, "SpeciumBeam", {1.0f, 0.25f, 0.05f, 0.85f}, 0.9f);
+    s.SpeciumBeam = &beam(model, "SpeciumBeam", {1.0f, 0.25f, 0.05f, 0.85f}, BeamForm::Crack);
     auto& left = part(c, "FistL").addComponent<OtherLeftArmSpawner>();
     left.whatToSpawn = effect(c, "HellBlast");
     left.whatToSpawn2 = effect(c, "HellBlast2");
@@ -180,7 +175,7 @@ void parkerRig(fc::GameObject& c) {
 void thanksRig(fc::GameObject& c, fc::GameObject& model, int pick) {
     auto& s = c.addComponent<ThanksSpecialScript>();
     s.Aura = effect(c, "IceAura");
-    s.Beam = &beam(model, "ThanksBeam", {0.6f, 1.0f, 0.9f, 0.8f}, 0.6f);
+    s.Beam = &beam(model, "ThanksBeam", {0.6f, 1.0f, 0.9f, 0.8f}, BeamForm::Trident);
     s.Aura2 = &buildUp(model, "ThanksAura2", {0.7f, 1.0f, 0.95f, 1}, kHips);
     s.specProj1 = &spawningContainer(model, "SpecProj1", kChest + Vec3(0, 1.4f, 0), "ThanksOrb");
     s.specProj2 = &spawningContainer(model, "SpecProj2", kChest + Vec3(-1.4f, 0.6f, 0), "ThanksOrb");
@@ -203,7 +198,7 @@ void n3Rig(fc::GameObject& c, fc::GameObject& model) {
 
 void gingaRig(fc::GameObject& c, fc::GameObject& model) {
     auto& s = c.addComponent<GingaSpecial>();
-    s.Beam = &beam(model, "GingaBeam", {1.0f, 0.5f, 0.1f, 0.85f}, 0.8f);
+    s.Beam = &beam(model, "GingaBeam", {1.0f, 0.5f, 0.1f, 0.85f}, BeamForm::Cone);
     s.AuraContainer = &anchor(model, "AuraContainer", kFeet);
     s.Aura = effect(c, "FireAura");
     s.secondAura = effect(c, "DarkAura");
@@ -219,7 +214,7 @@ void gingaRig(fc::GameObject& c, fc::GameObject& model) {
 
 void orbRig(fc::GameObject& c, fc::GameObject& model) {
     auto& s = c.addComponent<OrbSpecial>();
-    s.Beam = &beam(model, "OrbBeam", {0.4f, 0.9f, 1.0f, 0.85f}, 0.7f);
+    s.Beam = &beam(model, "OrbBeam", {0.4f, 0.9f, 1.0f, 0.85f}, BeamForm::Wave);
     s.AuraContainer = &anchor(model, "AuraContainer", kFeet);
     s.Aura = effect(c, "IceAura");
     s.secondAura = effect(c, "SpecialAura");
@@ -234,7 +229,7 @@ void orbRig(fc::GameObject& c, fc::GameObject& model) {
 
 void insectRig(fc::GameObject& c, fc::GameObject& model) {
     auto& s = c.addComponent<InsectBotSpecial>();
-    s.Beam = &beam(model, "InsectBeam", {0.5f, 1.0f, 0.2f, 0.85f}, 0.6f);
+    s.Beam = &beam(model, "InsectBeam", {0.5f, 1.0f, 0.2f, 0.85f}, BeamForm::Swarm);
     s.AuraContainer = &anchor(model, "AuraContainer", kFeet);
     s.Aura = effect(c, "InsectAura");
     s.secondAura = effect(c, "InsectAura");
@@ -245,10 +240,10 @@ void insectRig(fc::GameObject& c, fc::GameObject& model) {
 }
 
 template <typename Suit>
-Suit& suitRig(fc::GameObject& c, fc::GameObject& model, const char* aura, Vec4 beamColour) {
+Suit& suitRig(fc::GameObject& c, fc::GameObject& model, const char* aura, Vec4 beamColour, BeamForm form) {
     auto& s = c.addComponent<Suit>();
     s.Aura = effect(c, aura);
-    s.SpeciumBeam = &beam(model, "SpeciumBeam", beamColour, 0.6f);
+    s.SpeciumBeam = &beam(model, "SpeciumBeam", beamColour, form);
     s.initial = &buildUp(model, "Initial", Vec4(Vec3(beamColour), 1), kHips);
     auto& chest = buildUp(model, "Initial2", {1.0f, 1.0f, 0.8f, 1}, kChest);
     chest.addComponent<IronChestSpawner>().whatToSpawn = effect(c, "OrbBeamImpact");
@@ -258,7 +253,7 @@ Suit& suitRig(fc::GameObject& c, fc::GameObject& model, const char* aura, Vec4 b
 }
 
 void ironRig(fc::GameObject& c, fc::GameObject& model) {
-    suitRig<IronSpecial>(c, model, "SpecialAura", {0.9f, 0.95f, 1.0f, 0.85f});
+    suitRig<IronSpecial>(c, model, "SpecialAura", {0.9f, 0.95f, 1.0f, 0.85f}, BeamForm::Charge);
     for (const char* fist : {"FistL", "FistR"}) {
         auto& gun = anchor(part(c, fist), "Gun", {0, 0, 0}).addComponent<GunProjectileSpawner>();
         gun.isLeft = std::string(fist) == "FistL";
@@ -268,7 +263,7 @@ void ironRig(fc::GameObject& c, fc::GameObject& model) {
 }
 
 void zeddRig(fc::GameObject& c, fc::GameObject& model) {
-    auto& s = suitRig<ZeddSpecial>(c, model, "DarkAura", {0.8f, 0.3f, 1.0f, 0.85f});
+    auto& s = suitRig<ZeddSpecial>(c, model, "DarkAura", {0.8f, 0.3f, 1.0f, 0.85f}, BeamForm::Bolt);
     auto* body = part(c, kBodyPart).getComponent<fc::MeshRenderer>();
     s.zedMesh = body;
     s.mate1 = body ? body->material : nullptr;
@@ -315,6 +310,17 @@ void gunmanRig(fc::GameObject& c, const char* aura, const char* sword, const cha
     part(c, "FistL").addComponent<GundalfLeftArm>().blasterSpawn = effect(c, blaster);
 }
 
+// The crimson gunman's blasters fire at the enemy while its special's beam is up (its flags move
+// no weapon: the blasters go by themselves).
+void crossfireRig(fc::GameObject& model) {
+    auto& keeper = anchor(model, "CrossfireKeeper", kChest);
+    auto& fire = anchor(keeper, "Crossfire", Vec3(0), false);
+    addBeamForm(fire, BeamForm::Crossfire, {1.0f, 0.2f, 0.1f, 1});
+    auto& watch = keeper.addComponent<ShowWhileFlag>();
+    watch.flag = &CGSpecialScript::beamOn;
+    watch.show = &fire;
+}
+
 }   // namespace
 
 // Which fists throw the energy attacks' ball with the plain arm spawners: the fire, sword and
@@ -350,7 +356,10 @@ void addSpecialComponent(fc::GameObject& animatedObject, int pick) {
     case SpecialMember::XJ: jackRig<XJSpecial>(c, model, "DarkAura", "DarkFireBeam", "DarkFireHand"); break;
     case SpecialMember::Prime: primeRig(c); break;
     case SpecialMember::GunDart: gunmanRig<GunDartSpecialScript>(c, "SpecialAura", "GunSword", "GunBlaster"); break;
-    case SpecialMember::CG: gunmanRig<CGSpecialScript>(c, "FireAura", "CrimsonSword", "CrimsonBlaster"); break;
+    case SpecialMember::CG:
+        gunmanRig<CGSpecialScript>(c, "FireAura", "CrimsonSword", "CrimsonBlaster");
+        crossfireRig(model);
+        break;
     }
 }
 

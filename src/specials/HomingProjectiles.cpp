@@ -63,6 +63,7 @@ void THAProjectile::frameUpdate() {
     if (!projectileReleased || !Direction) return;
     if (homingStep(Direction->transform().position(), ProjectileSpeed, Facing::Local)) {
         hitWithShake();
+        showImpact();
         removeSoon();
     }
 }
@@ -104,6 +105,7 @@ void ParkerProjectile::frameUpdate() {
     }
     if (homingStep(Direction->transform().position(), ProjectileSpeed, Facing::Local)) {
         XTEMP::SparksOn = true;
+        showImpact();
         removeSoon();
     }
 }
@@ -112,6 +114,7 @@ void ParkerProjectile::frameUpdate() {
 fc::Sequence ParkerProjectile::maxedTime() {
     co_await fc::waitSeconds(kParkerLifetime);
     XTEMP::SparksOn = true;
+    showImpact();
     gameObject().destroy();
 }
 
@@ -148,6 +151,7 @@ void NewGenProjectile::frameUpdate() {
     if (!projectileReleased || !Direction) return;
     if (homingStep(Direction->transform().position(), ProjectileSpeed, Facing::World)) {
         XTEMP::SparksOn = true;
+        showImpact();
         removeSoon();
     }
 }

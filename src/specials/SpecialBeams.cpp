@@ -57,6 +57,7 @@ void FJBeamScript::frameUpdate() {
     if (!flytowardHit || !Direction) return;
     if (homingStep(Direction->transform().position(), ProjectileSpeed, Facing::LocalIdentity)) {
         hitWithShake();
+        showImpact();
         removeSoon();
     }
 }
@@ -83,6 +84,7 @@ void ReleasedRay::frameUpdate() {
     if (!flytowardHit || !Direction) return;
     if (homingStep(Direction->transform().position(), ProjectileSpeed, facing(), wideHit())) {
         hitWithShake();
+        showImpact();
         removeSoon();
     }
 }

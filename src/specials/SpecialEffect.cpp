@@ -39,6 +39,12 @@ bool SpecialEffect::homingStep(const fc::Vec3& target, float speed, Facing facin
     return wideHit ? delta < kWideHitDepth : (delta > 0 && delta <= kHitDepth);
 }
 
+void SpecialEffect::showImpact() {
+    if (!impact || impactShown_) return;
+    impactShown_ = true;
+    world().instantiateAt(impact->name, transform().position(), fc::Quat(1, 0, 0, 0));
+}
+
 void SpecialEffect::hitWithShake() {
     XTEMP::specialEnemyHit = true;
     TestShake::boomShakeOn = true;

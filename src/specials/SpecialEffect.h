@@ -7,10 +7,12 @@
 #include "platform/Handle.h"
 #include "platform/Math.h"
 #include "platform/Sequence.h"
+#include "platform/Templates.h"
 
 class SpecialEffect : public fc::Component {
 public:
-    fc::Vec3 depthAxis{0, 0, 1};   // the stage's depth direction, along which hits are judged (scene data)
+    fc::Vec3 depthAxis{0, 0, 1};        // the stage's depth direction, along which hits are judged (scene data)
+    fc::TemplateRef impact = nullptr;   // the look it leaves where it hits, standing in the world (scene data)
 
 protected:
     void removeSoon() { startSequence(SetToDestroy()); }
@@ -24,6 +26,11 @@ protected:
     [[nodiscard]] bool homingStep(const fc::Vec3& target, float speed, Facing facing, bool wideHit = false);
     // Faces the target along the depth axis: none in front of it, half a turn behind it.
     void faceTarget(const fc::Vec3& target, Facing facing);
+    // Leaves `impact` where the effect is, the first time it hits.
+    void showImpact();
     // The special-hit effect at the enemy and the camera shake.
     static void hitWithShake();
+
+private:
+    bool impactShown_ = false;
 };
