@@ -50,42 +50,6 @@ void playSound(fc::ClassWide<bool>& sound) {
     SoundManager::SoundPlay = true;
 }
 
-// The base-hero first form (1..7 -> 10..16) and the second form of a first form (10..16 -> 17..23).
-constexpr int kBaseHeroes = Roster::kLastBasePick - Roster::kFirstBasePick + 1;
-constexpr int kLastFirstFormPick = Roster::kFirstFusedPick + kBaseHeroes - 1;
-int firstForm(int main) {
-    constexpr int kFirstFormOffset = Roster::kFirstFusedPick - Roster::kFirstBasePick;
-    return main >= Roster::kFirstBasePick && main <= Roster::kLastBasePick ? main + kFirstFormOffset : 0;
-}
-int secondForm(int main) {
-    return main >= Roster::kFirstFusedPick && main <= kLastFirstFormPick ? main + kBaseHeroes : 0;
-}
-
-struct PairRule {
-    int main, partner, result;
-};
-// Third forms and the second forms a base hero partners, in the order they are tried.
-constexpr std::array<PairRule, 18> kPairRules{{
-    {10, 1, 17},
-    {11, 2, 18},
-    {12, 3, 19},
-    {13, 4, 20},
-    {14, 5, 21},
-    {15, 6, 22},
-    {16, 7, 23},
-    {18, 3, 24},
-    {19, 5, 25},
-    {20, 1, 28},
-    {17, 1, 26},
-    {21, 6, 27},
-    {20, 4, 29},
-    {17, 7, 30},
-    {21, 5, 31},
-    {18, 2, 32},
-    {16, 1, 33},
-    {19, 1, 34},
-}};
-
 }   // namespace
 
 // ---- entry and leaving ----
@@ -305,26 +269,9 @@ void SelectionCamScript::showFusionPage(bool shown) { show(fusionPage, shown); }
 
 // ---- the fusion ----
 
-int SelectionCamScript::fusionOf(int main, int partner, bool canBeUpgraded) {
-    int result = 0;
-    const auto rule = [&result](int fused) {
-        if (fused) result = fused;
-    };
-    if (partner == Roster::kUpgradePartnerPick) {
-        rule(firstForm(main));
-        rule(secondForm(main));
-    }
-    if (partner == Roster::kFusionPartnerPick) rule(firstForm(main));
-    if (main == partner && canBeUpgraded) rule(firstForm(main));
-    if (partner == Roster::kUpgradePartnerPick) return result;
-    for (const PairRule& r : kPairRules)
-        if (r.main == main && r.partner == partner) rule(r.result);
-    return result;
-}
-
 void SelectionCamScript::runFusionCalculation() {
-    const int fused =
-        fusionOf(CharSpaceScript::charPickNumber, CharSpaceScript::partnerPickNumber, CharSpaceScript::canBeUpgraded);
+    const int fused = Roster::fusionResult(CharSpaceScript::charPickNumber, CharSpaceScript::partnerPickNumber,
+                                           CharSpaceScript::canBeUpgraded);
     if (fused) offerFusion(fused);
 }
 

@@ -105,9 +105,6 @@ public:
     void WhatNewUpdateButton();
     void GalleryButton();
 
-    // The fusion lookup for main hero `main`, partner `partner` with upgrades allowed or not: the
-    // fused pick (10..34), or 0 when the pair has no recipe.
-    [[nodiscard]] static int fusionOf(int main, int partner, bool canBeUpgraded);
     // The template and picture this hub holds for fused pick 10..34 (none for any other pick).
     [[nodiscard]] fc::TemplateRef fusedTemplateOf(int pick) const;
     [[nodiscard]] const std::string& fusedPictureOf(int pick) const;

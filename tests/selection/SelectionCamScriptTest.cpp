@@ -1,8 +1,8 @@
 // The selection hub through the authored scene: dummies asked for the way the hero and partner
 // screens ask (a pick, the scan, the spawner's request), the fusion offered, accepted, skipped or
 // forced on the real fusion page, the merge, the unlock into the save record, the gallery's entry
-// and exit, the touch counter and the store button. The fusion calculation is checked against the
-// roster's recipe table over every pair.
+// and exit, the touch counter and the store button. The hub asks the roster which pair fuses
+// (RosterTest holds the recipes).
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -81,39 +81,6 @@ protected:
 
     Hub* hub = nullptr;
 };
-
-// ---- the fusion calculation ----
-
-TEST_F(SelectionCamScript, EveryPairFusesAsTheRecipesSay) {
-    // One table, the roster's, against the hub's rules tried in their order.
-    for (const bool upgradable : {true, false})
-        for (int main = 1; main <= Roster::kLastPick; ++main)
-            for (int partner = 0; partner <= Roster::kUpgradePartnerPick; ++partner) {
-                SCOPED_TRACE(std::to_string(main) + " + " + std::to_string(partner) +
-                             (upgradable ? " upgradable" : ""));
-                EXPECT_EQ(Hub::fusionOf(main, partner, upgradable), Roster::fusionResult(main, partner, upgradable));
-            }
-    struct Row {
-        const char* name;
-        int main, partner;
-        bool upgradable;
-        int fused;
-    };
-    const Row rows[] = {
-        {"a base hero with itself while it may upgrade", 3, 3, true, 12},
-        {"a base hero with itself once it may not", 3, 3, false, 0},
-        {"the fusion partner", 7, 8, false, 16},
-        {"the upgrade partner's second-form rule", 10, 9, true, 17},
-        {"the upgrade partner on a second form", 17, 9, true, 0},
-        {"a first form with its base hero", 10, 1, false, 17},
-        {"a third form", 19, 1, false, 34},
-        {"the fallback partner", 1, 0, true, 0},
-    };
-    for (const Row& r : rows) {
-        SCOPED_TRACE(r.name);
-        EXPECT_EQ(Hub::fusionOf(r.main, r.partner, r.upgradable), r.fused);
-    }
-}
 
 // ---- through the stage ----
 
