@@ -381,6 +381,7 @@ private:
         offer.SkipOption = &skip.gameObject();
         offer.countdown = &seconds;
         offer.fusedName = b.world.find("FusedName")->getComponent<fc::TextLabel>();
+        offer.nameOfPick = [](int pick) { return std::string(characterStats(pick).displayName); };
     }
 
     // Every recipe in a 5 x 5 grid in gallery order: the fused fighter's name over its pairs.

@@ -394,9 +394,8 @@ fc::Sequence SelectionCamScript::galleryClosing() {
 void FusionImage::becameActive() {
     TheIm = Fused->getComponent<fc::Image>();
     TheIm->picture = SelectionCamScript::fusedImage;
-    if (fc::TextLabel* name = fusedName.get())
-        if (const RosterEntry* fused = Roster::entry(CharSpaceScript::fusionCharNumber))
-            name->text = std::string(fused->name);
+    if (fc::TextLabel* name = fusedName.get(); name && nameOfPick)
+        name->text = nameOfPick(CharSpaceScript::fusionCharNumber);
     timer = kOfferSeconds;
 }
 

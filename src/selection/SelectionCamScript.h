@@ -5,6 +5,7 @@
 // The screens and spawners talk to it through its class-wide flags; it acts on them in its
 // after-frame update, so whatever was asked during a frame is done in that frame.
 #pragma once
+#include <functional>
 #include <string>
 
 #include "platform/ClassWide.h"
@@ -165,6 +166,8 @@ public:
     fc::Ref<fc::GameObject> SkipOption;   // the skip button
     fc::Ref<fc::TextLabel> countdown;     // the whole seconds left, for the player (optional)
     fc::Ref<fc::TextLabel> fusedName;     // the fused character's name (optional)
+    // The name a pick's character carries (its stat box and the gallery show it); scene data.
+    std::function<std::string(int pick)> nameOfPick;
 
     static constexpr float kOfferSeconds = 7;
 
