@@ -31,17 +31,20 @@ include_directories(SYSTEM ${FC_WEB_HOST_HEADERS} ${FC_WEB_HOST_HEADERS}/stb)
 add_library(fc_sqlite STATIC ${FC_WEB_SQLITE_DIR}/sqlite3.c)
 target_include_directories(fc_sqlite SYSTEM PUBLIC ${FC_WEB_SQLITE_DIR})
 target_compile_definitions(fc_sqlite PRIVATE SQLITE_THREADSAFE=0 SQLITE_OMIT_LOAD_EXTENSION SQLITE_DEFAULT_MEMSTATUS=0
-                                             SQLITE_OMIT_DEPRECATED SQLITE_OMIT_SHARED_CACHE SQLITE_DQS=0)
-target_compile_options(fc_sqlite PRIVATE -Os -w)
+                                             SQLITE_OMIT_DEPRECATED SQLITE_OMIT_SHARED_CACHE SQLITE_DQS=0
+                                             SQLITE_OMIT_JSON SQLITE_OMIT_UTF16 SQLITE_OMIT_PROGRESS_CALLBACK
+                                             SQLITE_OMIT_COMPLETE SQLITE_OMIT_GET_TABLE SQLITE_OMIT_TRACE)
+target_compile_options(fc_sqlite PRIVATE -Oz -w)
 
 add_library(fc_pugixml STATIC ${FC_WEB_PUGIXML_DIR}/src/pugixml.cpp)
 target_include_directories(fc_pugixml SYSTEM PUBLIC ${FC_WEB_PUGIXML_DIR}/src)
 target_compile_definitions(fc_pugixml PUBLIC PUGIXML_NO_XPATH PUGIXML_NO_EXCEPTIONS)
-target_compile_options(fc_pugixml PRIVATE -Os -w)
+target_compile_options(fc_pugixml PRIVATE -Oz -w)
 
 set(FC_PLATFORM_LIBRARIES fc_sqlite fc_pugixml)
 
-# The game's page: fuseclash.js and .wasm, the fonts in fuseclash.data, index.html beside them.
+# The game's page: fuseclash.js and .wasm, the font atlas scripts/web.sh baked in fuseclash.data,
+# index.html beside them.
 function(fc_add_web_game)
   set(window_dir ${PROJECT_SOURCE_DIR}/src/frontend/window)
   file(GLOB renderer_sources CONFIGURE_DEPENDS ${window_dir}/*.cpp)
@@ -52,13 +55,14 @@ function(fc_add_web_game)
   set_target_properties(fuseclash PROPERTIES SUFFIX .js)
   # Debian's em++ runs its JavaScript tools with node and finds their modules only through this
   set_target_properties(fuseclash PROPERTIES RULE_LAUNCH_LINK "${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs")
-  set(fonts /usr/share/fonts/truetype/dejavu)
   target_link_options(fuseclash PRIVATE
     -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web
     -lopenal -lidbfs.js
     -sEXPORTED_FUNCTIONS=_main   # and the EMSCRIPTEN_KEEPALIVE hooks
     -sEXPORTED_RUNTIME_METHODS=ccall
-    "SHELL:--preload-file ${fonts}/DejaVuSans.ttf@${fonts}/DejaVuSans.ttf"
-    "SHELL:--preload-file ${fonts}/DejaVuSans-Bold.ttf@${fonts}/DejaVuSans-Bold.ttf")
+    "SHELL:--preload-file ${CMAKE_BINARY_DIR}/font-atlas.bin@/fonts/font-atlas.bin")
+  set_property(TARGET fuseclash APPEND PROPERTY LINK_DEPENDS ${CMAKE_BINARY_DIR}/font-atlas.bin)
   configure_file(${PROJECT_SOURCE_DIR}/src/frontend/web/index.html ${CMAKE_BINARY_DIR}/index.html COPYONLY)
+  configure_file(${PROJECT_SOURCE_DIR}/src/frontend/web/manifest.webmanifest ${CMAKE_BINARY_DIR}/manifest.webmanifest
+                 COPYONLY)
 endfunction()

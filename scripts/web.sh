@@ -80,13 +80,36 @@ fetch_playwright() {
 
 fetch_sqlite
 fetch_pugixml
-# -O2 throughout: much smaller than -O3 here, and as fast for a game that spends its frame drawing.
+# The page's font and icons, baked here natively: the page downloads no font files and bakes
+# nothing. The atlas is replaced only when it changed, so an unchanged one relinks nothing.
+mkdir -p "$out/baked"
+c++ -std=c++20 -O2 -DFC_BROWSER_FONT -Isrc -isystem /usr/include/stb src/frontend/window/Font.cpp \
+  src/frontend/web/bake/BakePage.cpp -o "$out/bake-page"
+XDG_CACHE_HOME="$out/baked/cache" "$out/bake-page" "$out/baked"
+cmp -s "$out/baked/font-atlas.bin" "$out/font-atlas.bin" || cp "$out/baked/font-atlas.bin" "$out/font-atlas.bin"
+cp "$out/baked/icon-192.png" "$out/baked/icon-512.png" "$out/"
+# -Oz and link-time optimisation throughout, and the small allocator: the download is what a
+# phone waits for, and a game that spends its frame drawing runs as fast (-O2 without them was
+# 76 KB more gzipped).
 # Warnings stay warnings here: the browser toolchain's clang is not one of the two compilers (the
 # host's g++ and clang) that the build is held to no warning under.
 emcmake cmake -S . -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=Release -DFC_WERROR=OFF \
-  -DCMAKE_C_FLAGS_RELEASE="-O2 -DNDEBUG" -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DCMAKE_EXE_LINKER_FLAGS_RELEASE="-O2" \
+  -DCMAKE_C_FLAGS_RELEASE="-Oz -flto -DNDEBUG" -DCMAKE_CXX_FLAGS_RELEASE="-Oz -flto -DNDEBUG" \
+  -DCMAKE_EXE_LINKER_FLAGS_RELEASE="-Oz -flto -sMALLOC=emmalloc" \
   -DFC_WEB_SQLITE_DIR="$sources/sqlite3" -DFC_WEB_PUGIXML_DIR="$sources/pugixml" >/dev/null
 cmake --build "$out" -j "$(nproc)"
+
+# Beside the build: files.json (the sizes the loading bar measures against), the offline worker
+# stamped with this build's version, and a gzip copy of each text or binary file for a server
+# that sends them compressed (the one below, the test's).
+sizes=""
+for f in fuseclash.js fuseclash.wasm fuseclash.data; do sizes+="${sizes:+, }\"$f\": $(stat -c%s "$out/$f")"; done
+echo "{$sizes}" >"$out/files.json"
+version=$(cat "$out/index.html" "$out/fuseclash.js" "$out/fuseclash.wasm" "$out/fuseclash.data" | sha256sum | cut -c1-16)
+sed "s/@VERSION@/$version/" src/frontend/web/sw.js >"$out/sw.js"
+for f in index.html fuseclash.js fuseclash.wasm fuseclash.data files.json sw.js manifest.webmanifest; do
+  gzip -9 -n -k -f "$out/$f"
+done
 
 case "$mode" in
   build) ;;
@@ -96,6 +119,30 @@ case "$mode" in
     ;;
   serve)
     echo "Fuse Clash in the browser: http://127.0.0.1:$port/   (a battle: http://127.0.0.1:$port/?battle=1,2,3; Ctrl-C stops)"
-    exec python3 -m http.server "$port" --bind 127.0.0.1 --directory "$out"
+    # a file's gzip copy to a browser that takes it, as a phone's server would send it
+    exec python3 - "$port" "$out" <<'SERVE'
+import http.server, os, sys
+
+class Handler(http.server.SimpleHTTPRequestHandler):
+    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, '.wasm': 'application/wasm',
+                      '.webmanifest': 'application/manifest+json', '.js': 'text/javascript'}
+
+    def send_head(self):
+        path = self.translate_path(self.path)
+        if os.path.isdir(path):
+            path = os.path.join(path, 'index.html')
+        if 'gzip' in self.headers.get('Accept-Encoding', '') and os.path.isfile(path + '.gz'):
+            f = open(path + '.gz', 'rb')
+            self.send_response(200)
+            self.send_header('Content-Type', self.guess_type(path))
+            self.send_header('Content-Encoding', 'gzip')
+            self.send_header('Content-Length', str(os.fstat(f.fileno()).st_size))
+            self.end_headers()
+            return f
+        return super().send_head()
+
+http.server.ThreadingHTTPServer(('127.0.0.1', int(sys.argv[1])),
+                                lambda *a: Handler(*a, directory=sys.argv[2])).serve_forever()
+SERVE
     ;;
 esac

@@ -4,7 +4,9 @@
 // control's touch area is a thumb's size and overlaps no other's, checks the screenshot for the
 // fighters and the attack buttons, checks that a second finger taps nothing, attacks, checks that
 // a hidden page pauses the game and that coming back leaves it paused, then saves an unlock and
-// finds it again after a reload.
+// finds it again after a reload. Then the installed game: its manifest and offline worker are
+// served, and the page loads again with the server stopped. The download stays within 700 KB
+// gzipped, and a first load on a phone's network (9 Mbit/s, 150 ms) is timed.
 //
 //   node tests/web/BrowserGame.cjs BUILD_WEB_DIR      (scripts/web.sh --test runs it)
 //
@@ -25,6 +27,8 @@ const kPhones = [
 ];
 let kPhone = kPhones[0];
 const kThumb = 44;             // the smallest touch area of a control, CSS pixels each way
+const kMostDownload = 700e3;   // bytes: the page's files, gzipped as they are served
+const kPageFiles = ['index.html', 'fuseclash.js', 'fuseclash.wasm', 'fuseclash.data'];
 const kSeed = '?seed=1';
 const kGalleryCount = 25;      // gallery numbers 1..25
 const kScreenshot = path.join(dir, 'browser-test.png');
@@ -33,8 +37,11 @@ function fail(message) {
   throw new Error(message);
 }
 
-function serve(folder) {
-  const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm' };
+// Serves the build as a phone's server would: a file's gzip copy (web.sh writes one beside it) to
+// a browser that takes gzip.
+function serve(folder, port = 0) {
+  const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.json': 'application/json',
+                  '.webmanifest': 'application/manifest+json', '.png': 'image/png' };
   const server = http.createServer((request, response) => {
     const name = decodeURIComponent(new URL(request.url, 'http://x').pathname);
     const file = path.join(folder, name === '/' ? 'index.html' : name);
@@ -42,12 +49,52 @@ function serve(folder) {
       response.writeHead(403).end();
       return;
     }
-    fs.readFile(file, (error, data) => {
+    const gzip = /\bgzip\b/.test(request.headers['accept-encoding'] || '') && fs.existsSync(file + '.gz');
+    fs.readFile(gzip ? file + '.gz' : file, (error, data) => {
       if (error) return response.writeHead(404).end();
-      response.writeHead(200, { 'content-type': types[path.extname(file)] || 'application/octet-stream' }).end(data);
+      const headers = { 'content-type': types[path.extname(file)] || 'application/octet-stream' };
+      if (gzip) headers['content-encoding'] = 'gzip';
+      response.writeHead(200, headers).end(data);
     });
   });
-  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
+  return new Promise((resolve) => server.listen(port, '127.0.0.1', () => resolve(server)));
+}
+
+function stopServing(server) {
+  return new Promise((resolve) => {
+    server.close(resolve);
+    server.closeAllConnections();
+  });
+}
+
+// The installed game: its manifest and icons are served, its offline worker takes the page over,
+// and with the server stopped the page loads again to its first frame.
+async function checkInstalled(page, server) {
+  const manifest = await page.evaluate(async () => {
+    const link = document.querySelector('link[rel=manifest]');
+    const m = await (await fetch(link.href)).json();
+    const icons = await Promise.all(m.icons.map(async (i) => (await fetch(new URL(i.src, link.href))).ok));
+    return { ...m, iconsServed: icons };
+  });
+  if (manifest.display !== 'fullscreen' || manifest.orientation !== 'landscape' || !manifest.name || manifest.icons.length < 2 || !manifest.iconsServed.every(Boolean))
+    fail(`the manifest is not an installable game's: ${JSON.stringify(manifest)}`);
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 20000 });
+  await stopServing(server);
+  await page.reload();
+  const offline = await waitFor(page, 'the first frame with the server stopped', (t) => t.frame >= 1 && t.firstFrameMs > 0, 30);
+  return { manifest, offline };
+}
+
+// A first visit on a phone's network: 9 Mbit/s down, 150 ms each way, from a fresh browser.
+async function throttledLoad(browser, url) {
+  const context = await browser.newContext(kPhones[0]);
+  const page = await context.newPage();
+  const cdp = await context.newCDPSession(page);
+  await cdp.send('Network.enable');
+  await cdp.send('Network.emulateNetworkConditions', { offline: false, latency: 150, downloadThroughput: (9e6 / 8), uploadThroughput: (2e6 / 8) });
+  const s = await loadGame(page, url);
+  await context.close();
+  return s.firstFrameMs;
 }
 
 const state = (page) => page.evaluate(() => Module.state());
@@ -170,6 +217,20 @@ function lookAt(page, png, buttons, fighters) {
       return {
         // above the label, which is white (and clear of a banner advert along the bottom)
         buttons: buttons.map((b) => ({ name: b.name, rgb: at(b.x, b.y - b.h * 0.3) })),
+        // the picture's outermost rows and columns: the share of their pixels left black, as a
+        // letterbox would leave them
+        edges: Object.fromEntries(['top', 'bottom', 'left', 'right'].map((edge) => {
+          let black = 0;
+          const n = 200;
+          for (let i = 0; i < n; i++) {
+            const f = (i + 0.5) / n;
+            const [x, y] = { top: [f * (image.width - 1), 0], bottom: [f * (image.width - 1), image.height - 1],
+                             left: [0, f * (image.height - 1)], right: [image.width - 1, f * (image.height - 1)] }[edge];
+            const [r, g, b] = at(x, y);
+            if (r + g + b < 6) black++;
+          }
+          return [edge, black / n];
+        })),
         fighters: fighters.map((f) => {
           const want = chroma(f.color.map((c) => c * 255));
           const [x0, y0, x1, y1] = f.box;
@@ -189,6 +250,8 @@ function lookAt(page, png, buttons, fighters) {
 }
 
 function checkPicture(seen) {
+  for (const [edge, black] of Object.entries(seen.edges))
+    if (black > 0.02) fail(`the scene does not reach the ${edge} edge at ${kPhone.viewport.width}x${kPhone.viewport.height}: ${(black * 100).toFixed(0)}% of it is black`);
   const [red, green, yellow] = seen.buttons.map((b) => b.rgb);
   const dominant = (rgb, channels) => channels.every((c) => rgb[c] > 150) && [0, 1, 2].filter((c) => !channels.includes(c)).every((c) => channels.every((k) => rgb[k] > rgb[c] + 60));
   if (!dominant(red, [0])) fail(`the PUNCH button is not red in the screenshot: ${red}`);
@@ -198,7 +261,10 @@ function checkPicture(seen) {
     if (f.matching < 30) fail(`the ${f.role} fighter ${f.name} is not in the screenshot (${f.matching} pixels of its colour in its box)`);
 }
 
+// As served: the gzip copy web.sh wrote, or the file gzipped here.
 function gzippedSize(file) {
+  const copy = path.join(dir, file + '.gz');
+  if (fs.existsSync(copy)) return fs.statSync(copy).size;
   return zlib.gzipSync(fs.readFileSync(path.join(dir, file)), { level: 9 }).length;
 }
 
@@ -224,6 +290,8 @@ async function playOnSecondPhone(browser, url) {
   await page.touchscreen.tap(skip.x, skip.y);
   const s = await waitFor(page, 'the attack buttons', (s) => kAttackButtons.every((n) => tappable(s, n)), 30);
   checkTouchAreas(s);
+  const png = await page.screenshot({ scale: 'css' });
+  checkPicture(await lookAt(page, png, kAttackButtons.map((n) => tappable(s, n)), s.fighters));
   await context.close();
 }
 
@@ -306,22 +374,29 @@ async function main() {
     if (!again.storedAtStart || !again.unlocked.includes(kUnlock))
       fail(`after the reload the unlock is gone: unlocked ${JSON.stringify(again.unlocked)}, stored record found ${again.storedAtStart}`);
     if (problems.length) fail('the page reported problems:\n  ' + problems.join('\n  '));
-    await context.close();
 
     await playOnSecondPhone(browser, url);
     if (touchProblems.size) fail('controls a thumb cannot tap well:\n  ' + [...touchProblems].join('\n  '));
 
-    const size = gzippedSize('fuseclash.wasm') + gzippedSize('fuseclash.js');
+    const sizes = Object.fromEntries(kPageFiles.map((f) => [f, gzippedSize(f)]));
+    const size = Object.values(sizes).reduce((a, b) => a + b, 0);
+    const table = kPageFiles.map((f) => `${f} ${(sizes[f] / 1000).toFixed(1)}`).join(', ');
+    if (size > kMostDownload) fail(`the download is ${(size / 1000).toFixed(1)} KB gzipped, over ${kMostDownload / 1000} KB (${table})`);
+    const throttledMs = await throttledLoad(browser, url);
+    const installed = await checkInstalled(page, server);
+    if (problems.length) fail('the page reported problems:\n  ' + problems.join('\n  '));
     console.log(`browser test passed (phones 740x360 and 844x390 touch, Chromium headless, SwiftShader WebGL 2)`);
     console.log(`  into the battle by touch: ${wayIn.join(', ')}, SkipTutorialButton`);
     console.log(`  load to first frame: ${loaded.firstFrameMs.toFixed(0)} ms (${again.firstFrameMs.toFixed(0)} ms on the reload)`);
     console.log(`  frame work (input, logic, drawing calls): median ${s.frameMs.median} ms, p99 ${s.frameMs.p99} ms over ${s.frameMs.count} frames`);
     console.log(`  game frames per second: ${gameFramesPerSecond.toFixed(1)} (the game runs at 30); frame to frame: median ${s.intervalMs.median} ms, p99 ${s.intervalMs.p99} ms`);
-    console.log(`  download: wasm + js ${(size / 1024).toFixed(0)} KB gzipped, fonts ${(gzippedSize('fuseclash.data') / 1024).toFixed(0)} KB gzipped`);
+    console.log(`  download: ${(size / 1000).toFixed(1)} KB gzipped (${table} KB)`);
+    console.log(`  first load on a phone's network (9 Mbit/s, 150 ms): ${throttledMs.toFixed(0)} ms to the first frame`);
+    console.log(`  installed: manifest "${installed.manifest.name}" (${installed.manifest.display}, ${installed.manifest.orientation}); offline reload to the first frame in ${installed.offline.firstFrameMs.toFixed(0)} ms`);
     console.log(`  screenshot: ${kScreenshot}`);
   } finally {
     await browser.close();
-    server.close();
+    if (server.listening) server.close();
   }
 }
 

@@ -106,3 +106,28 @@ TEST(Font, DecodesUtf8AndMarksBrokenBytes) {
         EXPECT_EQ(frontend::decodeUtf8(r.text), r.want);
     }
 }
+
+// The browser's font: baked here, written as one file and read back, it draws the same glyphs with
+// the same kerning; a file cut short or of another kind is refused.
+TEST(Font, ABakedFontReadBackIsTheFontItWasBakedFrom) {
+    CacheFolder cache;
+    frontend::Font baked;
+    ASSERT_TRUE(baked.load());
+    const std::string path = (std::filesystem::path(::testing::TempDir()) / "baked-font.bin").string();
+    ASSERT_TRUE(baked.saveBaked(path));
+    frontend::Font read;
+    ASSERT_TRUE(read.loadBaked(path));
+    expectSameFont(baked, read);
+    for (auto face : {frontend::FontFace::Regular, frontend::FontFace::Bold})
+        for (auto [a, b] : {std::pair{U'T', U'o'}, std::pair{U'L', U'T'}, std::pair{U'o', U'o'}})
+            EXPECT_EQ(baked.kerning(face, a, b), read.kerning(face, a, b));
+    EXPECT_NE(baked.kerning(frontend::FontFace::Bold, U'T', U'o'), 0) << "a pair the font kerns";
+
+    const auto size = std::filesystem::file_size(path);
+    std::filesystem::resize_file(path, size - 100);
+    frontend::Font cut;
+    EXPECT_FALSE(cut.loadBaked(path)) << "cut short";
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << "FCFA not a baked font";
+    EXPECT_FALSE(cut.loadBaked(path)) << "another kind of file";
+    std::filesystem::remove(path);
+}

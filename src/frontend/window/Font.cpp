@@ -21,21 +21,20 @@
 namespace frontend {
 namespace {
 
-// Printable ASCII, Latin-1 and the few symbols the game's labels use.
+// The glyphs the game draws: printable ASCII and the few symbols its labels and pictures use.
 std::vector<char32_t> bakedCodepoints() {
     std::vector<char32_t> cps;
     for (char32_t c = U' '; c <= U'~'; ++c) cps.push_back(c);
-    for (char32_t c = U'\u00a0'; c <= U'\u00ff'; ++c) cps.push_back(c);   // no-break space .. ÿ
     for (char32_t c :
          {U'★', U'☆', U'♥', U'✓', U'✕', U'▶', U'◀', U'▲', U'▼', U'•', U'…', U'–', U'—', U'’', U'“', U'”', U'×', U'⚡'})
         cps.push_back(c);
     return cps;
 }
 
-stbtt_fontinfo* infoOf(std::vector<unsigned char>& storage) {
+[[maybe_unused]] stbtt_fontinfo* infoOf(std::vector<unsigned char>& storage) {
     return reinterpret_cast<stbtt_fontinfo*>(storage.data());
 }
-const stbtt_fontinfo* infoOf(const std::vector<unsigned char>& storage) {
+[[maybe_unused]] const stbtt_fontinfo* infoOf(const std::vector<unsigned char>& storage) {
     return reinterpret_cast<const stbtt_fontinfo*>(storage.data());
 }
 
@@ -65,6 +64,25 @@ struct CachedGlyph {
     std::uint32_t codepoint;
     Glyph glyph;
 };
+
+// The browser's baked font: this header, per face its metrics, glyphs and kerning pairs, then the
+// atlas's first `rows` rows, each byte less the one above it.
+struct BakedHeader {
+    char magic[4] = {'F', 'C', 'F', 'B'};
+    std::uint32_t version = 1;
+    std::uint32_t atlasSize = 0, rows = 0;
+    std::uint32_t glyphCounts[2] = {0, 0}, kernCounts[2] = {0, 0};
+};
+struct BakedMetrics {
+    float ascent, descent, lineGap;
+};
+struct BakedKern {
+    std::uint32_t first, second;
+    float advance;
+};
+constexpr std::uint32_t kMostBakedItems = 1u << 20;
+
+constexpr std::uint64_t pairKey(char32_t a, char32_t b) { return (static_cast<std::uint64_t>(a) << 32) | b; }
 
 // UTF-8: a lead byte 110xxxxx starts a character of two bytes, 1110xxxx of three, 11110xxx of four;
 // each byte after the lead is 10xxxxxx and brings six more bits.
@@ -115,6 +133,12 @@ void decodeUtf8Into(std::string_view s, std::u32string& out) {
 
 bool Font::load(const std::string& folder) {
     fromCache_ = false;
+#ifdef __EMSCRIPTEN__
+    (void)folder;
+    if (loadBaked(kBakedPath)) return true;
+    std::fprintf(stderr, "fuseclash: cannot read the baked font %s; text is not drawn\n", kBakedPath);
+    return false;
+#else
     const char* files[2] = {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf"};
     for (int i = 0; i < 2; ++i) {
         const std::string path = folder + "/" + files[i];
@@ -140,6 +164,82 @@ bool Font::load(const std::string& folder) {
     rowHeight_ = 0;
     for (Face& f : faces_) bake(f);
     if (!cache.empty()) writeCache(cache, key);
+    return true;
+#endif
+}
+
+bool Font::saveBaked(const std::string& path) const {
+    if (atlas_.empty()) return false;
+    BakedHeader header;
+    header.atlasSize = kAtlasSize;
+    std::size_t used = 0;   // rows past the last glyph are empty
+    for (std::size_t i = 0; i < atlas_.size(); ++i)
+        if (atlas_[i]) used = i / kAtlasSize + 1;
+    header.rows = static_cast<std::uint32_t>(used);
+    std::vector<CachedGlyph> glyphs[2];
+    std::vector<BakedKern> kerns[2];
+    const std::vector<char32_t> cps = bakedCodepoints();
+    for (int i = 0; i < 2; ++i) {
+        for (const auto& [cp, g] : faces_[i].glyphs)
+            glyphs[i].push_back(CachedGlyph{static_cast<std::uint32_t>(cp), g});
+        for (char32_t a : cps)
+            for (char32_t b : cps)
+                if (const float k = kerning(static_cast<FontFace>(i), a, b); k != 0)
+                    kerns[i].push_back(BakedKern{static_cast<std::uint32_t>(a), static_cast<std::uint32_t>(b), k});
+        header.glyphCounts[i] = static_cast<std::uint32_t>(glyphs[i].size());
+        header.kernCounts[i] = static_cast<std::uint32_t>(kerns[i].size());
+    }
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    if (!out) return false;
+    out.write(reinterpret_cast<const char*>(&header), sizeof header);
+    for (int i = 0; i < 2; ++i) {
+        const BakedMetrics m{faces_[i].ascent, faces_[i].descent, faces_[i].lineGap};
+        out.write(reinterpret_cast<const char*>(&m), sizeof m);
+        out.write(reinterpret_cast<const char*>(glyphs[i].data()),
+                  static_cast<std::streamsize>(glyphs[i].size() * sizeof(CachedGlyph)));
+        out.write(reinterpret_cast<const char*>(kerns[i].data()),
+                  static_cast<std::streamsize>(kerns[i].size() * sizeof(BakedKern)));
+    }
+    std::vector<std::uint8_t> rows(used * kAtlasSize);
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        rows[i] = static_cast<std::uint8_t>(atlas_[i] - (i >= kAtlasSize ? atlas_[i - kAtlasSize] : 0));
+    out.write(reinterpret_cast<const char*>(rows.data()), static_cast<std::streamsize>(rows.size()));
+    return static_cast<bool>(out.flush());
+}
+
+bool Font::loadBaked(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    BakedHeader want, got;
+    if (!in.read(reinterpret_cast<char*>(&got), sizeof got) || std::memcmp(got.magic, want.magic, 4) != 0 ||
+        got.version != want.version || got.atlasSize != kAtlasSize || got.rows > kAtlasSize)
+        return false;
+    Face faces[2];
+    for (int i = 0; i < 2; ++i) {
+        BakedMetrics m{};
+        if (got.glyphCounts[i] > kMostBakedItems || got.kernCounts[i] > kMostBakedItems ||
+            !in.read(reinterpret_cast<char*>(&m), sizeof m))
+            return false;
+        faces[i].ascent = m.ascent;
+        faces[i].descent = m.descent;
+        faces[i].lineGap = m.lineGap;
+        std::vector<CachedGlyph> glyphs(got.glyphCounts[i]);
+        std::vector<BakedKern> kerns(got.kernCounts[i]);
+        if (!in.read(reinterpret_cast<char*>(glyphs.data()),
+                     static_cast<std::streamsize>(glyphs.size() * sizeof(CachedGlyph))) ||
+            !in.read(reinterpret_cast<char*>(kerns.data()),
+                     static_cast<std::streamsize>(kerns.size() * sizeof(BakedKern))))
+            return false;
+        for (const CachedGlyph& g : glyphs) faces[i].glyphs[g.codepoint] = g.glyph;
+        for (const BakedKern& k : kerns) faces[i].kerns[pairKey(k.first, k.second)] = k.advance;
+    }
+    std::vector<std::uint8_t> atlas(static_cast<std::size_t>(kAtlasSize) * kAtlasSize, 0);
+    const std::size_t stored = static_cast<std::size_t>(got.rows) * kAtlasSize;
+    if (!in.read(reinterpret_cast<char*>(atlas.data()), static_cast<std::streamsize>(stored))) return false;
+    for (std::size_t i = kAtlasSize; i < stored; ++i)
+        atlas[i] = static_cast<std::uint8_t>(atlas[i] + atlas[i - kAtlasSize]);
+    for (int i = 0; i < 2; ++i) faces_[i] = std::move(faces[i]);
+    atlas_ = std::move(atlas);
     return true;
 }
 
@@ -301,9 +401,16 @@ const Glyph* Font::glyph(FontFace face, char32_t cp) const {
 
 float Font::kerning(FontFace face, char32_t a, char32_t b) const {
     const Face& f = faces_[static_cast<int>(face)];
-    if (f.info.empty()) return 0;
+    if (f.info.empty()) {   // a baked font: its pairs
+        const auto it = f.kerns.find(pairKey(a, b));
+        return it == f.kerns.end() ? 0 : it->second;
+    }
+#ifdef __EMSCRIPTEN__
+    return 0;   // the browser's font is always baked
+#else
     return static_cast<float>(stbtt_GetCodepointKernAdvance(infoOf(f.info), static_cast<int>(a), static_cast<int>(b))) *
            f.scale;
+#endif
 }
 
 float Font::lineWidth(FontFace face, std::u32string_view line) const {

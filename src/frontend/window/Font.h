@@ -1,7 +1,9 @@
 // Text in a real font: DejaVu Sans (regular and bold) baked once into a signed-distance atlas with
 // stb_truetype, so one atlas draws every size sharply and gives outlines for free. Baking takes
 // longer than the rest of start-up, so the atlas is kept in the user's cache folder and used again
-// while the font files and the baking settings are the ones it was made from.
+// while the font files and the baking settings are the ones it was made from. The browser build
+// downloads no font files: it reads the atlas baked when it was built (saveBaked, loadBaked), with
+// the metrics and the kerning of the glyphs the game draws.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -21,8 +23,15 @@ struct Glyph {
 
 class Font {
 public:
+#if defined(__EMSCRIPTEN__) || defined(FC_BROWSER_FONT)
+    // The browser's atlas is downloaded: smaller glyphs (a distance field still draws them sharply
+    // at a phone's sizes) make it a third of the size.
+    static constexpr float kBakeSize = 24;   // pixels of the baked glyphs
+    static constexpr int kPadding = 4;       // distance-field reach around each glyph, pixels
+#else
     static constexpr float kBakeSize = 40;   // pixels of the baked glyphs
     static constexpr int kPadding = 6;       // distance-field reach around each glyph, pixels
+#endif
     static constexpr int kAtlasSize = 1024;
     static constexpr int kEdgeValue = 128;   // the distance field's value on a glyph's outline, of 255
 
@@ -30,6 +39,13 @@ public:
     // made from the same font files and settings; false (with a message on stderr) when a font
     // file cannot be read. A cache that cannot be read or written only costs the baking.
     bool load(const std::string& folder = "/usr/share/fonts/truetype/dejavu");
+    // The browser's font: the baked atlas, glyphs, metrics and kerning of both faces in one file
+    // (the atlas rows each stored as their difference from the row above, which compresses well).
+    // loadBaked is false when the file is missing or not one saveBaked wrote.
+    [[nodiscard]] bool saveBaked(const std::string& path) const;
+    bool loadBaked(const std::string& path);
+    static constexpr const char* kBakedPath = "/fonts/font-atlas.bin";   // where the browser build reads it
+
     // Whether the last load() took the atlas from the cache.
     [[nodiscard]] bool fromCache() const { return fromCache_; }
     // The cache file: fuseclash/font-atlas.bin under XDG_CACHE_HOME or ~/.cache; empty without
@@ -58,6 +74,7 @@ private:
         std::vector<unsigned char> info;   // stbtt_fontinfo, kept opaque here
         float scale = 0, ascent = 0, descent = 0, lineGap = 0;
         std::unordered_map<char32_t, Glyph> glyphs;
+        std::unordered_map<std::uint64_t, float> kerns;   // a baked font's pairs (first << 32 | second)
     };
     static bool open(Face& f);
     void bake(Face& f);
