@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "SceneTest.h"
+#include "battle/CharStatusScript.h"
 #include "battle/HealthBarScript.h"
 #include "battle/PlayerTurnScript.h"
 #include "content/BattleStart.h"
@@ -121,32 +122,39 @@ TEST_F(LeftoverWatch, ABattleLeftForTheMenuMidwayLeavesNothingOverTheMenu) {
 
 // The watch itself, in a small scene: the hub's view carries its canvas and draws the main canvas;
 // a battle's view carries none. A banner shown in the battle and left up over the hub is found 2 s
-// after the cut, and not before; the main canvas's own button, up since the hub, is not.
-TEST(LeftoverWatchRule, WhatTheBattleBroughtMustGoWithinTwoSecondsOfItsView) {
-    fc::World world;
-    fc::GameObject& cameras = world.createObject("Cameras");
-    fc::GameObject& hubView = world.createObject("HubView", &cameras);
+// after the cut, and not before; the main canvas's own button, up since the hub, is not. So is a
+// spark left playing on the battle's stage.
+TEST_F(LeftoverWatch, WhatTheBattleBroughtMustGoWithinTwoSecondsOfItsView) {
+    world = std::make_unique<fc::World>();   // a small scene of its own
+    fc::World& small = *world;
+    fc::GameObject& cameras = small.createObject("Cameras");
+    fc::GameObject& hubView = small.createObject("HubView", &cameras);
     auto& hubCamera = hubView.addComponent<fc::Camera>();
-    world.createObject("HubCanvas", &hubView).addComponent<fc::Canvas>();
-    fc::GameObject& battleView = world.createObject("BattleView", &cameras);
+    small.createObject("HubCanvas", &hubView).addComponent<fc::Canvas>();
+    fc::GameObject& battleView = small.createObject("BattleView", &cameras);
     battleView.addComponent<fc::Camera>();
     battleView.setActive(false);
-    fc::GameObject& main = world.createObject("MainCanvas");
+    fc::GameObject& main = small.createObject("MainCanvas");
     main.addComponent<fc::Canvas>().renderCamera = &hubCamera;
-    world.createObject("PauseButton", &main).addComponent<fc::Button>();
-    fc::GameObject& overlay = world.createObject("BattleCanvas");
+    small.createObject("PauseButton", &main).addComponent<fc::Button>();
+    fc::GameObject& overlay = small.createObject("BattleCanvas");
     overlay.addComponent<fc::Canvas>();
-    fc::GameObject& banner = world.createObject("Banner", &overlay);
+    fc::GameObject& banner = small.createObject("Banner", &overlay);
     banner.addComponent<fc::Image>();
     banner.setActive(false);
-    world.begin();
+    // the battle's stage holds the fighter containers; a spark on it left playing shows in the next battle
+    fc::GameObject& stage = small.createObject("Stage");
+    small.createObject("HeroContainer", &stage).addComponent<CharStatusScript>().StatusNumber = FighterRole::kHero;
+    fc::GameObject& spark = small.createObject("Spark", &stage);
+    spark.addComponent<fc::ParticleEffect>();
+    spark.setActive(false);
+    small.begin();
 
-    frontend::LeftoverWatch watch;
     auto frames = [&](int n) {
         std::optional<std::string> broken;
         for (int i = 0; i < n && !broken; ++i) {
-            world.frames(1, 1.0f / kSecond);
-            broken = watch.check(world, 1.0 / kSecond);
+            small.frames(1, 1.0f / kSecond);
+            broken = watch.check(small, 1.0 / kSecond);
         }
         return broken;
     };
@@ -162,4 +170,17 @@ TEST(LeftoverWatchRule, WhatTheBattleBroughtMustGoWithinTwoSecondsOfItsView) {
     const auto broken = frames(2 * kSecond);
     ASSERT_NE(broken, std::nullopt);
     EXPECT_NE(broken->find("Banner"), std::string::npos) << *broken;
+
+    // the same for an effect: the banner goes, a spark plays in the next battle and is left playing
+    banner.setActive(false);
+    EXPECT_EQ(frames(kSecond), std::nullopt);
+    hubView.setActive(false);
+    battleView.setActive(true);
+    spark.setActive(true);
+    EXPECT_EQ(frames(kSecond), std::nullopt);
+    battleView.setActive(false);
+    hubView.setActive(true);
+    const auto sparkLeft = frames(3 * kSecond);
+    ASSERT_NE(sparkLeft, std::nullopt);
+    EXPECT_NE(sparkLeft->find("the effect Stage/Spark"), std::string::npos) << *sparkLeft;
 }
