@@ -34,6 +34,7 @@ PARTNERS = list(range(0, 10))                         # the base heroes, the two
 SKILLS = [0.0, 0.25, 0.5, 0.75, 1.0]
 LOOP_GAMES = 10                                       # battles in one whole-game run
 SHARD_FORMAT = 1                                      # the layout of shard.json and shard.csv
+BATCH_MOST = 40                                      # runs one runner process plays at most
 Z95 = 1.959964                                        # the normal quantile of a two-sided 95 % interval
 
 
@@ -92,11 +93,46 @@ def build_id(binary):
     return digest.hexdigest()
 
 
+RUNNER = ["--headless", "--autoplay", "--stats", "--shuffle-updates"]
+
+
+def stats_row(line):
+    return next(csv.reader([line[len("stats: "):]]))
+
+
 def play(binary, job):
-    cmd = [binary, "--headless", "--autoplay", "--stats", "--shuffle-updates"] + job
+    """One run in a process of its own: its rows, and why it failed (None when it did not)."""
+    cmd = [binary] + RUNNER + job
     out = subprocess.run(cmd, capture_output=True, text=True)
-    rows = [next(csv.reader([line[len("stats: "):]])) for line in out.stdout.splitlines() if line.startswith("stats: ")]
+    rows = [stats_row(line) for line in out.stdout.splitlines() if line.startswith("stats: ")]
     return rows, (None if out.returncode in (0, 3) else f"{' '.join(cmd)}: exit {out.returncode}: {out.stderr.strip()}")
+
+
+def play_batch(binary, batch):
+    """Several runs in one process (the runner's --runs: each plays as it would in a process of its
+    own, and "run K: exit S" closes it), which spares a process start and its world set-up per run.
+    Runs a batch did not finish (a crash) are played again each in a process of their own."""
+    if len(batch) == 1:
+        return [play(binary, batch[0])]
+    out = subprocess.run([binary] + RUNNER + ["--runs", "/dev/stdin"], capture_output=True, text=True,
+                         input="".join(" ".join(job) + "\n" for job in batch))
+    results, rows = [], []
+    for line in out.stdout.splitlines():
+        if line.startswith("stats: "):
+            rows.append(stats_row(line))
+        elif line.startswith("run ") and len(results) < len(batch):
+            status = int(line.rsplit(" ", 1)[1])
+            job = batch[len(results)]
+            error = None if status in (0, 3) else f"{' '.join([binary] + RUNNER + job)}: exit {status}: {out.stderr.strip()}"
+            results.append((rows, error))
+            rows = []
+    return results + [play(binary, job) for job in batch[len(results):]]
+
+
+def batches(indices, workers):
+    """The runs cut into batches: a few per worker, so the cores stay busy to the end."""
+    size = max(1, min(BATCH_MOST, len(indices) // (workers * 4)))
+    return [indices[i:i + size] for i in range(0, len(indices), size)]
 
 
 def clock(seconds):
@@ -126,15 +162,17 @@ def run_jobs(binary, jobs, indices, workers, label, on_progress=None):
     expected = sum(job_games(jobs[i]) for i in indices)
     start, cpu_start = time.time(), os.times()
     played, shown = 0, 0.0
+    done = 0
     with concurrent.futures.ThreadPoolExecutor(max_workers=workers) as pool:
-        futures = {pool.submit(play, binary, jobs[i]): i for i in indices}
-        for done, future in enumerate(concurrent.futures.as_completed(futures), 1):
-            i = futures[future]
-            rows, error = future.result()
-            results[i] = rows
-            if error:
-                errors[i] = error
-            played += len(rows)
+        futures = {pool.submit(play_batch, binary, [jobs[i] for i in batch]): batch
+                   for batch in batches(list(indices), workers)}
+        for future in concurrent.futures.as_completed(futures):
+            for i, (rows, error) in zip(futures[future], future.result()):
+                results[i] = rows
+                if error:
+                    errors[i] = error
+                played += len(rows)
+                done += 1
             now = time.time()
             if now - shown >= 0.5 or done == len(indices):
                 shown = now

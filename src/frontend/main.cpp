@@ -1,6 +1,10 @@
 // fuseclash: a window when a display exists, the headless runner otherwise.
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "app/SaveManager.h"
 #include "content/Missions.h"
@@ -16,10 +20,53 @@
 #include "frontend/window/WindowRunner.h"
 #endif
 
+namespace {
+
+// --runs FILE: each line's flags added to the command line's others, played as that command would
+// play in a process of its own, and "run K: exit S" after it. The status is 0 when every run ended
+// well, else the first other run's.
+int playRuns(int argc, char** argv, const std::string& file) {
+    std::ifstream in(file);
+    if (!in) {
+        std::fprintf(stderr, "fuseclash: --runs %s: cannot be read\n", file.c_str());
+        return 2;
+    }
+    std::vector<std::string> base;
+    for (int i = 0; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--runs") ++i;
+        else if (arg.rfind("--runs=", 0) != 0) base.push_back(arg);
+    }
+    int status = 0, k = 0;
+    for (std::string line; std::getline(in, line);) {
+        if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+        std::vector<std::string> args = base;
+        std::istringstream words(line);
+        for (std::string w; words >> w;) args.push_back(w);
+        std::vector<char*> pointers;
+        for (auto& a : args) pointers.push_back(a.data());
+        auto parsed = frontend::parseOptions(static_cast<int>(pointers.size()), pointers.data());
+        int ended = parsed.exitCode;
+        if (parsed.options && !parsed.options->runs.empty()) {
+            std::fprintf(stderr, "fuseclash: --runs %s: a run cannot name runs of its own\n", file.c_str());
+            ended = 2;
+        } else if (parsed.options) {
+            ended = frontend::runAutoplay(*parsed.options);
+        }
+        std::printf("run %d: exit %d\n", ++k, ended);
+        std::fflush(stdout);
+        if (status == 0) status = ended;
+    }
+    return status;
+}
+
+}   // namespace
+
 int main(int argc, char** argv) {
     auto parsed = frontend::parseOptions(argc, argv);
     if (!parsed.options) return parsed.exitCode;
     frontend::Options o = *parsed.options;
+    if (!o.runs.empty()) return playRuns(argc, argv, o.runs);
     if (o.listMissions) {
         int n = 0;
         for (const auto& m : content::missionSummaries()) {

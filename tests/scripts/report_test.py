@@ -36,7 +36,8 @@ class Shards(unittest.TestCase):
     def setUpClass(cls):
         cls.tmp = tempfile.TemporaryDirectory()
         cls.dir = cls.tmp.name
-        r = run(os.path.join(cls.dir, "one"), "--games", str(GAMES), "--seed", str(SEED), "--jobs", "3")
+        # one worker: the runs go in batches of five to a runner process, the many shards one run a process
+        r = run(os.path.join(cls.dir, "one"), "--games", str(GAMES), "--seed", str(SEED), "--jobs", "1")
         assert r.returncode == 0, r.stderr
 
     @classmethod

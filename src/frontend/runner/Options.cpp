@@ -172,6 +172,9 @@ void declareOptions(CLI::App& app, Options& o, RawArguments& raw) {
                  "the autoplayer plays the screens as a person would: 0.6-1.2 s before each tap, 1.5 s to read "
                  "a notice or an offer, taps only on what is drawn on top, now and then opens the gallery, the "
                  "notice, the news or the pause menu and closes it again");
+    app.add_option("--runs", o.runs,
+                   "headless autoplay: play the runs listed in FILE one after the other, each line a run's flags "
+                   "(--battle, --seed, --games, --skill); \"run K: exit S\" after each");
     app.add_flag("--missions", o.listMissions,
                  "print the missions, one line each: pick numbers of their enemies, stage, bonus");
     app.add_option("--battle", raw.battle, "start straight into a battle: MAIN,PARTNER,ENEMY1[,ENEMY2] pick numbers");
@@ -244,6 +247,9 @@ Fault checkCombinations(const CLI::App& app, const Options& o) {
         return "--monkey plays on its own: it takes no --autoplay, --record, --replay or --screenshot";
     if (o.monkey && app.count("--save") > 0) return "--save does not work with --monkey, whose saves stay in memory";
     if (app.count("--replay") > 0 && !o.autoplay) return "--replay works only with --autoplay";
+    if (app.count("--runs") > 0 && (!o.autoplay || !o.headless || app.count("--replay") > 0 ||
+                                    app.count("--record") > 0 || app.count("--save") > 0))
+        return "--runs works only with --headless --autoplay, and without --replay, --record or --save";
     if (app.count("--games") > 0 && !o.autoplay && !o.monkey) return "--games works only with --autoplay or --monkey";
     if (app.count("--frames") > 0 && o.autoplay && o.headless)
         return "--frames does not work with --headless --autoplay, which plays every game to its end";

@@ -53,6 +53,9 @@ struct Options {
     std::string partnerCalls;     // how the autoplayer answers the partner's offers; empty: by chance
     bool human = false;           // the autoplayer keeps a person's pace on the screens (--human)
     bool listMissions = false;    // print the missions (the report's grid) and exit
+    // A file of runs, one a line (each line's flags added to the others), played one after the
+    // other in this process as each would play in a process of its own (the balance report's batches).
+    std::string runs;
 };
 
 struct LogGame;
