@@ -3,8 +3,9 @@
 # lines the window printed. The autoplayer plays at a person's pace (--human, every advert filled,
 # read five seconds before it closes one) from start-up through the screens to the end of the first
 # battle, while xdotool, as a second hand on the same mouse and keyboard, holds presses down on the
-# screen, presses the back key, clicks a full-screen advert's close button when it sees one, and
-# saves the run with F5 on the way. The log --record writes when the window closes replays to the same
+# screen, presses the back key, clicks the close button of every other full-screen advert it sees
+# (the autoplayer closes the rest, a close of its own in the log), and saves the run with F5 on
+# the way. The log --record writes when the window closes replays to the same
 # team, fusions, unlocks, result and presses; the one F5 saved is the same run up to its frame.
 # Usage: window_replay_test.sh FUSECLASH   (needs a display, xdotool and ImageMagick's import;
 # skipped, 77, without)
@@ -29,16 +30,27 @@ advert_up() {
     [[ $pixel =~ srgb\(([0-9]+),([0-9]+),([0-9]+)\) ]] &&
         [ "${BASH_REMATCH[1]}" -gt 180 ] && [ "${BASH_REMATCH[2]}" -lt 110 ] && [ "${BASH_REMATCH[3]}" -lt 110 ]
 }
+# every other full-screen advert seen, its close button clicked; the autoplayer closes the others
+seen=0
+shown=0
+look() {
+    if advert_up; then
+        [ "$shown" -eq 0 ] && seen=$((seen + 1))
+        shown=1
+        if [ $((seen % 2)) -eq 1 ]; then at 1200 650 click 1 2>/dev/null || return 1; fi
+    else
+        shown=0
+    fi
+}
 round=0
 while kill -0 "$game" 2>/dev/null; do
     round=$((round + 1))
     at 1000 420 mousedown 1 2>/dev/null || break   # a held press on the screen
     sleep 0.25
     xdotool mouseup 1 2>/dev/null || break
-    if advert_up; then at 1200 650 click 1 2>/dev/null || break; fi
+    look || break
     sleep 0.15
-    # a full-screen advert up (its close button's red in the picture): its close button clicked
-    if advert_up; then at 1200 650 click 1 2>/dev/null || break; fi
+    look || break
     # once: the back key pauses, and the pause menu's Resume goes on (a second back would quit)
     if [ "$round" -eq 3 ]; then
         xdotool key --window "$window" Escape 2>/dev/null || break
