@@ -202,7 +202,7 @@ void swarm(fc::GameObject& root, Vec4 c) {
 }
 
 void charge(fc::GameObject& root, Vec4 c) {
-    constexpr float kGathers = 0.25f;   // seconds the charge gathers before the beam fires
+    constexpr float kGathers = 0.15f;   // seconds the charge gathers before the beam fires
     auto& ball = piece(root, "Charge", Primitive::Sphere, bright(c), {0, 0, 0.9f}, Vec3(2.4f));
     ball.swellFrom = 0.1f;
     ball.swellTime = kGathers;
@@ -215,11 +215,11 @@ void charge(fc::GameObject& root, Vec4 c) {
         mote.gather = kGathers;
         mote.phase = static_cast<float>(i) / 6;
     }
-    core(root, c, Primitive::Cube, 1.3f, kL, 5, 2 * kFront, kGathers);
+    core(root, c, Primitive::Cube, 1.3f, kL, 5, 3 * kFront, kGathers);
     auto& blast = piece(root, "Blast", Primitive::Cube, faded(bright(c), 0.8f), {0, 0, kL - 0.4f}, {0.4f, 3.0f, 3.0f},
                         {45, 0, 0});
     blast.delay = kGathers;
-    blast.reach = 2 * kFront;
+    blast.reach = 3 * kFront;
     blast.growIn = 0.15f;
     throb(blast, 0.15f, 5);
 }
