@@ -1,8 +1,9 @@
 #include "platform/GameObject.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
-#include <cstring>
+#include <cstdint>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/Log.h"
@@ -29,9 +30,11 @@ glm::mat4 Transform::worldMatrix() const {
 namespace {
 std::uint64_t gTransformGeneration = 0;   // the newest generation any transform has taken
 
-template <typename T>
-bool sameBits(const T& a, const T& b) {
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
+// The very bits, not the values: -0 and 0 differ here, and a NaN is the same as its own copy.
+bool sameBits(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
+bool sameBits(const Vec3& a, const Vec3& b) { return sameBits(a.x, b.x) && sameBits(a.y, b.y) && sameBits(a.z, b.z); }
+bool sameBits(const Quat& a, const Quat& b) {
+    return sameBits(a.w, b.w) && sameBits(a.x, b.x) && sameBits(a.y, b.y) && sameBits(a.z, b.z);
 }
 
 bool finite(const Vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }

@@ -24,10 +24,11 @@ constexpr float kReachMin = 0.6f, kReachMax = 1.2f;   // seconds before a tap on
 constexpr double kReadSeconds = 1.5;                  // a notice or an offer read before it is answered
 constexpr double kOpenWait = 2.0;                     // an opener whose panel has not come up by then did nothing
 constexpr float kAimJitter = 0.1f;                    // of the widget's size: a finger lands near the middle
-constexpr std::size_t kAimGrid = 9;   // points a side searched for the part of a covered widget that shows
-constexpr float kOpaque = 0.9f;       // a picture drawn at least this opaque hides what is under it
-constexpr int kBackTries = 2;         // back-key presses tried on a panel with no close control
-constexpr int kInsideTaps = 2;        // taps inside a look (a page turned, a character) before closing it
+constexpr std::size_t kAimGrid = 9;     // points a side searched for the part of a covered widget that shows
+constexpr float kOpaque = 0.9f;         // a picture drawn at least this opaque hides what is under it
+constexpr int kBackTries = 2;           // back-key presses tried on a panel with no close control
+constexpr int kInsideTaps = 2;          // taps inside a look (a page turned, a character) before closing it
+constexpr std::size_t kNoteRoom = 80;   // characters of one line noted for the runner
 
 // The notices and offers a person stops to read: while one of them shows, no tap on the screens
 // comes sooner than kReadSeconds after it came up (the partner's offers in battle are read too).
@@ -107,7 +108,7 @@ void Autoplayer::noteWhatAPersonMeets(std::uint32_t reading) {
     } else if (!offer && offerSince_ >= 0) {
         const double shown = clock_ - offerSince_;
         if (!offerAnswered_ && shown < kReadSeconds + kReachMax) {
-            char line[80];
+            char line[kNoteRoom];
             std::snprintf(line, sizeof line, "an offer gone %.1f s after it came up, unanswered", shown);
             met_.emplace_back(line);
         }
