@@ -9,9 +9,9 @@
 #include "battle/PlayerScript.h"
 #include "battle/PlayerStat.h"
 #include "battle/PlayerTurnScript.h"
-#include "battle/ShieldSpecial.h"
 #include "platform/World.h"
 #include "selection/CharSpaceScript.h"
+#include "signals/ShieldSpecialFields.h"
 #include "staging/CameraControl.h"
 #include "staging/IntroCam.h"
 #include "staging/SpawnerC.h"
@@ -294,8 +294,8 @@ void HealthBarScript::applySpecialOnEnemy() {
 void HealthBarScript::applyEnemySpecial() {
     if (!fc::takeRequest(damSPP)) return;
     const float before = pCurrentHealth;
-    pCurrentHealth = lessHealth(
-        pCurrentHealth, ShieldSpecial::damageAfterBlocks(PlayerStat::comSpecialDamageEnemy, ShieldSpecial::result));
+    pCurrentHealth = lessHealth(pCurrentHealth, ShieldSpecialFields::damageAfterBlocks(
+                                                    PlayerStat::comSpecialDamageEnemy, ShieldSpecialFields::result));
     if (!isLethalForPlayer && before > 0 && pCurrentHealth < 1) pCurrentHealth = 1;
     enemyGauge = 0;
     playerGaugeStep(kSpecialHitGauge);

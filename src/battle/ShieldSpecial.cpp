@@ -12,7 +12,7 @@
 #include "collection/ImageScalingIn.h"
 #include "platform/Operations.h"
 #include "platform/World.h"
-#include "specials/SpecialScript.h"
+#include "signals/SpecialScriptFields.h"
 #include "staging/CameraControl.h"
 
 namespace {
@@ -22,7 +22,7 @@ constexpr float kInstructionSeconds = 4;   // the instruction stays this long be
 constexpr float kSpecialShare[ShieldSpecial::kStrikes + 1] = {1.0f, 0.9f, 0.75f, 0.5f};
 }   // namespace
 
-float ShieldSpecial::damageAfterBlocks(float damage, int blocked) {
+float ShieldSpecialFields::damageAfterBlocks(float damage, int blocked) {
     return std::trunc(damage * kSpecialShare[std::clamp(blocked, 0, kStrikes)]);
 }
 
@@ -130,7 +130,8 @@ void ShieldSpecial::ExecuteSpecial() {
     } else {
         HealthBarScript::isLethalForPlayer = true;
     }
-    SpecialScript::damageInflicted = static_cast<int>(damageAfterBlocks(PlayerStat::comSpecialDamageEnemy, result));
+    SpecialScriptFields::damageInflicted =
+        static_cast<int>(damageAfterBlocks(PlayerStat::comSpecialDamageEnemy, result));
 }
 
 void ShieldSpecial::KillSpecialShield() {

@@ -6,8 +6,9 @@
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Handle.h"
+#include "signals/ShieldSpecialFields.h"
 
-class ShieldSpecial : public fc::Component {
+class ShieldSpecial : public fc::Component, public ShieldSpecialFields {
 public:
     // scene data
     fc::Ref<fc::GameObject> SpecialShield;   // the special shield panel
@@ -19,12 +20,7 @@ public:
     fc::Ref<fc::GameObject> outlineGlow, outlineShield;
     fc::Ref<fc::GameObject> perfectText;
 
-    // class-wide, with their program-start values
-    static inline fc::ClassWide<bool> resetSpecialShield{false};   // request: set the special shield up
-    static inline fc::ClassWide<bool> timeToInitial{false};        // request: start the next cycle
-    static inline fc::ClassWide<bool> buttonListener{false};       // a tap is awaited in this cycle
-    static inline fc::ClassWide<bool> cancelShield2{false};        // request: close everything
-    static inline fc::ClassWide<int> result{0};                    // strikes blocked, 0..3
+    // its class-wide fields: ShieldSpecialFields
 
     void frameUpdate() override;
 
@@ -36,12 +32,6 @@ public:
 
     // buttons
     void SpecialEnemyButton();   // the tap on screenTouchPanel
-
-    static constexpr int kStrikes = 3;
-    // What the enemy's special takes off the player after `blocked` strikes were blocked: the one
-    // figure both the special's kill check and the health bars use.
-    static float damageAfterBlocks(float damage, int blocked);
-    static constexpr float kPartnerSetBack = 18;   // seconds taken off an unfilled partner gauge
 
 private:
     void ResettingSpecialShield();

@@ -7,17 +7,16 @@
 #include "platform/GameObject.h"
 #include "platform/Handle.h"
 #include "platform/Templates.h"
+#include "signals/SpecialScriptFields.h"
 #include "specials/SpecialMove.h"
 
-class SpecialScript : public SpecialMove {
+class SpecialScript : public SpecialMove, public SpecialScriptFields {
 public:
     fc::TemplateRef Aura = nullptr;        // aura effect template spawned by AuraOn (template data)
     fc::Ref<fc::GameObject> SpeciumBeam;   // the beam, a child of the character, inactive until BeamOn
     bool KillBeamTrue = false;             // true from BeamOff until the beam is deactivated
 
-    // The damage the current enemy special does to the player after the shield, written by the
-    // special shield before the enemy plays "Special". Every special move compares with it.
-    static inline fc::ClassWide<int> damageInflicted{0};
+    // its class-wide field: SpecialScriptFields::damageInflicted
 
     // lifecycle
     void beforeFirstFrame() override;
