@@ -1,6 +1,6 @@
 // Plays every music, voice and effect sound of the game. Nobody else touches its audio sources:
-// a component raises the sound's request flag together with SoundPlay, and the manager plays the
-// sound in its next frame update. The hit grunt (GetHit1On) needs no SoundPlay and follows its
+// a component asks for a sound with SoundRequests::play(SoundRequests::PunchSound), and the manager
+// plays it in its next frame update. The hit grunt (GetHit1On) needs no SoundPlay and follows its
 // request by timerDelay seconds.
 #pragma once
 #include "platform/Audio.h"
@@ -8,8 +8,9 @@
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Handle.h"
+#include "signals/SoundRequests.h"
 
-class SoundManager : public fc::Component {
+class SoundManager : public fc::Component, public SoundRequests {
 public:
     using Source = fc::Ref<fc::AudioSource>;
 
@@ -57,44 +58,7 @@ public:
     bool checksound = false;    // play TestSound once (scene data)
     float timerDelay = 0.2f;    // seconds before the pending grunt plays
 
-    // class-wide requests, in the order they are handled
-    static inline fc::ClassWide<bool> SoundPlay{false};   // master flag: handle the raised requests
-    static inline fc::ClassWide<bool> SelectMusic{false};
-    static inline fc::ClassWide<bool> PunchSound{false};
-    static inline fc::ClassWide<bool> AhOn{false};
-    static inline fc::ClassWide<bool> HowlOn{false};
-    static inline fc::ClassWide<bool> FightMusicOn{false};
-    static inline fc::ClassWide<bool> ChooseYourHeroOn{false};
-    static inline fc::ClassWide<bool> ChooseYourPartnerOn{false};
-    static inline fc::ClassWide<bool> ChooseYourMissionOn{false};
-    static inline fc::ClassWide<bool> IntroSoundOn{false};
-    static inline fc::ClassWide<bool> ButtonClick1On{false};
-    static inline fc::ClassWide<bool> PulseSoundOn{false};
-    static inline fc::ClassWide<bool> FlipCardOn{false};
-    static inline fc::ClassWide<bool> FightMusicOff{false};
-    static inline fc::ClassWide<bool> GameOverSoundOn{false};
-    static inline fc::ClassWide<bool> ResultOn{false};
-    static inline fc::ClassWide<bool> Aura1On{false};
-    static inline fc::ClassWide<bool> correctButtonOn{false};
-    static inline fc::ClassWide<bool> wrongButtonOn{false};
-    static inline fc::ClassWide<bool> goToFightSceneOn{false};
-    static inline fc::ClassWide<bool> actionButtonSourceOn{false};
-    static inline fc::ClassWide<bool> spiderShotOn{false};
-    static inline fc::ClassWide<bool> starkMessOn{false};
-    static inline fc::ClassWide<bool> boomSoundOn{false};
-    static inline fc::ClassWide<bool> projectileSoundOn{false};
-    static inline fc::ClassWide<bool> groundHitSoundOn{false};
-    static inline fc::ClassWide<bool> planeFlyByOn{false};
-    static inline fc::ClassWide<bool> groundHitOn{false};
-    static inline fc::ClassWide<bool> roarSoundOn{false};
-    static inline fc::ClassWide<bool> swisshOn{false};
-    static inline fc::ClassWide<bool> swissh2On{false};
-    static inline fc::ClassWide<bool> IJReadyOn{false};
-    static inline fc::ClassWide<bool> missileLaunchOn{false};
-    static inline fc::ClassWide<bool> weFightSoundOn{false};
-    static inline fc::ClassWide<bool> reveal2SoundOn{false};
-    static inline fc::ClassWide<bool> evilLaughOn{false};
-    static inline fc::ClassWide<bool> GetHit1On{false};   // a grunt timerDelay seconds from now; needs no SoundPlay
+    // its class-wide requests: SoundRequests
 
     // lifecycle
     void frameUpdate() override;

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <string>
 
-#include "app/SoundManager.h"
 #include "battle/HealthBarScript.h"
 #include "battle/PlayerScript.h"
 #include "battle/PlayerStat.h"
@@ -11,6 +10,7 @@
 #include "battle/ShieldPrepareScript.h"
 #include "platform/Operations.h"
 #include "platform/World.h"
+#include "signals/SoundRequests.h"
 #include "staging/CameraControl.h"
 #include "staging/CameraSpecialScript.h"
 
@@ -155,8 +155,7 @@ void CombinationAttack::MashingButtonSpecial() {
         uiText3->text = shown;
         uiText4->text = shown;
     }
-    SoundManager::SoundPlay = true;
-    SoundManager::ButtonClick1On = true;
+    SoundRequests::play(SoundRequests::ButtonClick1On);
 }
 
 void CombinationAttack::CombinationAttackButton() {
@@ -223,8 +222,7 @@ void CombinationAttack::Dead3() {
 
 fc::Sequence CombinationAttack::AttackButtonPushedCo() {
     partnerMeshRender = rendererUnder(partner);
-    SoundManager::SoundPlay = true;
-    SoundManager::actionButtonSourceOn = true;
+    SoundRequests::play(SoundRequests::actionButtonSourceOn);
     combinationAttackActivated = true;
     co_await fc::endOfFrame();
     resetComboTime = true;
@@ -254,8 +252,7 @@ fc::Sequence CombinationAttack::nextScreenSequence() {
 
 fc::Sequence CombinationAttack::SpecialComboButtonPushedCo() {
     partnerMeshRender = rendererUnder(partner);
-    SoundManager::SoundPlay = true;
-    SoundManager::actionButtonSourceOn = true;
+    SoundRequests::play(SoundRequests::actionButtonSourceOn);
     co_await fc::endOfFrame();
     enemyMeshRender = rendererUnder(enemy);
     resetComboTime = true;
@@ -279,8 +276,7 @@ fc::Sequence CombinationAttack::SpecialComboButtonPushedCo() {
 
 fc::Sequence CombinationAttack::DefendComboButtonPushedCo() {
     partnerMeshRender = rendererUnder(partner);
-    SoundManager::SoundPlay = true;
-    SoundManager::actionButtonSourceOn = true;
+    SoundRequests::play(SoundRequests::actionButtonSourceOn);
     co_await fc::endOfFrame();
     setVisible(partnerMeshRender, true);
     playerMeshRender = rendererUnder(player);

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "app/SoundManager.h"
 #include "battle/CharStatusScript.h"
 #include "battle/PlayerScript.h"
 #include "battle/PlayerStat.h"
@@ -12,6 +11,7 @@
 #include "platform/World.h"
 #include "selection/CharSpaceScript.h"
 #include "signals/ShieldSpecialFields.h"
+#include "signals/SoundRequests.h"
 #include "staging/CameraControl.h"
 #include "staging/IntroCam.h"
 #include "staging/SpawnerC.h"
@@ -310,8 +310,7 @@ void HealthBarScript::showWin() {
     world().setTimeScale(1);
     gameEnds = true;
     CharSpaceScript::restartSpin += CharSpaceScript::StageBonus.get();
-    SoundManager::ResultOn = true;
-    SoundManager::SoundPlay = true;
+    SoundRequests::play(SoundRequests::ResultOn);
 }
 
 // Every battle bonus is gone with a loss, and the play-again button follows.
@@ -327,8 +326,7 @@ void HealthBarScript::showLoss() {
     PlayerTurnScript::gameNotOver = false;
     world().setTimeScale(1);
     gameEnds = true;
-    SoundManager::ResultOn = true;
-    SoundManager::SoundPlay = true;
+    SoundRequests::play(SoundRequests::ResultOn);
     startSequence(PlayAgainButtonActive());
 }
 
@@ -390,6 +388,5 @@ void HealthBarScript::ChangeEnemyProcedure() {
 fc::Sequence HealthBarScript::PlayAgainButtonActive() {
     co_await fc::waitSeconds(kPlayAgainDelay);
     playAgainButton->setActive(true);
-    SoundManager::GameOverSoundOn = true;
-    SoundManager::SoundPlay = true;
+    SoundRequests::play(SoundRequests::GameOverSoundOn);
 }

@@ -4,7 +4,6 @@
 
 #include <cmath>
 
-#include "app/SoundManager.h"
 #include "battle/CharStatusScript.h"
 #include "battle/CombinationAttack.h"
 #include "battle/HealthBarScript.h"
@@ -17,6 +16,7 @@
 #include "platform/Operations.h"
 #include "platform/World.h"
 #include "selection/SelectionCamScript.h"
+#include "signals/SoundRequests.h"
 #include "staging/CameraControl.h"
 #include "staging/CameraSpecialScript.h"
 #include "staging/CameraStill.h"
@@ -166,9 +166,8 @@ void PlayerScript::EnemyAttack2() {
         ShieldPrepareScript::cancelShield = true;
         startSequence(partnerDefendedReaction());
     }
-    SoundManager::AhOn = true;
-    SoundManager::PunchSound = true;
-    SoundManager::SoundPlay = true;
+    SoundRequests::AhOn = true;
+    SoundRequests::play(SoundRequests::PunchSound);
     PlayerTurnScript::enemyAnim->setBool("EnemyNormalAttack", false);
     PlayerTurnScript::turnOnZoomEnemy = true;
 }
@@ -339,15 +338,9 @@ fc::Sequence PlayerScript::endAssistSequence() {
 void PlayerScript::LeftPro() { exeLeft = true; }
 void PlayerScript::RightPro() { exeRight = true; }
 
-void PlayerScript::RandomAh() {
-    SoundManager::AhOn = true;
-    SoundManager::SoundPlay = true;
-}
+void PlayerScript::RandomAh() { SoundRequests::play(SoundRequests::AhOn); }
 
-void PlayerScript::RandomHowl() {
-    SoundManager::HowlOn = true;
-    SoundManager::SoundPlay = true;
-}
+void PlayerScript::RandomHowl() { SoundRequests::play(SoundRequests::HowlOn); }
 
 void PlayerScript::addOperations() {
     fc::addOperations<PlayerScript>({

@@ -4,7 +4,6 @@
 
 #include <cmath>
 
-#include "app/SoundManager.h"
 #include "battle/CharStatusScript.h"
 #include "battle/HealthBarScript.h"
 #include "battle/PlayerScript.h"
@@ -14,6 +13,7 @@
 #include "platform/Operations.h"
 #include "platform/World.h"
 #include "selection/CharSpaceScript.h"
+#include "signals/SoundRequests.h"
 #include "staging/CamShaker.h"
 #include "staging/PartnerShakeCam.h"
 
@@ -163,9 +163,8 @@ void PlayerStat::BonusCalculation() {
 void PlayerStat::getReaction() {
     damageHalven = !PlayerTurnScript::attacksucceed;
     BonusCalculation();
-    SoundManager::GetHit1On = true;
-    SoundManager::PunchSound = true;
-    SoundManager::SoundPlay = true;
+    SoundRequests::GetHit1On = true;
+    SoundRequests::play(SoundRequests::PunchSound);
     startSequence(reactionSequence());
     if (statusNumber == FighterRole::kPartner) PartnerShakeCam::partnerShakeOn = true;
 }

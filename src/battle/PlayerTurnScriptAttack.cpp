@@ -4,7 +4,6 @@
 // of the enemy's reaction says whether the next combo press is awaited or the attack is over.
 #include <string>
 
-#include "app/SoundManager.h"
 #include "app/TutorialAndDestroy.h"
 #include "battle/CombinationAttack.h"
 #include "battle/PlayerScript.h"
@@ -12,6 +11,7 @@
 #include "platform/World.h"
 #include "selection/CharSpaceScript.h"
 #include "selection/PlusSpawner.h"
+#include "signals/SoundRequests.h"
 #include "staging/CamChooser.h"
 #include "staging/CameraControl.h"
 
@@ -104,8 +104,7 @@ void PlayerTurnScript::pressAttackButton(Move move) {
         timer += speedBonus;
         PlusSpawner::addTime = true;
         combotimer = kComboWindow;
-        SoundManager::correctButtonOn = true;
-        SoundManager::SoundPlay = true;
+        SoundRequests::play(SoundRequests::correctButtonOn);
         CameraControl::openSpeedLine = true;
         CameraControl::camChangeNow = true;
         if (comboCount == 1) {
@@ -125,12 +124,10 @@ void PlayerTurnScript::pressAttackButton(Move move) {
         CameraControl::openSpeedLine = true;
         CameraControl::camChangeNow = true;
         mainAnim->playFromStart(kMoveStates[move][0]);
-        SoundManager::correctButtonOn = true;
-        SoundManager::SoundPlay = true;
+        SoundRequests::play(SoundRequests::correctButtonOn);
         RemoveAllActiveCue();
     } else {
-        SoundManager::wrongButtonOn = true;
-        SoundManager::SoundPlay = true;
+        SoundRequests::play(SoundRequests::wrongButtonOn);
         mainAnim->playFromStart(kMoveStates[move][0]);
         BadAttack();
     }

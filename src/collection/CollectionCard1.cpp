@@ -1,9 +1,9 @@
 #include "collection/CollectionCard1.h"
 
 #include "ads/TheAdsScript.h"
-#include "app/SoundManager.h"
 #include "selection/CharSpaceScript.h"
 #include "selection/SelectionCamScript.h"
+#include "signals/SoundRequests.h"
 
 void CollectionCard1::frameUpdate() {
     giveWayAfterVideo();
@@ -41,8 +41,7 @@ void CollectionCard1::clearDummyInSamePair() { SelectionCamScript::destroyDummy 
 void CollectionCard1::StopingButton() {
     if (stopped) return;
     stop();
-    SoundManager::SoundPlay = true;
-    SoundManager::ButtonClick1On = true;
+    SoundRequests::play(SoundRequests::ButtonClick1On);
 }
 
 void CollectionCard1::watchingAds() { TheAdsScript::showRewardAdNow = true; }

@@ -3,7 +3,6 @@
 #include <array>
 
 #include "ads/TheAdsScript.h"
-#include "app/SoundManager.h"
 #include "battle/HealthBarScript.h"
 #include "battle/PlayerTurnScript.h"
 #include "platform/World.h"
@@ -11,6 +10,7 @@
 #include "selection/MainDummySpawner.h"
 #include "selection/PartnerDummySpawner.h"
 #include "selection/SelectionCamScript.h"
+#include "signals/SoundRequests.h"
 #include "staging/CameraControl.h"
 
 namespace {
@@ -77,8 +77,7 @@ void CollectionDraw::runSlowingPhase(float dt) {
     if (fastimer > 0) return;
     drawCards();
     flippingcard = true;
-    SoundManager::SoundPlay = true;
-    SoundManager::FlipCardOn = true;
+    SoundRequests::play(SoundRequests::FlipCardOn);
     fastimer = slowingSpeed;
     if (slowingSpeed >= kSettledSpeed) {
         startSequence(settling());

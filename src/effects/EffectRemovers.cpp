@@ -1,9 +1,9 @@
 #include "effects/EffectRemovers.h"
 
-#include "app/SoundManager.h"
 #include "platform/GameObject.h"
 #include "selection/MainDummySpawner.h"
 #include "selection/SelectionCamScript.h"
+#include "signals/SoundRequests.h"
 #include "specials/GingaSpecial.h"
 #include "specials/InsectBotSpecial.h"
 #include "specials/ParkerSpecialScript.h"
@@ -37,8 +37,7 @@ void BurstRevalScript::becameActive() { startSequence(pulseLater()); }
 fc::Sequence BurstRevalScript::pulseLater() {
     constexpr float kPulseAfterSeconds = 3.0f;   // the burst's pulse sounds this long after it shows
     co_await fc::waitSeconds(kPulseAfterSeconds);
-    SoundManager::PulseSoundOn = true;
-    SoundManager::SoundPlay = true;
+    SoundRequests::play(SoundRequests::PulseSoundOn);
 }
 
 // a restarted pick cancels the fused dummy, and its burst with it

@@ -1,8 +1,8 @@
 #include "effects/GunProjectileSpawner.h"
 
-#include "app/SoundManager.h"
 #include "platform/Log.h"
 #include "platform/World.h"
+#include "signals/SoundRequests.h"
 #include "specials/IronSpecial.h"
 
 namespace {
@@ -34,6 +34,5 @@ fc::Sequence GunProjectileSpawner::secondShot() {
 void GunProjectileSpawner::shoot() {
     if (whatToSpawn) world().instantiate(whatToSpawn->name, &gameObject());
     else world().log().contentFault("GunProjectileSpawner on \"" + gameObject().name + "\" has no shot to spawn");
-    SoundManager::planeFlyByOn = true;
-    SoundManager::SoundPlay = true;
+    SoundRequests::play(SoundRequests::planeFlyByOn);
 }

@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "app/SoundManager.h"
 #include "battle/PlayerScript.h"
 #include "effects/ProjectileScript.h"
 #include "effects/Spawning.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/World.h"
+#include "signals/SoundRequests.h"
 
 namespace handthrow {
 

@@ -1,10 +1,10 @@
 #include "effects/ProjectileSpawner.h"
 
-#include "app/SoundManager.h"
 #include "battle/PlayerScript.h"
 #include "effects/ProjectileScript.h"
 #include "platform/Log.h"
 #include "platform/World.h"
+#include "signals/SoundRequests.h"
 
 namespace {
 constexpr float kHideAfter = 1.0f;   // seconds from the throw until the effect object hides
@@ -20,8 +20,7 @@ fc::Sequence ProjectileSpawner::spawnSequence() {
     co_await fc::endOfFrame();
     if (projetileToSpawn) world().instantiate(projetileToSpawn->name, &gameObject());
     else world().log().contentFault("ProjectileSpawner on \"" + gameObject().name + "\" has no projectile to spawn");
-    SoundManager::projectileSoundOn = true;
-    SoundManager::SoundPlay = true;
+    SoundRequests::play(SoundRequests::projectileSoundOn);
     ProjectileScript::ProjectileStatusNumber = playerstat->statusIs;
     co_await fc::endOfFrame();
     co_await fc::waitSeconds(kHideAfter);

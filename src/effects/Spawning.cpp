@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "app/SoundManager.h"
 #include "platform/Log.h"
 #include "platform/World.h"
+#include "signals/SoundRequests.h"
 
 namespace spawning {
 
@@ -32,14 +32,8 @@ fc::GameObject* atOrigin(fc::Component& spawner, fc::TemplateRef what, std::stri
     return spawner.world().instantiateAt(what->name, fc::Vec3(0), fc::Quat(1, 0, 0, 0), &spawner.gameObject());
 }
 
-void projectileSound() {
-    SoundManager::projectileSoundOn = true;
-    SoundManager::SoundPlay = true;
-}
+void projectileSound() { SoundRequests::play(SoundRequests::projectileSoundOn); }
 
-void boomSound() {
-    SoundManager::boomSoundOn = true;
-    SoundManager::SoundPlay = true;
-}
+void boomSound() { SoundRequests::play(SoundRequests::boomSoundOn); }
 
 }   // namespace spawning

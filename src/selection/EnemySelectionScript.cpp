@@ -1,7 +1,6 @@
 #include "selection/EnemySelectionScript.h"
 
 #include "ads/TheAdsScript.h"
-#include "app/SoundManager.h"
 #include "battle/CombinationAttack.h"
 #include "battle/PlayerTurnScript.h"
 #include "platform/Log.h"
@@ -9,17 +8,13 @@
 #include "platform/World.h"
 #include "selection/CharSpaceScript.h"
 #include "selection/SelectionCamScript.h"
+#include "signals/SoundRequests.h"
 #include "staging/CameraControl.h"
 #include "staging/SpawnerC.h"
 #include "staging/SpawnerD.h"
 #include "staging/StageSpawn.h"
 
-namespace {
-void sound(fc::ClassWide<bool>& which) {
-    which = true;
-    SoundManager::SoundPlay = true;
-}
-}   // namespace
+namespace {}   // namespace
 
 EnemySelectionScript::Mission EnemySelectionScript::mission(int n) const {
     switch (n) {
@@ -58,7 +53,7 @@ void EnemySelectionScript::choose(const Mission& m) {
     CameraControl::introCamOn = true;
     CameraControl::camChangeNow = true;
     CombinationAttack::getRenderer = true;
-    sound(SoundManager::goToFightSceneOn);
+    SoundRequests::play(SoundRequests::goToFightSceneOn);
     gameObject().setActive(false);
 }
 
@@ -66,7 +61,7 @@ void EnemySelectionScript::choose(const Mission& m) {
 void EnemySelectionScript::GoToNextScreen() {
     if (nextScreen.get() == &gameObject()) return;
     SelectionCamScript::numberOfTouches += 1;
-    sound(SoundManager::ButtonClick1On);
+    SoundRequests::play(SoundRequests::ButtonClick1On);
     nextScreen->setActive(true);
     gameObject().setActive(false);
 }
@@ -74,7 +69,7 @@ void EnemySelectionScript::GoToNextScreen() {
 void EnemySelectionScript::GoToPrevScreen() {
     if (prevScreen->activeSelf()) return;
     SelectionCamScript::numberOfTouches += 1;
-    sound(SoundManager::ButtonClick1On);
+    SoundRequests::play(SoundRequests::ButtonClick1On);
     prevScreen->setActive(true);
     gameObject().setActive(false);
 }

@@ -20,13 +20,12 @@ void MainDummySpawner::frameUpdate() {
 }
 
 void MainDummySpawner::takeSpawnRequest() {
-    if (!spawningMainChar) return;
+    if (!fc::takeRequest(spawningMainChar)) return;
     delaytimer = kSpawnDelay;
     startTimer = true;
     const fc::Quat own = transform().rotation();
     rotationXX = glm::normalize(fc::Quat(own.w, own.x, 0.0f, own.z));
     searchControl = false;
-    spawningMainChar = false;
 }
 
 // A pick cleared from the stage before its dummy came spawns nothing.

@@ -1,12 +1,12 @@
 #include "selection/MainSelectionScript.h"
 
-#include "app/SoundManager.h"
 #include "battle/HealthBarScript.h"
 #include "platform/Operations.h"
 #include "platform/World.h"
 #include "selection/CharSpaceScript.h"
 #include "selection/MainDummySpawner.h"
 #include "selection/SelectionCamScript.h"
+#include "signals/SoundRequests.h"
 #include "viewer/ViewerStageScript.h"
 #include "viewer/ViewerStageSpawner.h"
 
@@ -18,10 +18,6 @@ constexpr float kSettledInterval = 0.4f;   // s between flips at which the card 
 constexpr float kSlowingRate = 0.2f;       // growth of the flip interval per second
 constexpr float kGreetingDelay = 0.6f;
 
-void sound(fc::ClassWide<bool>& which) {
-    which = true;
-    SoundManager::SoundPlay = true;
-}
 }   // namespace
 
 int MainSelectionScript::heroOfDrawnValue(int value) {
@@ -72,7 +68,7 @@ void MainSelectionScript::greet(float dt) {
     if (!DelaySound) return;
     timer0 -= dt;
     if (timer0 > 0) return;
-    sound(SoundManager::ChooseYourHeroOn);
+    SoundRequests::play(SoundRequests::ChooseYourHeroOn);
     startSequence(viewerStage());
     MapShowButton->setActive(false);
     DelaySound = false;
@@ -108,7 +104,7 @@ void MainSelectionScript::slowDown(float dt) {
     if (fastimer > 0) return;
     randomizer = world().random().range(1, kSlowDrawValues + 1);
     fastimer = slowingSpeed;
-    sound(SoundManager::FlipCardOn);
+    SoundRequests::play(SoundRequests::FlipCardOn);
     flipcard = true;
     if (slowingSpeed >= kSettledInterval) {
         timer = 1;
@@ -161,7 +157,7 @@ void MainSelectionScript::StopingButton() {
     if (stopped) return;
     stopped = true;
     SelectionCamScript::destroyDummy = false;
-    sound(SoundManager::actionButtonSourceOn);
+    SoundRequests::play(SoundRequests::actionButtonSourceOn);
     HealthBarScript::DestroyPrefChar = false;
     ViewerButton->setActive(false);
     stopButton->setActive(false);
@@ -178,7 +174,7 @@ void MainSelectionScript::chooseChar(int hero) {
     SelectionPanelButton->setActive(false);
     stopped = true;
     isStatic = true;
-    sound(SoundManager::actionButtonSourceOn);
+    SoundRequests::play(SoundRequests::actionButtonSourceOn);
     SelectionCamScript::destroyDummy = false;
     HealthBarScript::DestroyPrefChar = false;
     stopButton->setActive(false);
@@ -199,7 +195,7 @@ void MainSelectionScript::CloseSelectionPanel() {
 }
 
 void MainSelectionScript::GoToPartnerSelect() {
-    sound(SoundManager::ButtonClick1On);
+    SoundRequests::play(SoundRequests::ButtonClick1On);
     partnerSelectScreen->setActive(true);
     gameObject().setActive(false);
 }

@@ -1,7 +1,6 @@
 #include "selection/PartnerSelectionScript.h"
 
 #include "ads/TheAdsScript.h"
-#include "app/SoundManager.h"
 #include "battle/HealthBarScript.h"
 #include "battle/PlayerScript.h"
 #include "platform/Operations.h"
@@ -9,6 +8,7 @@
 #include "selection/CharSpaceScript.h"
 #include "selection/PartnerDummySpawner.h"
 #include "selection/SelectionCamScript.h"
+#include "signals/SoundRequests.h"
 #include "staging/SpawnerA.h"
 #include "staging/SpawnerB.h"
 #include "viewer/ViewerCharSpawner.h"
@@ -25,10 +25,6 @@ constexpr float kSlowingRate = 0.2f;
 constexpr float kGreetingDelay = 0.6f;
 constexpr float kRedrawDelay = 2.5f;   // s from the hub's request to a new draw
 
-void sound(fc::ClassWide<bool>& which) {
-    which = true;
-    SoundManager::SoundPlay = true;
-}
 }   // namespace
 
 int PartnerSelectionScript::partnerOfDrawnValue(int value) {
@@ -111,7 +107,7 @@ void PartnerSelectionScript::greet(float dt) {
     if (!delaySound) return;
     timer0 -= dt;
     if (timer0 > 0) return;
-    sound(SoundManager::ChooseYourPartnerOn);
+    SoundRequests::play(SoundRequests::ChooseYourPartnerOn);
     GalleryButton->setActive(true);
     delaySound = false;
 }
@@ -135,7 +131,7 @@ void PartnerSelectionScript::slowDown(float dt) {
     slowingSpeed += dt * kSlowingRate;
     fastimer -= dt;
     if (fastimer > 0) return;
-    sound(SoundManager::FlipCardOn);
+    SoundRequests::play(SoundRequests::FlipCardOn);
     const int values = CharSpaceScript::canBeUpgraded ? kSlowDrawValues : kSlowDrawValuesNoUpgrade;
     randomizer = world().random().range(1, values + 1);
     randomizer2 = world().random().range(1, values + 1);
@@ -175,7 +171,7 @@ void PartnerSelectionScript::StopingButton() {
     SelectionCamScript::numberOfTouches += 1;
     if (stopped) return;
     GalleryButton->setActive(false);
-    sound(SoundManager::actionButtonSourceOn);
+    SoundRequests::play(SoundRequests::actionButtonSourceOn);
     stopped = true;
     SelectionCamScript::destroyDummy = false;
     HealthBarScript::DestroyPrefChar = false;
@@ -215,7 +211,7 @@ void PartnerSelectionScript::watchingAds() { TheAdsScript::showRewardAdNow = tru
 
 void PartnerSelectionScript::GoToEnemySelect() {
     SelectionCamScript::numberOfTouches += 1;
-    sound(SoundManager::goToFightSceneOn);
+    SoundRequests::play(SoundRequests::goToFightSceneOn);
     enemySelectScreen->setActive(true);
     PlayerScript::destroyPartner = false;
     mainCharSelectText->setActive(false);

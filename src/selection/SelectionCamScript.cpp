@@ -13,16 +13,17 @@
 #include "ads/TheAdsScript.h"
 #include "app/OpenedCharScript.h"
 #include "app/SaveManager.h"
-#include "app/SoundManager.h"
 #include "battle/HealthBarScript.h"
 #include "battle/PlayerScript.h"
 #include "battle/PlayerTurnScript.h"
 #include "platform/Operations.h"
+#include "platform/Request.h"
 #include "platform/World.h"
 #include "selection/CharSpaceScript.h"
 #include "selection/MainDummySpawner.h"
 #include "selection/PartnerSelectionScript.h"
 #include "selection/Roster.h"
+#include "signals/SoundRequests.h"
 #include "staging/SpawnerParticle.h"
 
 namespace {
@@ -37,18 +38,6 @@ constexpr int kFirstFusedPick = 10;
 constexpr int kLastFusedPick = 34;
 
 void show(fc::Ref<fc::GameObject>& o, bool shown) { o->setActive(shown); }
-
-// Requests take effect once: the flag is cleared as it is read.
-bool take(fc::ClassWide<bool>& flag) {
-    if (!flag) return false;
-    flag = false;
-    return true;
-}
-
-void playSound(fc::ClassWide<bool>& sound) {
-    sound = true;
-    SoundManager::SoundPlay = true;
-}
 
 }   // namespace
 
@@ -102,10 +91,10 @@ void SelectionCamScript::clearStage() {
 }
 
 fc::Sequence SelectionCamScript::entrySounds() {
-    SoundManager::FightMusicOff = true;
-    SoundManager::SelectMusic = true;
+    SoundRequests::FightMusicOff = true;
+    SoundRequests::SelectMusic = true;
     co_await fc::endOfFrame();
-    SoundManager::SoundPlay = true;
+    SoundRequests::SoundPlay = true;
 }
 
 void SelectionCamScript::becameInactive() {
@@ -135,11 +124,11 @@ void SelectionCamScript::afterFrameUpdate() {
 }
 
 void SelectionCamScript::closeGalleryWhenAsked() {
-    if (take(DeactivateViewer)) startSequence(galleryClosing());
+    if (fc::takeRequest(DeactivateViewer)) startSequence(galleryClosing());
 }
 
 void SelectionCamScript::showMissionButtonWhenAsked() {
-    if (take(goToEnemySelectScreenTrue)) show(enemySelectionButton, true);
+    if (fc::takeRequest(goToEnemySelectScreenTrue)) show(enemySelectionButton, true);
 }
 
 void SelectionCamScript::raiseGlow() {
@@ -168,7 +157,7 @@ void SelectionCamScript::slideMainHero() {
     show(PartnerSelectionButton, true);
     show(StatBox1, true);
     show(mapButtonShow, true);
-    playSound(SoundManager::PulseSoundOn);
+    SoundRequests::play(SoundRequests::PulseSoundOn);
     notRatatedEnough = true;
     mainCharPlaced = true;
 }
@@ -186,7 +175,7 @@ void SelectionCamScript::slidePartner() {
     }
     show(StatBox2, true);
     mainCanvas->setEnabled(true);
-    playSound(SoundManager::PulseSoundOn);
+    SoundRequests::play(SoundRequests::PulseSoundOn);
     partnerCharPlaced = true;
 }
 
@@ -198,13 +187,13 @@ void SelectionCamScript::slideMerge() {
     if (Container2->transform().localPosition.x > destination1Pos->transform().localPosition.x + kMergeMargin) return;
     destroyDummy = true;                        // both dummies vanish in the burst
     MainDummySpawner::SpawnFusionChar = true;   // the fused dummy follows in the main hero's place
-    playSound(SoundManager::boomSoundOn);
+    SoundRequests::play(SoundRequests::boomSoundOn);
     startSequence(unlockFusedChar());
     mergeChar = false;
 }
 
 void SelectionCamScript::takeFusionRequest() {
-    if (take(forceFusion)) ActivateFusion();
+    if (fc::takeRequest(forceFusion)) ActivateFusion();
 }
 
 void SelectionCamScript::resetPartner() {
@@ -218,15 +207,15 @@ void SelectionCamScript::resetPartner() {
 }
 
 void SelectionCamScript::resetPartnerWhenAsked() {
-    if (take(resetPartnerCharPick)) resetPartner();
-    if (take(resetPartnerCharPick2)) {
+    if (fc::takeRequest(resetPartnerCharPick)) resetPartner();
+    if (fc::takeRequest(resetPartnerCharPick2)) {
         resetPartner();
         PartnerSelectionScript::Resetting = true;   // the partner draw starts again for the fused hero
     }
 }
 
 void SelectionCamScript::restartPickWhenAsked() {
-    if (!take(restartPlayerPicking)) return;
+    if (!fc::takeRequest(restartPlayerPicking)) return;
     matBrightness = 1;
     lightMat = newMat;
     mainCanvas->setEnabled(false);
@@ -327,7 +316,7 @@ void SelectionCamScript::ActivateFusion() {
     matBrightness = kFusionGlowStart;
     PlayerScript::ChangeMat = true;   // both dummies take the glow
     PlayerScript::ChangeMat2 = true;
-    playSound(SoundManager::actionButtonSourceOn);
+    SoundRequests::play(SoundRequests::actionButtonSourceOn);
     CharSpaceScript::charPickNumber = CharSpaceScript::fusionCharNumber;
     canFuse = false;
     fusionCalculation = false;

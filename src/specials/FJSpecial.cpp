@@ -1,10 +1,10 @@
 #include "specials/FJSpecial.h"
 
-#include "app/SoundManager.h"
 #include "effects/AuraScript.h"
 #include "platform/Log.h"
 #include "platform/Operations.h"
 #include "platform/World.h"
+#include "signals/SoundRequests.h"
 #include "staging/TestShake.h"
 
 // placed at the feet with the character's own turn, under the point between the feet
@@ -36,7 +36,7 @@ fc::Sequence FJSpecial::fireDestroyer2() {
 }
 
 void FJSpecial::ShakeCam() { TestShake::boomShakeOn = true; }
-void FJSpecial::FlySound() { requestSound(SoundManager::planeFlyByOn); }
+void FJSpecial::FlySound() { SoundRequests::play(SoundRequests::planeFlyByOn); }
 
 void FJSpecial::addOperations() {
     fc::addOperations<FJSpecial>({

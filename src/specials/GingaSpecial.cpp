@@ -1,7 +1,7 @@
 #include "specials/GingaSpecial.h"
 
-#include "app/SoundManager.h"
 #include "platform/Operations.h"
+#include "signals/SoundRequests.h"
 
 void GingaSpecial::beforeFirstFrame() { findControllerAndRoleHolder(); }
 
@@ -23,7 +23,7 @@ void GingaSpecial::Aura2Off() { switchAuraOffAfter(specials::kAuraOffSeconds); }
 
 void GingaSpecial::GroundSmash() {
     groundSmashing = true;
-    requestSound(SoundManager::groundHitOn);
+    SoundRequests::play(SoundRequests::groundHitOn);
     spawningFlames = true;
 }
 
@@ -38,7 +38,7 @@ void GingaSpecial::ShowImpact() { showingImpact = true; }
 
 // ---- sounds and the hit effect
 
-void GingaSpecial::N3RayOn() { requestSound(SoundManager::planeFlyByOn); }
+void GingaSpecial::N3RayOn() { SoundRequests::play(SoundRequests::planeFlyByOn); }
 void GingaSpecial::N3RayOff() {}
 
 // ---- the hit and the hand-back

@@ -1,10 +1,10 @@
 #include "specials/GoreSpecialScript.h"
 
-#include "app/SoundManager.h"
 #include "battle/PTEMP.h"
 #include "battle/PlayerScript.h"
 #include "platform/Operations.h"
 #include "platform/World.h"
+#include "signals/SoundRequests.h"
 
 void GoreSpecialScript::beforeFirstFrame() { findControllerAndRoleHolder(); }
 
@@ -33,13 +33,13 @@ void GoreSpecialScript::DestroyWeapon() {
 
 // ---- sounds
 
-void GoreSpecialScript::Roar() { requestSound(SoundManager::roarSoundOn); }
+void GoreSpecialScript::Roar() { SoundRequests::play(SoundRequests::roarSoundOn); }
 
 // one roar in four
 void GoreSpecialScript::RandomRoar() {
     constexpr int kRoarOdds = 4;
     randomRoaring = world().random().range(1, kRoarOdds + 1);
-    if (randomRoaring == 3) requestSound(SoundManager::roarSoundOn);
+    if (randomRoaring == 3) SoundRequests::play(SoundRequests::roarSoundOn);
 }
 
 void GoreSpecialScript::BoomSound() { PTEMP::specialPlayerHit = true; }

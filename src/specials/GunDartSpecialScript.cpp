@@ -1,8 +1,8 @@
 #include "specials/GunDartSpecialScript.h"
 
-#include "app/SoundManager.h"
 #include "effects/GundalfArms.h"
 #include "platform/Operations.h"
+#include "signals/SoundRequests.h"
 
 void GunDartSpecialScript::becameActive() {
     GunmanSpecial::becameActive();
@@ -24,7 +24,7 @@ void GunDartSpecialScript::RayOff() {
     letGoBeam = false;
 }
 
-void GunDartSpecialScript::VoiceOn() { requestSound(SoundManager::weFightSoundOn); }
+void GunDartSpecialScript::VoiceOn() { SoundRequests::play(SoundRequests::weFightSoundOn); }
 
 void GunDartSpecialScript::SpecialEnd() {
     handBack({});

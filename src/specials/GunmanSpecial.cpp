@@ -1,9 +1,9 @@
 #include "specials/GunmanSpecial.h"
 
-#include "app/SoundManager.h"
 #include "battle/CharStatusScript.h"
 #include "battle/PlayerScript.h"
 #include "effects/GundalfArms.h"
+#include "signals/SoundRequests.h"
 
 void GunmanSpecial::becameActive() {
     IDnumber = getComponentInParent<CharStatusScript>();

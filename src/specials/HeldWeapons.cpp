@@ -1,8 +1,8 @@
 #include "specials/HeldWeapons.h"
 
-#include "app/SoundManager.h"
 #include "platform/Log.h"
 #include "platform/World.h"
+#include "signals/SoundRequests.h"
 #include "specials/FJSpecial.h"
 #include "specials/GoreSpecialScript.h"
 #include "specials/GunDartSpecialScript.h"
@@ -69,8 +69,7 @@ void BazookaScript::frameUpdate() {
     if (fc::takeRequest(GoreSpecialScript::weaponShoot)) {
         if (whatToSpawn) world().instantiate(whatToSpawn->name, gunMouth.get());
         else world().log().contentFault("BazookaScript on \"" + gameObject().name + "\" has no rocket");
-        SoundManager::projectileSoundOn = true;
-        SoundManager::SoundPlay = true;
+        SoundRequests::play(SoundRequests::projectileSoundOn);
     }
     if (!GoreSpecialScript::weaponOn) removeSoon();
 }

@@ -1,7 +1,7 @@
 #include "specials/HellSpecialScript.h"
 
-#include "app/SoundManager.h"
 #include "platform/Operations.h"
+#include "signals/SoundRequests.h"
 
 void HellSpecialScript::beforeFirstFrame() { findControllerAndRoleHolder(); }
 
@@ -25,7 +25,7 @@ void HellSpecialScript::RightPro3() {
     SideSmash2 = true;
 }
 
-void HellSpecialScript::HardHit() { requestSound(SoundManager::boomSoundOn); }
+void HellSpecialScript::HardHit() { SoundRequests::play(SoundRequests::boomSoundOn); }
 
 // ---- the hit and the hand-back
 

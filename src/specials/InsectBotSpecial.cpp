@@ -1,8 +1,8 @@
 #include "specials/InsectBotSpecial.h"
 
-#include "app/SoundManager.h"
 #include "battle/XTEMP.h"
 #include "platform/Operations.h"
+#include "signals/SoundRequests.h"
 
 void InsectBotSpecial::beforeFirstFrame() { findControllerAndRoleHolder(); }
 
@@ -18,7 +18,7 @@ void InsectBotSpecial::Aura2Off() { switchAuraOffAfter(specials::kAuraOffSeconds
 
 void InsectBotSpecial::N3BeamOn() { Beam->setActive(true); }
 void InsectBotSpecial::N3BeamOff() { Beam->setActive(false); }
-void InsectBotSpecial::N3RayOn() { requestSound(SoundManager::planeFlyByOn); }
+void InsectBotSpecial::N3RayOn() { SoundRequests::play(SoundRequests::planeFlyByOn); }
 void InsectBotSpecial::N3RayOff() {}
 
 // ---- weapons and the dragon
@@ -29,7 +29,7 @@ void InsectBotSpecial::SpawnDragon() { spawningDragon = true; }
 
 // ---- sounds and hit effects
 
-void InsectBotSpecial::Swissh2() { requestSound(SoundManager::swissh2On); }
+void InsectBotSpecial::Swissh2() { SoundRequests::play(SoundRequests::swissh2On); }
 void InsectBotSpecial::Sparks() { XTEMP::SparksOn = true; }
 
 void InsectBotSpecial::SpecialHit() { hit(); }

@@ -1,12 +1,12 @@
 #include "specials/IronSpecial.h"
 
-#include "app/SoundManager.h"
 #include "platform/Operations.h"
+#include "signals/SoundRequests.h"
 
 void IronSpecial::ShootGun() {
     leftGun = true;
     rightGun = true;
-    requestSound(SoundManager::missileLaunchOn);
+    SoundRequests::play(SoundRequests::missileLaunchOn);
 }
 
 void IronSpecial::Crack() { SpawnCrack = true; }

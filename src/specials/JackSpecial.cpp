@@ -1,11 +1,11 @@
 #include "specials/JackSpecial.h"
 
-#include "app/SoundManager.h"
 #include "battle/CharStatusScript.h"
 #include "battle/PTEMP.h"
 #include "battle/PlayerScript.h"
 #include "effects/AuraScript.h"
 #include "effects/FJArms.h"
+#include "signals/SoundRequests.h"
 #include "staging/TestShake.h"
 
 void JackSpecial::becameActive() {
@@ -33,7 +33,7 @@ void JackSpecial::BeamOn() {
 
 void JackSpecial::BeamGo() {
     letGo() = true;
-    requestSound(SoundManager::planeFlyByOn);
+    SoundRequests::play(SoundRequests::planeFlyByOn);
 }
 
 // ---- fire

@@ -1,7 +1,7 @@
 #include "specials/N3Special.h"
 
-#include "app/SoundManager.h"
 #include "platform/Operations.h"
+#include "signals/SoundRequests.h"
 
 void N3Special::beforeFirstFrame() { findControllerAndRoleHolder(); }
 
@@ -16,7 +16,7 @@ void N3Special::N3BeamOn() { Beam->setActive(true); }
 void N3Special::N3BeamOff() { Beam->setActive(false); }
 
 void N3Special::N3RayOn() {
-    requestSound(SoundManager::planeFlyByOn);
+    SoundRequests::play(SoundRequests::planeFlyByOn);
     letGoBeam = true;
 }
 

@@ -1,8 +1,8 @@
 #include "specials/OrbSpecial.h"
 
-#include "app/SoundManager.h"
 #include "battle/XTEMP.h"
 #include "platform/Operations.h"
+#include "signals/SoundRequests.h"
 
 void OrbSpecial::beforeFirstFrame() { findControllerAndRoleHolder(); }
 
@@ -31,9 +31,9 @@ void OrbSpecial::BeamOn() {
 // the beam bursts where it ends: two sounds in one frame and the hit effect by role
 void OrbSpecial::BeamOff() {
     Beam->setActive(false);
-    requestSound(SoundManager::swisshOn);
+    SoundRequests::play(SoundRequests::swisshOn);
     Explode();
-    requestSound(SoundManager::spiderShotOn);
+    SoundRequests::play(SoundRequests::spiderShotOn);
 }
 
 void OrbSpecial::ImpactOn() { spawnImpact2 = true; }
@@ -45,7 +45,7 @@ void OrbSpecial::SparksOn() { XTEMP::highEnemyHit = true; }
 
 // ---- sounds and the hit effect
 
-void OrbSpecial::N3RayOn() { requestSound(SoundManager::planeFlyByOn); }
+void OrbSpecial::N3RayOn() { SoundRequests::play(SoundRequests::planeFlyByOn); }
 void OrbSpecial::N3RayOff() {}
 
 void OrbSpecial::SpecialHit() { hit(); }

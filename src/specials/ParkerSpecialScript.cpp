@@ -1,8 +1,8 @@
 #include "specials/ParkerSpecialScript.h"
 
-#include "app/SoundManager.h"
 #include "battle/PTEMP.h"
 #include "platform/Operations.h"
+#include "signals/SoundRequests.h"
 
 void ParkerSpecialScript::beforeFirstFrame() { findControllerAndRoleHolder(); }
 
@@ -19,7 +19,7 @@ void ParkerSpecialScript::LeftPro4() { spawnSpecial3 = true; }
 
 void ParkerSpecialScript::RightPro2() {
     rightArmHitPrefab = true;
-    requestSound(SoundManager::groundHitOn);
+    SoundRequests::play(SoundRequests::groundHitOn);
 }
 
 void ParkerSpecialScript::Question() { SpawnQuestionMark = true; }
@@ -37,8 +37,8 @@ fc::Sequence ParkerSpecialScript::DestroyingPlanes() {
 
 // ---- sounds
 
-void ParkerSpecialScript::HitFX() { requestSound(SoundManager::GetHit1On); }
-void ParkerSpecialScript::Laugh() { requestSound(SoundManager::evilLaughOn); }
+void ParkerSpecialScript::HitFX() { SoundRequests::play(SoundRequests::GetHit1On); }
+void ParkerSpecialScript::Laugh() { SoundRequests::play(SoundRequests::evilLaughOn); }
 void ParkerSpecialScript::BoomSound() { PTEMP::specialPlayerHit = true; }
 
 // ---- the hit and the hand-back

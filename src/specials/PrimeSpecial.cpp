@@ -1,11 +1,11 @@
 #include "specials/PrimeSpecial.h"
 
-#include "app/SoundManager.h"
 #include "battle/CharStatusScript.h"
 #include "battle/PlayerScript.h"
 #include "effects/PrimeArms.h"
 #include "effects/PrimeSwordScript.h"
 #include "platform/Operations.h"
+#include "signals/SoundRequests.h"
 
 void PrimeSpecial::becameActive() {
     IDnumber = getComponentInParent<CharStatusScript>();

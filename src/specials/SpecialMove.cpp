@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "app/SoundManager.h"
 #include "battle/CharStatusScript.h"
 #include "battle/CombinationAttack.h"
 #include "battle/HealthBarScript.h"
@@ -13,6 +12,7 @@
 #include "effects/AuraScript.h"
 #include "platform/Log.h"
 #include "platform/World.h"
+#include "signals/SoundRequests.h"
 #include "specials/SpecialScript.h"
 #include "staging/CameraControl.h"
 
@@ -113,11 +113,6 @@ void SpecialMove::handBackSpecial(fc::Log& log, int role, fc::Animator* own, Han
     }
 }
 
-void SpecialMove::requestSound(fc::ClassWide<bool>& sound) {
-    sound = true;
-    SoundManager::SoundPlay = true;
-}
-
 // ---- learning the role
 
 void SpecialMove::findControllerAndRoleHolder() {
@@ -182,9 +177,9 @@ fc::Sequence SpecialMove::destroyBeam(fc::Ref<fc::GameObject> beam, bool& pendin
     pending = false;
 }
 
-void SpecialMove::HitSound() { requestSound(SoundManager::groundHitOn); }
-void SpecialMove::Swissh() { requestSound(SoundManager::swisshOn); }
-void SpecialMove::FlyBySound() { requestSound(SoundManager::planeFlyByOn); }
+void SpecialMove::HitSound() { SoundRequests::play(SoundRequests::groundHitOn); }
+void SpecialMove::Swissh() { SoundRequests::play(SoundRequests::swisshOn); }
+void SpecialMove::FlyBySound() { SoundRequests::play(SoundRequests::planeFlyByOn); }
 
 // an enemy's special hits the player, anyone else's the enemy
 void SpecialMove::Explode() {

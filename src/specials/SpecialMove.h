@@ -38,9 +38,6 @@ public:
     static void landSpecialHit(int role, float& ecurH);
     static void handBackSpecial(fc::Log& log, int role, fc::Animator* own, HandBack how);
 
-    // A sound request: the named sound, then the manager's master flag.
-    static void requestSound(fc::ClassWide<bool>& sound);
-
     // keyed moments every member may offer (each lists in its table the ones its clips use)
     void HitSound();     // the ground-hit sound
     void Swissh();       // the swish

@@ -1,8 +1,8 @@
 #include "specials/SpecialScript.h"
 
-#include "app/SoundManager.h"
 #include "battle/PTEMP.h"
 #include "platform/Operations.h"
+#include "signals/SoundRequests.h"
 
 void SpecialScript::beforeFirstFrame() { findControllerAndRoleHolder(); }
 

@@ -1,6 +1,5 @@
 #include "specials/SuitSpecial.h"
 
-#include "app/SoundManager.h"
 #include "battle/HealthBarScript.h"
 #include "battle/PTEMP.h"
 #include "battle/PlayerStat.h"
@@ -8,6 +7,7 @@
 #include "platform/Log.h"
 #include "platform/World.h"
 #include "selection/MainCharLocator.h"
+#include "signals/SoundRequests.h"
 #include "staging/TestShake.h"
 
 namespace {
@@ -51,7 +51,7 @@ void SuitSpecial::InitialOff() {
 }
 
 void SuitSpecial::StarkMessing() {
-    requestSound(SoundManager::starkMessOn);
+    SoundRequests::play(SoundRequests::starkMessOn);
     initial->setActive(true);
 }
 
@@ -60,8 +60,8 @@ void SuitSpecial::BeamOff() { SpeciumBeam->setActive(false); }
 
 // ---- sounds
 
-void SuitSpecial::Launch() { requestSound(SoundManager::missileLaunchOn); }
-void SuitSpecial::IJReady() { requestSound(SoundManager::IJReadyOn); }
+void SuitSpecial::Launch() { SoundRequests::play(SoundRequests::missileLaunchOn); }
+void SuitSpecial::IJReady() { SoundRequests::play(SoundRequests::IJReadyOn); }
 
 void SuitSpecial::BoomSound() {
     PTEMP::specialPlayerHit = true;

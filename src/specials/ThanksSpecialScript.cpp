@@ -1,7 +1,7 @@
 #include "specials/ThanksSpecialScript.h"
 
-#include "app/SoundManager.h"
 #include "platform/Operations.h"
+#include "signals/SoundRequests.h"
 
 void ThanksSpecialScript::beforeFirstFrame() { findControllerAndRoleHolder(); }
 

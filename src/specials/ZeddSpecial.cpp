@@ -1,17 +1,17 @@
 #include "specials/ZeddSpecial.h"
 
-#include "app/SoundManager.h"
 #include "platform/Operations.h"
+#include "signals/SoundRequests.h"
 
-void ZeddSpecial::ShootGun() { requestSound(SoundManager::missileLaunchOn); }
+void ZeddSpecial::ShootGun() { SoundRequests::play(SoundRequests::missileLaunchOn); }
 
 void ZeddSpecial::ChangeSkin() {
     zedMesh->material = mate2;
-    requestSound(SoundManager::reveal2SoundOn);
+    SoundRequests::play(SoundRequests::reveal2SoundOn);
 }
 
-void ZeddSpecial::RevealSound() { requestSound(SoundManager::PulseSoundOn); }
-void ZeddSpecial::RevealSound2() { requestSound(SoundManager::reveal2SoundOn); }
+void ZeddSpecial::RevealSound() { SoundRequests::play(SoundRequests::PulseSoundOn); }
+void ZeddSpecial::RevealSound2() { SoundRequests::play(SoundRequests::reveal2SoundOn); }
 
 // the revealed skin lasts until the blow lands
 void ZeddSpecial::SpecialHit() {

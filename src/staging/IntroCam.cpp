@@ -1,12 +1,12 @@
 #include "staging/IntroCam.h"
 
 #include "ads/TheAdsScript.h"
-#include "app/SoundManager.h"
 #include "battle/PlayerStat.h"
 #include "battle/PlayerTurnScript.h"
 #include "platform/Operations.h"
 #include "selection/CharSpaceScript.h"
 #include "selection/SelectionCamScript.h"
+#include "signals/SoundRequests.h"
 #include "staging/CameraControl.h"
 
 void IntroCam::becameActive() {
@@ -35,9 +35,8 @@ void IntroCam::becameActive() {
         enemy2Renderer = rendererUnder(enemy2Container);
         if (enemy2Renderer) enemy2Renderer->visible = true;
     }
-    SoundManager::FightMusicOff = true;
-    SoundManager::IntroSoundOn = true;
-    SoundManager::SoundPlay = true;
+    SoundRequests::FightMusicOff = true;
+    SoundRequests::play(SoundRequests::IntroSoundOn);
     TheAdsScript::bannerShowing = false;
     TheAdsScript::playingNumber += 1;
 }
@@ -72,8 +71,7 @@ fc::Sequence IntroCam::EndWithSequence() {
     HealthBAR->setActive(true);
     PlayerTurnScript::Gamestarted = false;
     PlayerTurnScript::playState = PlayState::kPlayerAttack;
-    SoundManager::SoundPlay = true;
-    SoundManager::FightMusicOn = true;
+    SoundRequests::play(SoundRequests::FightMusicOn);
     canvasClosing->setActive(false);
     // once closed, the tutorial has removed itself for the rest of the run
     if (playingTutorial) playingTutorial->setActive(CharSpaceScript::playFirst);

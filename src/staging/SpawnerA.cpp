@@ -2,11 +2,12 @@
 
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/Request.h"
 #include "platform/World.h"
 #include "selection/CharSpaceScript.h"
 
 void SpawnerA::frameUpdate() {
-    if (!spawningMainChar) return;
+    if (!fc::takeRequest(spawningMainChar)) return;
     charPrefab = CharSpaceScript::mainChar;
     // The y part is set outright and the engine normalises: the hero ends up facing the enemy
     // whatever way the container itself is turned about y.
@@ -16,5 +17,4 @@ void SpawnerA::frameUpdate() {
     if (charPrefab)
         world().instantiateAt(charPrefab->name, transform().position(), glm::normalize(rotationXX), &gameObject());
     else world().log().contentFault("SpawnerA on " + gameObject().name + ": no main hero template to spawn");
-    spawningMainChar = false;
 }

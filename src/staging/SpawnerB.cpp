@@ -2,11 +2,12 @@
 
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/Request.h"
 #include "platform/World.h"
 #include "selection/CharSpaceScript.h"
 
 void SpawnerB::frameUpdate() {
-    if (!spawningPartner) return;
+    if (!fc::takeRequest(spawningPartner)) return;
     spawnPartner = CharSpaceScript::partnerChar;
     // A fixed turn of about 130 degrees about y, so the partner stands half turned towards the
     // enemy behind the main hero.
@@ -17,5 +18,4 @@ void SpawnerB::frameUpdate() {
     if (spawnPartner)
         world().instantiateAt(spawnPartner->name, transform().position(), glm::normalize(rotationXX), &gameObject());
     else world().log().contentFault("SpawnerB on " + gameObject().name + ": no partner template to spawn");
-    spawningPartner = false;
 }

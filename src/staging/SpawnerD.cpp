@@ -2,11 +2,12 @@
 
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/Request.h"
 #include "platform/World.h"
 #include "selection/CharSpaceScript.h"
 
 void SpawnerD::frameUpdate() {
-    if (!spawningEnemy2) return;
+    if (!fc::takeRequest(spawningEnemy2)) return;
     const fc::Quat own = transform().rotation();
     rotationXX = fc::Quat(own.w, own.x, 0.0f, own.z);
     if (spawnEnemy2.get()) {
@@ -16,5 +17,4 @@ void SpawnerD::frameUpdate() {
     } else {
         world().log().contentFault("SpawnerD on " + gameObject().name + ": no second enemy template to spawn");
     }
-    spawningEnemy2 = false;
 }
