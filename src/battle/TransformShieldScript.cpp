@@ -13,23 +13,32 @@ void setX(fc::GameObject& o, float x) {
 }
 }   // namespace
 
+// A strike of the shield: the halves are put at the edges, wait there a moment, slide together
+// and, where they meet, open the strike's tap window.
 void TransformShieldScript::fixedStep() {
     const float width = static_cast<float>(world().screenWidth());
     checkLeftPos = leftCurPos;
+    if (fc::takeRequest(repositionShield)) putHalvesAtEdges(width);
+    waitAtEdges();
+    if (fc::takeRequest(backToInitial)) askForNextStrike();
+    if (shieldTransform && leftCurPos < centerScreen) slideHalves(width);
+    readLevelSpeeds();
+}
 
-    if (fc::takeRequest(repositionShield)) {
-        shieldTransform = false;
-        leftShield->setActive(true);
-        rightShield->setActive(true);
-        midShield->setActive(false);
-        leftCurPos = 0;
-        rightCurPos = width;
-        placeHalves();
-        centerScreen = width / 2;
-        pointer->setActive(true);
-    }
+void TransformShieldScript::putHalvesAtEdges(float width) {
+    shieldTransform = false;
+    leftShield->setActive(true);
+    rightShield->setActive(true);
+    midShield->setActive(false);
+    leftCurPos = 0;
+    rightCurPos = width;
+    placeHalves();
+    centerScreen = width / 2;
+    pointer->setActive(true);
+}
 
-    // A short pause at the edges before the halves start.
+// A short pause at the edges before the halves start.
+void TransformShieldScript::waitAtEdges() {
     if (resetTimer && curtime >= 0) curtime -= world().fixedDeltaTime();
     if (curtime <= 0 && resetTimer) {
         shieldTransform = true;
@@ -37,33 +46,36 @@ void TransformShieldScript::fixedStep() {
         pointer->setActive(false);
         resetTimer = false;
     }
+}
 
-    if (fc::takeRequest(backToInitial)) {
-        repositionShield = true;
-        shieldTransform = false;
-        curtime = timer;
-        resetTimer = true;
-        ShieldSpecial::buttonListener = true;
-        button->setActive(false);
-    }
+// The halves go back to the edges next step and wait there; a tap is awaited in the next strike.
+void TransformShieldScript::askForNextStrike() {
+    repositionShield = true;
+    shieldTransform = false;
+    curtime = timer;
+    resetTimer = true;
+    ShieldSpecial::buttonListener = true;
+    button->setActive(false);
+}
 
-    if (shieldTransform && leftCurPos < centerScreen) {
-        const float step = world().fixedDeltaTime() * transformTime;
-        leftCurPos += step;
-        rightCurPos -= step;
-        placeHalves();
-        if (leftCurPos >= centerScreen) {
-            // The halves have met: the blue shield opens this strike's tap window.
-            leftCurPos = centerScreen;
-            midShield->setActive(true);
-            leftShield->setActive(false);
-            rightShield->setActive(false);
-            setX(*leftShield, 0);
-            setX(*rightShield, width);
-            shieldTransform = false;
-        }
-    }
+void TransformShieldScript::slideHalves(float width) {
+    const float step = world().fixedDeltaTime() * transformTime;
+    leftCurPos += step;
+    rightCurPos -= step;
+    placeHalves();
+    if (leftCurPos < centerScreen) return;
+    // The halves have met: the blue shield opens this strike's tap window.
+    leftCurPos = centerScreen;
+    midShield->setActive(true);
+    leftShield->setActive(false);
+    rightShield->setActive(false);
+    setX(*leftShield, 0);
+    setX(*rightShield, width);
+    shieldTransform = false;
+}
 
+// The sliding speed and the tap window follow the enemy's level.
+void TransformShieldScript::readLevelSpeeds() {
     transformTime = ShieldPrepareScript::slidingSpeedForLevel(HealthBarScript::enemyLevel);
     timer = ShieldPrepareScript::tapWindowForLevel(HealthBarScript::enemyLevel);
 }

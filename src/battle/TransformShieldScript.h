@@ -24,6 +24,11 @@ public:
     void fixedStep() override;
 
 private:
+    void putHalvesAtEdges(float width);
+    void waitAtEdges();
+    void askForNextStrike();
+    void slideHalves(float width);
+    void readLevelSpeeds();
     void placeHalves();
 
     float leftCurPos = 0, rightCurPos = 0;   // current x of the halves, pixels
