@@ -135,6 +135,11 @@ public:
 
 private:
     enum Move { Punch = 0, Kick = 1, Energy = 2 };
+    // pressAttackButton's steps
+    void showPress(Move move);
+    void comboHit(Move move);
+    void goodHit(Move move);
+    void badHit(Move move);
 
     fc::Ref<fc::Button> redButn, yeButn, grButn;
     fc::Ref<fc::MeshRenderer> partnerMeshRender, enemy1MeshRender, playerMeshRender;

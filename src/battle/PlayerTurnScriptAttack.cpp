@@ -83,6 +83,16 @@ void PlayerTurnScript::pressAttackButton(Move move) {
     // controller has looked the new fighters up.
     if (playState == PlayState::kNoBattle || !Gamestarted) return;
 
+    showPress(move);
+    if (comboImage(move)->activeSelf()) comboHit(move);
+    else if (cueImage(move)->activeSelf()) goodHit(move);
+    else badHit(move);
+    waitForAttack = false;
+    if (!firstCombo && noAttackYet) FirstAttackDone();
+}
+
+// The pressed button's feedback, which button it was, and the draw for the enemy's answer.
+void PlayerTurnScript::showPress(Move move) {
     const fc::Ref<fc::GameObject>* feedback[3] = {&buttonPushedRed, &buttonPushedGreen, &buttonPushedYellow};
     show(zoomPlayer, true);
     show(*feedback[move], true);
@@ -90,49 +100,51 @@ void PlayerTurnScript::pressAttackButton(Move move) {
     lastButtonGreen = move == Kick;
     lastButtonYellow = move == Energy;
     randomInt = world().random().range(1, difficulties);
+}
 
-    if (comboImage(move)->activeSelf()) {
-        // a combo hit: only this button stays marked
-        comboCount += 1;
-        for (Move other : {Punch, Kick, Energy}) {
-            if (other == move) continue;
-            cueImage(other)->setActive(false);
-            comboImage(other)->setActive(false);
-        }
-        attacksucceed = true;
-        comboIsActive = true;
-        timer += speedBonus;
-        PlusSpawner::addTime = true;
-        combotimer = kComboWindow;
-        SoundRequests::play(SoundRequests::correctButtonOn);
-        CameraControl::openSpeedLine = true;
-        CameraControl::camChangeNow = true;
-        if (comboCount == 1) {
-            mainAnim->playFromStart(kMoveStates[move][0]);
-        } else if (comboCount == 2) {
-            mainAnim->playFromStart(kMoveStates[move][1]);
-            CamChooser::addCombo = true;
-        } else if (comboCount == 3) {
-            mainAnim->playFromStart(kMoveStates[move][2]);
-            CamChooser::addCombo = true;
-            RemoveAllActiveCue();
-        }
-    } else if (cueImage(move)->activeSelf()) {
-        // a single good hit
-        attacksucceed = true;
-        comboIsActive = false;
-        CameraControl::openSpeedLine = true;
-        CameraControl::camChangeNow = true;
-        mainAnim->playFromStart(kMoveStates[move][0]);
-        SoundRequests::play(SoundRequests::correctButtonOn);
-        RemoveAllActiveCue();
-    } else {
-        SoundRequests::play(SoundRequests::wrongButtonOn);
-        mainAnim->playFromStart(kMoveStates[move][0]);
-        BadAttack();
+// A combo hit: only this button stays marked, and the combo's next move plays.
+void PlayerTurnScript::comboHit(Move move) {
+    comboCount += 1;
+    for (Move other : {Punch, Kick, Energy}) {
+        if (other == move) continue;
+        cueImage(other)->setActive(false);
+        comboImage(other)->setActive(false);
     }
-    waitForAttack = false;
-    if (!firstCombo && noAttackYet) FirstAttackDone();
+    attacksucceed = true;
+    comboIsActive = true;
+    timer += speedBonus;
+    PlusSpawner::addTime = true;
+    combotimer = kComboWindow;
+    SoundRequests::play(SoundRequests::correctButtonOn);
+    CameraControl::openSpeedLine = true;
+    CameraControl::camChangeNow = true;
+    if (comboCount == 1) {
+        mainAnim->playFromStart(kMoveStates[move][0]);
+    } else if (comboCount == 2) {
+        mainAnim->playFromStart(kMoveStates[move][1]);
+        CamChooser::addCombo = true;
+    } else if (comboCount == 3) {
+        mainAnim->playFromStart(kMoveStates[move][2]);
+        CamChooser::addCombo = true;
+        RemoveAllActiveCue();
+    }
+}
+
+// A single good hit.
+void PlayerTurnScript::goodHit(Move move) {
+    attacksucceed = true;
+    comboIsActive = false;
+    CameraControl::openSpeedLine = true;
+    CameraControl::camChangeNow = true;
+    mainAnim->playFromStart(kMoveStates[move][0]);
+    SoundRequests::play(SoundRequests::correctButtonOn);
+    RemoveAllActiveCue();
+}
+
+void PlayerTurnScript::badHit(Move move) {
+    SoundRequests::play(SoundRequests::wrongButtonOn);
+    mainAnim->playFromStart(kMoveStates[move][0]);
+    BadAttack();
 }
 
 void PlayerTurnScript::BadAttack() {
