@@ -5,7 +5,7 @@
 #include "platform/Log.h"
 #include "platform/Operations.h"
 #include "platform/World.h"
-#include "selection/CharSpaceScript.h"
+#include "signals/SelectionPicks.h"
 
 namespace {
 constexpr fc::AdSize kStandardBanner{320, 50};   // the SDK's standard fixed banner
@@ -73,12 +73,12 @@ void AdmobScriptNew::HandleOnAdLeavingApplication() {
 
 void AdmobScriptNew::HandleRewardBasedVideoLoaded() {
     world().log().write("HandleRewardBasedVideoLoaded event received");
-    CharSpaceScript::rewardedAdStatus = 1;
+    SelectionPicks::rewardedAdStatus = 1;
 }
 
 void AdmobScriptNew::HandleRewardBasedVideoFailedToLoad(const std::string& message) {
     world().log().write("HandleRewardBasedVideoFailedToLoad event received with message: " + message);
-    CharSpaceScript::rewardedAdStatus = 0;
+    SelectionPicks::rewardedAdStatus = 0;
     loadRequestActive = false;
 }
 
@@ -93,9 +93,9 @@ void AdmobScriptNew::HandleRewardBasedVideoStarted() {
 void AdmobScriptNew::HandleRewardBasedVideoRewarded(const fc::AdReward& reward) {
     world().log().write("HandleRewardBasedVideoRewarded event received for " + adNumberText(reward.amount) + " " +
                         reward.type);
-    CharSpaceScript::commercialWatched += 1;
-    CharSpaceScript::rewardedAdStatus = 0;
-    CharSpaceScript::restartSpin += 8;
+    SelectionPicks::commercialWatched += 1;
+    SelectionPicks::rewardedAdStatus = 0;
+    SelectionPicks::restartSpin += 8;
     startSequence(reloadRewardedVideo());
 }
 

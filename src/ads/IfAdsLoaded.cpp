@@ -1,8 +1,8 @@
 #include "ads/IfAdsLoaded.h"
 
-#include "selection/CharSpaceScript.h"
+#include "signals/SelectionPicks.h"
 
 void IfAdsLoaded::frameUpdate() {
-    const bool ready = CharSpaceScript::rewardedAdStatus == 1;
+    const bool ready = SelectionPicks::rewardedAdStatus == 1;
     if (viewRewarderAdsButtons->activeSelf() != ready) viewRewarderAdsButtons->setActive(ready);
 }

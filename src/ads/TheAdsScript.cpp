@@ -4,7 +4,7 @@
 #include "platform/Log.h"
 #include "platform/Operations.h"
 #include "platform/World.h"
-#include "selection/CharSpaceScript.h"
+#include "signals/SelectionPicks.h"
 
 namespace {
 constexpr const char* kTestDevice = "SIMULATOR";
@@ -113,7 +113,7 @@ void TheAdsScript::HandleOnInterstitialAdOpened() {
     interstitialReady = false;
     numberOfAds += 1;
     if (numberOfAds > 3) {
-        CharSpaceScript::restartSpin += 1;
+        SelectionPicks::restartSpin += 1;
         numberOfAds = 0;
     }
     startSequence(reloadInterstitial());
@@ -121,12 +121,12 @@ void TheAdsScript::HandleOnInterstitialAdOpened() {
 
 // --- rewarded video ---
 
-void TheAdsScript::HandleRewardBasedVideoLoaded() { CharSpaceScript::rewardedAdStatus = 1; }
+void TheAdsScript::HandleRewardBasedVideoLoaded() { SelectionPicks::rewardedAdStatus = 1; }
 
 void TheAdsScript::HandleRewardBasedVideoFailedToLoad(const std::string& message) {
     reloadRetry -= 1;
     world().log().write("HandleRewardBasedVideoFailedToLoad event received with message: " + message);
-    CharSpaceScript::rewardedAdStatus = 0;
+    SelectionPicks::rewardedAdStatus = 0;
     loadRequestActive = false;
 }
 
@@ -148,11 +148,11 @@ void TheAdsScript::HandleRewardBasedVideoRewarded(const fc::AdReward& reward) {
     rewardOwed_ = false;
     world().log().write("HandleRewardBasedVideoRewarded event received for " + adNumberText(reward.amount) + " " +
                         reward.type);
-    CharSpaceScript::commercialWatched += 1;
+    SelectionPicks::commercialWatched += 1;
     numberOfAds = 0;
-    CharSpaceScript::rewardedAdStatus = 0;
+    SelectionPicks::rewardedAdStatus = 0;
     constexpr int kRespinsPerVideo = 5;
-    CharSpaceScript::restartSpin += kRespinsPerVideo;
+    SelectionPicks::restartSpin += kRespinsPerVideo;
     startSequence(reloadRewardedVideo());
 }
 

@@ -17,11 +17,12 @@
 #include "platform/Handle.h"
 #include "platform/Sequence.h"
 #include "platform/Ui.h"
+#include "signals/AdRequests.h"
 
 template <typename Manager>
 struct AdManagerSteps;
 
-class TheAdsScript : public fc::Component {
+class TheAdsScript : public fc::Component, public AdRequests {
 public:
     fc::Ref<fc::TextLabel> adStatus;   // status line for the short progress words (scene data)
     std::string FakeApp_ID;            // test-mode identifiers
@@ -51,14 +52,7 @@ public:
     // events).
     std::shared_ptr<fc::AdSdk> adSdk;
 
-    // class-wide, with their program-start values
-    static inline fc::ClassWide<bool> bannerShowing{false};           // the banner has had its display request
-    static inline fc::ClassWide<bool> showInterstitialAdNow{false};   // request: show the loaded interstitial
-    static inline fc::ClassWide<bool> showRewardAdNow{false};         // request: show the loaded rewarded video
-    static inline fc::ClassWide<bool> loadInterstitialNow{false};     // request: create and load an interstitial
-    static inline fc::ClassWide<bool> loadRewardAdNow{false};         // request: load a rewarded video
-    static inline fc::ClassWide<bool> reloadBannerAdNow{false};       // request: a new banner view
-    static inline fc::ClassWide<int> playingNumber{0};                // battles started in this run
+    // its class-wide requests and counts: AdRequests
 
     TheAdsScript();
 

@@ -1,16 +1,16 @@
 #include "app/PauseScript.h"
 
-#include "ads/TheAdsScript.h"
 #include "battle/HealthBarScript.h"
 #include "battle/PlayerTurnScript.h"
 #include "battle/ShieldPrepareScript.h"
 #include "battle/ShieldSpecial.h"
 #include "platform/Operations.h"
 #include "platform/World.h"
-#include "selection/CharSpaceScript.h"
 #include "selection/MainSelectionScript.h"
 #include "selection/SelectionCamScript.h"
 #include "selection/StatBox.h"
+#include "signals/AdRequests.h"
+#include "signals/SelectionPicks.h"
 #include "staging/CameraControl.h"
 
 bool PauseScript::isViewerOpen() const { return ViewerCam->activeInHierarchy(); }
@@ -47,7 +47,7 @@ void PauseScript::pauseGame() {
 }
 
 void PauseScript::exitToMenu() {
-    if (CharSpaceScript::restartSpin >= 2) CharSpaceScript::restartSpin -= 1;
+    if (SelectionPicks::restartSpin >= 2) SelectionPicks::restartSpin -= 1;
     returnToMenu();
 }
 
@@ -56,13 +56,13 @@ void PauseScript::exitToMenu() {
 void PauseScript::playAgain() { returnToMenu(); }
 
 void PauseScript::returnToMenu() {
-    TheAdsScript::showInterstitialAdNow = true;
+    AdRequests::showInterstitialAdNow = true;
     // the bonuses won in the ended run are lost
-    CharSpaceScript::mergeBonusAttack = 0;
-    CharSpaceScript::bonusHealth = 0;
-    CharSpaceScript::bonusSpecial = 0;
-    CharSpaceScript::bonusSpeed = 0;
-    CharSpaceScript::continuedGame = false;
+    SelectionPicks::mergeBonusAttack = 0;
+    SelectionPicks::bonusHealth = 0;
+    SelectionPicks::bonusSpecial = 0;
+    SelectionPicks::bonusSpeed = 0;
+    SelectionPicks::continuedGame = false;
     mainMenu->setActive(true);
     SelectionCamScript::destroyDummy = true;
     SelectionCamScript::restartPlayerPicking = true;

@@ -5,7 +5,7 @@
 #include "battle/HealthBarScript.h"
 #include "battle/PlayerTurnScript.h"
 #include "platform/Operations.h"
-#include "selection/CharSpaceScript.h"
+#include "signals/SelectionPicks.h"
 
 void TutorialAndDestroy::becameActive() {
     // Only the very first launch teaches the game; later ones never show it.
@@ -48,7 +48,7 @@ void TutorialAndDestroy::frameUpdate() {
     if (HealthBarScript::gameEnds || PlayerTurnScript::playState == PlayState::kNoBattle) EndTutorButton();
     // The player's first attack starts the turn's countdown: the tips go with it, so nobody reads
     // them while being timed.
-    if (!CharSpaceScript::playFirst) EndTutorButton();
+    if (!SelectionPicks::playFirst) EndTutorButton();
 }
 
 void TutorialAndDestroy::EndTutorButton() { gameObject().setActive(false); }
@@ -57,7 +57,7 @@ void TutorialAndDestroy::becameInactive() {
     // However it was hidden, the tutorial is over for this launch, and the player may act.
     tutorEnd = true;
     showing = false;
-    CharSpaceScript::playFirst = false;
+    SelectionPicks::playFirst = false;
     gameObject().destroy();
 }
 

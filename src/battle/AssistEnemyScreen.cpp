@@ -1,8 +1,8 @@
 #include "battle/AssistEnemyScreen.h"
 
-#include "selection/CharSpaceScript.h"
+#include "signals/SelectionPicks.h"
 
 void AssistEnemyScreen::becameActive() {
     TheIm = Aw->getComponent<fc::Image>();
-    TheIm->picture = CharSpaceScript::char4Main;
+    TheIm->picture = SelectionPicks::char4Main;
 }

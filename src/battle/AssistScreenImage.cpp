@@ -1,11 +1,11 @@
 #include "battle/AssistScreenImage.h"
 
 #include "battle/PlayerTurnScript.h"
-#include "selection/CharSpaceScript.h"
+#include "signals/SelectionPicks.h"
 
 void AssistScreenImage::becameActive() {
     TheIm = Aw->getComponent<fc::Image>();
-    TheIm->picture = CharSpaceScript::char2Main;
+    TheIm->picture = SelectionPicks::char2Main;
 }
 
 void AssistScreenImage::becameInactive() {

@@ -9,7 +9,7 @@
 #include "battle/PlayerStat.h"
 #include "battle/PlayerTurnScript.h"
 #include "platform/World.h"
-#include "selection/CharSpaceScript.h"
+#include "signals/SelectionPicks.h"
 #include "signals/ShieldSpecialFields.h"
 #include "signals/SoundRequests.h"
 #include "staging/CameraControl.h"
@@ -94,11 +94,11 @@ void HealthBarScript::readFighterHealth(bool firstTime) {
     if (firstTime || !playerStatistic) playerStatistic = playerContainer->getComponentInChildren<PlayerStat>();
     if (firstTime || !enemy1Statistic) enemy1Statistic = enemy1Container->getComponentInChildren<PlayerStat>();
     if (playerStatistic) {
-        playerHealth = playerStatistic->Health + CharSpaceScript::bonusHealth;
+        playerHealth = playerStatistic->Health + SelectionPicks::bonusHealth;
         pCurrentHealth = playerHealth;
     }
     if (enemy1Statistic) {
-        const int enemies = CharSpaceScript::EnemyTotalNumber;
+        const int enemies = SelectionPicks::EnemyTotalNumber;
         if (enemies == 2) enemyHealth = enemy1Statistic->Health;
         if (enemies == 1) enemyHealth = enemy1Statistic->Health * 2;
         enemyLevel = enemy1Statistic->LevelofChar;
@@ -135,9 +135,9 @@ void HealthBarScript::resetBattleState(bool firstTime) {
 void HealthBarScript::showTeam() {
     PlayerNameText->text = PlayerStat::playerName;
     EnemyNameText->text = PlayerStat::enemy1Name;
-    setPortrait(getPlayerImage, CharSpaceScript::char1Icon, false);
-    setPortrait(getPartnerImage, CharSpaceScript::char2Icon, false);
-    setPortrait(getEnemy1Image, CharSpaceScript::char3Icon, true);
+    setPortrait(getPlayerImage, SelectionPicks::char1Icon, false);
+    setPortrait(getPartnerImage, SelectionPicks::char2Icon, false);
+    setPortrait(getEnemy1Image, SelectionPicks::char3Icon, true);
 }
 
 // The second enemy's portrait shows while one waits in its container.
@@ -146,7 +146,7 @@ void HealthBarScript::showSecondEnemy(bool firstTime) {
     enemyJustOne = secondEnemy->childNumber == 0;
     EnemyPicContainer->setActive(!enemyJustOne);
     Enemy2Pic->setActive(!enemyJustOne);
-    if (!enemyJustOne) setPortrait(getEnemy2Image, CharSpaceScript::char4Icon, true);
+    if (!enemyJustOne) setPortrait(getEnemy2Image, SelectionPicks::char4Icon, true);
 }
 
 void HealthBarScript::resetDamageDisplay() {
@@ -309,7 +309,7 @@ void HealthBarScript::showWin() {
     setEnemyDead(false);
     world().setTimeScale(1);
     gameEnds = true;
-    CharSpaceScript::restartSpin += CharSpaceScript::StageBonus.get();
+    SelectionPicks::restartSpin += SelectionPicks::StageBonus.get();
     SoundRequests::play(SoundRequests::ResultOn);
 }
 
@@ -317,11 +317,11 @@ void HealthBarScript::showWin() {
 void HealthBarScript::showLoss() {
     playAgainButton->setActive(false);
     YouLoseText->setActive(true);
-    CharSpaceScript::restartSpin += 1;
-    CharSpaceScript::mergeBonusAttack = 0;
-    CharSpaceScript::bonusHealth = 0;
-    CharSpaceScript::bonusSpecial = 0;
-    CharSpaceScript::bonusSpeed = 0;
+    SelectionPicks::restartSpin += 1;
+    SelectionPicks::mergeBonusAttack = 0;
+    SelectionPicks::bonusHealth = 0;
+    SelectionPicks::bonusSpecial = 0;
+    SelectionPicks::bonusSpeed = 0;
     PlayerTurnScript::playState = PlayState::kNoBattle;
     PlayerTurnScript::gameNotOver = false;
     world().setTimeScale(1);
@@ -377,7 +377,7 @@ void HealthBarScript::ChangeEnemyProcedure() {
     setFill(gaugeE, 0);
     Enemy2Pic->setActive(false);
     EnemyPicContainer->setActive(false);
-    setPortrait(getEnemy1Image, CharSpaceScript::char4Icon, true);
+    setPortrait(getEnemy1Image, SelectionPicks::char4Icon, true);
     EnemyNameText->text = PlayerStat::enemy2Name;
     SpawnerC::spawningEnemyAgain = true;
     PlayerTurnScript::Purge = true;

@@ -12,7 +12,7 @@
 #include "platform/GameObject.h"
 #include "platform/Operations.h"
 #include "platform/World.h"
-#include "selection/CharSpaceScript.h"
+#include "signals/SelectionPicks.h"
 #include "signals/SoundRequests.h"
 #include "staging/CamShaker.h"
 #include "staging/PartnerShakeCam.h"
@@ -37,7 +37,7 @@ constexpr float kThirdHitBonus = 15;
 void PlayerStat::becameActive() {
     if (LevelofChar <= 2) LevelofChar = 2;
     // The merge bonus goes on every character, enemies included.
-    const float merge = CharSpaceScript::mergeBonusAttack;
+    const float merge = SelectionPicks::mergeBonusAttack;
     punchAttack = punch + merge;
     kickAttack = kick + merge;
     energyAttack = energy + merge;
@@ -91,7 +91,7 @@ void PlayerStat::publishCurrentEnemy() {
 
 void PlayerStat::publishEnemyValues() {
     const float attacks = punchAttack + energyAttack + kickAttack;
-    switch (CharSpaceScript::EnemyTotalNumber) {
+    switch (SelectionPicks::EnemyTotalNumber) {
     case 2:
         comDamageEnemy = truncated((attacks + bonusDamage * 2) * 2);
         comSpecialDamageEnemy = truncated(Special + bonusDamage * 2);
@@ -114,8 +114,8 @@ fc::Sequence PlayerStat::retrieveStat() {
     switch (statusNumber) {
     case FighterRole::kHero:
         rateOfGaugeP = static_cast<float>(LevelofChar) * 0.5f + Speed * kGaugeRatePerSpeed + kGaugeRateBase +
-                       CharSpaceScript::bonusSpeed;
-        specialEnemyDamage = truncated(Special + bonusDamage * kSpecialBonusWeight + CharSpaceScript::bonusSpecial);
+                       SelectionPicks::bonusSpeed;
+        specialEnemyDamage = truncated(Special + bonusDamage * kSpecialBonusWeight + SelectionPicks::bonusSpecial);
         PlayerTurnScript::mainTimer = rateOfGaugeP + kAttackPhaseOverGauge;
         playerSpeed = Speed;
         playerName = Name;
@@ -128,7 +128,7 @@ fc::Sequence PlayerStat::retrieveStat() {
         newPartnerName = Name;
         break;
     case FighterRole::kWaitingEnemy: enemy2Name = Name; break;
-    case FighterRole::kHeroDummy: CharSpaceScript::canBeUpgraded = canMeetWizard; break;
+    case FighterRole::kHeroDummy: SelectionPicks::canBeUpgraded = canMeetWizard; break;
     default: break;
     }
     co_await fc::endOfFrame();

@@ -9,8 +9,8 @@
 #include "battle/PlayerScript.h"
 #include "battle/PlayerTurnScript.h"
 #include "platform/World.h"
-#include "selection/CharSpaceScript.h"
 #include "selection/PlusSpawner.h"
+#include "signals/SelectionPicks.h"
 #include "signals/SoundRequests.h"
 #include "staging/CamChooser.h"
 #include "staging/CameraControl.h"
@@ -168,7 +168,7 @@ void PlayerTurnScript::FirstAttackDone() {
     firstCombo = true;
     CameraControl::openSpeedLine = true;
     CameraControl::camChangeNow = true;
-    CharSpaceScript::playFirst = false;
+    SelectionPicks::playFirst = false;
     CombinationAttack::getRenderer = true;
 }
 

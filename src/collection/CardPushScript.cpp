@@ -1,7 +1,7 @@
 #include "collection/CardPushScript.h"
 
 #include "battle/PlayerScript.h"
-#include "selection/CharSpaceScript.h"
+#include "signals/SelectionPicks.h"
 
 namespace {
 constexpr int kMainDummyRole = 5;
@@ -13,5 +13,5 @@ void CardPushScript::becameActive() {
 }
 
 void CardPushScript::frameUpdate() {
-    if (Status->statusIs == kMainDummyRole) CharSpaceScript::char1Card = thisImage->picture;
+    if (Status->statusIs == kMainDummyRole) SelectionPicks::char1Card = thisImage->picture;
 }

@@ -1,8 +1,8 @@
 #include "collection/CollectionCard1.h"
 
-#include "ads/TheAdsScript.h"
-#include "selection/CharSpaceScript.h"
 #include "selection/SelectionCamScript.h"
+#include "signals/AdRequests.h"
+#include "signals/SelectionPicks.h"
 #include "signals/SoundRequests.h"
 
 void CollectionCard1::frameUpdate() {
@@ -14,13 +14,13 @@ void CollectionCard1::frameUpdate() {
 // A watched video earns the two-card draw, at once and for the rest of the run; a draw already
 // on its way out (its reward came late) finishes as it is, and the next win offers two cards.
 void CollectionCard1::giveWayAfterVideo() {
-    if (!gameObject().activeInHierarchy() || CharSpaceScript::commercialWatched <= 0 || isLeaving()) return;
+    if (!gameObject().activeInHierarchy() || SelectionPicks::commercialWatched <= 0 || isLeaving()) return;
     BonusPick->setActive(true);
     gameObject().setActive(false);
 }
 
 void CollectionCard1::showVideoOffer() {
-    const int status = CharSpaceScript::rewardedAdStatus;
+    const int status = SelectionPicks::rewardedAdStatus;
     if (status == 0) {
         NoAds->setActive(true);
         AdsReady->setActive(false);
@@ -44,4 +44,4 @@ void CollectionCard1::StopingButton() {
     SoundRequests::play(SoundRequests::ButtonClick1On);
 }
 
-void CollectionCard1::watchingAds() { TheAdsScript::showRewardAdNow = true; }
+void CollectionCard1::watchingAds() { AdRequests::showRewardAdNow = true; }

@@ -2,14 +2,14 @@
 
 #include <array>
 
-#include "ads/TheAdsScript.h"
 #include "battle/HealthBarScript.h"
 #include "battle/PlayerTurnScript.h"
 #include "platform/World.h"
-#include "selection/CharSpaceScript.h"
 #include "selection/MainDummySpawner.h"
 #include "selection/PartnerDummySpawner.h"
 #include "selection/SelectionCamScript.h"
+#include "signals/AdRequests.h"
+#include "signals/SelectionPicks.h"
 #include "signals/SoundRequests.h"
 #include "staging/CameraControl.h"
 
@@ -106,15 +106,15 @@ void CollectionDraw::takeCard(int value) {
     if (!isStatic || leaving_) return;
     leaving_ = true;
     startSequence(newHero(value));
-    TheAdsScript::showInterstitialAdNow = true;
+    AdRequests::showInterstitialAdNow = true;
 }
 
 void CollectionDraw::UseCurrentChar() {
     if (leaving_) return;
     leaving_ = true;
-    TheAdsScript::showInterstitialAdNow = true;
+    AdRequests::showInterstitialAdNow = true;
     PlayerTurnScript::playState = PlayState::kNoBattle;
-    CharSpaceScript::continuedGame = true;
+    SelectionPicks::continuedGame = true;
     clearDummyBeforeSamePair();
     HealthBarScript::DestroyPrefChar = true;
     startSequence(samePair());
@@ -134,11 +134,11 @@ void CollectionDraw::RestartCharSelect() {
 // new main hero, and the partner screen draws a partner for it. The bonuses won so far belonged
 // to the old hero.
 fc::Sequence CollectionDraw::newHero(int value) {
-    CharSpaceScript::charPickNumber = mainHeroPickOfCard(value);
-    CharSpaceScript::continuedGame = false;
+    SelectionPicks::charPickNumber = mainHeroPickOfCard(value);
+    SelectionPicks::continuedGame = false;
     co_await fc::endOfFrame();
 
-    CharSpaceScript::updateChar = true;
+    SelectionPicks::updateChar = true;
     CameraControl::selectionCamOn = true;
     CameraControl::camChangeNow = true;
     HealthBarScript::DestroyPrefChar = true;
@@ -149,10 +149,10 @@ fc::Sequence CollectionDraw::newHero(int value) {
 
     SelectionCamScript::mainCharPlaced = false;
     youWinText->setActive(false);
-    CharSpaceScript::mergeBonusAttack = 0;
-    CharSpaceScript::bonusHealth = 0;
-    CharSpaceScript::bonusSpecial = 0;
-    CharSpaceScript::bonusSpeed = 0;
+    SelectionPicks::mergeBonusAttack = 0;
+    SelectionPicks::bonusHealth = 0;
+    SelectionPicks::bonusSpecial = 0;
+    SelectionPicks::bonusSpeed = 0;
     PlayerTurnScript::playState = PlayState::kNoBattle;
     readyForNextDraw();
     ending_ = Ending::CardTaken;

@@ -1,7 +1,7 @@
 #include "collection/IconPushScript.h"
 
 #include "battle/PlayerScript.h"
-#include "selection/CharSpaceScript.h"
+#include "signals/SelectionPicks.h"
 
 namespace {
 constexpr int kMainDummyRole = 5;
@@ -25,12 +25,12 @@ void IconPushScript::frameUpdate() {
 void IconPushScript::push(bool dummyAsHero) {
     const std::string& picture = thisImage->picture;
     switch (Status->statusIs) {
-    case 1: CharSpaceScript::char1Icon = picture; break;
-    case 2: CharSpaceScript::char2Icon = picture; break;
-    case 3: CharSpaceScript::char3Icon = picture; break;
-    case 4: CharSpaceScript::char4Icon = picture; break;
+    case 1: SelectionPicks::char1Icon = picture; break;
+    case 2: SelectionPicks::char2Icon = picture; break;
+    case 3: SelectionPicks::char3Icon = picture; break;
+    case 4: SelectionPicks::char4Icon = picture; break;
     case kMainDummyRole:
-        if (dummyAsHero) CharSpaceScript::char1Icon = picture;
+        if (dummyAsHero) SelectionPicks::char1Icon = picture;
         break;
     default: break;
     }

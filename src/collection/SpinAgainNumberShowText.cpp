@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "selection/CharSpaceScript.h"
+#include "signals/SelectionPicks.h"
 
 void SpinAgainNumberShowText::frameUpdate() {
     if (!spinNumberText) spinNumberText = getComponent<fc::TextLabel>();
-    const int spins = CharSpaceScript::restartSpin;
-    const int video = CharSpaceScript::rewardedAdStatus;
+    const int spins = SelectionPicks::restartSpin;
+    const int video = SelectionPicks::rewardedAdStatus;
     spinNumberText->text = std::to_string(spins);
     // A value below zero is no state of its own: what shows stays as it is.
     if (video > 0) playAdsButton->setActive(true);

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "selection/CharSpaceScript.h"
+#include "signals/SelectionPicks.h"
 
 void TMProSpinAgain::frameUpdate() {
     if (!thisTMP) thisTMP = getComponent<fc::TextBlock>();
-    thisTMP->text = std::to_string(static_cast<int>(CharSpaceScript::restartSpin));
+    thisTMP->text = std::to_string(static_cast<int>(SelectionPicks::restartSpin));
 }

@@ -1,6 +1,5 @@
 #include "selection/EnemySelectionScript.h"
 
-#include "ads/TheAdsScript.h"
 #include "battle/CombinationAttack.h"
 #include "battle/PlayerTurnScript.h"
 #include "platform/Log.h"
@@ -8,6 +7,7 @@
 #include "platform/World.h"
 #include "selection/CharSpaceScript.h"
 #include "selection/SelectionCamScript.h"
+#include "signals/AdRequests.h"
 #include "signals/SoundRequests.h"
 #include "staging/CameraControl.h"
 #include "staging/SpawnerC.h"
@@ -45,7 +45,7 @@ void EnemySelectionScript::choose(const Mission& m) {
         count = 2;
     }
     CharSpaceScript::EnemyTotalNumber = count;
-    TheAdsScript::showInterstitialAdNow = true;
+    AdRequests::showInterstitialAdNow = true;
     StageSpawn::StagePrefab = m.stage;
     StageSpawn::spawningStage = true;
     CharSpaceScript::StageBonus = m.StageBonus;

@@ -1,6 +1,5 @@
 #include "selection/PartnerSelectionScript.h"
 
-#include "ads/TheAdsScript.h"
 #include "battle/HealthBarScript.h"
 #include "battle/PlayerScript.h"
 #include "platform/Operations.h"
@@ -8,6 +7,7 @@
 #include "selection/CharSpaceScript.h"
 #include "selection/PartnerDummySpawner.h"
 #include "selection/SelectionCamScript.h"
+#include "signals/AdRequests.h"
 #include "signals/SoundRequests.h"
 #include "staging/SpawnerA.h"
 #include "staging/SpawnerB.h"
@@ -207,7 +207,7 @@ void PartnerSelectionScript::ReSpinButton() {
     CharSpaceScript::restartSpin -= 1;
 }
 
-void PartnerSelectionScript::watchingAds() { TheAdsScript::showRewardAdNow = true; }
+void PartnerSelectionScript::watchingAds() { AdRequests::showRewardAdNow = true; }
 
 void PartnerSelectionScript::GoToEnemySelect() {
     SelectionCamScript::numberOfTouches += 1;

@@ -10,7 +10,6 @@
 #include <cmath>
 #include <string>
 
-#include "ads/TheAdsScript.h"
 #include "app/OpenedCharScript.h"
 #include "app/SaveManager.h"
 #include "battle/HealthBarScript.h"
@@ -23,6 +22,7 @@
 #include "selection/MainDummySpawner.h"
 #include "selection/PartnerSelectionScript.h"
 #include "selection/Roster.h"
+#include "signals/AdRequests.h"
 #include "signals/SoundRequests.h"
 #include "staging/SpawnerParticle.h"
 
@@ -243,7 +243,7 @@ void SelectionCamScript::decideFusion() {
 
 void SelectionCamScript::askInterstitialAfterSixPresses() {
     if (numberOfTouches <= kTouchesPerInterstitial) return;
-    TheAdsScript::showInterstitialAdNow = true;
+    AdRequests::showInterstitialAdNow = true;
     numberOfTouches = 1;
 }
 

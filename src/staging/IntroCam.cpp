@@ -1,11 +1,11 @@
 #include "staging/IntroCam.h"
 
-#include "ads/TheAdsScript.h"
 #include "battle/PlayerStat.h"
 #include "battle/PlayerTurnScript.h"
 #include "platform/Operations.h"
-#include "selection/CharSpaceScript.h"
 #include "selection/SelectionCamScript.h"
+#include "signals/AdRequests.h"
+#include "signals/SelectionPicks.h"
 #include "signals/SoundRequests.h"
 #include "staging/CameraControl.h"
 
@@ -37,8 +37,8 @@ void IntroCam::becameActive() {
     }
     SoundRequests::FightMusicOff = true;
     SoundRequests::play(SoundRequests::IntroSoundOn);
-    TheAdsScript::bannerShowing = false;
-    TheAdsScript::playingNumber += 1;
+    AdRequests::bannerShowing = false;
+    AdRequests::playingNumber += 1;
 }
 
 // The intro cut away before its hand-over was over (the menu): its sequence ends here, and the
@@ -74,7 +74,7 @@ fc::Sequence IntroCam::EndWithSequence() {
     SoundRequests::play(SoundRequests::FightMusicOn);
     canvasClosing->setActive(false);
     // once closed, the tutorial has removed itself for the rest of the run
-    if (playingTutorial) playingTutorial->setActive(CharSpaceScript::playFirst);
+    if (playingTutorial) playingTutorial->setActive(SelectionPicks::playFirst);
     CameraControl::mainCamOn = true;
     CameraControl::camChangeNow = true;
 }

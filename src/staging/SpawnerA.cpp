@@ -4,11 +4,11 @@
 #include "platform/Log.h"
 #include "platform/Request.h"
 #include "platform/World.h"
-#include "selection/CharSpaceScript.h"
+#include "signals/SelectionPicks.h"
 
 void SpawnerA::frameUpdate() {
     if (!fc::takeRequest(spawningMainChar)) return;
-    charPrefab = CharSpaceScript::mainChar;
+    charPrefab = SelectionPicks::mainChar;
     // The y part is set outright and the engine normalises: the hero ends up facing the enemy
     // whatever way the container itself is turned about y.
     constexpr float kFacingY = 180.0f;   // outweighs the other parts, so it is nearly a half turn

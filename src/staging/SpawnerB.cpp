@@ -4,11 +4,11 @@
 #include "platform/Log.h"
 #include "platform/Request.h"
 #include "platform/World.h"
-#include "selection/CharSpaceScript.h"
+#include "signals/SelectionPicks.h"
 
 void SpawnerB::frameUpdate() {
     if (!fc::takeRequest(spawningPartner)) return;
-    spawnPartner = CharSpaceScript::partnerChar;
+    spawnPartner = SelectionPicks::partnerChar;
     // A fixed turn of about 130 degrees about y, so the partner stands half turned towards the
     // enemy behind the main hero.
     constexpr float kTurnW = 0.4251475f;

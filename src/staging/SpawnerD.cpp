@@ -4,7 +4,7 @@
 #include "platform/Log.h"
 #include "platform/Request.h"
 #include "platform/World.h"
-#include "selection/CharSpaceScript.h"
+#include "signals/SelectionPicks.h"
 
 void SpawnerD::frameUpdate() {
     if (!fc::takeRequest(spawningEnemy2)) return;
@@ -13,7 +13,7 @@ void SpawnerD::frameUpdate() {
     if (spawnEnemy2.get()) {
         fc::GameObject* enemy = world().instantiateAt(spawnEnemy2.get()->name, transform().position(),
                                                       glm::normalize(rotationXX), &gameObject());
-        CharSpaceScript::enemy2Char = fc::Ref<fc::GameObject>(enemy);
+        SelectionPicks::enemy2Char = fc::Ref<fc::GameObject>(enemy);
     } else {
         world().log().contentFault("SpawnerD on " + gameObject().name + ": no second enemy template to spawn");
     }
