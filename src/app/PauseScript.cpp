@@ -10,8 +10,8 @@
 #include "selection/SelectionCamScript.h"
 #include "selection/StatBox.h"
 #include "signals/AdRequests.h"
+#include "signals/CameraRequests.h"
 #include "signals/SelectionPicks.h"
-#include "staging/CameraControl.h"
 
 bool PauseScript::isViewerOpen() const { return ViewerCam->activeInHierarchy(); }
 
@@ -79,8 +79,8 @@ void PauseScript::returnToMenu() {
     bonusPick2->setActive(false);
     ShieldPrepareScript::cancelShield = true;
     ShieldSpecial::cancelShield2 = true;
-    CameraControl::selectionCamOn = true;
-    CameraControl::camChangeNow = true;
+    CameraRequests::selectionCamOn = true;
+    CameraRequests::camChangeNow = true;
     isPaused = false;
     StatBox::DisableStat = true;
     pauseMenu->setActive(false);

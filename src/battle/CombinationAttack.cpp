@@ -10,8 +10,8 @@
 #include "battle/ShieldPrepareScript.h"
 #include "platform/Operations.h"
 #include "platform/World.h"
+#include "signals/CameraRequests.h"
 #include "signals/SoundRequests.h"
-#include "staging/CameraControl.h"
 #include "staging/CameraSpecialScript.h"
 
 namespace {
@@ -27,7 +27,7 @@ void setVisible(const fc::Ref<fc::MeshRenderer>& r, bool visible) {
 
 void cut(fc::ClassWide<bool>& view) {
     view = true;
-    CameraControl::camChangeNow = true;
+    CameraRequests::camChangeNow = true;
 }
 
 // seconds the partner gauge goes back by a special: less when the partner joins it
@@ -131,12 +131,12 @@ void CombinationAttack::releaseSpecial() {
         enemyMeshRender = rendererUnder(enemy);
         setVisible(enemyMeshRender, true);
         PT::partnerAnim->play("Special");
-        cut(CameraControl::spPartnerCamOn);
+        cut(CameraRequests::spPartnerCamOn);
         if (!PT::partnerReady) HB::setBackPartnerGauge(kJointSpecialGaugeCost);
     } else {
         HB::spEnemyDamage = specialAloneDamage(special, taps);
         PT::enemy1MeshDisabled = true;
-        cut(CameraControl::attCamOn);
+        cut(CameraRequests::attCamOn);
         PT::mainAnim->play("Special");
         HB::setBackPartnerGauge(kSoloSpecialGaugeCost);
     }
@@ -230,7 +230,7 @@ fc::Sequence CombinationAttack::AttackButtonPushedCo() {
     co_await fc::endOfFrame();
     // the partner runs in; its clip lands the hit and hands the turn on
     PT::partnerAnim->playAt("Run", kPartnerRunStart);
-    cut(CameraControl::partnerStillCamOn);
+    cut(CameraRequests::partnerStillCamOn);
     co_await fc::endOfFrame();
     HB::fillerPartner = 0;
     PT::partnerReady = false;
@@ -260,7 +260,7 @@ fc::Sequence CombinationAttack::SpecialComboButtonPushedCo() {
     setVisible(partnerMeshRender, true);
     co_await fc::endOfFrame();
     combinationSpecialActivated = true;
-    cut(CameraControl::partnerStillCamOn);
+    cut(CameraRequests::partnerStillCamOn);
     co_await fc::endOfFrame();
     // the end of the partner's taunt opens the double-special mashing screen
     PT::partnerAnim->play("SpecialTaunt");
@@ -290,7 +290,7 @@ fc::Sequence CombinationAttack::DefendComboButtonPushedCo() {
     resetComboTime = true;
     ShieldPrepareScript::defendSucceed = true;
     PT::enemyAnim->setBool("EnemyNormalAttack", true);
-    cut(CameraControl::comCamOn);
+    cut(CameraRequests::comCamOn);
     co_await fc::endOfFrame();
     HB::fillerPartner = 0;
     PT::partnerReady = false;
@@ -300,7 +300,7 @@ fc::Sequence CombinationAttack::DefendComboButtonPushedCo() {
 
 fc::Sequence CombinationAttack::SingleDefend() {
     partnerMeshRender = rendererUnder(partner);
-    cut(CameraControl::mainCamOn);
+    cut(CameraRequests::mainCamOn);
     playerMeshRender = rendererUnder(player);
     co_await fc::endOfFrame();
     co_await fc::endOfFrame();

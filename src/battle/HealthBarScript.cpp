@@ -9,10 +9,10 @@
 #include "battle/PlayerStat.h"
 #include "battle/PlayerTurnScript.h"
 #include "platform/World.h"
+#include "signals/CameraRequests.h"
 #include "signals/SelectionPicks.h"
 #include "signals/ShieldSpecialFields.h"
 #include "signals/SoundRequests.h"
-#include "staging/CameraControl.h"
 #include "staging/IntroCam.h"
 #include "staging/SpawnerC.h"
 
@@ -190,8 +190,8 @@ void HealthBarScript::afterFrameUpdate() {
 // The last enemy plays its death, whose end declares the win; a replacement enemy's name.
 void HealthBarScript::takeEnemyRequests() {
     if (fc::takeRequest(EnemyDieScreen)) {
-        CameraControl::enemyTargetCamOn = true;
-        CameraControl::camChangeNow = true;
+        CameraRequests::enemyTargetCamOn = true;
+        CameraRequests::camChangeNow = true;
         setEnemyDead(true);
         PlayerTurnScript::enemyAnim->speed = 0.5f;
         dieReasonE = EnemyDieReason::kBattleWon;
@@ -304,8 +304,8 @@ void HealthBarScript::applyEnemySpecial() {
 void HealthBarScript::showWin() {
     YouWin->setActive(true);
     HealthBarFolder->setActive(false);
-    CameraControl::playerTargetCamOn = true;
-    CameraControl::camChangeNow = true;
+    CameraRequests::playerTargetCamOn = true;
+    CameraRequests::camChangeNow = true;
     setEnemyDead(false);
     world().setTimeScale(1);
     gameEnds = true;

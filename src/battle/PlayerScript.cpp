@@ -16,8 +16,8 @@
 #include "platform/Operations.h"
 #include "platform/World.h"
 #include "selection/SelectionCamScript.h"
+#include "signals/CameraRequests.h"
 #include "signals/SoundRequests.h"
-#include "staging/CameraControl.h"
 #include "staging/CameraSpecialScript.h"
 #include "staging/CameraStill.h"
 
@@ -35,12 +35,12 @@ void setFighterSpeed(float speed) {
 
 void cameraCut(fc::ClassWide<bool>& view) {
     view = true;
-    CameraControl::camChangeNow = true;
+    CameraRequests::camChangeNow = true;
 }
 
 // The enemy's special begins: its special view, its special taunt, the special notice.
 void startEnemySpecial() {
-    cameraCut(CameraControl::spECamOn);
+    cameraCut(CameraRequests::spECamOn);
     PlayerTurnScript::enemyAnim->play("SpecialTaunt");
     PlayerTurnScript::enemySpecialAttackState = true;
 }
@@ -116,13 +116,13 @@ fc::Sequence PlayerScript::DestroyingPartner() {
 }
 
 void PlayerScript::StartTaunt() {
-    cameraCut(CameraControl::spECamOn);
+    cameraCut(CameraRequests::spECamOn);
     PlayerTurnScript::playerMeshDisabled = true;
 }
 
 void PlayerScript::endTaunt() {
     if (statusIs != 3 && statusIs != 4) return;
-    cameraCut(CameraControl::playerTargetCamOn);
+    cameraCut(CameraRequests::playerTargetCamOn);
     CombinationAttack::deActivatePartnerMesh = true;
     if (PlayerTurnScript::partnerReady) {
         CombinationAttack::enablePartnerDefenseOption = true;
@@ -194,7 +194,7 @@ fc::Sequence PlayerScript::partnerDefendedReaction() {
 void PlayerScript::heroFalls() {
     PlayerTurnScript::mainAnim->play("Died");
     PTEMP::specialPlayerHit = true;
-    cameraCut(CameraControl::playerTargetCamOn);
+    cameraCut(CameraRequests::playerTargetCamOn);
     PlayerTurnScript::gameNotOver = false;
     PlayerTurnScript::gameResult = GameResult::kLost;
     HealthBarScript::YouLosing = true;
@@ -227,7 +227,7 @@ void PlayerScript::EnemyAttack3() {
         startEnemySpecial();
     } else {
         PlayerTurnScript::backToPlayerAttack = true;
-        cameraCut(CameraControl::mainCamOn);
+        cameraCut(CameraRequests::mainCamOn);
     }
     CombinationAttack::resetCharPos = true;
     setFighterSpeed(1);
@@ -260,7 +260,7 @@ void PlayerScript::checkPartner() {
         HealthBarScript::playerGauge = 0;
         PlayerTurnScript::playerSpecialFull = false;
     } else if (statusIs == 3 || statusIs == 4) {
-        cameraCut(CameraControl::spPCamOn);
+        cameraCut(CameraRequests::spPCamOn);
     }
 }
 
@@ -311,7 +311,7 @@ fc::Sequence PlayerScript::HitCalculation() {
         Controller->play("idle");
     } else {
         PlayerTurnScript::enemyAnim->play("Died");
-        cameraCut(CameraControl::enemyTargetCamOn);
+        cameraCut(CameraRequests::enemyTargetCamOn);
         PlayerTurnScript::negateAttackBecauseEnemyDied = true;
         HealthBarScript::dieReasonE = EnemyDieReason::kNextEnemy;
         HealthBarScript::eCurrentHealth = 0;

@@ -11,8 +11,8 @@
 #include "battle/ShieldPrepareScript.h"
 #include "platform/Operations.h"
 #include "platform/World.h"
+#include "signals/CameraRequests.h"
 #include "staging/CamChooser.h"
-#include "staging/CameraControl.h"
 
 namespace {
 // The first component of a kind under a fighter container. The character inside comes and goes,
@@ -181,8 +181,8 @@ void PlayerTurnScript::countDownHandOver(float dt) {
 void PlayerTurnScript::startEnemyTurn() {
     playState = PlayState::kEnemyTurn;
     playerMeshDisabled = true;
-    CameraControl::spECamOn = true;
-    CameraControl::camChangeNow = true;
+    CameraRequests::spECamOn = true;
+    CameraRequests::camChangeNow = true;
     enemyAnim = firstUnder<fc::Animator>(enemy1Char);
     enemyAnim->play("Taunt");
     mainAnim->play("idle");
@@ -222,8 +222,8 @@ void PlayerTurnScript::takeOverReplacementEnemy() {
     enemyAnim = firstUnder<fc::Animator>(enemy1Char);
     if (isGone(enemyAnim)) return;   // not instantiated yet: try again next frame
     enemyAnim->play("newEnter");
-    CameraControl::enemyTrackCamOn = true;
-    CameraControl::camChangeNow = true;
+    CameraRequests::enemyTrackCamOn = true;
+    CameraRequests::camChangeNow = true;
     // the new enemy publishes its own damage values, and with them the name the top bar shows
     PlayerStat::comDamageEnemy = 0;
     playerCanAttack = false;
@@ -292,8 +292,8 @@ void PlayerTurnScript::GameJustStart() {
     executePlayerSpecial = false;
     FinishingMove = false;
     playState = PlayState::kPlayerAttack;
-    CameraControl::mainCamOn = true;
-    CameraControl::camChangeNow = true;
+    CameraRequests::mainCamOn = true;
+    CameraRequests::camChangeNow = true;
 }
 
 void PlayerTurnScript::NextState() {
@@ -339,8 +339,8 @@ void PlayerTurnScript::CombinationSpecialScreen() { showCombinationScreen(assist
 
 void PlayerTurnScript::GoToPlayerSpecial() {
     HealthBarScript::playerGauge = 0;
-    CameraControl::spPCamOn = true;
-    CameraControl::camChangeNow = true;
+    CameraRequests::spPCamOn = true;
+    CameraRequests::camChangeNow = true;
     show(middleGuideUI, false);
     show(playing3Button, false);
     HealthBarScript::goMash = false;

@@ -10,10 +10,10 @@
 #include "battle/PlayerTurnScript.h"
 #include "platform/World.h"
 #include "selection/PlusSpawner.h"
+#include "signals/CameraRequests.h"
 #include "signals/SelectionPicks.h"
 #include "signals/SoundRequests.h"
 #include "staging/CamChooser.h"
-#include "staging/CameraControl.h"
 
 namespace {
 
@@ -116,8 +116,8 @@ void PlayerTurnScript::comboHit(Move move) {
     PlusSpawner::addTime = true;
     combotimer = kComboWindow;
     SoundRequests::play(SoundRequests::correctButtonOn);
-    CameraControl::openSpeedLine = true;
-    CameraControl::camChangeNow = true;
+    CameraRequests::openSpeedLine = true;
+    CameraRequests::camChangeNow = true;
     if (comboCount == 1) {
         mainAnim->playFromStart(kMoveStates[move][0]);
     } else if (comboCount == 2) {
@@ -134,8 +134,8 @@ void PlayerTurnScript::comboHit(Move move) {
 void PlayerTurnScript::goodHit(Move move) {
     attacksucceed = true;
     comboIsActive = false;
-    CameraControl::openSpeedLine = true;
-    CameraControl::camChangeNow = true;
+    CameraRequests::openSpeedLine = true;
+    CameraRequests::camChangeNow = true;
     mainAnim->playFromStart(kMoveStates[move][0]);
     SoundRequests::play(SoundRequests::correctButtonOn);
     RemoveAllActiveCue();
@@ -166,8 +166,8 @@ void PlayerTurnScript::FirstAttackDone() {
     show(timeUpCase, false);
     timeIsOn = true;
     firstCombo = true;
-    CameraControl::openSpeedLine = true;
-    CameraControl::camChangeNow = true;
+    CameraRequests::openSpeedLine = true;
+    CameraRequests::camChangeNow = true;
     SelectionPicks::playFirst = false;
     CombinationAttack::getRenderer = true;
 }

@@ -5,7 +5,7 @@
 #include "collection/ImageScalingIn.h"
 #include "platform/Operations.h"
 #include "platform/World.h"
-#include "staging/CameraControl.h"
+#include "signals/CameraRequests.h"
 
 namespace {
 // The shields get tighter with the enemy's level: a shorter tap window and faster halves.
@@ -102,8 +102,8 @@ void ShieldPrepareScript::prepare() {
     buttonPushed = false;
     PlayerTurnScript::enemyAnim->setBool("EnemyNormalAttack", true);
     PlayerTurnScript::mainAnim->play("idle");
-    CameraControl::mainCamOn = true;
-    CameraControl::camChangeNow = true;
+    CameraRequests::mainCamOn = true;
+    CameraRequests::camChangeNow = true;
     world().setTimeScale(kSlowTimeScale);
     setAnimSpeeds(kSlowFighterSpeed);
     pointer->setActive(true);

@@ -12,8 +12,8 @@
 #include "collection/ImageScalingIn.h"
 #include "platform/Operations.h"
 #include "platform/World.h"
+#include "signals/CameraRequests.h"
 #include "signals/SpecialScriptFields.h"
-#include "staging/CameraControl.h"
 
 namespace {
 constexpr float kInstructionSeconds = 4;   // the instruction stays this long before the first cycle
@@ -113,8 +113,8 @@ void ShieldSpecial::SpecialEnemyButton() {
 // Three strikes met: the enemy's special is released with the blocked count.
 void ShieldSpecial::ExecuteSpecial() {
     PlayerTurnScript::playerMeshDisabled = true;
-    CameraControl::enemyTrackCamOn = true;
-    CameraControl::camChangeNow = true;
+    CameraRequests::enemyTrackCamOn = true;
+    CameraRequests::camChangeNow = true;
     PlayerTurnScript::enemyAnim->play("Special");
     HealthBarScript::hideHealthBar = true;
     screenTouchPanel->setActive(false);

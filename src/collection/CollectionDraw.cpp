@@ -9,9 +9,9 @@
 #include "selection/PartnerDummySpawner.h"
 #include "selection/SelectionCamScript.h"
 #include "signals/AdRequests.h"
+#include "signals/CameraRequests.h"
 #include "signals/SelectionPicks.h"
 #include "signals/SoundRequests.h"
-#include "staging/CameraControl.h"
 
 namespace {
 // Values 8..12 stand for the first fused forms, picks 10..14.
@@ -139,8 +139,8 @@ fc::Sequence CollectionDraw::newHero(int value) {
     co_await fc::endOfFrame();
 
     SelectionPicks::updateChar = true;
-    CameraControl::selectionCamOn = true;
-    CameraControl::camChangeNow = true;
+    CameraRequests::selectionCamOn = true;
+    CameraRequests::camChangeNow = true;
     HealthBarScript::DestroyPrefChar = true;
     SelectionCamScript::destroyDummy = false;
     MainDummySpawner::spawningMainChar = true;
@@ -170,8 +170,8 @@ fc::Sequence CollectionDraw::samePair() {
     ContinueNextStage->setActive(false);
     partnerSelection->setActive(true);
     youWinText->setActive(false);
-    CameraControl::selectionCamOn = true;
-    CameraControl::camChangeNow = true;
+    CameraRequests::selectionCamOn = true;
+    CameraRequests::camChangeNow = true;
     slowingSpeed = InitialSpeed;
     co_await fc::waitSeconds(kSamePairStep);
 

@@ -8,8 +8,8 @@
 #include "selection/CharSpaceScript.h"
 #include "selection/SelectionCamScript.h"
 #include "signals/AdRequests.h"
+#include "signals/CameraRequests.h"
 #include "signals/SoundRequests.h"
-#include "staging/CameraControl.h"
 #include "staging/SpawnerC.h"
 #include "staging/SpawnerD.h"
 #include "staging/StageSpawn.h"
@@ -50,8 +50,8 @@ void EnemySelectionScript::choose(const Mission& m) {
     StageSpawn::spawningStage = true;
     CharSpaceScript::StageBonus = m.StageBonus;
     PlayerTurnScript::Gamestarted = false;
-    CameraControl::introCamOn = true;
-    CameraControl::camChangeNow = true;
+    CameraRequests::introCamOn = true;
+    CameraRequests::camChangeNow = true;
     CombinationAttack::getRenderer = true;
     SoundRequests::play(SoundRequests::goToFightSceneOn);
     gameObject().setActive(false);

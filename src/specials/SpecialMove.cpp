@@ -12,9 +12,9 @@
 #include "effects/AuraScript.h"
 #include "platform/Log.h"
 #include "platform/World.h"
+#include "signals/CameraRequests.h"
 #include "signals/SoundRequests.h"
 #include "specials/SpecialScript.h"
-#include "staging/CameraControl.h"
 
 // ---- the hit and the hand-back
 
@@ -34,8 +34,8 @@ void SpecialMove::landSpecialHit(int role, float& ecurH) {
             // damage equal to the remaining health is a fall too
             HB::dieReasonE = HB::enemyJustOne ? EnemyDieReason::kShowDeath : EnemyDieReason::kNextEnemy;
             PlayerTurnScript::enemyAnim->speed = 0.5f;
-            CameraControl::enemyTargetCamOn = true;
-            CameraControl::camChangeNow = true;
+            CameraRequests::enemyTargetCamOn = true;
+            CameraRequests::camChangeNow = true;
         }
         XTEMP::specialEnemyHit = true;
         break;
@@ -59,8 +59,8 @@ void SpecialMove::landSpecialHit(int role, float& ecurH) {
             }
             PlayerTurnScript::mainAnim->play("Died");
             PTEMP::specialPlayerHit = true;
-            CameraControl::playerTargetCamOn = true;
-            CameraControl::camChangeNow = true;
+            CameraRequests::playerTargetCamOn = true;
+            CameraRequests::camChangeNow = true;
         } else {
             PlayerTurnScript::mainAnim->play("Died");
             HB::dieReasonP = PlayerDieReason::kStands;
@@ -90,8 +90,8 @@ void SpecialMove::handBackSpecial(fc::Log& log, int role, fc::Animator* own, Han
         PT::mainAnim->play("Special");
         PT::partnerAnim->play("idle");
         PT::enemyAnim->play("idle");
-        CameraControl::attCamOn = true;
-        CameraControl::camChangeNow = true;
+        CameraRequests::attCamOn = true;
+        CameraRequests::camChangeNow = true;
         CombinationAttack::combinationSpecialActivated = false;
         PlayerScript::destroyPartner = true;
         break;
@@ -101,8 +101,8 @@ void SpecialMove::handBackSpecial(fc::Log& log, int role, fc::Animator* own, Han
         if (HB::pCurrentHealth > 0 || HB::dieReasonP == PlayerDieReason::kStands) {
             PT::enemySpecialAttackState = false;
             PT::backToPlayerAttack = true;
-            CameraControl::mainCamOn = true;
-            CameraControl::camChangeNow = true;
+            CameraRequests::mainCamOn = true;
+            CameraRequests::camChangeNow = true;
         } else {
             HB::YouLosing = true;
             if (how.logWasted) log.write("You're WASTED");

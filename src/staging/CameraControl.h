@@ -6,8 +6,9 @@
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Handle.h"
+#include "signals/CameraRequests.h"
 
-class CameraControl : public fc::Component {
+class CameraControl : public fc::Component, public CameraRequests {
 public:
     using View = fc::Ref<fc::GameObject>;
 
@@ -26,22 +27,7 @@ public:
     View IntroCam;         // battle intro                           -> 12
     View speedLineCam;     // the combo camera (CamChooser); only openSpeedLine touches it
 
-    // class-wide view requests, acted on in this order when camChangeNow is raised
-    static inline fc::ClassWide<bool> mainCamOn{false};
-    static inline fc::ClassWide<bool> comCamOn{false};
-    static inline fc::ClassWide<bool> spPCamOn{false};
-    static inline fc::ClassWide<bool> attCamOn{false};
-    static inline fc::ClassWide<bool> spECamOn{false};   // also hides the main hero
-    static inline fc::ClassWide<bool> spPartnerCamOn{false};
-    static inline fc::ClassWide<bool> partnerStillCamOn{false};
-    static inline fc::ClassWide<bool> enemyTrackCamOn{false};
-    static inline fc::ClassWide<bool> playerTargetCamOn{false};
-    static inline fc::ClassWide<bool> enemyTargetCamOn{false};
-    static inline fc::ClassWide<bool> selectionCamOn{false};
-    static inline fc::ClassWide<bool> introCamOn{false};
-    static inline fc::ClassWide<bool> openSpeedLine{false};   // swap the main view for the combo camera
-    static inline fc::ClassWide<bool> camChangeNow{false};    // act on the pending requests
-    static inline fc::ClassWide<int> ActiveCamNumber{2};      // view last switched on (published only)
+    // its class-wide view requests: CameraRequests
 
     // lifecycle
     void frameUpdate() override;
