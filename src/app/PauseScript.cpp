@@ -1,6 +1,5 @@
 #include "app/PauseScript.h"
 
-#include "battle/HealthBarScript.h"
 #include "battle/PlayerTurnScript.h"
 #include "battle/ShieldPrepareScript.h"
 #include "battle/ShieldSpecial.h"
@@ -11,6 +10,7 @@
 #include "selection/StatBox.h"
 #include "signals/AdRequests.h"
 #include "signals/CameraRequests.h"
+#include "signals/HealthBarFields.h"
 #include "signals/SelectionPicks.h"
 
 bool PauseScript::isViewerOpen() const { return ViewerCam->activeInHierarchy(); }
@@ -66,12 +66,12 @@ void PauseScript::returnToMenu() {
     mainMenu->setActive(true);
     SelectionCamScript::destroyDummy = true;
     SelectionCamScript::restartPlayerPicking = true;
-    HealthBarScript::DestroyPrefChar = true;
+    HealthBarFields::DestroyPrefChar = true;
     MainSelectionScript::resetMenu = true;
     world().setTimeScale(1);
     PlayerTurnScript::playState = PlayState::kNoBattle;
     PlayerTurnScript::deActivateZoomLine = true;
-    HealthBarScript::hideHealthBar = true;
+    HealthBarFields::hideHealthBar = true;
     PlayerTurnScript::deActivatePlayingButton = true;
     youLoseText->setActive(false);
     youWinText->setActive(false);

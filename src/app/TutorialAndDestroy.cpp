@@ -1,10 +1,10 @@
 #include "app/TutorialAndDestroy.h"
 
 #include "app/SaveManager.h"
-#include "battle/BattlePhase.h"
-#include "battle/HealthBarScript.h"
 #include "battle/PlayerTurnScript.h"
 #include "platform/Operations.h"
+#include "signals/BattlePhase.h"
+#include "signals/HealthBarFields.h"
 #include "signals/SelectionPicks.h"
 
 void TutorialAndDestroy::becameActive() {
@@ -45,7 +45,7 @@ fc::Sequence TutorialAndDestroy::TutorialSequence() {
 }
 
 void TutorialAndDestroy::frameUpdate() {
-    if (HealthBarScript::gameEnds || PlayerTurnScript::playState == PlayState::kNoBattle) EndTutorButton();
+    if (HealthBarFields::gameEnds || PlayerTurnScript::playState == PlayState::kNoBattle) EndTutorButton();
     // The player's first attack starts the turn's countdown: the tips go with it, so nobody reads
     // them while being timed.
     if (!SelectionPicks::playFirst) EndTutorButton();

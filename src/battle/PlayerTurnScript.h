@@ -5,7 +5,6 @@
 // shows or hides the fighters' meshes on request. Everything it asks of the rest of the battle goes
 // through class-wide request flags; the fighters' animation controllers are published here.
 #pragma once
-#include "battle/BattlePhase.h"
 #include "platform/Animator.h"
 #include "platform/ClassWide.h"
 #include "platform/Component.h"
@@ -13,6 +12,7 @@
 #include "platform/Handle.h"
 #include "platform/Render.h"
 #include "platform/Ui.h"
+#include "signals/BattlePhase.h"
 
 class PlayerScript;
 

@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "battle/HealthBarScript.h"
 #include "battle/PlayerTurnScript.h"
 #include "platform/World.h"
 #include "selection/MainDummySpawner.h"
@@ -10,6 +9,7 @@
 #include "selection/SelectionCamScript.h"
 #include "signals/AdRequests.h"
 #include "signals/CameraRequests.h"
+#include "signals/HealthBarFields.h"
 #include "signals/SelectionPicks.h"
 #include "signals/SoundRequests.h"
 
@@ -116,7 +116,7 @@ void CollectionDraw::UseCurrentChar() {
     PlayerTurnScript::playState = PlayState::kNoBattle;
     SelectionPicks::continuedGame = true;
     clearDummyBeforeSamePair();
-    HealthBarScript::DestroyPrefChar = true;
+    HealthBarFields::DestroyPrefChar = true;
     startSequence(samePair());
 }
 
@@ -141,7 +141,7 @@ fc::Sequence CollectionDraw::newHero(int value) {
     SelectionPicks::updateChar = true;
     CameraRequests::selectionCamOn = true;
     CameraRequests::camChangeNow = true;
-    HealthBarScript::DestroyPrefChar = true;
+    HealthBarFields::DestroyPrefChar = true;
     SelectionCamScript::destroyDummy = false;
     MainDummySpawner::spawningMainChar = true;
     partnerSelection->setActive(true);

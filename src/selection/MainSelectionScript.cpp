@@ -1,11 +1,11 @@
 #include "selection/MainSelectionScript.h"
 
-#include "battle/HealthBarScript.h"
 #include "platform/Operations.h"
 #include "platform/World.h"
 #include "selection/CharSpaceScript.h"
 #include "selection/MainDummySpawner.h"
 #include "selection/SelectionCamScript.h"
+#include "signals/HealthBarFields.h"
 #include "signals/SoundRequests.h"
 #include "viewer/ViewerStageScript.h"
 #include "viewer/ViewerStageSpawner.h"
@@ -158,7 +158,7 @@ void MainSelectionScript::StopingButton() {
     stopped = true;
     SelectionCamScript::destroyDummy = false;
     SoundRequests::play(SoundRequests::actionButtonSourceOn);
-    HealthBarScript::DestroyPrefChar = false;
+    HealthBarFields::DestroyPrefChar = false;
     ViewerButton->setActive(false);
     stopButton->setActive(false);
     SelectionPanel->setActive(false);
@@ -176,7 +176,7 @@ void MainSelectionScript::chooseChar(int hero) {
     isStatic = true;
     SoundRequests::play(SoundRequests::actionButtonSourceOn);
     SelectionCamScript::destroyDummy = false;
-    HealthBarScript::DestroyPrefChar = false;
+    HealthBarFields::DestroyPrefChar = false;
     stopButton->setActive(false);
     timer = 1;
     cardclose = true;

@@ -1,6 +1,5 @@
 #include "selection/PartnerSelectionScript.h"
 
-#include "battle/HealthBarScript.h"
 #include "battle/PlayerScript.h"
 #include "platform/Operations.h"
 #include "platform/World.h"
@@ -8,6 +7,7 @@
 #include "selection/PartnerDummySpawner.h"
 #include "selection/SelectionCamScript.h"
 #include "signals/AdRequests.h"
+#include "signals/HealthBarFields.h"
 #include "signals/SoundRequests.h"
 #include "staging/SpawnerA.h"
 #include "staging/SpawnerB.h"
@@ -81,7 +81,7 @@ void PartnerSelectionScript::fixedStep() {
     takeResetRequest();
     waitToRedraw(dt);
     greet(dt);
-    HealthBarScript::DestroyPrefChar = false;   // the pair about to be handed over must stay
+    HealthBarFields::DestroyPrefChar = false;   // the pair about to be handed over must stay
     flipFast(dt);
     slowDown(dt);
     if (flipcard) showCards();
@@ -174,7 +174,7 @@ void PartnerSelectionScript::StopingButton() {
     SoundRequests::play(SoundRequests::actionButtonSourceOn);
     stopped = true;
     SelectionCamScript::destroyDummy = false;
-    HealthBarScript::DestroyPrefChar = false;
+    HealthBarFields::DestroyPrefChar = false;
     stopButton->setActive(false);
 }
 

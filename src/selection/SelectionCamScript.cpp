@@ -12,7 +12,6 @@
 
 #include "app/OpenedCharScript.h"
 #include "app/SaveManager.h"
-#include "battle/HealthBarScript.h"
 #include "battle/PlayerScript.h"
 #include "battle/PlayerTurnScript.h"
 #include "platform/Operations.h"
@@ -23,6 +22,7 @@
 #include "selection/PartnerSelectionScript.h"
 #include "selection/Roster.h"
 #include "signals/AdRequests.h"
+#include "signals/HealthBarFields.h"
 #include "signals/SoundRequests.h"
 #include "staging/SpawnerParticle.h"
 
@@ -57,7 +57,7 @@ void SelectionCamScript::becameActive() {
 
 void SelectionCamScript::enterStage() {
     PlayerTurnScript::playState = PlayState::kNoBattle;   // no battle runs while the hub is up
-    HealthBarScript::DestroyPrefChar = true;              // any fighters left from a battle go
+    HealthBarFields::DestroyPrefChar = true;              // any fighters left from a battle go
     show(Background, true);
     show(enemySelectionButton, false);
     clearStage();
@@ -220,7 +220,7 @@ void SelectionCamScript::restartPickWhenAsked() {
     lightMat = newMat;
     mainCanvas->setEnabled(false);
     show(Background, true);
-    HealthBarScript::DestroyPrefChar = true;
+    HealthBarFields::DestroyPrefChar = true;
     CharSpaceScript::continuedGame = false;
     mainCharSpawned = false;
     MainDummySpawner::unInteruptedFusion = false;   // a fused dummy still to come is cancelled

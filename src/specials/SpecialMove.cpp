@@ -4,7 +4,6 @@
 
 #include "battle/CharStatusScript.h"
 #include "battle/CombinationAttack.h"
-#include "battle/HealthBarScript.h"
 #include "battle/PTEMP.h"
 #include "battle/PlayerScript.h"
 #include "battle/PlayerTurnScript.h"
@@ -13,6 +12,7 @@
 #include "platform/Log.h"
 #include "platform/World.h"
 #include "signals/CameraRequests.h"
+#include "signals/HealthBarFields.h"
 #include "signals/SoundRequests.h"
 #include "specials/SpecialScript.h"
 
@@ -21,7 +21,7 @@
 // The damage itself is applied by the health bars in their next frame; here we only predict the
 // outcome to pick the reaction and the camera.
 void SpecialMove::landSpecialHit(int role, float& ecurH) {
-    using HB = HealthBarScript;
+    using HB = HealthBarFields;
     switch (role) {
     case 1: {   // the main hero's special hits the enemy
         ecurH = HB::eCurrentHealth - static_cast<float>(HB::spEnemyDamage.get());
@@ -73,7 +73,7 @@ void SpecialMove::landSpecialHit(int role, float& ecurH) {
 }
 
 void SpecialMove::handBackSpecial(fc::Log& log, int role, fc::Animator* own, HandBack how) {
-    using HB = HealthBarScript;
+    using HB = HealthBarFields;
     using PT = PlayerTurnScript;
     if (role == 4 && how.roleFourAsEnemy) role = 3;
     switch (role) {

@@ -1,12 +1,12 @@
 #include "specials/SuitSpecial.h"
 
-#include "battle/HealthBarScript.h"
 #include "battle/PTEMP.h"
 #include "battle/PlayerStat.h"
 #include "effects/AuraScript.h"
 #include "platform/Log.h"
 #include "platform/World.h"
 #include "selection/MainCharLocator.h"
+#include "signals/HealthBarFields.h"
 #include "signals/SoundRequests.h"
 #include "staging/TestShake.h"
 
@@ -20,7 +20,7 @@ void SuitSpecial::beforeFirstFrame() { findControllerAndRoleHolder(); }
 void SuitSpecial::frameUpdate() {
     pollRole();
     // a bonus still pending when the battle ends is dropped
-    if (HealthBarScript::gameEnds) {
+    if (HealthBarFields::gameEnds) {
         PlayerStat::bonusValue = 0;
         PlayerStat::addBonus = false;
     }
@@ -72,7 +72,7 @@ void SuitSpecial::BoomSound() {
 
 void SuitSpecial::reviveMainHero() {
     MainCharLocator::ActivateHeadSpawner = true;
-    HealthBarScript::pCurrentHealth = HealthBarScript::pCurrentHealth + kReviveHealth;
+    HealthBarFields::pCurrentHealth = HealthBarFields::pCurrentHealth + kReviveHealth;
 }
 
 void SuitSpecial::Revive() { reviveMainHero(); }

@@ -1,11 +1,11 @@
 #include "staging/CameraSpecialScript.h"
 
 #include "battle/CombinationAttack.h"
-#include "battle/HealthBarScript.h"
 #include "battle/PlayerTurnScript.h"
 #include "platform/Log.h"
 #include "platform/Operations.h"
 #include "platform/World.h"
+#include "signals/HealthBarFields.h"
 
 void CameraSpecialScript::frameUpdate() {
     // the special-alone mashing screen opens on its "go" sign
@@ -36,18 +36,18 @@ void CameraSpecialScript::doPowerBuild() {
 void CameraSpecialScript::countMashing(const fc::World& world, fc::GameObject* damageText1, fc::GameObject* damageText2,
                                        fc::GameObject* panelButton, fc::GameObject* instruction2,
                                        fc::GameObject* barImage) {
-    if (!HealthBarScript::goMash || HealthBarScript::mashingTime < 0) return;
-    HealthBarScript::mashingTime -= world.deltaTime();
+    if (!HealthBarFields::goMash || HealthBarFields::mashingTime < 0) return;
+    HealthBarFields::mashingTime -= world.deltaTime();
     // it closes a hair before 0, so a late frame never lets a tap through after the bar is gone
     constexpr float kClosingMarginSeconds = 0.01f;
-    if (HealthBarScript::mashingTime > kClosingMarginSeconds) return;
+    if (HealthBarFields::mashingTime > kClosingMarginSeconds) return;
     fc::GameObject* parts[] = {damageText1, damageText2, panelButton, instruction2, barImage};
     for (fc::GameObject* o : parts) {
         if (o) o->setActive(false);
         else world.log().contentFault("a mashing screen part is missing");
     }
     CombinationAttack::sendMashResult = true;
-    HealthBarScript::goMash = false;
+    HealthBarFields::goMash = false;
 }
 
 void CameraSpecialScript::addOperations() {

@@ -1,9 +1,9 @@
 #include "staging/SpawnerC.h"
 
-#include "battle/HealthBarScript.h"
 #include "battle/PlayerStat.h"
 #include "platform/Log.h"
 #include "platform/World.h"
+#include "signals/HealthBarFields.h"
 #include "staging/SpawnerD.h"
 
 void SpawnerC::frameUpdate() {
@@ -17,8 +17,8 @@ void SpawnerC::frameUpdate() {
         // The replacement's own statistics, not those of the enemy still being removed.
         Stats = replacement ? fc::Ref<PlayerStat>(replacement->getComponentInChildren<PlayerStat>())
                             : fc::Ref<PlayerStat>();
-        HealthBarScript::eCurrentHealth = Stats->Health;
-        HealthBarScript::enemyGauge = 0;
+        HealthBarFields::eCurrentHealth = Stats->Health;
+        HealthBarFields::enemyGauge = 0;
     }
 }
 

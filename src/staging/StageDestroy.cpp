@@ -1,10 +1,10 @@
 #include "staging/StageDestroy.h"
 
-#include "battle/HealthBarScript.h"
 #include "platform/GameObject.h"
+#include "signals/HealthBarFields.h"
 
 void StageDestroy::frameUpdate() {
-    if (HealthBarScript::DestroyPrefChar && !removing_) {
+    if (HealthBarFields::DestroyPrefChar && !removing_) {
         removing_ = true;
         startSequence(removeStage());
     }

@@ -11,12 +11,12 @@
 #include "app/SaveManager.h"
 #include "app/SaveState.h"
 #include "app/TutorialAndDestroy.h"
-#include "battle/BattlePhase.h"
 #include "battle/HealthBarScript.h"
 #include "battle/PlayerTurnScript.h"
 #include "content/BattleStart.h"
 #include "platform/MemoryStore.h"
 #include "selection/CharSpaceScript.h"
+#include "signals/BattlePhase.h"
 
 namespace tutorial_test {
 

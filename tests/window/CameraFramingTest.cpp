@@ -14,7 +14,6 @@
 
 #include "TestWorld.h"
 #include "app/PauseScript.h"
-#include "battle/BattlePhase.h"
 #include "battle/CharStatusScript.h"
 #include "battle/PlayerTurnScript.h"
 #include "content/BattleStart.h"
@@ -29,6 +28,7 @@
 #include "platform/Render.h"
 #include "platform/Ui.h"
 #include "selection/SelectionCamScript.h"
+#include "signals/BattlePhase.h"
 #include "viewer/SpawnerViewer.h"
 
 namespace {

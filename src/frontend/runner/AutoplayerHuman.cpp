@@ -11,11 +11,11 @@
 #include <cstring>
 #include <string>
 
-#include "battle/BattlePhase.h"
 #include "battle/PlayerTurnScript.h"
 #include "frontend/runner/Autoplayer.h"
 #include "platform/GameObject.h"
 #include "platform/ReferenceScreen.h"
+#include "signals/BattlePhase.h"
 
 namespace frontend {
 namespace {

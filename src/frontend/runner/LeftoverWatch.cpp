@@ -2,12 +2,12 @@
 
 #include <cstdio>
 
-#include "battle/BattlePhase.h"
 #include "battle/CharStatusScript.h"
 #include "platform/GameObject.h"
 #include "platform/Render.h"
 #include "platform/Ui.h"
 #include "platform/World.h"
+#include "signals/BattlePhase.h"
 
 namespace frontend {
 
