@@ -497,7 +497,7 @@ def progress(dirs):
     done = sum(m["state"] == "done" for m in metas)
     played = sum(m["played"] for m in metas)
     elapsed = time.time() - min(m["started"] for m in metas)
-    print(f"report: {done}/{shards} shards done, {len(metas) - done} running, "
+    print(f"report: {done}/{shards} shards done, {len(metas) - done} running, {shards - len(metas)} not started, "
           f"{progress_line(played, metas[0]['expectedTotal'], elapsed)}", flush=True)
     return done == shards
 

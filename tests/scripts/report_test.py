@@ -107,12 +107,14 @@ class Shards(unittest.TestCase):
 
     def test_progress_counts_shards_and_games(self):
         dirs = self.shards(2, name="progress")
+        r = subprocess.run([sys.executable, SCRIPT, "--progress", dirs[0]], capture_output=True, text=True, timeout=60)
+        self.assertIn("1/2 shards done, 0 running, 1 not started", r.stdout)
         r = subprocess.run([sys.executable, SCRIPT, "--progress", *dirs], capture_output=True, text=True, timeout=60)
         played = 0
         for d in dirs:
             with open(os.path.join(d, "shard.csv")) as f:
                 played += len(f.readlines()) - 1
-        self.assertRegex(r.stdout, rf"^report: 2/2 shards done, 0 running, {played}/{played} games, \d+ games/s")
+        self.assertRegex(r.stdout, rf"^report: 2/2 shards done, 0 running, 0 not started, {played}/{played} games, \d+ games/s")
 
 
 class Uncertainty(unittest.TestCase):
