@@ -105,6 +105,7 @@ public:
         hero.enemy3SelectScreen = &b.get("MissionPage3");
         hero.SelectionPanel = &b.get("HeroSelectionPanel");
         hero.SelectionPanelButton = &b.get("HeroPanelButton");
+        hero.heroSelectText = &b.get("HeroSelectText");
         hero.ViewerDefaultStage = fc::Templates::find(kViewerDefaultStage);
         hero.ViewerButton = &viewerButton;
         hero.MapShowButton = &mapButton;

@@ -44,6 +44,8 @@ void MainSelectionScript::openDraw() {
     slowingSpeed = InitialSpeed;
     stopButton->setActive(true);
     SelectionPanelButton->setActive(true);
+    // the partner screen and the hand-over to a battle take the title down
+    heroSelectText->setActive(true);
     toPartnerSelect->setActive(false);
     partnerSelectScreen->setActive(false);
     enemy1SelectScreen->setActive(false);

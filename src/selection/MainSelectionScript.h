@@ -27,6 +27,7 @@ public:
     fc::Ref<fc::GameObject> enemy1SelectScreen, enemy2SelectScreen, enemy3SelectScreen;
     fc::Ref<fc::GameObject> SelectionPanel;         // the panel of direct choices
     fc::Ref<fc::GameObject> SelectionPanelButton;   // opens the panel; offered only until a hero is picked
+    fc::Ref<fc::GameObject> heroSelectText;         // the screen's title, back each time the draw opens
     fc::TemplateRef ViewerDefaultStage = nullptr;   // the gallery's default stage
     fc::Ref<fc::GameObject> ViewerButton;           // the gallery button
     fc::Ref<fc::GameObject> MapShowButton;          // kept hidden on this screen

@@ -72,6 +72,8 @@ void PartnerSelectionScript::startDraw() {
     stopButton->setActive(true);
     toEnemySelect->setActive(false);
     mainCharSelectText->setActive(false);
+    // the hand-over to a battle takes the title down; every new draw brings it back
+    partnerSelectText->setActive(true);
     delaySound = true;
     timer0 = kGreetingDelay;
 }

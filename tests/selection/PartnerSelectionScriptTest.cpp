@@ -4,6 +4,7 @@
 
 #include "SelectionScreens.h"
 #include "ads/TheAdsScript.h"
+#include "app/PauseScript.h"
 #include "content/CharacterStats.h"
 #include "selection/CharSpaceScript.h"
 #include "selection/PartnerDummySpawner.h"
@@ -154,6 +155,26 @@ TEST_F(PartnerSelectionScript, MissionButtonHandsThePairToTheBattleSpawners) {
     ASSERT_EQ(partnerBox.children().size(), 1u);
     EXPECT_EQ(mainBox.children()[0]->name, content::characterStats(4).templateName);
     EXPECT_EQ(partnerBox.children()[0]->name, content::characterStats(8).templateName);
+}
+
+// Handing the pair to a battle takes both screens' titles down; each comes back with its screen:
+// the hero's title when the menu greets the player again, the partner's with every new draw.
+
+TEST_F(PartnerSelectionScript, TitlesComeBackWithTheirScreensAfterAHandOver) {
+    openPartnerScreen();
+    EXPECT_TRUE(shown("PartnerSelectText"));
+    frames(2);
+    partner().GoToEnemySelect();
+    frames(3);
+    ASSERT_TRUE(shown("MissionPage1"));
+    EXPECT_FALSE(shown("HeroSelectText"));
+    EXPECT_FALSE(shown("PartnerSelectText"));
+    object("AppFrame").getComponent<PauseScript>()->exitToMenu();
+    openHeroScreen();
+    EXPECT_TRUE(shown("HeroSelectText")) << "CHOOSE YOUR HERO over the new draw";
+    hero().GoToPartnerSelect();
+    frames(1);
+    EXPECT_TRUE(shown("PartnerSelectText")) << "CHOOSE YOUR PARTNER over the new draw";
 }
 
 }   // namespace selection_test
