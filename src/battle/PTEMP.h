@@ -4,13 +4,12 @@
 #include "platform/ClassWide.h"
 #include "platform/Component.h"
 #include "platform/Templates.h"
+#include "signals/PlayerHitRequests.h"
 
-class PTEMP : public fc::Component {
+class PTEMP : public fc::Component, public PlayerHitRequests {
 public:
     // class-wide requests, with their program-start values
-    static inline fc::ClassWide<bool> highPlayerHit{false};      // the enemy's unblocked hit
-    static inline fc::ClassWide<bool> playerBlock{false};        // the enemy's hit, blocked
-    static inline fc::ClassWide<bool> specialPlayerHit{false};   // a killing or special hit on the player
+    // its class-wide requests: PlayerHitRequests
 
     // effect templates, spawned as children of this object
     fc::TemplateRef highHitPrefab = nullptr;

@@ -4,15 +4,12 @@
 #include "platform/ClassWide.h"
 #include "platform/Component.h"
 #include "platform/Templates.h"
+#include "signals/EnemyHitRequests.h"
 
-class XTEMP : public fc::Component {
+class XTEMP : public fc::Component, public EnemyHitRequests {
 public:
     // class-wide requests, with their program-start values
-    static inline fc::ClassWide<bool> highEnemyHit{false};      // a good hit on the enemy
-    static inline fc::ClassWide<bool> enemyBlock{false};        // the enemy blocked a bad attack
-    static inline fc::ClassWide<bool> specialEnemyHit{false};   // a special's hit on the enemy
-    static inline fc::ClassWide<bool> SparksOn{false};          // impact sparks
-    static inline fc::ClassWide<bool> testAll{false};           // the viewer's test burst
+    // its class-wide requests: EnemyHitRequests
 
     // effect templates, spawned as children of this object
     fc::TemplateRef highHitPrefab = nullptr;

@@ -1,8 +1,8 @@
 #include "effects/ProjectilScript.h"
 
-#include "battle/XTEMP.h"
 #include "effects/ProjectileFlight.h"
 #include "platform/World.h"
+#include "signals/EnemyHitRequests.h"
 #include "staging/PrefabSpaceScript.h"
 #include "staging/TestShake.h"
 
@@ -39,7 +39,7 @@ void ProjectilScript::frameUpdate() {
     // it comes from the hero's side, the greater depth: anything at or past the target has arrived
     const float depth = fc::flight::depthOf(transform().position(), depthAxis);
     if (depth - fc::flight::depthOf(target, depthAxis) <= fc::flight::kArrivalDepth) {
-        XTEMP::specialEnemyHit = true;
+        EnemyHitRequests::specialEnemyHit = true;
         TestShake::boomShakeOn = true;
         if (!removing) startSequence(removal());
     }

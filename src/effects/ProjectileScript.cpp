@@ -1,9 +1,9 @@
 #include "effects/ProjectileScript.h"
 
 #include "battle/PlayerScript.h"
-#include "battle/XTEMP.h"
 #include "effects/ProjectileFlight.h"
 #include "platform/World.h"
+#include "signals/EnemyHitRequests.h"
 #include "staging/PrefabSpaceScript.h"
 
 namespace {
@@ -31,7 +31,7 @@ void ProjectileScript::frameUpdate() {
     const fc::Vec3 target = Direction->transform().position();
     if (fc::flight::flyTowards(transform(), target, speedProjectile, world().deltaTime(), depthAxis)) {
         // sparks are asked for every frame until the projectile is gone
-        XTEMP::SparksOn = true;
+        EnemyHitRequests::SparksOn = true;
         if (!removing) startSequence(removal());
     }
 }

@@ -1,8 +1,8 @@
 #include "effects/ProjectileWaitForTurn.h"
 
-#include "battle/XTEMP.h"
 #include "effects/ProjectileFlight.h"
 #include "platform/World.h"
+#include "signals/EnemyHitRequests.h"
 #include "staging/PrefabSpaceScript.h"
 
 void ProjectileWaitForTurn::beforeFirstFrame() {
@@ -42,7 +42,7 @@ void ProjectileWaitForTurn::frameUpdate() {
     const fc::Vec3 target = Direction->transform().position();
     if (fc::flight::flyTowards(transform(), target, ProjectileSpeed, world().deltaTime(), depthAxis)) {
         // sparks are asked for every frame until the projectile is gone
-        XTEMP::SparksOn = true;
+        EnemyHitRequests::SparksOn = true;
         if (!removing) startSequence(removal());
     }
 }

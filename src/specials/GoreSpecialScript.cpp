@@ -1,9 +1,9 @@
 #include "specials/GoreSpecialScript.h"
 
-#include "battle/PTEMP.h"
 #include "battle/PlayerScript.h"
 #include "platform/Operations.h"
 #include "platform/World.h"
+#include "signals/PlayerHitRequests.h"
 #include "signals/SoundRequests.h"
 
 void GoreSpecialScript::beforeFirstFrame() { findControllerAndRoleHolder(); }
@@ -42,7 +42,7 @@ void GoreSpecialScript::RandomRoar() {
     if (randomRoaring == 3) SoundRequests::play(SoundRequests::roarSoundOn);
 }
 
-void GoreSpecialScript::BoomSound() { PTEMP::specialPlayerHit = true; }
+void GoreSpecialScript::BoomSound() { PlayerHitRequests::specialPlayerHit = true; }
 
 // ---- the hit and the hand-back
 

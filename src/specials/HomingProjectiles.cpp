@@ -1,8 +1,8 @@
 #include "specials/HomingProjectiles.h"
 
 #include "battle/PlayerScript.h"
-#include "battle/XTEMP.h"
 #include "platform/World.h"
+#include "signals/EnemyHitRequests.h"
 #include "staging/PrefabSpaceScript.h"
 
 namespace {
@@ -104,7 +104,7 @@ void ParkerProjectile::frameUpdate() {
         startSequence(maxedTime());
     }
     if (homingStep(Direction->transform().position(), ProjectileSpeed, Facing::Local)) {
-        XTEMP::SparksOn = true;
+        EnemyHitRequests::SparksOn = true;
         showImpact();
         removeSoon();
     }
@@ -113,7 +113,7 @@ void ParkerProjectile::frameUpdate() {
 // a plane that never gets there bursts anyway
 fc::Sequence ParkerProjectile::maxedTime() {
     co_await fc::waitSeconds(kParkerLifetime);
-    XTEMP::SparksOn = true;
+    EnemyHitRequests::SparksOn = true;
     showImpact();
     gameObject().destroy();
 }
@@ -150,7 +150,7 @@ fc::Sequence NewGenProjectile::ViewNow() {
 void NewGenProjectile::frameUpdate() {
     if (!projectileReleased || !Direction) return;
     if (homingStep(Direction->transform().position(), ProjectileSpeed, Facing::World)) {
-        XTEMP::SparksOn = true;
+        EnemyHitRequests::SparksOn = true;
         showImpact();
         removeSoon();
     }

@@ -1,7 +1,7 @@
 #include "specials/InsectBotSpecial.h"
 
-#include "battle/XTEMP.h"
 #include "platform/Operations.h"
+#include "signals/EnemyHitRequests.h"
 #include "signals/SoundRequests.h"
 
 void InsectBotSpecial::beforeFirstFrame() { findControllerAndRoleHolder(); }
@@ -30,7 +30,7 @@ void InsectBotSpecial::SpawnDragon() { spawningDragon = true; }
 // ---- sounds and hit effects
 
 void InsectBotSpecial::Swissh2() { SoundRequests::play(SoundRequests::swissh2On); }
-void InsectBotSpecial::Sparks() { XTEMP::SparksOn = true; }
+void InsectBotSpecial::Sparks() { EnemyHitRequests::SparksOn = true; }
 
 void InsectBotSpecial::SpecialHit() { hit(); }
 

@@ -1,10 +1,10 @@
 #include "specials/JackSpecial.h"
 
 #include "battle/CharStatusScript.h"
-#include "battle/PTEMP.h"
 #include "battle/PlayerScript.h"
 #include "effects/AuraScript.h"
 #include "effects/FJArms.h"
+#include "signals/PlayerHitRequests.h"
 #include "signals/SoundRequests.h"
 #include "staging/TestShake.h"
 
@@ -61,7 +61,7 @@ void JackSpecial::FireOff() { AuraOff(); }
 // ---- sounds
 
 void JackSpecial::BoomSound() {
-    PTEMP::specialPlayerHit = true;
+    PlayerHitRequests::specialPlayerHit = true;
     if (boomShakes()) TestShake::boomShakeOn = true;
 }
 

@@ -1,7 +1,7 @@
 #include "specials/OrbSpecial.h"
 
-#include "battle/XTEMP.h"
 #include "platform/Operations.h"
+#include "signals/EnemyHitRequests.h"
 #include "signals/SoundRequests.h"
 
 void OrbSpecial::beforeFirstFrame() { findControllerAndRoleHolder(); }
@@ -41,7 +41,7 @@ void OrbSpecial::FireOn() { spawningFire = true; }
 void OrbSpecial::FootProjectile() { footSpawn1 = true; }
 
 // the high-hit sparks at the enemy, whoever's special it is
-void OrbSpecial::SparksOn() { XTEMP::highEnemyHit = true; }
+void OrbSpecial::SparksOn() { EnemyHitRequests::highEnemyHit = true; }
 
 // ---- sounds and the hit effect
 

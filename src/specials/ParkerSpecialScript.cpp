@@ -1,7 +1,7 @@
 #include "specials/ParkerSpecialScript.h"
 
-#include "battle/PTEMP.h"
 #include "platform/Operations.h"
+#include "signals/PlayerHitRequests.h"
 #include "signals/SoundRequests.h"
 
 void ParkerSpecialScript::beforeFirstFrame() { findControllerAndRoleHolder(); }
@@ -39,7 +39,7 @@ fc::Sequence ParkerSpecialScript::DestroyingPlanes() {
 
 void ParkerSpecialScript::HitFX() { SoundRequests::play(SoundRequests::GetHit1On); }
 void ParkerSpecialScript::Laugh() { SoundRequests::play(SoundRequests::evilLaughOn); }
-void ParkerSpecialScript::BoomSound() { PTEMP::specialPlayerHit = true; }
+void ParkerSpecialScript::BoomSound() { PlayerHitRequests::specialPlayerHit = true; }
 
 // ---- the hit and the hand-back
 

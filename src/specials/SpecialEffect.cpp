@@ -2,8 +2,8 @@
 
 #include <glm/gtc/constants.hpp>
 
-#include "battle/XTEMP.h"
 #include "platform/World.h"
+#include "signals/EnemyHitRequests.h"
 #include "staging/TestShake.h"
 
 namespace {
@@ -46,6 +46,6 @@ void SpecialEffect::showImpact() {
 }
 
 void SpecialEffect::hitWithShake() {
-    XTEMP::specialEnemyHit = true;
+    EnemyHitRequests::specialEnemyHit = true;
     TestShake::boomShakeOn = true;
 }

@@ -4,15 +4,15 @@
 
 #include "battle/CharStatusScript.h"
 #include "battle/CombinationAttack.h"
-#include "battle/PTEMP.h"
 #include "battle/PlayerScript.h"
 #include "battle/PlayerTurnScript.h"
-#include "battle/XTEMP.h"
 #include "effects/AuraScript.h"
 #include "platform/Log.h"
 #include "platform/World.h"
 #include "signals/CameraRequests.h"
+#include "signals/EnemyHitRequests.h"
 #include "signals/HealthBarFields.h"
+#include "signals/PlayerHitRequests.h"
 #include "signals/SoundRequests.h"
 #include "specials/SpecialScript.h"
 
@@ -37,13 +37,13 @@ void SpecialMove::landSpecialHit(int role, float& ecurH) {
             CameraRequests::enemyTargetCamOn = true;
             CameraRequests::camChangeNow = true;
         }
-        XTEMP::specialEnemyHit = true;
+        EnemyHitRequests::specialEnemyHit = true;
         break;
     }
     case 2:   // the partner's half of a double special: the main hero's hit applies the damage
         PlayerTurnScript::enemyAnim->play("Died");
         HB::dieReasonE = EnemyDieReason::kKnockedDown;
-        XTEMP::specialEnemyHit = true;
+        EnemyHitRequests::specialEnemyHit = true;
         break;
     case 3:   // the enemy's special hits the player
         HB::damSPP = true;
@@ -58,13 +58,13 @@ void SpecialMove::landSpecialHit(int role, float& ecurH) {
                 HB::dieReasonP = PlayerDieReason::kStands;
             }
             PlayerTurnScript::mainAnim->play("Died");
-            PTEMP::specialPlayerHit = true;
+            PlayerHitRequests::specialPlayerHit = true;
             CameraRequests::playerTargetCamOn = true;
             CameraRequests::camChangeNow = true;
         } else {
             PlayerTurnScript::mainAnim->play("Died");
             HB::dieReasonP = PlayerDieReason::kStands;
-            PTEMP::specialPlayerHit = true;
+            PlayerHitRequests::specialPlayerHit = true;
         }
         break;
     default:   // the waiting enemy, the selection dummies, or a role not read yet
@@ -183,8 +183,8 @@ void SpecialMove::FlyBySound() { SoundRequests::play(SoundRequests::planeFlyByOn
 
 // an enemy's special hits the player, anyone else's the enemy
 void SpecialMove::Explode() {
-    if (statusNumber > 2) PTEMP::specialPlayerHit = true;
-    else XTEMP::specialEnemyHit = true;
+    if (statusNumber > 2) PlayerHitRequests::specialPlayerHit = true;
+    else EnemyHitRequests::specialEnemyHit = true;
 }
 
 namespace specials {

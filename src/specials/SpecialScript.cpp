@@ -1,7 +1,7 @@
 #include "specials/SpecialScript.h"
 
-#include "battle/PTEMP.h"
 #include "platform/Operations.h"
+#include "signals/PlayerHitRequests.h"
 #include "signals/SoundRequests.h"
 
 void SpecialScript::beforeFirstFrame() { findControllerAndRoleHolder(); }
@@ -28,7 +28,7 @@ void SpecialScript::SpecialEnd() { handBack({.roleFourAsEnemy = false, .logWaste
 // ---- sounds and the hit effect on the player
 
 // despite its name this requests no sound: only the special-hit effect at the player
-void SpecialScript::BoomSound() { PTEMP::specialPlayerHit = true; }
+void SpecialScript::BoomSound() { PlayerHitRequests::specialPlayerHit = true; }
 
 void SpecialScript::addOperations() {
     fc::addOperations<SpecialScript>({

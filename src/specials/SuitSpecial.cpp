@@ -1,12 +1,12 @@
 #include "specials/SuitSpecial.h"
 
-#include "battle/PTEMP.h"
 #include "battle/PlayerStat.h"
 #include "effects/AuraScript.h"
 #include "platform/Log.h"
 #include "platform/World.h"
 #include "selection/MainCharLocator.h"
 #include "signals/HealthBarFields.h"
+#include "signals/PlayerHitRequests.h"
 #include "signals/SoundRequests.h"
 #include "staging/TestShake.h"
 
@@ -64,7 +64,7 @@ void SuitSpecial::Launch() { SoundRequests::play(SoundRequests::missileLaunchOn)
 void SuitSpecial::IJReady() { SoundRequests::play(SoundRequests::IJReadyOn); }
 
 void SuitSpecial::BoomSound() {
-    PTEMP::specialPlayerHit = true;
+    PlayerHitRequests::specialPlayerHit = true;
     TestShake::boomShakeOn = true;
 }
 

@@ -1,10 +1,10 @@
 #include "viewer/ViewerStageSpawner.h"
 
-#include "battle/XTEMP.h"
+#include "signals/EnemyHitRequests.h"
 #include "viewer/SpawnTemplate.h"
 
 void ViewerStageSpawner::frameUpdate() {
     if (!fc::takeRequest(spawningViewerStage)) return;
     viewer::spawnTemplate(StagePrefabX, gameObject(), "StagePrefabX");
-    if (fc::takeRequest(testisfalse)) XTEMP::testAll = true;
+    if (fc::takeRequest(testisfalse)) EnemyHitRequests::testAll = true;
 }
