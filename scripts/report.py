@@ -557,11 +557,13 @@ def compare(a_dir, b_dir, top, out=sys.stdout):
         rest = sorted((k for k in keys if k not in moved), key=lambda k: (-abs(diffs[k][0]), k))
         print(f"\n{title}: {len(moved)} of {len(keys)} moved by more than chance", file=out)
         shown = sorted(moved, key=lambda k: (adjusted[k], k)) + rest[:top]
+        labels = {k: " vs ".join(k) if isinstance(k, tuple) else str(k) for k in shown}
+        width = max(len(label) for label in labels.values())
         for k in shown:
             (wa, na), (wb, nb) = a_counts[k], b_counts[k]
             d, lo, hi, p = diffs[k]
-            label = " vs ".join(k) if isinstance(k, tuple) else str(k)
-            print(f"  {label:<34} {wa / na * 100:5.1f} % (n={na}) -> {wb / nb * 100:5.1f} % (n={nb})  "
+            label = labels[k]
+            print(f"  {label:<{width}} {wa / na * 100:5.1f} % (n={na}) -> {wb / nb * 100:5.1f} % (n={nb})  "
                   f"{d * 100:+6.1f} points [{lo * 100:+.1f}, {hi * 100:+.1f}]  p={p:.3g}  "
                   f"{'moved' if k in moved else 'within chance'}", file=out)
         if len(rest) > top:
