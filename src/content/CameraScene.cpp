@@ -53,6 +53,10 @@ const fc::Vec3 kMainViewAt{0, 0.65f, 0};
 // forms, wings and crests and raised arms included, keep their heads in the picture.
 const fc::Vec3 kSpecialViewFrom{-0.8f, 1.7f, -3.3f};
 const fc::Vec3 kSpecialViewAt{-2.0f, 1.35f, 0};
+// The hero's special attack is seen from the side, a little nearer the hero: the hero on the left,
+// the enemy on the right, so its beam or shot is in the picture from the hands to where it lands.
+const fc::Vec3 kAttackViewFrom{-1.2f, 1.5f, -5.0f};
+const fc::Vec3 kAttackViewAt{0.2f, 1.3f, 0};
 // The enemy's own view holds it in the right third, clear of the notices and the damage box in
 // the middle of the screen, facing across the picture to where the hero stands.
 const fc::Vec3 kEnemyViewFrom{0.2f, 1.7f, -3.9f};
@@ -79,7 +83,7 @@ const std::vector<View>& viewTable() {
     static const std::vector<View> rows{
         {"CameraOne", kMainViewFrom, kMainViewAt, 45, 0, Shake::Hero, &CameraControl::cameraOne},
         {"CameraTwo", {-5.4f, 2.0f, -2.6f}, {-2.9f, 1.1f, 0.9f}, 48, 1, Shake::Partner, &CameraControl::cameraTwo},
-        {"RegAttackCam", {-0.2f, 1.3f, -2.6f}, kHero, 50, 1, Shake::Boom, &CameraControl::regAttackCam},
+        {"RegAttackCam", kAttackViewFrom, kAttackViewAt, 50, 1, Shake::Boom, &CameraControl::regAttackCam},
         {"SpCamPlayer", kSpecialViewFrom, kSpecialViewAt, 42, 1, Shake::None, &CameraControl::spCamPlayer},
         {"SpCamEnemy", kEnemyViewFrom, kEnemyViewAt, 42, 1, Shake::Boom, &CameraControl::spCamEnemy},
         {"SpPartnerCam", {-4.4f, 1.4f, -1.8f}, kPartner, 48, 1, Shake::Boom, &CameraControl::spPartner},

@@ -16,6 +16,7 @@
 #include "battle/PlayerTurnScript.h"
 #include "content/SpecialMoments.h"
 #include "frontend/window/SceneRenderer.h"
+#include "staging/CameraControl.h"
 #include "staging/PrefabSpaceScript.h"
 
 namespace {
@@ -116,8 +117,9 @@ constexpr float kFull = 0.5f;   // a cell this bright in grey (0..1) counts in f
 // silhouettes that is not common to both (1 - sum of the cells' smaller greys / sum of the larger),
 // averaged over the three moments. Each pair must be at least kApart apart. When eight of the
 // specials drew the same straight bar from the hands to the enemy, differing by colour, seven of
-// them came out closer than that to another of the eight (eight pairs, from 0.25 for the orb's
-// and the insect's to 0.47); the plain special's came out 0.59 from its nearest.
+// them came out closer than that to another of the eight (six pairs, from 0.30 for the orb's and
+// the insect's to 0.48 for the plain and the hell specials); only the iron special's kept further
+// off, by its missiles and its crack.
 constexpr double kApart = 0.50;
 
 // The three moments of a member's clip: the charge as its beam (or ray, or shot) comes on, the
@@ -243,6 +245,9 @@ TEST_F(SpecialShow, EveryMemberHasItsOwnSilhouette) {
         EffectsOnlyView view;
         ASSERT_TRUE(view.ok());
         playSpecial({hero.pick, 8, hero.pick == 2 ? 3 : 2}, 1, 1);
+        CameraControl::attCamOn = true;   // the hero's special is seen through its attack view
+        CameraControl::camChangeNow = true;
+        frames(1);
         fc::Animator* who = PT::mainAnim.get().get();
         ASSERT_NE(who, nullptr);
         const std::array<float, kMoments> at = momentsOf(hero.pick);
