@@ -33,7 +33,9 @@ target_include_directories(fc_sqlite SYSTEM PUBLIC ${FC_WEB_SQLITE_DIR})
 target_compile_definitions(fc_sqlite PRIVATE SQLITE_THREADSAFE=0 SQLITE_OMIT_LOAD_EXTENSION SQLITE_DEFAULT_MEMSTATUS=0
                                              SQLITE_OMIT_DEPRECATED SQLITE_OMIT_SHARED_CACHE SQLITE_DQS=0
                                              SQLITE_OMIT_JSON SQLITE_OMIT_UTF16 SQLITE_OMIT_PROGRESS_CALLBACK
-                                             SQLITE_OMIT_COMPLETE SQLITE_OMIT_GET_TABLE SQLITE_OMIT_TRACE)
+                                             SQLITE_OMIT_COMPLETE SQLITE_OMIT_GET_TABLE SQLITE_OMIT_TRACE
+                                             SQLITE_OMIT_WAL SQLITE_OMIT_AUTHORIZATION SQLITE_OMIT_DECLTYPE
+                                             SQLITE_OMIT_INTROSPECTION_PRAGMAS SQLITE_MAX_EXPR_DEPTH=0)
 target_compile_options(fc_sqlite PRIVATE -Oz -w)
 
 add_library(fc_pugixml STATIC ${FC_WEB_PUGIXML_DIR}/src/pugixml.cpp)

@@ -412,8 +412,8 @@ private:
             label(b, id + ".Pairs", &cell, {at.x, at.y - 30}, {230, 26}, recipesOf(pick), 18);
         }
         // left of the title: the menu's update and news buttons stand under the top right corner
-        fc::Button& mapClose = button(b, "MapCloseButton", &map, {290, 680}, {90, 44}, kBlue);
-        label(b, "MapCloseLabel", b.world.find("MapCloseButton"), {290, 680}, {80, 40}, "CLOSE", 20);
+        fc::Button& mapClose = button(b, "MapCloseButton", &map, {290, 676}, {90, 44}, kBlue);
+        label(b, "MapCloseLabel", b.world.find("MapCloseButton"), {290, 676}, {80, 40}, "CLOSE", 20);
         map.getComponent<fc::Widget>()->backButton = &mapClose;
     }
 

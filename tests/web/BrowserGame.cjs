@@ -292,6 +292,20 @@ async function playOnSecondPhone(browser, url) {
   checkTouchAreas(s);
   const png = await page.screenshot({ scale: 'css' });
   checkPicture(await lookAt(page, png, kAttackButtons.map((n) => tappable(s, n)), s.fighters));
+
+  // A notch on each side and a home bar (as env(safe-area-inset-*) gives them): every control
+  // keeps inside what they leave, still a thumb's size.
+  const { width, height } = kPhone.viewport;
+  const safe = { left: 47, right: 47, bottom: 21 };
+  await page.evaluate((safe) => {
+    for (const [edge, px] of Object.entries(safe)) document.documentElement.style.setProperty(`--safe-${edge}`, `${px}px`);
+    window.dispatchEvent(new Event('resize'));
+  }, safe);
+  const inset = await waitFor(page, 'frames in the safe area', (t) => t.frame > s.frame + 10 && t.tappable.length > 0);
+  for (const t of inset.tappable)
+    if (t.x - t.w / 2 < safe.left - 0.5 || t.x + t.w / 2 > width - safe.right + 0.5 || t.y + t.h / 2 > height - safe.bottom + 0.5)
+      fail(`${t.name} stands outside the safe area: ${JSON.stringify(t)}`);
+  checkTouchAreas(inset);
   await context.close();
 }
 
@@ -387,7 +401,7 @@ async function main() {
     if (problems.length) fail('the page reported problems:\n  ' + problems.join('\n  '));
     console.log(`browser test passed (phones 740x360 and 844x390 touch, Chromium headless, SwiftShader WebGL 2)`);
     console.log(`  into the battle by touch: ${wayIn.join(', ')}, SkipTutorialButton`);
-    console.log(`  load to first frame: ${loaded.firstFrameMs.toFixed(0)} ms (${again.firstFrameMs.toFixed(0)} ms on the reload)`);
+    console.log(`  load to first frame: ${loaded.firstFrameMs.toFixed(0)} ms (${again.firstFrameMs.toFixed(0)} ms on the reload); the game's start to its first frame: ${(loaded.firstFrameMs - loaded.startMs).toFixed(0)} ms`);
     console.log(`  frame work (input, logic, drawing calls): median ${s.frameMs.median} ms, p99 ${s.frameMs.p99} ms over ${s.frameMs.count} frames`);
     console.log(`  game frames per second: ${gameFramesPerSecond.toFixed(1)} (the game runs at 30); frame to frame: median ${s.intervalMs.median} ms, p99 ${s.intervalMs.p99} ms`);
     console.log(`  download: ${(size / 1000).toFixed(1)} KB gzipped (${table} KB)`);

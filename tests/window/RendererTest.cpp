@@ -189,16 +189,21 @@ TEST_F(Renderer, ReferenceScreenFitsAnyWindowAndTapsMapBack) {
         const char* name;
         int w, h;
         fc::Vec2 windowPoint, reference;
+        frontend::SafeArea safe{};
     };
     const Row rows[] = {
         {"same size", 1280, 720, {640, 360}, {640, 360}},
         {"top left", 1280, 720, {0, 0}, {0, 720}},
         {"double", 2560, 1440, {200, 1340}, {100, 50}},
         {"wider window: side bars", 1920, 720, {320 + 100, 720 - 50}, {100, 50}},
+        // a phone's notch on the left: the reference screen centred in what it leaves
+        {"notch left", 1920, 720, {320 + 60 + 100, 720 - 50}, {100, 50}, {120, 0, 0, 0}},
+        // a notch on each side and a home bar along the bottom: scaled by 0.9 to fit between them
+        {"notches and home bar", 1600, 720, {224 + 90, 720 - 72 - 90}, {100, 100}, {200, 0, 200, 72}},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
-        const auto view = frontend::fitReference(r.w, r.h);
+        const auto view = frontend::fitReference(r.w, r.h, r.safe);
         const fc::Vec2 got = frontend::windowToReference(view, r.windowPoint, r.w, r.h);
         EXPECT_NEAR(got.x, r.reference.x, 0.01f);
         EXPECT_NEAR(got.y, r.reference.y, 0.01f);

@@ -71,6 +71,7 @@ struct WebGame {
     bool saveReplay = false;   // F5: download the run's input log
     double lastTurnMs = 0, owedMs = 0;
     double firstFrameMs = -1;   // page time when the first frame was shown
+    double startMs = -1;        // page time when the runtime started the game (its files all in)
 };
 
 WebGame* game = nullptr;   // the page's one game, alive until the page goes
@@ -163,9 +164,16 @@ void fitCanvasToPage() {
         game->canvasWidth = w;
         game->canvasHeight = h;
     }
+    // the page's safe area (env(safe-area-inset-*), which the page keeps in Module.fcSafeArea)
+    SafeArea safe;
+    float* edges[4] = {&safe.left, &safe.top, &safe.right, &safe.bottom};
+    for (int i = 0; i < 4; ++i)
+        *edges[i] =
+            static_cast<float>(EM_ASM_DOUBLE({ return (Module.fcSafeArea && Module.fcSafeArea[$0]) || 0; }, i) * ratio);
+    game->renderer.setSafeArea(safe);
     // a thumb's touch area, in the reference screen's pixels at the scale it is shown at now
     if (!game->world) return;
-    const UiView view = fitReference(game->canvasWidth, game->canvasHeight);
+    const UiView view = fitReference(game->canvasWidth, game->canvasHeight, safe);
     const float referencePerPage = static_cast<float>(ratio) / std::max(view.scale, 0.01f);
     game->world->input().minTouchSize = fc::Vec2(kThumbCss * referencePerPage, kThumbCss * referencePerPage);
 }
@@ -521,7 +529,9 @@ void autoplayFromHere(bool fast) {
 }
 
 void startWebGame(const PageSettings& page) {
+    const double startMs = emscripten_get_now();
     game = new WebGame;
+    game->startMs = startMs;
     game->page = page;
     game->options = page.options;
     game->fast = page.fast;
@@ -574,6 +584,7 @@ std::string webState() {
     std::string s = "{\"frame\":" + std::to_string(world.frameCount());
     s += ",\"time\":" + number(world.time());
     s += ",\"firstFrameMs\":" + number(game->firstFrameMs);
+    s += ",\"startMs\":" + number(game->startMs);
     s += ",\"frameMs\":{\"median\":" + number(game->times.quantile(0.5)) +
          ",\"p99\":" + number(game->times.quantile(0.99)) + ",\"count\":" + std::to_string(game->times.count()) + "}";
     s += ",\"intervalMs\":{\"median\":" + number(game->intervals.quantile(0.5)) +

@@ -1,11 +1,15 @@
 #include "frontend/window/Font.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#ifndef __EMSCRIPTEN__
+#include <thread>
+#endif
 #include <unistd.h>
 
 #pragma GCC diagnostic push
@@ -257,45 +261,88 @@ bool Font::open(Face& f) {
     return true;
 }
 
-// A change here must raise CacheHeader::version, or old caches would keep the old glyphs.
+namespace {
+// One glyph's distance field, made on its own before it is packed into the atlas.
+struct GlyphField {
+    int advance = 0, width = 0, height = 0, xoff = 0, yoff = 0;
+    unsigned char* sdf = nullptr;   // stb's, freed once packed
+    bool present = false;
+};
+
+void makeField(const stbtt_fontinfo* info, float scale, char32_t cp, GlyphField& out) {
+    if (cp != U' ' && stbtt_FindGlyphIndex(info, static_cast<int>(cp)) == 0) return;
+    out.present = true;
+    int lsb = 0;
+    stbtt_GetCodepointHMetrics(info, static_cast<int>(cp), &out.advance, &lsb);
+    out.sdf = stbtt_GetCodepointSDF(info, scale, static_cast<int>(cp), Font::kPadding, Font::kEdgeValue,
+                                    static_cast<float>(Font::kEdgeValue) / Font::kPadding, &out.width, &out.height,
+                                    &out.xoff, &out.yoff);
+}
+
+// Every glyph's field: on a few threads at once where there are threads (the glyphs do not
+// depend on each other, and the fonts are only read); in turn in the browser.
+std::vector<GlyphField> makeFields(const stbtt_fontinfo* info, float scale, const std::vector<char32_t>& cps) {
+    std::vector<GlyphField> fields(cps.size());
+#ifdef __EMSCRIPTEN__
+    for (std::size_t i = 0; i < cps.size(); ++i) makeField(info, scale, cps[i], fields[i]);
+#else
+    constexpr unsigned kMostThreads = 8;
+    const unsigned n = std::clamp(std::thread::hardware_concurrency(), 1u, kMostThreads);
+    std::vector<std::thread> threads;
+    for (unsigned t = 0; t < n; ++t)
+        threads.emplace_back([&, t] {
+            for (std::size_t i = t; i < cps.size(); i += n) makeField(info, scale, cps[i], fields[i]);
+        });
+    for (std::thread& t : threads) t.join();
+#endif
+    return fields;
+}
+}   // namespace
+
+// A change here must raise CacheHeader::version, or old caches would keep the old glyphs. The
+// glyphs are packed in the order of their code points, however their fields were made.
 void Font::bake(Face& f) {
-    stbtt_fontinfo* info = infoOf(f.info);
-    for (char32_t cp : bakedCodepoints()) {
-        if (cp != U' ' && stbtt_FindGlyphIndex(info, static_cast<int>(cp)) == 0) continue;
-        int advance = 0, lsb = 0;
-        stbtt_GetCodepointHMetrics(info, static_cast<int>(cp), &advance, &lsb);
+    const stbtt_fontinfo* info = infoOf(f.info);
+    const std::vector<char32_t> cps = bakedCodepoints();
+    std::vector<GlyphField> fields = makeFields(info, f.scale, cps);
+    bool full = false;
+    for (std::size_t i = 0; i < cps.size(); ++i) {
+        GlyphField& field = fields[i];
+        if (!field.present || full) {
+            if (field.sdf) stbtt_FreeSDF(field.sdf, nullptr);
+            continue;
+        }
         Glyph g{};
-        g.advance = static_cast<float>(advance) * f.scale;
-        int w = 0, h = 0, xoff = 0, yoff = 0;
-        unsigned char* sdf = stbtt_GetCodepointSDF(info, f.scale, static_cast<int>(cp), kPadding, kEdgeValue,
-                                                   static_cast<float>(kEdgeValue) / kPadding, &w, &h, &xoff, &yoff);
-        if (sdf) {
+        g.advance = static_cast<float>(field.advance) * f.scale;
+        if (field.sdf) {
+            const int w = field.width, h = field.height;
             if (penX_ + w + 1 >= kAtlasSize) {
                 penX_ = 1;
                 penY_ += rowHeight_ + 1;
                 rowHeight_ = 0;
             }
             if (penY_ + h + 1 >= kAtlasSize) {
-                stbtt_FreeSDF(sdf, nullptr);
-                break;   // atlas full: the rest draw as nothing
+                stbtt_FreeSDF(field.sdf, nullptr);
+                full = true;   // atlas full: the rest draw as nothing
+                continue;
             }
             for (int y = 0; y < h; ++y)
                 for (int x = 0; x < w; ++x)
-                    atlas_[static_cast<std::size_t>(penY_ + y) * kAtlasSize + penX_ + x] = sdf[y * w + x];
+                    atlas_[static_cast<std::size_t>(penY_ + y) * kAtlasSize + penX_ + x] = field.sdf[y * w + x];
             g.u0 = static_cast<float>(penX_) / kAtlasSize;
             g.v0 = static_cast<float>(penY_) / kAtlasSize;
             g.u1 = static_cast<float>(penX_ + w) / kAtlasSize;
             g.v1 = static_cast<float>(penY_ + h) / kAtlasSize;
             // stb's offsets are y down from the baseline; the UI is y up
-            g.x0 = static_cast<float>(xoff);
-            g.x1 = static_cast<float>(xoff + w);
-            g.y1 = static_cast<float>(-yoff);
-            g.y0 = static_cast<float>(-yoff - h);
+            g.x0 = static_cast<float>(field.xoff);
+            g.x1 = static_cast<float>(field.xoff + w);
+            g.y1 = static_cast<float>(-field.yoff);
+            g.y0 = static_cast<float>(-field.yoff - h);
             penX_ += w + 1;
             rowHeight_ = std::max(rowHeight_, h);
-            stbtt_FreeSDF(sdf, nullptr);
+            stbtt_FreeSDF(field.sdf, nullptr);
         }
-        f.glyphs[cp] = g;
+        f.glyphs[cps[i]] = g;
     }
 }
 

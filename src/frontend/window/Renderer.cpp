@@ -110,7 +110,7 @@ void Renderer::render(const fc::World& world, int width, int height) {
     // and a software rasteriser clears the depth alone by reading and masking every one of them
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     if (passTimes_) passTimes_->mark("clear");
-    view_ = fitReference(width, height);
+    view_ = fitReference(width, height, safe_);
     const AdScreen ads = adScreenOf(world);
     // the 3D view, the vignette, the speed lines and the widgets leave out the rows the opaque
     // banner hides; the projection stays the same, so the picture above it does too

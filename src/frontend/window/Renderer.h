@@ -46,6 +46,8 @@ public:
     // On (the default) for screenshots and tests; off, readPicture() has nothing to read.
     void setOffscreen(bool on) { offscreen_ = on; }
     [[nodiscard]] const UiView& uiView() const { return view_; }
+    // The framebuffer's edges a phone's screen may hide: the UI keeps inside them.
+    void setSafeArea(const SafeArea& safe) { safe_ = safe; }
 
     // The frame-time overlay, top left; empty text hides it.
     void setOverlay(std::string text) { overlay_ = std::move(text); }
@@ -62,6 +64,7 @@ private:
     CharacterPictures pictures_;   // made as the UI first shows each
     UiRenderer ui_;
     UiView view_;
+    SafeArea safe_;
     GLuint fbo_ = 0, color_ = 0, depth_ = 0;
     int width_ = 0, height_ = 0;
     bool offscreen_ = true;

@@ -217,13 +217,16 @@ bool coversReference(fc::Vec2 centre, fc::Vec2 size) {
 
 }   // namespace
 
-UiView fitReference(int w, int h) {
+UiView fitReference(int w, int h, const SafeArea& safe) {
     UiView v;
     v.width = std::max(w, 1);
     v.height = std::max(h, 1);
-    const auto width = static_cast<float>(v.width), height = static_cast<float>(v.height);
+    // the part of the framebuffer nothing hides (at least a pixel each way)
+    const float left = std::max(safe.left, 0.0f), bottom = std::max(safe.bottom, 0.0f);
+    const float width = std::max(static_cast<float>(v.width) - left - std::max(safe.right, 0.0f), 1.0f);
+    const float height = std::max(static_cast<float>(v.height) - bottom - std::max(safe.top, 0.0f), 1.0f);
     v.scale = std::min(width / kRefWidth, height / kRefHeight);
-    v.offset = fc::Vec2((width - kRefWidth * v.scale) * 0.5f, (height - kRefHeight * v.scale) * 0.5f);
+    v.offset = fc::Vec2(left + (width - kRefWidth * v.scale) * 0.5f, bottom + (height - kRefHeight * v.scale) * 0.5f);
     return v;
 }
 

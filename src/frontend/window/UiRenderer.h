@@ -24,7 +24,13 @@ struct UiView {
     fc::Vec2 offset{0, 0};
     int width = 1280, height = 720;   // framebuffer pixels
 };
-[[nodiscard]] UiView fitReference(int framebufferWidth, int framebufferHeight);
+// The edges of a framebuffer a phone's notch, rounded corners or home bar may hide, in its pixels:
+// the reference screen is fitted inside them, while the 3D view and full-screen shades still
+// fill the whole framebuffer.
+struct SafeArea {
+    float left = 0, top = 0, right = 0, bottom = 0;
+};
+[[nodiscard]] UiView fitReference(int framebufferWidth, int framebufferHeight, const SafeArea& safe = {});
 // A point in window pixels (origin top-left, y down, as the window reports the cursor) to
 // reference pixels; `windowWidth` may differ from the framebuffer's on high-density screens.
 [[nodiscard]] fc::Vec2 windowToReference(const UiView& view, fc::Vec2 windowPoint, int windowWidth, int windowHeight);
