@@ -257,7 +257,10 @@ void PlayerTurnScript::runAttackPhaseSteps() {
         if (timerTextCase->activeSelf() && timeIsOn) uiText->text = std::to_string(intTimer);
         if (timer <= 0) {
             uiText->text = " ";
-            show(timeUpCase, true);
+            // Before the first press the turn waits for the player, and the countdown they will
+            // meet starts with that press: "TIME UP" over a turn that is still waiting would
+            // tell them a time ran out that never ran for them.
+            if (!noAttackYet) show(timeUpCase, true);
             timeIsOn = false;
         }
     }

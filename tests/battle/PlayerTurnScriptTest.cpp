@@ -257,9 +257,13 @@ TEST_F(PlayerTurnScript, PhaseEndsOnlyAfterTheRunningComboHasEnded) {
     EXPECT_EQ(Turn::comboCount, 0);
 }
 
-TEST_F(PlayerTurnScript, FirstPressLaterThanTheSilentCountdownShowsTimeUpButKeepsThePhase) {
+// The first turn waits for its first press however late it comes, and shows no "TIME UP" while
+// it waits: the countdown the player meets starts with that press.
+TEST_F(PlayerTurnScript, FirstPressLaterThanTheSilentCountdownKeepsThePhaseAndShowsNoTimeUp) {
     frames(310);
-    EXPECT_TRUE(shown("TimeUpCase"));
+    EXPECT_FALSE(shown("TimeUpCase"));
+    frames(3000);
+    EXPECT_FALSE(shown("TimeUpCase")) << "nothing ran out while the turn waited";
     EXPECT_FALSE(turn->isHandingOver());
     EXPECT_EQ(Turn::playState, PlayState::kPlayerAttack);
     press("YellowButton");
@@ -270,8 +274,8 @@ TEST_F(PlayerTurnScript, FirstPressLaterThanTheSilentCountdownShowsTimeUpButKeep
 // A battle that follows one whose countdown ran out (every battle from the screens after the
 // first) starts with nothing of that countdown on the screen.
 TEST_F(PlayerTurnScript, NewBattleShowsNoTimeUpLeftFromTheLastOne) {
-    frames(310);
-    ASSERT_TRUE(shown("TimeUpCase"));
+    frames(10);
+    world->find("TimeUpCase")->setActive(true);   // the last battle's countdown ran out
     // the next battle begins as the intro's end starts it
     Turn::Gamestarted = false;
     Turn::playState = PlayState::kPlayerAttack;
