@@ -162,59 +162,109 @@ private:
     std::uint64_t last_ = 0;
 };
 
+// The whole game, game after game, one frame at a time: this frame's input (the replay's or the
+// autoplayer's), the game's frame, what the watch saw in it, then a stall or the end of a game.
+class WholeGameLoop {
+public:
+    WholeGameLoop(const Options& options, const InputLog* replay, InputLog* record, const LineSink& emit,
+                  const AutoplayLimits& limits)
+        // A run in the window kept its save record and waited for the player to close its adverts.
+        : options_(options),
+          world_(makeGameWorld(options.seed, options.shuffleUpdates, adNetworkModeOf(options), options.replayOfWindow,
+                               servicesOf(options))),
+          player_(options.seed, skillOf(options)),
+          watch_(*world_, options.seed),
+          script_(replay ? &replay->game(1) : nullptr),
+          record_(record),
+          emit_(emit),
+          stallFrames_(static_cast<std::uint64_t>(limits.screenStallSeconds / kFrameTime)),
+          maxFrames_(static_cast<std::uint64_t>(limits.maxBattleSeconds / kFrameTime)),
+          lastProgress_(world_->frameCount()) {
+        player_.playScreens(true);
+        player_.playLikeAPerson(options.human);
+    }
+
+    // The run's exit status: a stall's 3, what a person met, or 0.
+    int run() {
+        while (watch_.gamesEnded() < options_.games) {
+            takeInput();
+            world_->frame(gameFrameTime(*world_, options_.replayOfWindow));
+            const bool ended = watchFrame();
+            if (stalled(ended)) {
+                emit_(watch_.stall(*world_, screenShown(*world_)).line());
+                emitStats();
+                return 3;
+            }
+            if (ended) finishGame();
+        }
+        return personMet_ ? kExitPersonMet : 0;
+    }
+
+private:
+    // The presses of the frame to come, from the replay or the autoplayer (recorded when asked).
+    void takeInput() {
+        const std::uint64_t upcoming = world_->frameCount() + 1;
+        if (script_) {
+            next_ = replayDue(*world_, *script_, next_, [&](const fc::InputEvent& e) { watch_.pressed(e); });
+        } else if (auto e = player_.decide(*world_, progress_.searchOf(*world_))) {
+            queueLogged(*world_, *e);
+            watch_.pressed(*e);
+            if (record_) record_->add(1, upcoming, *e);
+        }
+    }
+
+    // The lines of what happened in the frame, what a person met in it, and the battle's tally;
+    // true when a game ended in it.
+    bool watchFrame() {
+        const bool fighting = watch_.battleStarted();
+        const int game = watch_.gamesEnded() + 1;
+        const bool ended = watch_.afterFrame(*world_, emit_);
+        for (const std::string& met : player_.takeWhatAPersonMet()) {
+            emit_("game " + std::to_string(game) + ": a person met " + met + ", seed " + std::to_string(options_.seed));
+            personMet_ = true;
+        }
+        if (fighting || watch_.battleStarted()) tally_.afterFrame();
+        return ended;
+    }
+
+    // Nothing a person could tell apart has changed for too long, or the game has gone on too long.
+    bool stalled(bool ended) {
+        const std::uint64_t f = world_->frameCount();
+        if (progress_.changed(*world_)) lastProgress_ = f;
+        return !ended && (f - lastProgress_ >= stallFrames_ || f - watch_.gameStartFrame() >= maxFrames_);
+    }
+
+    void finishGame() {
+        emitStats();
+        tally_ = {};
+        lastProgress_ = world_->frameCount();
+    }
+
+    void emitStats() {
+        const LoopGame& g = watch_.lastGame();
+        if (options_.stats) emit_(statsRow(g.summary, g.main, g.partner, g.fusion, tally_, options_));
+    }
+
+    const Options& options_;
+    std::unique_ptr<fc::World> world_;
+    Autoplayer player_;
+    LoopWatch watch_;
+    Progress progress_;
+    BattleTally tally_;
+    const std::vector<LoggedInput>* script_;
+    std::size_t next_ = 0;
+    InputLog* record_;
+    const LineSink& emit_;
+    const std::uint64_t stallFrames_, maxFrames_;
+    std::uint64_t lastProgress_;
+    bool personMet_ = false;
+};
+
 }   // namespace
 
 int playLoop(const Options& options, const InputLog* replay, InputLog* record, const LineSink& emit,
              const AutoplayLimits& limits) {
-    // A run in the window kept its save record and waited for the player to close its adverts.
-    auto world = makeGameWorld(options.seed, options.shuffleUpdates, adNetworkModeOf(options), options.replayOfWindow,
-                               servicesOf(options));
-    Autoplayer player(options.seed, skillOf(options));
-    player.playScreens(true);
-    player.playLikeAPerson(options.human);
-    LoopWatch watch(*world, options.seed);
-    Progress progress;
-    BattleTally tally;
-    const std::vector<LoggedInput>* script = replay ? &replay->game(1) : nullptr;
-    std::size_t next = 0;
-    const auto stallFrames = static_cast<std::uint64_t>(limits.screenStallSeconds / kFrameTime);
-    const auto maxFrames = static_cast<std::uint64_t>(limits.maxBattleSeconds / kFrameTime);
-    std::uint64_t lastProgress = world->frameCount();
-    bool personMet = false;
-    while (watch.gamesEnded() < options.games) {
-        const std::uint64_t upcoming = world->frameCount() + 1;
-        if (script) {
-            next = replayDue(*world, *script, next, [&](const fc::InputEvent& e) { watch.pressed(e); });
-        } else if (auto e = player.decide(*world, progress.searchOf(*world))) {
-            queueLogged(*world, *e);
-            watch.pressed(*e);
-            if (record) record->add(1, upcoming, *e);
-        }
-        world->frame(gameFrameTime(*world, options.replayOfWindow));
-        const bool fighting = watch.battleStarted();
-        const int game = watch.gamesEnded() + 1;
-        const bool ended = watch.afterFrame(*world, emit);
-        for (const std::string& met : player.takeWhatAPersonMet()) {
-            emit("game " + std::to_string(game) + ": a person met " + met + ", seed " + std::to_string(options.seed));
-            personMet = true;
-        }
-        if (fighting || watch.battleStarted()) tally.afterFrame();
-
-        const std::uint64_t f = world->frameCount();
-        if (progress.changed(*world)) lastProgress = f;
-        if (!ended && (f - lastProgress >= stallFrames || f - watch.gameStartFrame() >= maxFrames)) {
-            emit(watch.stall(*world, screenShown(*world)).line());
-            const LoopGame& g = watch.lastGame();
-            if (options.stats) emit(statsRow(g.summary, g.main, g.partner, g.fusion, tally, options));
-            return 3;
-        }
-        if (!ended) continue;
-        const LoopGame& g = watch.lastGame();
-        if (options.stats) emit(statsRow(g.summary, g.main, g.partner, g.fusion, tally, options));
-        tally = {};
-        lastProgress = f;
-    }
-    return personMet ? kExitPersonMet : 0;
+    return WholeGameLoop(options, replay, record, emit, limits).run();
 }
 
 int runAutoplay(const Options& given) {

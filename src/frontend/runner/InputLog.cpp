@@ -243,87 +243,124 @@ std::string readEvent(const std::vector<std::string>& w, int screenWidth, int sc
 }
 }   // namespace
 
+namespace {
+// Reads a log line by line into `log`: the header, the game lines and their events, the end line
+// with its check. Each step answers with what is wrong with the line, or nothing.
+class LogReader {
+public:
+    LogReader(InputLog& log, int screenWidth, int screenHeight)
+        : log_(log), screenWidth_(screenWidth), screenHeight_(screenHeight) {}
+
+    std::string readLine(std::string line, int lineNo) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (std::string why = controlByteIn(line); !why.empty()) return why;
+        if (ended_) {
+            if (line.find_first_not_of(" \t") != std::string::npos)
+                return "a line after the end line, expected the log to end there";
+            return {};
+        }
+        if (line.rfind(kEndStart, 0) == 0) return readEndLine(line);
+        check_ = checkOf(checkOf(check_, line), "\n");
+        if (line.rfind(kHeaderStart, 0) == 0) return readHeaderAt(line, lineNo);
+        const std::vector<std::string> w = words(line);
+        if (w.empty() || w[0][0] == '#') return {};
+        if (w[0] == "game") return readGameLine(line, w);
+        return readEventLine(w);
+    }
+
+    // What is wrong with the log as a whole once every line is read, or nothing.
+    [[nodiscard]] std::string readEnd() const {
+        if (checked_ && !ended_)
+            return "the log ends before its end line (cut short?), expected the log as it was recorded";
+        if (!recordedIn_ && !anyGame_)
+            return "holds no input log (empty, or only comments), expected a header line or a \"game K\" line";
+        return {};
+    }
+
+    [[nodiscard]] const std::optional<LogGame>& recordedIn() const { return recordedIn_; }
+
+private:
+    std::string readEndLine(const std::string& line) {
+        if (line != endLine(check_))
+            return "the log does not match its check (edited or damaged), expected the log as it was recorded";
+        ended_ = true;
+        return {};
+    }
+
+    std::string readHeaderAt(const std::string& line, int lineNo) {
+        if (lineNo != 1) return "a header line below the first, expected it only as the first line";
+        LogGame g;
+        if (std::string why = readHeaderLine(line, g, checked_); !why.empty()) return why;
+        recordedIn_ = g;
+        return {};
+    }
+
+    // "game K": the events below belong to game K, numbered upwards from 1.
+    std::string readGameLine(const std::string& line, const std::vector<std::string>& w) {
+        int g = 0;
+        if (w.size() != 2 || !number(w[1], g) || g < 1)
+            return "\"" + line + "\" is not a game line, expected \"game K\" with K >= 1";
+        if (g <= game_)
+            return "game " + w[1] + " comes after game " + std::to_string(game_) + ", expected increasing game numbers";
+        game_ = g;
+        lastFrame_ = 0;
+        anyGame_ = true;
+        return {};
+    }
+
+    // "FRAME EVENT ...", the frames of a game in order.
+    std::string readEventLine(const std::vector<std::string>& w) {
+        if (game_ == 0) return "an event before the first \"game K\" line";
+        std::uint64_t frame = 0;
+        if (!number(w[0], frame)) return "frame \"" + w[0] + "\" is not a whole number, expected a frame number";
+        if (frame < lastFrame_)
+            return "frame " + w[0] + " is before frame " + std::to_string(lastFrame_) + ", expected frames in order";
+        lastFrame_ = frame;
+        if (w.size() < 2) return "missing event after the frame, expected tap, down, up, back or close";
+        if (w[1] == "close") {
+            if (w.size() != 2) return "\"close\" takes no position";
+            log_.addAdvertClosed(game_, frame);
+            return {};
+        }
+        fc::InputEvent e{};
+        if (std::string why = readEvent(w, screenWidth_, screenHeight_, e); !why.empty()) return why;
+        log_.add(game_, frame, e);
+        return {};
+    }
+
+    InputLog& log_;
+    int screenWidth_, screenHeight_;
+    int game_ = 0;   // of the events below; 0 before the first game line
+    std::uint64_t lastFrame_ = 0;
+    bool anyGame_ = false;
+    bool checked_ = false, ended_ = false;   // a log that must end with its check, and one that has
+    std::uint64_t check_ = kCheckStart;      // of the lines so far
+    std::optional<LogGame> recordedIn_;
+};
+}   // namespace
+
 std::optional<InputLog> InputLog::parse(const std::string& text, const std::string& fileName, int screenWidth,
                                         int screenHeight, std::string& error) {
     InputLog log;
+    LogReader reader(log, screenWidth, screenHeight);
     std::istringstream in(text);
     std::string line;
     int lineNo = 0;
-    int game = 0;
-    std::uint64_t lastFrame = 0;
-    auto fail = [&](const std::string& what) {
-        error = fileName + ":" + std::to_string(lineNo) + ": " + what + "; stopping";
-        return std::nullopt;
-    };
-    bool anyGame = false;
-    bool checked = false, ended = false;   // a log that must end with its check, and one that has
-    std::uint64_t check = kCheckStart;     // of the lines so far
     while (std::getline(in, line)) {
         lineNo++;
-        if (in.eof()) return fail("the last line has no line end, expected a log written to its end (cut short?)");
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (const std::string why = controlByteIn(line); !why.empty()) return fail(why);
-        if (ended) {
-            if (line.find_first_not_of(" \t") != std::string::npos)
-                return fail("a line after the end line, expected the log to end there");
-            continue;
+        const std::string why = in.eof()
+                                    ? "the last line has no line end, expected a log written to its end (cut short?)"
+                                    : reader.readLine(line, lineNo);
+        if (!why.empty()) {
+            error = fileName + ":" + std::to_string(lineNo) + ": " + why + "; stopping";
+            return std::nullopt;
         }
-        if (line.rfind(kEndStart, 0) == 0) {
-            if (line != endLine(check))
-                return fail(
-                    "the log does not match its check (edited or damaged), expected the log as it was "
-                    "recorded");
-            ended = true;
-            continue;
-        }
-        check = checkOf(checkOf(check, line), "\n");
-        if (line.rfind(kHeaderStart, 0) == 0) {
-            if (lineNo != 1) return fail("a header line below the first, expected it only as the first line");
-            LogGame g;
-            if (const std::string why = readHeaderLine(line, g, checked); !why.empty()) return fail(why);
-            log.recordedIn_ = g;
-            continue;
-        }
-        auto w = words(line);
-        if (w.empty() || w[0][0] == '#') continue;
-        if (w[0] == "game") {
-            int g = 0;
-            if (w.size() != 2 || !number(w[1], g) || g < 1)
-                return fail("\"" + line + "\" is not a game line, expected \"game K\" with K >= 1");
-            if (g <= game)
-                return fail("game " + w[1] + " comes after game " + std::to_string(game) +
-                            ", expected increasing game numbers");
-            game = g;
-            lastFrame = 0;
-            anyGame = true;
-            continue;
-        }
-        if (game == 0) return fail("an event before the first \"game K\" line");
-        std::uint64_t frame = 0;
-        if (!number(w[0], frame)) return fail("frame \"" + w[0] + "\" is not a whole number, expected a frame number");
-        if (frame < lastFrame)
-            return fail("frame " + w[0] + " is before frame " + std::to_string(lastFrame) +
-                        ", expected frames in order");
-        lastFrame = frame;
-        if (w.size() < 2) return fail("missing event after the frame, expected tap, down, up, back or close");
-        fc::InputEvent e{};
-        if (w[1] == "close") {
-            if (w.size() != 2) return fail("\"close\" takes no position");
-            log.addAdvertClosed(game, frame);
-            continue;
-        }
-        if (const std::string why = readEvent(w, screenWidth, screenHeight, e); !why.empty()) return fail(why);
-        log.add(game, frame, e);
     }
-    if (checked && !ended) {
-        error = fileName + ": the log ends before its end line (cut short?), expected the log as it was recorded";
+    if (const std::string why = reader.readEnd(); !why.empty()) {
+        error = fileName + ": " + why;
         return std::nullopt;
     }
-    if (!log.recordedIn_ && !anyGame) {
-        error =
-            fileName + ": holds no input log (empty, or only comments), expected a header line or a \"game K\" line";
-        return std::nullopt;
-    }
+    log.recordedIn_ = reader.recordedIn();
     return log;
 }
 
