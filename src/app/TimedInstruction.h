@@ -3,11 +3,9 @@
 #pragma once
 #include "platform/ClassWide.h"
 #include "platform/Component.h"
+#include "signals/TimedInstructionFields.h"
 
-class TimedInstruction : public fc::Component {
+class TimedInstruction : public fc::Component, public TimedInstructionFields {
 public:
-    // class-wide, with its program-start value
-    static inline fc::ClassWide<float> InstructTime{0};   // seconds left before the panel closes
-
     void frameUpdate() override;
 };

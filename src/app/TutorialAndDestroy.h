@@ -10,8 +10,9 @@
 #include "platform/GameObject.h"
 #include "platform/Handle.h"
 #include "platform/Sequence.h"
+#include "signals/TutorialAndDestroyFields.h"
 
-class TutorialAndDestroy : public fc::Component {
+class TutorialAndDestroy : public fc::Component, public TutorialAndDestroyFields {
 public:
     fc::Ref<fc::GameObject> text1;          // first instruction text
     fc::Ref<fc::GameObject> text2;          // second instruction text
@@ -19,9 +20,6 @@ public:
     fc::Ref<fc::GameObject> skipTutorial;   // the skip button
     fc::Ref<fc::GameObject> goFight;        // ends the tutorial and starts the fight
     bool tutorEnd = false;                  // the tutorial has been closed
-
-    // class-wide, with its program-start value
-    static inline fc::ClassWide<bool> showing{false};   // its tips are up: the first turn is not timed
 
     // lifecycle
     void becameActive() override;

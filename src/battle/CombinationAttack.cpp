@@ -11,8 +11,8 @@
 #include "platform/Operations.h"
 #include "platform/World.h"
 #include "signals/CameraRequests.h"
+#include "signals/CameraSpecialScriptFields.h"
 #include "signals/SoundRequests.h"
-#include "staging/CameraSpecialScript.h"
 
 namespace {
 
@@ -187,7 +187,7 @@ void CombinationAttack::CombinationSpecialButton() {
 void CombinationAttack::SpecialOnItsOwn() {
     if (specialAccepted) return;
     HB::doubleSpecial = false;
-    CameraSpecialScript::activateScreen = true;
+    CameraSpecialScriptFields::activateScreen = true;
     resetComboTime = true;
     combinationSpecial->setActive(false);
 }

@@ -10,11 +10,11 @@
 #include "battle/PlayerTurnScript.h"
 #include "platform/World.h"
 #include "signals/CameraRequests.h"
+#include "signals/IntroCamFields.h"
 #include "signals/SelectionPicks.h"
 #include "signals/ShieldSpecialFields.h"
 #include "signals/SoundRequests.h"
-#include "staging/IntroCam.h"
-#include "staging/SpawnerC.h"
+#include "signals/SpawnerCFields.h"
 
 namespace {
 constexpr float kEnemyHitGauge = 20;     // enemy gauge per enemy normal hit and per player special hit
@@ -117,7 +117,7 @@ void HealthBarScript::resetBarsAndGauges(bool firstTime) {
     setFill(gaugeP, 0);
     setFill(gaugeE, 0);
     playerGauge = enemyGauge = 0;
-    fillerPartner = partnerFillGauge = IntroCam::PartnerFill;   // the partner gauge starts full
+    fillerPartner = partnerFillGauge = IntroCamFields::PartnerFill;   // the partner gauge starts full
 }
 
 void HealthBarScript::resetBattleState(bool firstTime) {
@@ -379,7 +379,7 @@ void HealthBarScript::ChangeEnemyProcedure() {
     EnemyPicContainer->setActive(false);
     setPortrait(getEnemy1Image, SelectionPicks::char4Icon, true);
     EnemyNameText->text = PlayerStat::enemy2Name;
-    SpawnerC::spawningEnemyAgain = true;
+    SpawnerCFields::spawningEnemyAgain = true;
     PlayerTurnScript::Purge = true;
     enemyJustOne = true;
     changeEnemy = false;

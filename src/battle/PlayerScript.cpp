@@ -15,11 +15,11 @@
 #include "battle/ShieldSpecial.h"
 #include "platform/Operations.h"
 #include "platform/World.h"
-#include "selection/SelectionCamScript.h"
 #include "signals/CameraRequests.h"
+#include "signals/CameraSpecialScriptFields.h"
+#include "signals/CameraStillFields.h"
+#include "signals/SelectionCamScriptFields.h"
 #include "signals/SoundRequests.h"
-#include "staging/CameraSpecialScript.h"
-#include "staging/CameraStill.h"
 
 namespace {
 float truncated(float v) { return std::trunc(v); }
@@ -80,12 +80,12 @@ void PlayerScript::frameUpdate() {
     const bool partnerDummy = statusIs == FighterRole::kPartnerDummy;
     if ((heroDummy && ChangeMat) || (partnerDummy && ChangeMat2)) {
         Rend = meshObject->getComponent<fc::MeshRenderer>();
-        Rend->material = SelectionCamScript::lightMat;
+        Rend->material = SelectionCamScriptFields::lightMat;
         (heroDummy ? ChangeMat : ChangeMat2) = false;
     }
     if (heroDummy || partnerDummy) {
-        if (SelectionCamScript::destroyDummy) gameObject().destroy();
-        if (partnerDummy && SelectionCamScript::destroyJustPartnerDummy) gameObject().destroy();
+        if (SelectionCamScriptFields::destroyDummy) gameObject().destroy();
+        if (partnerDummy && SelectionCamScriptFields::destroyJustPartnerDummy) gameObject().destroy();
     }
     if (HealthBarScript::DestroyPrefChar) {
         // A fighter still waiting to learn its role (0.4 s of game time, which a paused game
@@ -251,10 +251,10 @@ void PlayerScript::checkPartner() {
     if (statusIs == 1) {
         if (PlayerTurnScript::partnerReady) {
             CombinationAttack::enablePartnerSpecialOption = true;
-            CameraSpecialScript::turnOffInstructionText = true;
+            CameraSpecialScriptFields::turnOffInstructionText = true;
         } else {
             HealthBarScript::doubleSpecial = false;
-            CameraSpecialScript::activateScreen = true;
+            CameraSpecialScriptFields::activateScreen = true;
         }
         ShieldPrepareScript::cancelShield = true;
         HealthBarScript::playerGauge = 0;
@@ -266,7 +266,7 @@ void PlayerScript::checkPartner() {
 
 void PlayerScript::endSpecialTaunt() {
     if (statusIs == 2) {
-        CameraStill::activateMashingScreen = true;
+        CameraStillFields::activateMashingScreen = true;
     } else if (statusIs == 3 || statusIs == 4) {
         ShieldSpecial::resetSpecialShield = true;
         PlayerTurnScript::playerMeshEnabled = true;

@@ -12,10 +12,10 @@
 #include "platform/GameObject.h"
 #include "platform/Operations.h"
 #include "platform/World.h"
+#include "signals/CamShakerFields.h"
+#include "signals/PartnerShakeCamFields.h"
 #include "signals/SelectionPicks.h"
 #include "signals/SoundRequests.h"
-#include "staging/CamShaker.h"
-#include "staging/PartnerShakeCam.h"
 
 namespace {
 // Every damage figure is cut toward zero to a whole number before it is stored.
@@ -166,13 +166,13 @@ void PlayerStat::getReaction() {
     SoundRequests::GetHit1On = true;
     SoundRequests::play(SoundRequests::PunchSound);
     startSequence(reactionSequence());
-    if (statusNumber == FighterRole::kPartner) PartnerShakeCam::partnerShakeOn = true;
+    if (statusNumber == FighterRole::kPartner) PartnerShakeCamFields::partnerShakeOn = true;
 }
 
 fc::Sequence PlayerStat::reactionSequence() {
     co_await fc::endOfFrame();
     if (statusNumber == FighterRole::kHero) {
-        CamShaker::shakeOn = true;
+        CamShakerFields::shakeOn = true;
         float attack = 0;
         if (PlayerTurnScript::lastButtonRed) attack = punchAttack;
         else if (PlayerTurnScript::lastButtonGreen) attack = kickAttack;

@@ -11,8 +11,8 @@
 #include "battle/ShieldPrepareScript.h"
 #include "platform/Operations.h"
 #include "platform/World.h"
+#include "signals/CamChooserFields.h"
 #include "signals/CameraRequests.h"
-#include "staging/CamChooser.h"
 
 namespace {
 // The first component of a kind under a fighter container. The character inside comes and goes,
@@ -156,7 +156,7 @@ void PlayerTurnScript::endPhaseWhenTimeIsUp() {
     calculationDelay = kHandOverDelay;
     setButtonsInteractable(false);
     playerCanAttack = false;
-    CamChooser::PlayerTurnEnded = true;
+    CamChooserFields::PlayerTurnEnded = true;
     RemoveAllActiveCue();
 }
 

@@ -4,16 +4,16 @@
 // of the enemy's reaction says whether the next combo press is awaited or the attack is over.
 #include <string>
 
-#include "app/TutorialAndDestroy.h"
 #include "battle/CombinationAttack.h"
 #include "battle/PlayerScript.h"
 #include "battle/PlayerTurnScript.h"
 #include "platform/World.h"
-#include "selection/PlusSpawner.h"
+#include "signals/CamChooserFields.h"
 #include "signals/CameraRequests.h"
+#include "signals/PlusSpawnerFields.h"
 #include "signals/SelectionPicks.h"
 #include "signals/SoundRequests.h"
-#include "staging/CamChooser.h"
+#include "signals/TutorialAndDestroyFields.h"
 
 namespace {
 
@@ -113,7 +113,7 @@ void PlayerTurnScript::comboHit(Move move) {
     attacksucceed = true;
     comboIsActive = true;
     timer += speedBonus;
-    PlusSpawner::addTime = true;
+    PlusSpawnerFields::addTime = true;
     combotimer = kComboWindow;
     SoundRequests::play(SoundRequests::correctButtonOn);
     CameraRequests::openSpeedLine = true;
@@ -122,10 +122,10 @@ void PlayerTurnScript::comboHit(Move move) {
         mainAnim->playFromStart(kMoveStates[move][0]);
     } else if (comboCount == 2) {
         mainAnim->playFromStart(kMoveStates[move][1]);
-        CamChooser::addCombo = true;
+        CamChooserFields::addCombo = true;
     } else if (comboCount == 3) {
         mainAnim->playFromStart(kMoveStates[move][2]);
-        CamChooser::addCombo = true;
+        CamChooserFields::addCombo = true;
         RemoveAllActiveCue();
     }
 }
@@ -221,7 +221,7 @@ bool PlayerTurnScript::anyCueShown() const {
     return punchingCueImage->activeSelf() || kickingCueImage->activeSelf() || energyCueImage->activeSelf();
 }
 
-bool PlayerTurnScript::isTutorialBeingRead() const { return noAttackYet && TutorialAndDestroy::showing; }
+bool PlayerTurnScript::isTutorialBeingRead() const { return noAttackYet && TutorialAndDestroyFields::showing; }
 
 void PlayerTurnScript::runAttackPhaseSteps() {
     const float dt = world().deltaTime();

@@ -2,10 +2,10 @@
 
 #include "battle/HealthBarScript.h"
 #include "battle/PlayerTurnScript.h"
-#include "collection/ImageScalingIn.h"
 #include "platform/Operations.h"
 #include "platform/World.h"
 #include "signals/CameraRequests.h"
+#include "signals/ImageScalingInFields.h"
 
 namespace {
 // The shields get tighter with the enemy's level: a shorter tap window and faster halves.
@@ -148,7 +148,7 @@ void ShieldPrepareScript::KillShield() {
 
 // A text that is already up pops in again instead of being shown twice.
 void ShieldPrepareScript::showText(fc::GameObject& text) {
-    if (text.activeSelf()) ImageScalingIn::restartScalingIn = true;
+    if (text.activeSelf()) ImageScalingInFields::restartScalingIn = true;
     else text.setActive(true);
 }
 

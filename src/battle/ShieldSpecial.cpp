@@ -3,17 +3,17 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/TimedInstruction.h"
 #include "battle/HealthBarScript.h"
 #include "battle/PlayerStat.h"
 #include "battle/PlayerTurnScript.h"
 #include "battle/ShieldPrepareScript.h"
 #include "battle/TransformShieldScript.h"
-#include "collection/ImageScalingIn.h"
 #include "platform/Operations.h"
 #include "platform/World.h"
 #include "signals/CameraRequests.h"
+#include "signals/ImageScalingInFields.h"
 #include "signals/SpecialScriptFields.h"
+#include "signals/TimedInstructionFields.h"
 
 namespace {
 constexpr float kInstructionSeconds = 4;   // the instruction stays this long before the first cycle
@@ -81,7 +81,7 @@ void ShieldSpecial::ResettingSpecialShield() {
     failedText->setActive(false);
     messageSent = false;
     screenTouchPanel->setActive(false);
-    TimedInstruction::InstructTime = kInstructionSeconds;
+    TimedInstructionFields::InstructTime = kInstructionSeconds;
     curentTimer = InitialTimer;
     result = 0;
     numberOfTouches = 0;
@@ -147,7 +147,7 @@ void ShieldSpecial::showText(fc::GameObject& text) {
     // one strike's word at a time: a miss after a block replaces "BLOCKED!", and the other way round
     fc::GameObject& other = &text == successText.get() ? *failedText : *successText;
     other.setActive(false);
-    if (text.activeSelf()) ImageScalingIn::restartScalingIn = true;
+    if (text.activeSelf()) ImageScalingInFields::restartScalingIn = true;
     else text.setActive(true);
 }
 

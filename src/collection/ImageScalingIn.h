@@ -4,17 +4,15 @@
 #pragma once
 #include "platform/ClassWide.h"
 #include "platform/Component.h"
+#include "signals/ImageScalingInFields.h"
 
-class ImageScalingIn : public fc::Component {
+class ImageScalingIn : public fc::Component, public ImageScalingInFields {
 public:
     // scene data
     float timer = 2;               // seconds the picture stays
     float scalingInSpeed = 0.8f;   // growth per second
     float startingSize = 0;
     float endSize = 1.2f;   // the growth peaks past this
-
-    // class-wide, with its program-start value
-    static inline fc::ClassWide<bool> restartScalingIn{false};   // request: start the pop-in again
 
     void beforeFirstFrame() override;
     void frameUpdate() override;

@@ -2,7 +2,7 @@
 
 #include "platform/GameObject.h"
 #include "selection/MainDummySpawner.h"
-#include "selection/SelectionCamScript.h"
+#include "signals/SelectionCamScriptFields.h"
 #include "signals/SoundRequests.h"
 #include "specials/GingaSpecial.h"
 #include "specials/InsectBotSpecial.h"
@@ -46,6 +46,6 @@ void BurstRevalScript::frameUpdate() {
 }
 
 void DestroySpaceParticle::becameInactive() {
-    SelectionCamScript::destroyDummy = true;
+    SelectionCamScriptFields::destroyDummy = true;
     gameObject().destroy();
 }

@@ -3,13 +3,11 @@
 #include "platform/ClassWide.h"
 #include "platform/Component.h"
 #include "platform/Templates.h"
+#include "signals/PlusSpawnerFields.h"
 
-class PlusSpawner : public fc::Component {
+class PlusSpawner : public fc::Component, public PlusSpawnerFields {
 public:
     fc::TemplateRef whatToSpawn = nullptr;   // the sign template
-
-    // class-wide, with their program-start values
-    static inline fc::ClassWide<bool> addTime{false};   // request: show the sign
 
     // lifecycle
     void frameUpdate() override;

@@ -16,8 +16,9 @@
 #include "platform/Sequence.h"
 #include "platform/Templates.h"
 #include "platform/Ui.h"
+#include "signals/SelectionCamScriptFields.h"
 
-class SelectionCamScript : public fc::Component {
+class SelectionCamScript : public fc::Component, public SelectionCamScriptFields {
 public:
     // the stage (scene objects)
     fc::Ref<fc::GameObject> Container1;      // carries the main dummy spawner; slides middle -> Destination1
@@ -66,23 +67,6 @@ public:
     std::string BlackIronJetImage, BlackhellManImage, GoldsilverThanksImage, PrimeDogBotImage;
     std::string CrimsonGundartImage, BigJackImage, HellMachineImage, ZedUltraImage, UltimateParkerImage;
     std::string BeliantImage, CaptainStarImage, InsectBotImage, OrbWarriorImage, UltraNinjaImage;
-
-    // class-wide, with their program-start values
-    static inline fc::ClassWide<fc::MaterialRef> lightMat{nullptr};     // the glow in use; newMat on entry
-    static inline fc::ClassWide<bool> destroyDummy{false};              // while set, both dummies remove themselves
-    static inline fc::ClassWide<bool> destroyJustPartnerDummy{false};   // while set, the partner dummy removes itself
-    static inline fc::ClassWide<bool> mainCharSpawned{false};           // the main dummy is on the stage (its spawner)
-    static inline fc::ClassWide<bool> partnerCharSpawned{false};     // the partner dummy is on the stage (its spawner)
-    static inline fc::ClassWide<bool> mainCharPlaced{false};         // Container1 has arrived
-    static inline fc::ClassWide<bool> DeactivateViewer{false};       // request: close the gallery
-    static inline fc::ClassWide<bool> restartPlayerPicking{false};   // request: empty the stage for a new pick
-    static inline fc::ClassWide<std::string> fusedImage{};           // picture of the fused character on offer
-    static inline fc::ClassWide<fc::TemplateRef> FusionedChar{nullptr};   // template of the fused character on offer
-    static inline fc::ClassWide<bool> goToEnemySelectScreenTrue{false};   // request: show the mission button
-    static inline fc::ClassWide<bool> resetPartnerCharPick{false};    // request: the partner goes, Container2 resets
-    static inline fc::ClassWide<bool> resetPartnerCharPick2{false};   // the same, and the partner draw restarts
-    static inline fc::ClassWide<bool> forceFusion{false};             // request: carry out the offered fusion
-    static inline fc::ClassWide<int> numberOfTouches{0};              // counted presses; 1 on entry
 
     static constexpr float kDecisionDelay = 0.4f;       // s between the partner's arrival and the decision
     static constexpr float kFusionGlowStart = 0.2f;     // glow brightness when a fusion starts; back to 1 at 1/s

@@ -6,19 +6,15 @@
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Handle.h"
+#include "signals/CamChooserFields.h"
 
-class CamChooser : public fc::Component {
+class CamChooser : public fc::Component, public CamChooserFields {
 public:
     fc::Ref<fc::GameObject> view1, view2, view3;   // the three combo views
     float timeActive = 2;                          // seconds the combo camera stays
     fc::Ref<fc::GameObject> mainCam;               // main battle view
     fc::Ref<fc::GameObject> PlayerSpecialCam;      // with enemyTrackingCam: both shown keeps the main view off
     fc::Ref<fc::GameObject> enemyTrackingCam;
-
-    // class-wide
-    static inline fc::ClassWide<int> curCam{1};                 // current combo view 1..3
-    static inline fc::ClassWide<bool> addCombo{false};          // request: a combo hit landed
-    static inline fc::ClassWide<bool> PlayerTurnEnded{false};   // request: the attack phase ended
 
     // lifecycle
     void becameActive() override;

@@ -6,15 +6,14 @@
 #include "platform/GameObject.h"
 #include "platform/Handle.h"
 #include "platform/Math.h"
+#include "signals/CamShakerFields.h"
 
-class CamShaker : public fc::Component {
+class CamShaker : public fc::Component, public CamShakerFields {
 public:
     fc::Ref<fc::GameObject> cameraActive;   // own object (its transform shakes), taken at activation
     float powerShake = 0.7f;                // world units of the largest offset
     float slowDownAmount = 1;               // how fast the shake time runs out
     float initialDuration = 0.6f;           // seconds of shake time
-
-    static inline fc::ClassWide<bool> shakeOn{false};   // request: shake
 
     void becameActive() override;
     void frameUpdate() override;

@@ -6,8 +6,9 @@
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Handle.h"
+#include "signals/CameraSpecialScriptFields.h"
 
-class CameraSpecialScript : public fc::Component {
+class CameraSpecialScript : public fc::Component, public CameraSpecialScriptFields {
 public:
     fc::Ref<fc::GameObject> InstructionText;
     fc::Ref<fc::GameObject> BarImage;
@@ -15,10 +16,6 @@ public:
     fc::Ref<fc::GameObject> panelButton;   // the mashing tap target
     fc::Ref<fc::GameObject> instruction2;
     fc::Ref<fc::GameObject> damageText1, damageText2;
-
-    // class-wide requests
-    static inline fc::ClassWide<bool> activateScreen{false};           // open the special-alone mashing screen
-    static inline fc::ClassWide<bool> turnOffInstructionText{false};   // hide the instruction
 
     // lifecycle
     void frameUpdate() override;

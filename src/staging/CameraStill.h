@@ -5,17 +5,15 @@
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Handle.h"
+#include "signals/CameraStillFields.h"
 
-class CameraStill : public fc::Component {
+class CameraStill : public fc::Component, public CameraStillFields {
 public:
     fc::Ref<fc::GameObject> goText;   // the "go" sign (GoImageForPartner)
     fc::Ref<fc::GameObject> BarImage;
     fc::Ref<fc::GameObject> panelButton;   // the mashing tap target
     fc::Ref<fc::GameObject> instruction2;
     fc::Ref<fc::GameObject> damageText1, damageText2;
-
-    // class-wide requests
-    static inline fc::ClassWide<bool> activateMashingScreen{false};   // open the double-special mashing screen
 
     // lifecycle
     void frameUpdate() override;

@@ -3,8 +3,8 @@
 #include "battle/PlayerStat.h"
 #include "battle/PlayerTurnScript.h"
 #include "platform/Operations.h"
-#include "selection/SelectionCamScript.h"
 #include "signals/AdRequests.h"
+#include "signals/SelectionCamScriptFields.h"
 #include "signals/SelectionPicks.h"
 #include "signals/SoundRequests.h"
 #include "staging/CameraControl.h"
@@ -23,7 +23,7 @@ void IntroCam::becameActive() {
     placeOn(partnerContainer, partnerIntro);
     placeOn(enemy1Container, enemy1Intro);
     placeOn(enemy2Container, enemy2Intro);
-    SelectionCamScript::destroyDummy = true;
+    SelectionCamScriptFields::destroyDummy = true;
     HealthBAR->setActive(false);
     Buttons->setActive(false);
     // everyone takes a bow, the waiting second enemy too when there is one; a fighter whose spawn

@@ -8,8 +8,9 @@
 #include "platform/Handle.h"
 #include "platform/Render.h"
 #include "platform/Sequence.h"
+#include "signals/IntroCamFields.h"
 
-class IntroCam : public fc::Component {
+class IntroCam : public fc::Component, public IntroCamFields {
 public:
     using Obj = fc::Ref<fc::GameObject>;
 
@@ -24,9 +25,6 @@ public:
     Obj bonusPick1, bonusPick2;   // option panels hidden when the intro starts
     Obj canvasClosing;            // covers the hand-over from intro to battle
     Obj playingTutorial;          // tutorial panel, shown in the first battle
-
-    // class-wide
-    static inline fc::ClassWide<float> PartnerFill{0};   // seconds the partner gauge takes to fill
 
     // lifecycle
     void becameActive() override;

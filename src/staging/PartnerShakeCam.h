@@ -5,15 +5,14 @@
 #include "platform/GameObject.h"
 #include "platform/Handle.h"
 #include "platform/Math.h"
+#include "signals/PartnerShakeCamFields.h"
 
-class PartnerShakeCam : public fc::Component {
+class PartnerShakeCam : public fc::Component, public PartnerShakeCamFields {
 public:
     fc::Ref<fc::GameObject> cameraActive;   // own object (its transform shakes), taken at activation
     float powerShake = 0.2f;
     float slowDownAmount = 3;
     float initialDuration = 0.6f;   // 0.6 / 3 = 0.2 s of shaking
-
-    static inline fc::ClassWide<bool> partnerShakeOn{false};   // request: shake
 
     void becameActive() override;
     void frameUpdate() override;

@@ -8,15 +8,12 @@
 #include "platform/Handle.h"
 #include "platform/Math.h"
 #include "platform/Templates.h"
+#include "signals/SpawnerCFields.h"
 
 class PlayerStat;
 
-class SpawnerC : public fc::Component {
+class SpawnerC : public fc::Component, public SpawnerCFields {
 public:
-    static inline fc::ClassWide<bool> spawningEnemy{false};              // request: spawn the first enemy
-    static inline fc::ClassWide<fc::TemplateRef> spawnEnemy1{nullptr};   // the first enemy's template
-    static inline fc::ClassWide<bool> spawningEnemyAgain{false};         // request: the second replaces the first
-
     void frameUpdate() override;
 
 private:

@@ -6,7 +6,7 @@
 #include "platform/Math.h"
 #include "platform/Operations.h"
 #include "platform/World.h"
-#include "selection/SelectionCamScript.h"
+#include "signals/SelectionCamScriptFields.h"
 #include "viewer/NameChanger.h"
 #include "viewer/SpawnTemplate.h"
 
@@ -77,7 +77,7 @@ fc::Sequence SpawnerViewer::rotatorSequence() {
 void SpawnerViewer::spawnChar(int slot) {
     modelToSpawn = slot;
     if (fc::GameObject* old = currentCharRotator.get()) old->destroy();
-    SelectionCamScript::numberOfTouches += 1;
+    SelectionCamScriptFields::numberOfTouches += 1;
     spawnNewCharRotator = true;
 }
 
