@@ -45,6 +45,8 @@
 #include "platform/DeploymentSettings.h"
 #include "platform/Operations.h"
 #include "platform/Render.h"
+#include "selection/FusionImage.h"
+#include "selection/MapFusionImage.h"
 #include "selection/Roster.h"
 #include "selection/SelectionCamScript.h"
 #include "selection/StatBox.h"

@@ -1,13 +1,10 @@
 // The hub's frame, in its after-frame update:
 //   gallery and mission-button requests, the glow, the cameras, the three slides (main hero,
 //   partner, merge), the fusion, partner and pick resets, the fusion decision, the touch counter.
-// Then the buttons, the fusion calculation, and the unlock and gallery sequences. The fusion page
-// and the fusion map picture close the file.
+// Then the buttons, the fusion calculation, and the unlock and gallery sequences.
 #include "selection/SelectionCamScript.h"
 
-#include <algorithm>
 #include <array>
-#include <cmath>
 #include <string>
 
 #include "app/OpenedCharScript.h"
@@ -376,37 +373,6 @@ fc::Sequence SelectionCamScript::galleryClosing() {
     show(MainObject, true);
     show(mapButtonShow, true);
     show(ViewerButton, true);
-}
-
-// ---- the fusion page ----
-
-void FusionImage::becameActive() {
-    TheIm = Fused->getComponent<fc::Image>();
-    TheIm->picture = SelectionCamScript::fusedImage;
-    if (fc::TextLabel* name = fusedName.get(); name && nameOfPick)
-        name->text = nameOfPick(CharSpaceScript::fusionCharNumber);
-    timer = kOfferSeconds;
-}
-
-void FusionImage::frameUpdate() {
-    timer -= world().deltaTime();
-    const bool upgrade = CharSpaceScript::partnerPickNumber == Roster::kUpgradePartnerPick;
-    SkipOption->setActive(!upgrade);
-    if (fc::TextLabel* seconds = countdown.get())
-        seconds->text = std::to_string(std::max(0, static_cast<int>(std::ceil(timer))));
-    if (timer > 0) return;
-    if (upgrade) SelectionCamScript::forceFusion = true;
-    else SelectionCamScript::goToEnemySelectScreenTrue = true;
-    gameObject().setActive(false);
-}
-
-// ---- the fusion map picture ----
-
-void MapFusionImage::created() { thisImage = getComponent<fc::Image>(); }
-
-void MapFusionImage::frameUpdate() {
-    const std::string& card = CharSpaceScript::char1Card;
-    if (thisImage->picture != card) thisImage->picture = card;
 }
 
 void SelectionCamScript::addOperations() {

@@ -5,7 +5,6 @@
 // The screens and spawners talk to it through its class-wide flags; it acts on them in its
 // after-frame update, so whatever was asked during a frame is done in that frame.
 #pragma once
-#include <functional>
 #include <string>
 
 #include "platform/ClassWide.h"
@@ -139,38 +138,4 @@ private:
     bool canFuse = false;                      // the last calculation found a recipe
     bool mergeChar = false;                    // Container2 slides onto the main hero
     bool notRatatedEnough = false;             // set when the main hero arrives, cleared the next frame
-};
-
-// The fusion page: shows the fused character's picture and counts 7 seconds down. The upgrade
-// partner's fusion cannot be skipped and is carried out when the time is up; any other offer left
-// alone for 7 seconds is dropped and the mission button comes up.
-class FusionImage : public fc::Component {
-public:
-    fc::Ref<fc::GameObject> Fused;        // its image shows the fused character
-    fc::Ref<fc::GameObject> SkipOption;   // the skip button
-    fc::Ref<fc::TextLabel> countdown;     // the whole seconds left, for the player (optional)
-    fc::Ref<fc::TextLabel> fusedName;     // the fused character's name (optional)
-    // The name a pick's character carries (its stat box and the gallery show it); scene data.
-    std::function<std::string(int pick)> nameOfPick;
-
-    static constexpr float kOfferSeconds = 7;
-
-    void becameActive() override;
-    void frameUpdate() override;
-
-    [[nodiscard]] float secondsLeft() const { return timer; }
-
-private:
-    float timer = kOfferSeconds;   // s left
-    fc::Ref<fc::Image> TheIm;      // the image of Fused
-};
-
-// The fusion map's picture of the main hero: always shows the card of the role-5 dummy.
-class MapFusionImage : public fc::Component {
-public:
-    void created() override;
-    void frameUpdate() override;
-
-private:
-    fc::Ref<fc::Image> thisImage;   // the image on its own object
 };

@@ -3,22 +3,13 @@
 #include <array>
 
 #include "battle/PlayerStat.h"
-#include "battle/PlayerTurnScript.h"
-#include "platform/Animator.h"
 #include "selection/CharSpaceScript.h"
 
 namespace {
 // The container holds the character and its spawn effect once a new character has landed.
 constexpr int kChildrenOfALandedCharacter = 2;
 constexpr int kEighths = 8;
-
-void setSpeed(fc::ClassWide<fc::Ref<fc::Animator>>& controller, float speed) {
-    // A fighter that has already left has nothing to slow.
-    if (fc::Animator* a = controller.get().get()) a->speed = speed;
-}
 }   // namespace
-
-// ---- StatBox ----
 
 void StatBox::becameActive() {
     SpecialBar = SpecialStat->getComponent<fc::Image>();
@@ -78,29 +69,4 @@ void StatBox::stepBarsUp() {
         (*bar)->fillAmount = toWholeEighths((*bar)->fillAmount);
     NameText->text = GetStat->Name;
     readjustment = false;
-}
-
-// ---- the battle overlays' slow motion ----
-
-void MakeAnimSlower::becameActive() {
-    setSpeed(PlayerTurnScript::enemyAnim, 0.5f);
-    setSpeed(PlayerTurnScript::mainAnim, 0.5f);
-}
-
-void MakeAnimSlower::becameInactive() {
-    setSpeed(PlayerTurnScript::enemyAnim, 1);
-    setSpeed(PlayerTurnScript::mainAnim, 1);
-}
-
-void SlowerAnim2::becameActive() {
-    setSpeed(PlayerTurnScript::enemyAnim, 0);
-    setSpeed(PlayerTurnScript::mainAnim, 0.5f);
-    setSpeed(PlayerTurnScript::partnerAnim, 0.5f);
-    PlayerTurnScript::enemy1MeshDisabled = true;
-}
-
-void SlowerAnim2::becameInactive() {
-    setSpeed(PlayerTurnScript::enemyAnim, 1);
-    setSpeed(PlayerTurnScript::mainAnim, 1);
-    setSpeed(PlayerTurnScript::partnerAnim, 1);
 }

@@ -43,18 +43,3 @@ private:
     bool UpdatedStat = false;      // the bars show the current character
     bool readjustment = false;     // the bars are still to be raised to whole eighths
 };
-
-// While its overlay is up in battle, the enemy and the main hero move at half speed.
-class MakeAnimSlower : public fc::Component {
-public:
-    void becameActive() override;
-    void becameInactive() override;
-};
-
-// While its overlay is up in battle, the enemy stands still and hidden, the main hero and the
-// partner move at half speed.
-class SlowerAnim2 : public fc::Component {
-public:
-    void becameActive() override;
-    void becameInactive() override;
-};

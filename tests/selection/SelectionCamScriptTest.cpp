@@ -22,6 +22,7 @@
 #include "platform/SqliteStore.h"
 #include "platform/TempFolder.h"
 #include "selection/CharSpaceScript.h"
+#include "selection/FusionImage.h"
 #include "selection/MainDummySpawner.h"
 #include "selection/PartnerDummySpawner.h"
 #include "selection/PartnerSelectionScript.h"

@@ -10,6 +10,8 @@
 #include "platform/Animator.h"
 #include "platform/Ui.h"
 #include "selection/CharSpaceScript.h"
+#include "selection/MakeAnimSlower.h"
+#include "selection/SlowerAnim2.h"
 
 // The fixture carries the name of the class under test, so the game class is reached as Box.
 using Box = ::StatBox;
