@@ -43,7 +43,7 @@ int checked(int i, fc::Log& log) {
 
 }   // namespace
 
-fc::ClassWide<bool>& OpenedCharScript::openChar(int i, fc::Log& log) {
+fc::ClassWide<bool>& OpenedCharScriptFields::openChar(int i, fc::Log& log) {
     static Flag standIn{false};
     const int n = checked(i, log);
     return n ? *flags()[n - 1] : standIn;

@@ -17,17 +17,15 @@
 #include "platform/Handle.h"
 #include "platform/KeyValueStore.h"
 #include "platform/Sequence.h"
+#include "signals/SaveManagerFields.h"
 
-class SaveManager : public fc::Component {
+class SaveManager : public fc::Component, public SaveManagerFields {
 public:
     SaveState state;             // the record in memory; every operation works on it
     bool checkIfSaved = false;   // diagnostic request: log whether bit WhatToCheck is set
     int WhatToCheck = 0;         // the bit the diagnostic request tests
 
     static inline fc::ClassWide<fc::Ref<SaveManager>> Instance{};   // set when the manager is created
-    static inline fc::ClassWide<int> charToOpen{0};                 // the bit the next save sets
-    static inline fc::ClassWide<bool> executeSave{false};           // request: save on the next frame
-    static inline fc::ClassWide<bool> notFirstGame{false};          // a stored record existed at start-up
 
     static constexpr std::string_view kSaveKey = "save";
     // An unreadable record is kept under this key (or "save.unreadable.2", ".3" ... when taken).

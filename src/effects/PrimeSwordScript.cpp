@@ -1,6 +1,5 @@
 #include "effects/PrimeSwordScript.h"
-
-#include "specials/PrimeSpecial.h"
+#include "signals/PrimeSpecialFields.h"
 
 void PrimeSwordScript::frameUpdate() {
     if (!checkS) {
@@ -9,7 +8,7 @@ void PrimeSwordScript::frameUpdate() {
         transform().localScale = fc::Vec3(1);
         checkS = true;
     }
-    if (PrimeSpecial::swordDestroy) {
+    if (PrimeSpecialFields::swordDestroy) {
         gameObject().destroy();
         return;
     }

@@ -3,11 +3,11 @@
 #include <array>
 #include <string>
 
-#include "app/OpenedCharScript.h"
-#include "app/SaveManager.h"
 #include "platform/Log.h"
 #include "platform/World.h"
 #include "selection/Roster.h"
+#include "signals/OpenedCharScriptFields.h"
+#include "signals/SaveManagerFields.h"
 
 namespace {
 // The only main hero the scan unlocks by itself: FireJack can be taken from a card, and the
@@ -57,9 +57,9 @@ fc::Sequence CharSpaceScript::scanSequence() {
 fc::Sequence CharSpaceScript::unlockCheck() {
     // Asked on every scan with FireJack; saving an entry that is already open changes nothing.
     if (charPickNumber == kFireJackPick) {
-        SaveManager::charToOpen = kFireJackGalleryNumber;
-        OpenedCharScript::OpenChar1 = true;
-        SaveManager::executeSave = true;
+        SaveManagerFields::charToOpen = kFireJackGalleryNumber;
+        OpenedCharScriptFields::OpenChar1 = true;
+        SaveManagerFields::executeSave = true;
         world().log().write("SavingCommited" + std::to_string(static_cast<int>(charPickNumber)));
     }
     co_await fc::endOfFrame();

@@ -4,14 +4,13 @@
 #include "platform/ClassWide.h"
 #include "platform/Component.h"
 #include "platform/Handle.h"
+#include "signals/MainCharLocatorFields.h"
 
 class HeadSpawnerScript;
 
-class MainCharLocator : public fc::Component {
+class MainCharLocator : public fc::Component, public MainCharLocatorFields {
 public:
     fc::Ref<HeadSpawnerScript> HS;   // the head effect spawner among its children
-
-    static inline fc::ClassWide<bool> ActivateHeadSpawner{false};   // request: show the heal effect
 
     // lifecycle
     void frameUpdate() override;

@@ -8,19 +8,14 @@
 #include "platform/Math.h"
 #include "platform/Sequence.h"
 #include "platform/Templates.h"
+#include "signals/MainDummySpawnerFields.h"
 
-class MainDummySpawner : public fc::Component {
+class MainDummySpawner : public fc::Component, public MainDummySpawnerFields {
 public:
     fc::TemplateRef mainDummy = nullptr;          // what the next spawn instantiates
     fc::TemplateRef particlesAtSpawn = nullptr;   // effect spawned with the dummy
     fc::TemplateRef burstParticle = nullptr;      // burst of a fusion
     bool testingWhatsWrong = false;               // test switch: raise one spawn request
-
-    // class-wide, with their program-start values
-    static inline fc::ClassWide<bool> spawningMainChar{false};     // request: spawn the main hero's dummy
-    static inline fc::ClassWide<bool> SpawnFusionChar{false};      // request: a fusion has merged
-    static inline fc::ClassWide<bool> WaitForParticles{false};     // the fusion burst is pending
-    static inline fc::ClassWide<bool> unInteruptedFusion{false};   // the fused dummy is still to come
 
     // The fused dummy's turn about the vertical axis (about 15.6 degrees).
     static constexpr fc::Quat kFusedRotation{0.9907115f, 0.0f, -0.1359813f, 0.0f};

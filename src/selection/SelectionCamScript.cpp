@@ -7,8 +7,6 @@
 #include <array>
 #include <string>
 
-#include "app/OpenedCharScript.h"
-#include "app/SaveManager.h"
 #include "battle/PlayerScript.h"
 #include "battle/PlayerTurnScript.h"
 #include "platform/Operations.h"
@@ -20,6 +18,8 @@
 #include "selection/Roster.h"
 #include "signals/AdRequests.h"
 #include "signals/HealthBarFields.h"
+#include "signals/OpenedCharScriptFields.h"
+#include "signals/SaveManagerFields.h"
 #include "signals/SoundRequests.h"
 #include "staging/SpawnerParticle.h"
 
@@ -297,11 +297,12 @@ const std::string& SelectionCamScript::fusedPictureOf(int pick) const {
 
 fc::Sequence SelectionCamScript::unlockFusedChar() {
     const int galleryNumber = Roster::galleryNumberOfPick(CharSpaceScript::fusionCharNumber);
-    if (galleryNumber > 0 && !OpenedCharScript::openChar(galleryNumber, world().log())) {
-        SaveManager::charToOpen = galleryNumber;
-        SaveManager::executeSave = true;   // written on the save manager's next frame, long before the fused dummy
+    if (galleryNumber > 0 && !OpenedCharScriptFields::openChar(galleryNumber, world().log())) {
+        SaveManagerFields::charToOpen = galleryNumber;
+        SaveManagerFields::executeSave =
+            true;   // written on the save manager's next frame, long before the fused dummy
         show(GalleryNotif, true);
-        OpenedCharScript::openChar(galleryNumber, world().log()) = true;
+        OpenedCharScriptFields::openChar(galleryNumber, world().log()) = true;
     }
     co_await fc::endOfFrame();
 }

@@ -4,19 +4,18 @@
 #include "platform/ClassWide.h"
 #include "platform/Handle.h"
 #include "platform/Templates.h"
+#include "signals/PrimeSpecialFields.h"
 #include "specials/SpecialMove.h"
 
 class L_PrimeArm;
 class R_PrimeArm;
 
-class PrimeSpecial : public SpecialMove {
+class PrimeSpecial : public SpecialMove, public PrimeSpecialFields {
 public:
     fc::TemplateRef Aura = nullptr;     // aura spawned by AuraOn
     fc::Ref<L_PrimeArm> PrimeLArm;      // the left arm attachment, found among the descendants
     fc::Ref<R_PrimeArm> PrimeRArm;      // the right arm attachment
     fc::Ref<PlayerScript> thisPlayer;   // the fighter's controller (scene data)
-
-    static inline fc::ClassWide<bool> swordDestroy{false};   // true for 0.5 s: the swords go
 
     // lifecycle
     void becameActive() override;

@@ -4,8 +4,8 @@
 #include "effects/AuraScript.h"
 #include "platform/Log.h"
 #include "platform/World.h"
-#include "selection/MainCharLocator.h"
 #include "signals/HealthBarFields.h"
+#include "signals/MainCharLocatorFields.h"
 #include "signals/PlayerHitRequests.h"
 #include "signals/SoundRequests.h"
 #include "staging/TestShake.h"
@@ -71,7 +71,7 @@ void SuitSpecial::BoomSound() {
 // ---- the revive and the hand-back
 
 void SuitSpecial::reviveMainHero() {
-    MainCharLocator::ActivateHeadSpawner = true;
+    MainCharLocatorFields::ActivateHeadSpawner = true;
     HealthBarFields::pCurrentHealth = HealthBarFields::pCurrentHealth + kReviveHealth;
 }
 

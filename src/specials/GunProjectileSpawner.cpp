@@ -1,4 +1,4 @@
-#include "effects/GunProjectileSpawner.h"
+#include "specials/GunProjectileSpawner.h"
 
 #include "platform/Log.h"
 #include "platform/World.h"

@@ -1,6 +1,6 @@
 // The iron special's guns: each request fires two shots from its gun 0.1 second apart and is
 // consumed by the second; a request raised meanwhile is not doubled; the other gun stays quiet.
-#include "effects/GunProjectileSpawner.h"
+#include "specials/GunProjectileSpawner.h"
 
 #include "TestWorld.h"
 #include "app/SoundManager.h"

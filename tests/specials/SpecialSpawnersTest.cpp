@@ -3,15 +3,15 @@
 // removers clear what the special asks them to.
 #include <string>
 
-#include "../specials/SpecialMembersFixture.h"
+#include "SpecialMembersFixture.h"
 #include "app/SoundManager.h"
 #include "effects/EffectMotions.h"
-#include "effects/EffectRemovers.h"
 #include "effects/HeadSpawnerScript.h"
 #include "platform/Templates.h"
 #include "selection/MainCharLocator.h"
 #include "selection/MainDummySpawner.h"
 #include "selection/SelectionCamScript.h"
+#include "specials/EffectRemovers.h"
 #include "specials/GingaSpecial.h"
 #include "specials/HellSpecialScript.h"
 #include "specials/IronSpecial.h"

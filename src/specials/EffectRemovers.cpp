@@ -1,7 +1,7 @@
-#include "effects/EffectRemovers.h"
+#include "specials/EffectRemovers.h"
 
 #include "platform/GameObject.h"
-#include "selection/MainDummySpawner.h"
+#include "signals/MainDummySpawnerFields.h"
 #include "signals/SelectionCamScriptFields.h"
 #include "signals/SoundRequests.h"
 #include "specials/GingaSpecial.h"
@@ -42,7 +42,7 @@ fc::Sequence BurstRevalScript::pulseLater() {
 
 // a restarted pick cancels the fused dummy, and its burst with it
 void BurstRevalScript::frameUpdate() {
-    if (!MainDummySpawner::unInteruptedFusion) gameObject().destroy();
+    if (!MainDummySpawnerFields::unInteruptedFusion) gameObject().destroy();
 }
 
 void DestroySpaceParticle::becameInactive() {

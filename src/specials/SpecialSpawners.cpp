@@ -1,4 +1,4 @@
-#include "effects/SpecialSpawners.h"
+#include "specials/SpecialSpawners.h"
 
 #include "effects/Spawning.h"
 #include "platform/GameObject.h"
