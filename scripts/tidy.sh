@@ -5,6 +5,9 @@
 #   scripts/tidy.sh --changed [REF]  the .cpp files changed since REF (default main), with the
 #                                    .cpp beside each changed header
 #   scripts/tidy.sh FILE...          the files given
+#   scripts/tidy.sh --sizes [FILE...]  only the function-size check (100 lines, nesting 5), every
+#                                    .cpp file of src/ or the files given: what CI runs, since the
+#                                    other checks cost some ten times as much
 # Reads the compile commands of build-tidy/, configured here for clang without precompiled headers
 # (clang-tidy reads neither g++'s precompiled headers nor its own warning options). TIDY_JOBS sets
 # the number of clang-tidy processes (default: all cores).
@@ -17,6 +20,11 @@ CC=clang CXX=clang++ cmake -S . -B build-tidy -G Ninja -DCMAKE_BUILD_TYPE=RelWit
 # the browser runner is compiled by the browser toolchain only, so the host's database lacks it
 sources() { grep -E '^src/.*\.cpp$' | grep -v '^src/frontend/web/' || true; }
 files=()
+checks=()
+if [ "${1:-}" = --sizes ]; then
+  checks=(--checks=-*,readability-function-size)
+  shift
+fi
 if [ "${1:-}" = --changed ]; then
   ref=${2:-main}
   mapfile -t files < <(git diff --name-only "$ref" -- src |
@@ -33,7 +41,7 @@ fi
 out=$(mktemp)
 trap 'rm -f "$out"' EXIT
 printf '%s\n' "${files[@]}" |
-  xargs -P "${TIDY_JOBS:-$(nproc)}" -n 4 clang-tidy -p build-tidy --quiet >"$out" 2>&1 || true
+  xargs -P "${TIDY_JOBS:-$(nproc)}" -n 4 clang-tidy -p build-tidy --quiet "${checks[@]}" >"$out" 2>&1 || true
 # one line per finding (a header's finding comes once, however many files include it)
 # a file clang-tidy could not read counts as a finding too
 findings=$(grep -E '(^|: )(warning|error): |^Error while processing' "$out" | grep -vE '\.h:[0-9]+:[0-9]+: warning: .*\[readability-magic-numbers\]$' |
