@@ -52,9 +52,10 @@ void setFill(fc::Ref<fc::Image>& image, float fill) { image->fillAmount = fill; 
 
 void HealthBarScript::becameActive() { setUp(true); }
 
-// The set-up runs on activation; until the battle starts it runs again after every frame (without
-// the parts that must happen once), so values the fighters publish a little later reach the bars.
-// The bars' own parts are looked up once; a fighter once it stands in its container.
+// The set-up runs on activation; until the battle starts it runs again (without the parts that must
+// happen once) after a frame in which a fighter of the battle published its values, so values the
+// fighters publish a little later reach the bars. The bars' own parts are looked up once; a fighter
+// once it stands in its container.
 void HealthBarScript::setUp(bool firstTime) {
     if (firstTime) findBarParts();
     hideEndScreens();
@@ -173,7 +174,7 @@ void HealthBarScript::afterFrameUpdate() {
     watchForTheEnd();
     capFullGauges();
     // values the fighters publish late still reach the bars before the battle starts
-    if (!PlayerTurnScript::Gamestarted && StatGathered) ReGatherStat();
+    if (fc::takeRequest(fighterPublished) && !PlayerTurnScript::Gamestarted && StatGathered) ReGatherStat();
     hideOldDamage(dt);
     applyEnemyHit();
     applyHitOnEnemy();

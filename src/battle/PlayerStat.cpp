@@ -87,6 +87,7 @@ void PlayerStat::publishCurrentEnemy() {
     enemyLevel = LevelofChar;
     enemy1Name = Name;
     HealthBarScript::resetEnemyBar = true;
+    HealthBarScript::fighterPublished = true;
 }
 
 void PlayerStat::publishEnemyValues() {
@@ -119,6 +120,7 @@ fc::Sequence PlayerStat::retrieveStat() {
         PlayerTurnScript::mainTimer = rateOfGaugeP + kAttackPhaseOverGauge;
         playerSpeed = Speed;
         playerName = Name;
+        HealthBarScript::fighterPublished = true;
         break;
     case FighterRole::kEnemy: publishCurrentEnemy(); break;
     case FighterRole::kPartner:
@@ -127,7 +129,10 @@ fc::Sequence PlayerStat::retrieveStat() {
         partnerDamage = truncated(punchAttack * 2 + energyAttack + kickAttack + bonusDamage * 2);
         newPartnerName = Name;
         break;
-    case FighterRole::kWaitingEnemy: enemy2Name = Name; break;
+    case FighterRole::kWaitingEnemy:
+        enemy2Name = Name;
+        HealthBarScript::fighterPublished = true;
+        break;
     case FighterRole::kHeroDummy: SelectionPicks::canBeUpgraded = canMeetWizard; break;
     default: break;
     }

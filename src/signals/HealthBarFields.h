@@ -22,6 +22,8 @@ struct HealthBarFields {
     static inline fc::ClassWide<int> enemyLevel{0};           // the first enemy's level
     static inline fc::ClassWide<bool> enemyJustOne{false};    // only one enemy is left in this battle
     static inline fc::ClassWide<bool> StatGathered{false};    // bars set up; refreshed until the battle starts
+    static inline fc::ClassWide<bool> fighterPublished{
+        false};   // request: a fighter of the battle published its values
     static inline fc::ClassWide<bool> playerHealthNot0{false};
     static inline fc::ClassWide<bool> enemyHealthNot0{false};
     static inline fc::ClassWide<int> spEnemyDamage{0};     // damage of the player's special move

@@ -45,12 +45,18 @@ TEST(HealthBarScript, ValuesPublishedLateReachTheBarsUntilTheBattleStarts) {
     bench.frames(1);
     bench.hero->Health = 1200;   // the hero's template value arrives a frame later
     PlayerStat::enemy1Name = "Late";
+    bench.frames(2);   // the bars are not set up again while no fighter has published
+    EXPECT_FLOAT_EQ(HealthBarScript::playerHealth, 1000);
+    EXPECT_EQ(bench.text("EnemyNameText"), "First");
+    HealthBarScript::fighterPublished = true;   // as the fighter does when it publishes
     bench.frames(1);
     EXPECT_FLOAT_EQ(HealthBarScript::playerHealth, 1200);
     EXPECT_EQ(bench.text("EnemyNameText"), "Late");
+    EXPECT_FALSE(HealthBarScript::fighterPublished);
 
     PlayerTurnScript::Gamestarted = true;
     bench.hero->Health = 5;
+    HealthBarScript::fighterPublished = true;
     bench.frames(2);
     EXPECT_FLOAT_EQ(HealthBarScript::playerHealth, 1200);
 }

@@ -84,8 +84,10 @@ public:
     }
     ~HealthBench() { world.reset(); }
 
-    // Shows the panel as the intro does, then starts the battle as the turn controller does.
+    // Shows the panel as the intro does (the fighters have published their values on the way, and
+    // the containers counted them), then starts the battle as the turn controller does.
     void startBattle() {
+        HealthBarScript::fighterPublished = true;
         object("healthBAR").setActive(true);
         frames(1);
         PlayerTurnScript::Gamestarted = true;

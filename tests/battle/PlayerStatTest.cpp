@@ -150,9 +150,11 @@ TEST(PlayerStat, RoleIsLearnedAfterPointFourSecondsAndPublishedPointTwoLater) {
     s.frames(2);   // 0.53 s
     EXPECT_FALSE(f.stat->updateStat);
     EXPECT_EQ(PlayerStat::playerName.get(), "");
+    EXPECT_FALSE(HealthBarScript::fighterPublished);
     EXPECT_FLOAT_EQ(PlayerTurnScript::mainTimer, 5);
     s.frames(7);   // 0.77 s
     EXPECT_EQ(PlayerStat::playerName.get(), "Hero");
+    EXPECT_TRUE(HealthBarScript::fighterPublished);   // the health bars take the hero's values
     EXPECT_FLOAT_EQ(PlayerStat::rateOfGaugeP, 4 * 0.5f + 6 * 0.25f + 2.5f + 1);
     EXPECT_FLOAT_EQ(PlayerTurnScript::mainTimer, 7 + 6);
     EXPECT_FLOAT_EQ(PlayerStat::specialEnemyDamage, 83);
@@ -187,6 +189,8 @@ TEST(PlayerStat, EachRolePublishesItsOwnValues) {
         EXPECT_EQ(CharSpaceScript::canBeUpgraded.get(), r.role != 5);
         EXPECT_EQ(PlayerStat::playerName.get(), "");
         EXPECT_FLOAT_EQ(PlayerStat::comDamageEnemy, 0);
+        // of these, only the waiting enemy is in the health bars (its portrait)
+        EXPECT_EQ(HealthBarScript::fighterPublished.get(), r.role == 4);
     }
 }
 
@@ -237,10 +241,12 @@ TEST(PlayerStat, ClearedEnemyDamageMakesTheCurrentEnemyPublishAgain) {
     EXPECT_FLOAT_EQ(PlayerStat::comDamageEnemy, 91);   // trunc(30.5 * 3)
     PlayerStat::comDamageEnemy = 0;
     PlayerStat::enemy1Name = "";
+    HealthBarScript::fighterPublished = false;
     f.stat->Name = "Second";
     s.frames(1);
     EXPECT_FLOAT_EQ(PlayerStat::comDamageEnemy, 91);
     EXPECT_EQ(PlayerStat::enemy1Name.get(), "Second");
+    EXPECT_TRUE(HealthBarScript::fighterPublished);
 }
 
 TEST(PlayerStat, BeatenAndWaitingEnemiesLeaveWhenAsked) {
