@@ -1,6 +1,7 @@
 #include "frontend/window/Renderer.h"
 
 #include "frontend/window/AdPlaceholders.h"
+#include "frontend/window/StartupTrace.h"
 
 #include <cstdio>
 #include <string>
@@ -63,7 +64,11 @@ Renderer::~Renderer() {
 
 bool Renderer::init() {
     fontLoaded_ = font_.load();
-    if (!scene_.init() || !pictures_.init() || !ui_.init(fontLoaded_ ? &font_ : nullptr, &pictures_)) return false;
+    startup::mark(font_.fromCache() ? "font read from the cache" : "font baked");
+    if (!scene_.init()) return false;
+    startup::mark("scene shaders compiled, meshes uploaded");
+    if (!pictures_.init() || !ui_.init(fontLoaded_ ? &font_ : nullptr, &pictures_)) return false;
+    startup::mark("ui shaders compiled, atlas uploaded");
     glGenFramebuffers(1, &fbo_);
     glGenRenderbuffers(1, &color_);
     glGenRenderbuffers(1, &depth_);

@@ -23,6 +23,7 @@
 #include "frontend/window/Gl.h"
 #include "frontend/window/OpenAlAudio.h"
 #include "frontend/window/Renderer.h"
+#include "frontend/window/StartupTrace.h"
 #include "platform/AppControl.h"
 #include "platform/Audio.h"
 #include "platform/SqliteStore.h"
@@ -91,6 +92,7 @@ GLFWwindow* openWindow() {
         std::printf("no window could be opened; running headless\n");
         return nullptr;
     }
+    startup::mark("display connected");
     glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
     glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 3);
     glfwWindowHint(GLFW_OPENGL_PROFILE, GLFW_OPENGL_CORE_PROFILE);
@@ -103,8 +105,10 @@ GLFWwindow* openWindow() {
         std::printf("no OpenGL 3.3 window could be opened; running headless\n");
         return nullptr;
     }
+    startup::mark("window created");
     glfwMakeContextCurrent(window);
     glfwSwapInterval(0);   // the loop paces itself to the game's 30 frames a second
+    startup::mark("context made current");
     return window;
 }
 
@@ -112,11 +116,14 @@ GLFWwindow* openWindow() {
 std::unique_ptr<fc::World> makeWindowWorld(const Options& options, bool adsClosedByPlayer, fc::Services services,
                                            const std::shared_ptr<OpenAlAudio>& audio) {
     audio->open(*services.log);
+    startup::mark("audio opened");
     services.audio = audio;
     auto world = makeGameWorld(options.seed, options.shuffleUpdates, adNetworkModeOf(options), adsClosedByPlayer,
                                std::move(services));
     if (!options.battle.empty()) content::requestBattle(*world, options.battle);
+    startup::mark("scene built");
     audio->prepare(*world);
+    startup::mark("sounds made");
     return world;
 }
 
@@ -144,7 +151,10 @@ public:
         glfwSetWindowUserPointer(window_, &state_);
         glfwSetMouseButtonCallback(window_, onMouseButton);
         glfwSetKeyCallback(window_, onKey);
-        world_->setRenderCallback([this] { renderer_.render(*world_, fbw_, fbh_); });
+        world_->setRenderCallback([this] {
+            startup::mark("first frame's game logic");
+            renderer_.render(*world_, fbw_, fbh_);
+        });
     }
 
     // Frames until the window closes, the game quits, --frames are done or the autoplayer's game
@@ -209,6 +219,13 @@ private:
         audio_->update();
         renderer_.present(fbw_, fbh_);
         glfwSwapBuffers(window_);
+        if (startup::tracing() && !shown_) {
+            startup::mark("first frame drawn");   // handed to the GL; glFinish waits for its pixels
+            glFinish();
+            startup::mark("first frame presented");
+            startup::print();
+        }
+        shown_ = true;
         return true;
     }
 
@@ -251,6 +268,7 @@ private:
     int fbw_ = 0, fbh_ = 0;      // the framebuffer's size this frame
     std::size_t replayed_ = 0;   // replayed events handed to the run so far
     int advertFrames_ = 0;       // frames the full-screen advert up now has been up
+    bool shown_ = false;         // the first frame has been shown
 };
 
 }   // namespace
@@ -266,6 +284,7 @@ int runWindow(const Options& options) {
     else services.store = options.saveStore ? options.saveStore : fc::SqliteStore::openDefault();
     services.opener = &fc::AppControl::launchProgram;
     services.log = fc::Log::toStdout();
+    startup::mark("options read, save opened");
     Options headless = options;   // without a window the game runs headless on the same save
     headless.saveStore = services.store;
     GLFWwindow* window = openWindow();
@@ -278,6 +297,7 @@ int runWindow(const Options& options) {
     {
         Renderer renderer;
         renderer.setOffscreen(!options.screenshot.empty());   // else drawn straight into the window
+        startup::mark("renderer made");
         if (renderer.init()) {
             WindowGame game(window, renderer, options, replay, std::move(services));
             game.play();
