@@ -6,8 +6,8 @@
 // - every special move's show, frame by frame: the dearest frame of each member's special, so a
 //   special's new look can be held to what the dearest one cost before, and the heap
 //   allocations of its frames;
-// - start-up: window, renderer (font atlas included), the authored scene and the first frame
-//   shown, with the font atlas cached on disk as after the first launch, and without it.
+// - start-up: window, renderer (its font atlas built into the program), the authored scene and the
+//   first frame shown (bench/startup.py times whole launches, phase by phase).
 #include <benchmark/benchmark.h>
 
 #include "frontend/window/Gl.h"
@@ -350,19 +350,11 @@ void BM_SpecialShows(benchmark::State& state) {
 }
 BENCHMARK(BM_SpecialShows)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// Launch to the first frame on screen, in process: the window, the renderer with its font atlas,
-// the authored scene built and begun, one frame drawn and swapped. `cached` 1: the font atlas
-// comes from the cache a previous launch wrote; 0: it is baked afresh.
+// Launch to the first frame on screen, in process: the window, the renderer with the font atlas
+// built into the program, the authored scene built and begun, one frame drawn and swapped.
 void BM_StartUpToFirstWindowFrame(benchmark::State& state) {
-    const bool cached = state.range(0) != 0;
     std::vector<double> millis, windowMs, rendererMs, sceneMs;
-    {
-        // a first launch writes the cache
-        frontend::Font warm;
-        warm.load();
-    }
     for (auto _ : state) {
-        if (!cached) frontend::Font::forgetCache();
         const auto t0 = Clock::now();
         GLFWwindow* window = openWindow();
         if (!window) {
@@ -395,12 +387,7 @@ void BM_StartUpToFirstWindowFrame(benchmark::State& state) {
     state.counters["renderer_ms"] = median(rendererMs);
     state.counters["scene_ms"] = median(sceneMs);
 }
-BENCHMARK(BM_StartUpToFirstWindowFrame)
-    ->Arg(1)
-    ->Arg(0)
-    ->ArgName("atlas_cached")
-    ->Iterations(7)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartUpToFirstWindowFrame)->Iterations(7)->Unit(benchmark::kMillisecond);
 
 }   // namespace
 

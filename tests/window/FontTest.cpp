@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "CacheFolder.h"
+#include "frontend/window/BakedFont.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -9,25 +12,6 @@
 #include <string>
 
 namespace {
-
-// Points XDG_CACHE_HOME at a fresh folder for one test and puts it back afterwards.
-class CacheFolder {
-public:
-    CacheFolder() : path_(std::filesystem::path(::testing::TempDir()) / ("font-cache-" + std::to_string(::getpid()))) {
-        std::filesystem::remove_all(path_);
-        if (const char* old = std::getenv("XDG_CACHE_HOME")) old_ = old;
-        ::setenv("XDG_CACHE_HOME", path_.c_str(), 1);
-    }
-    ~CacheFolder() {
-        if (old_) ::setenv("XDG_CACHE_HOME", old_->c_str(), 1);
-        else ::unsetenv("XDG_CACHE_HOME");
-        std::filesystem::remove_all(path_);
-    }
-
-private:
-    std::filesystem::path path_;
-    std::optional<std::string> old_;
-};
 
 void expectSameFont(const frontend::Font& a, const frontend::Font& b) {
     EXPECT_EQ(a.atlas(), b.atlas());
@@ -130,4 +114,22 @@ TEST(Font, ABakedFontReadBackIsTheFontItWasBakedFrom) {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << "FCFA not a baked font";
     EXPECT_FALSE(cut.loadBaked(path)) << "another kind of file";
     std::filesystem::remove(path);
+}
+
+// The window's atlas, baked when the game was built and read from the program's bytes, is the one
+// the fonts give when baked now (so a build whose atlas is of other settings or other fonts is
+// caught); bytes cut short are refused, as none are.
+TEST(Font, TheAtlasBuiltIntoTheProgramIsTheOneTheFontsBakeTo) {
+    CacheFolder cache;
+    frontend::Font baked;
+    if (!baked.load()) GTEST_SKIP() << "no font files on this machine";
+    const std::span<const std::uint8_t> built = frontend::bakedWindowFont();
+    ASSERT_FALSE(built.empty()) << "the build baked no atlas though the font files are there";
+    frontend::Font read;
+    ASSERT_TRUE(read.loadBaked(built));
+    expectSameFont(baked, read);
+    EXPECT_EQ(baked.kerning(frontend::FontFace::Bold, U'T', U'o'), read.kerning(frontend::FontFace::Bold, U'T', U'o'));
+    frontend::Font cut;
+    EXPECT_FALSE(cut.loadBaked(built.first(built.size() - 100))) << "cut short";
+    EXPECT_FALSE(cut.loadBaked(std::span<const std::uint8_t>())) << "nothing";
 }

@@ -3,8 +3,14 @@
 #include <string>
 #include <vector>
 
+#include <ctime>
+#include <filesystem>
+
+#include "CacheFolder.h"
 #include "GlTest.h"
+#include "frontend/runner/HeadlessRunner.h"
 #include "platform/GameObject.h"
+#include "platform/Log.h"
 #include "platform/Render.h"
 #include "platform/Ui.h"
 
@@ -339,4 +345,34 @@ TEST_F(Renderer, SpeedLinesOverSpeedLinesLookAsDrawnInTurn) {
         }
     EXPECT_LE(worst, 2);
     EXPECT_GT(lit, 10000);   // the streaks show
+}
+
+// A launch's own work before its first picture (the renderer set up with its font, the game's
+// world built, its first frame drawn and finished) bakes no font: the atlas comes built into the
+// program, so a first launch writes no cache of it. The work's processor time is printed, and held
+// under a bound wide enough for a machine busy with other tests: a launch takes a fraction of it
+// (baking the atlas again before the first frame would cost about as much as the rest together).
+TEST_F(Renderer, SetsUpAndDrawsTheGamesFirstFrameWithoutBakingTheFont) {
+    constexpr double kMostProcessorMs = 400;
+    const auto processorMs = [] {
+        timespec t{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+        return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+    };
+    CacheFolder cache;
+    const double start = processorMs();
+    frontend::Renderer launched;
+    launched.setOffscreen(false);
+    ASSERT_TRUE(launched.init());
+    fc::Services services;
+    services.log = fc::Log::quiet();
+    auto game = frontend::makeGameWorld(1, false, content::AdNetworkMode::Mixed, false, std::move(services));
+    game->setRenderCallback([&] { launched.render(*game, 1280, 720); });
+    game->frame(frontend::kFrameTime);
+    glFinish();
+    const double took = processorMs() - start;
+    EXPECT_FALSE(std::filesystem::exists(frontend::Font::cachePath())) << "the font's atlas was baked at set-up";
+    std::printf("the first frame's own work: %.1f ms of processor time\n", took);
+    RecordProperty("first_frame_processor_ms", static_cast<int>(took));
+    EXPECT_LT(took, kMostProcessorMs);
 }

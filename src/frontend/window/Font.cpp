@@ -214,36 +214,60 @@ bool Font::saveBaked(const std::string& path) const {
 bool Font::loadBaked(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return loadBaked(bytes);
+}
+
+namespace {
+// Reads a baked font's parts in turn; each read is false once the bytes run out.
+class BakedReader {
+public:
+    explicit BakedReader(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
+    bool read(void* to, std::size_t n) {
+        if (n > bytes_.size() - at_) return false;
+        if (n) std::memcpy(to, bytes_.data() + at_, n);
+        at_ += n;
+        return true;
+    }
+    template <class T>
+    bool read(std::vector<T>& items) {
+        return read(items.data(), items.size() * sizeof(T));
+    }
+
+private:
+    std::span<const std::uint8_t> bytes_;
+    std::size_t at_ = 0;
+};
+}   // namespace
+
+bool Font::loadBaked(std::span<const std::uint8_t> bytes) {
+    BakedReader in(bytes);
     BakedHeader want, got;
-    if (!in.read(reinterpret_cast<char*>(&got), sizeof got) || std::memcmp(got.magic, want.magic, 4) != 0 ||
-        got.version != want.version || got.atlasSize != kAtlasSize || got.rows > kAtlasSize)
+    if (!in.read(&got, sizeof got) || std::memcmp(got.magic, want.magic, 4) != 0 || got.version != want.version ||
+        got.atlasSize != kAtlasSize || got.rows > kAtlasSize)
         return false;
     Face faces[2];
     for (int i = 0; i < 2; ++i) {
         BakedMetrics m{};
-        if (got.glyphCounts[i] > kMostBakedItems || got.kernCounts[i] > kMostBakedItems ||
-            !in.read(reinterpret_cast<char*>(&m), sizeof m))
+        if (got.glyphCounts[i] > kMostBakedItems || got.kernCounts[i] > kMostBakedItems || !in.read(&m, sizeof m))
             return false;
         faces[i].ascent = m.ascent;
         faces[i].descent = m.descent;
         faces[i].lineGap = m.lineGap;
         std::vector<CachedGlyph> glyphs(got.glyphCounts[i]);
         std::vector<BakedKern> kerns(got.kernCounts[i]);
-        if (!in.read(reinterpret_cast<char*>(glyphs.data()),
-                     static_cast<std::streamsize>(glyphs.size() * sizeof(CachedGlyph))) ||
-            !in.read(reinterpret_cast<char*>(kerns.data()),
-                     static_cast<std::streamsize>(kerns.size() * sizeof(BakedKern))))
-            return false;
+        if (!in.read(glyphs) || !in.read(kerns)) return false;
         for (const CachedGlyph& g : glyphs) faces[i].glyphs[g.codepoint] = g.glyph;
         for (const BakedKern& k : kerns) faces[i].kerns[pairKey(k.first, k.second)] = k.advance;
     }
     std::vector<std::uint8_t> atlas(static_cast<std::size_t>(kAtlasSize) * kAtlasSize, 0);
     const std::size_t stored = static_cast<std::size_t>(got.rows) * kAtlasSize;
-    if (!in.read(reinterpret_cast<char*>(atlas.data()), static_cast<std::streamsize>(stored))) return false;
+    if (!in.read(atlas.data(), stored)) return false;
     for (std::size_t i = kAtlasSize; i < stored; ++i)
         atlas[i] = static_cast<std::uint8_t>(atlas[i] + atlas[i - kAtlasSize]);
     for (int i = 0; i < 2; ++i) faces_[i] = std::move(faces[i]);
     atlas_ = std::move(atlas);
+    fromCache_ = false;
     return true;
 }
 

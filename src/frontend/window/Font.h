@@ -6,6 +6,7 @@
 // the metrics and the kerning of the glyphs the game draws.
 #pragma once
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -41,9 +42,11 @@ public:
     bool load(const std::string& folder = "/usr/share/fonts/truetype/dejavu");
     // The browser's font: the baked atlas, glyphs, metrics and kerning of both faces in one file
     // (the atlas rows each stored as their difference from the row above, which compresses well).
-    // loadBaked is false when the file is missing or not one saveBaked wrote.
+    // loadBaked is false when the file is missing or not one saveBaked wrote. The window's own
+    // atlas is baked so when the game is built and read from the program's bytes (bakedWindowFont).
     [[nodiscard]] bool saveBaked(const std::string& path) const;
     bool loadBaked(const std::string& path);
+    bool loadBaked(std::span<const std::uint8_t> bytes);
     static constexpr const char* kBakedPath = "/fonts/font-atlas.bin";   // where the browser build reads it
 
     // Whether the last load() took the atlas from the cache.

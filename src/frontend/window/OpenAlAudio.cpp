@@ -47,12 +47,16 @@ private:
 };
 
 ALCdevice* openDeviceQuietly() {
-    setenv("ALSOFT_LOGLEVEL", "0", 0);   // a level the player set stays
+    OpenAlAudio::quietenLibrary();
     QuietStderr quiet;
     return alcOpenDevice(nullptr);
 }
 
 }   // namespace
+
+void OpenAlAudio::quietenLibrary() {
+    setenv("ALSOFT_LOGLEVEL", "0", 0);   // a level the player set stays
+}
 
 OpenAlAudio::~OpenAlAudio() {
     if (!context_) return;

@@ -1,5 +1,6 @@
 // The window's audio output on OpenAL: each clip name gets its synthesised sound (made the first
-// time the name is seen, and for every audio source of the scene at start-up); each playing audio
+// time the name is seen, and for every audio source of the scene once prepare() is called: the
+// window does after its first frame, the browser at its game's start); each playing audio
 // source gets a voice with the source's volume and looping. Without an audio device the game
 // carries on silently after one log line.
 #pragma once
@@ -23,6 +24,9 @@ public:
     OpenAlAudio(const OpenAlAudio&) = delete;
     OpenAlAudio& operator=(const OpenAlAudio&) = delete;
 
+    // Keeps the sound library's own log lines off the terminal (open() does it too). It sets a
+    // variable of the environment, so a program with threads calls it before they start.
+    static void quietenLibrary();
     // Opens the default device; false (after one line in `log`) when there is none.
     bool open(fc::Log& log);
     [[nodiscard]] bool isOpen() const { return context_ != nullptr; }

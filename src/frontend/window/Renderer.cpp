@@ -1,6 +1,7 @@
 #include "frontend/window/Renderer.h"
 
 #include "frontend/window/AdPlaceholders.h"
+#include "frontend/window/BakedFont.h"
 #include "frontend/window/StartupTrace.h"
 
 #include <cstdio>
@@ -63,8 +64,10 @@ Renderer::~Renderer() {
 }
 
 bool Renderer::init() {
-    fontLoaded_ = font_.load();
-    startup::mark(font_.fromCache() ? "font read from the cache" : "font baked");
+    // the atlas baked when the game was built; without one it is baked now (or read from the cache)
+    const bool built = font_.loadBaked(bakedWindowFont());
+    fontLoaded_ = built || font_.load();
+    startup::mark(built ? "font read" : font_.fromCache() ? "font read from the cache" : "font baked");
     if (!scene_.init()) return false;
     startup::mark("scene shaders compiled, meshes uploaded");
     if (!pictures_.init() || !ui_.init(fontLoaded_ ? &font_ : nullptr, &pictures_)) return false;

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <future>
 #include <optional>
 #include <string>
 #include <thread>
@@ -22,6 +24,7 @@
 #include "frontend/window/FrameTimes.h"
 #include "frontend/window/Gl.h"
 #include "frontend/window/OpenAlAudio.h"
+#include "frontend/window/PassTimes.h"
 #include "frontend/window/Renderer.h"
 #include "frontend/window/StartupTrace.h"
 #include "platform/AppControl.h"
@@ -112,19 +115,73 @@ GLFWwindow* openWindow() {
     return window;
 }
 
-// The game's world for the window, with the window's sound output among its services.
-std::unique_ptr<fc::World> makeWindowWorld(const Options& options, bool adsClosedByPlayer, fc::Services services,
-                                           const std::shared_ptr<OpenAlAudio>& audio) {
-    audio->open(*services.log);
+// A log whose lines wait until the window is open: then the held ones are printed, in order, and
+// every later one straight away. A launch that falls back to headless drops them, since its own
+// world says them again.
+class HeldLog {
+public:
+    HeldLog()
+        : log_(std::make_shared<fc::Log>([state = state_](std::string_view line) {
+              if (state->dropped) return;
+              if (state->released) fc::Log::toStdout()->write(line);
+              else state->held.emplace_back(line);
+          })) {}
+    [[nodiscard]] std::shared_ptr<fc::Log> log() const { return log_; }
+    void release() {
+        state_->released = true;
+        for (const std::string& line : state_->held) fc::Log::toStdout()->write(line);
+        state_->held.clear();
+    }
+    void drop() { state_->dropped = true; }
+
+private:
+    struct State {
+        std::vector<std::string> held;
+        bool released = false, dropped = false;
+    };
+    std::shared_ptr<State> state_ = std::make_shared<State>();
+    std::shared_ptr<fc::Log> log_;
+};
+
+// A log recorded by the autoplayer closes no adverts: they close themselves, as they did when it
+// was recorded. One saved in the window closes them where the player did.
+bool adsClosedByPlayerIn(const Options& options, const std::optional<InputLog>& replay) {
+    return !replay || options.replayOfWindow;
+}
+
+// What a launch needs of the game before its first frame that needs no window: the save file,
+// the sound device and the game's world, with the window's sound output among its services.
+// Made on a thread of its own while the window opens (the window system's part of a launch, the
+// longest), and handed over once both are done; nothing in it touches the window or the GL.
+struct Launch {
+    std::shared_ptr<fc::KeyValueStore> store;
+    std::shared_ptr<OpenAlAudio> audio;
+    std::unique_ptr<fc::World> world;
+    HeldLog log;
+};
+
+std::unique_ptr<Launch> prepareLaunch(const Options& options, const std::optional<InputLog>& replay) {
+    startup::mark("other thread started");
+    auto launch = std::make_unique<Launch>();
+    // A replay plays with the save record its log names (a first run's fresh one), never the
+    // player's own, which it would play differently and write its unlocks into; else the one
+    // --save names (main() opened and checked it), or the player's own save file.
+    if (!options.replay.empty()) launch->store = servicesOf(options).store;
+    else launch->store = options.saveStore ? options.saveStore : fc::SqliteStore::openDefault();
+    startup::mark("save opened");
+    launch->audio = std::make_shared<OpenAlAudio>();
+    launch->audio->open(*launch->log.log());
     startup::mark("audio opened");
-    services.audio = audio;
-    auto world = makeGameWorld(options.seed, options.shuffleUpdates, adNetworkModeOf(options), adsClosedByPlayer,
-                               std::move(services));
-    if (!options.battle.empty()) content::requestBattle(*world, options.battle);
+    fc::Services services;
+    services.store = launch->store;
+    services.opener = &fc::AppControl::launchProgram;
+    services.log = launch->log.log();
+    services.audio = launch->audio;
+    launch->world = makeGameWorld(options.seed, options.shuffleUpdates, adNetworkModeOf(options),
+                                  adsClosedByPlayerIn(options, replay), std::move(services));
+    if (!options.battle.empty()) content::requestBattle(*launch->world, options.battle);
     startup::mark("scene built");
-    audio->prepare(*world);
-    startup::mark("sounds made");
-    return world;
+    return launch;
 }
 
 // One game in an open window: its world, the run every press goes through, the autoplayer that
@@ -132,16 +189,14 @@ std::unique_ptr<fc::World> makeWindowWorld(const Options& options, bool adsClose
 class WindowGame {
 public:
     WindowGame(GLFWwindow* window, Renderer& renderer, const Options& options, const std::optional<InputLog>& replay,
-               fc::Services services)
+               Launch& launch)
         : window_(window),
           renderer_(renderer),
           options_(options),
           replay_(replay),
-          // A log recorded by the autoplayer closes no adverts: they close themselves, as they
-          // did when it was recorded. One saved in the window closes them where the player did.
-          adsClosedByPlayer_(!replay || options.replayOfWindow),
-          audio_(std::make_shared<OpenAlAudio>()),
-          world_(makeWindowWorld(options, adsClosedByPlayer_, std::move(services), audio_)),
+          adsClosedByPlayer_(adsClosedByPlayerIn(options, replay)),
+          audio_(launch.audio),
+          world_(std::move(launch.world)),
           run_(options, *world_),
           player_(options.seed, skillOf(options)),
           state_{world_.get(), &renderer, &run_, replay.has_value()} {
@@ -152,7 +207,12 @@ public:
         glfwSetMouseButtonCallback(window_, onMouseButton);
         glfwSetKeyCallback(window_, onKey);
         world_->setRenderCallback([this] {
-            startup::mark("first frame's game logic");
+            if (!shown_ && startup::tracing()) {
+                startup::mark("first frame's game logic");
+                // the first picture's passes, each finished before the next
+                renderer_.setPassTimes(&firstPasses_);
+                firstPasses_.start();
+            }
             renderer_.render(*world_, fbw_, fbh_);
         });
     }
@@ -219,13 +279,7 @@ private:
         audio_->update();
         renderer_.present(fbw_, fbh_);
         glfwSwapBuffers(window_);
-        if (startup::tracing() && !shown_) {
-            startup::mark("first frame drawn");   // handed to the GL; glFinish waits for its pixels
-            glFinish();
-            startup::mark("first frame presented");
-            startup::print();
-        }
-        shown_ = true;
+        if (!shown_) afterFirstFrame();
         return true;
     }
 
@@ -241,6 +295,21 @@ private:
             else if (!advert)
                 if (auto e = player_.decide(*world_)) run_.press(*e);
         }
+    }
+
+    // The first frame is up: what could wait for it is made now. The scene's sounds (one heard
+    // before is made when it starts).
+    void afterFirstFrame() {
+        shown_ = true;
+        if (startup::tracing()) {
+            startup::mark("first frame drawn");   // handed to the GL; glFinish waits for its pixels
+            glFinish();
+            startup::mark("first frame presented");
+            renderer_.setPassTimes(nullptr);
+            for (const auto& [pass, ms] : firstPasses_.totals()) startup::detail("first frame: " + pass, ms);
+            startup::print();
+        }
+        audio_->prepare(*world_);
     }
 
     bool saveRun(const std::string& path) {
@@ -269,6 +338,7 @@ private:
     std::size_t replayed_ = 0;   // replayed events handed to the run so far
     int advertFrames_ = 0;       // frames the full-screen advert up now has been up
     bool shown_ = false;         // the first frame has been shown
+    PassTimes firstPasses_;      // its passes, for the start-up trace
 };
 
 }   // namespace
@@ -276,36 +346,38 @@ private:
 int runWindow(const Options& options) {
     std::optional<InputLog> replay;
     if (!readReplay(options, replay)) return 2;
-    // the one --save names (main() opened and checked it), or the player's own save file
-    fc::Services services;
-    // A replay plays with the save record its log names (a first run's fresh one), never the
-    // player's own, which it would play differently and write its unlocks into.
-    if (!options.replay.empty()) services.store = servicesOf(options).store;
-    else services.store = options.saveStore ? options.saveStore : fc::SqliteStore::openDefault();
-    services.opener = &fc::AppControl::launchProgram;
-    services.log = fc::Log::toStdout();
-    startup::mark("options read, save opened");
-    Options headless = options;   // without a window the game runs headless on the same save
-    headless.saveStore = services.store;
+    startup::mark("options read");   // before the other thread starts, which marks phases too
+    OpenAlAudio::quietenLibrary();   // it changes the environment: before the other thread starts
+    std::future<std::unique_ptr<Launch>> preparing =
+        std::async(std::launch::async, [&] { return prepareLaunch(options, replay); });
     GLFWwindow* window = openWindow();
+    std::unique_ptr<Launch> launch = preparing.get();
     if (!window && !options.screenshot.empty()) {
         std::fprintf(stderr, "fuseclash: --screenshot needs the window, which could not be opened\n");
         return 2;
     }
-    if (!window) return runHeadless(headless);
+    if (!window) {
+        launch->log.drop();
+        Options headless = options;   // without a window the game runs headless on the same save
+        headless.saveStore = launch->store;
+        launch.reset();
+        return runHeadless(headless);
+    }
+    launch->log.release();
     int status = 1;
     {
         Renderer renderer;
         renderer.setOffscreen(!options.screenshot.empty());   // else drawn straight into the window
         startup::mark("renderer made");
         if (renderer.init()) {
-            WindowGame game(window, renderer, options, replay, std::move(services));
+            WindowGame game(window, renderer, options, replay, *launch);
             game.play();
             status = game.finish();
         } else {
             std::fprintf(stderr, "fuseclash: the renderer could not be set up\n");
         }
     }
+    launch.reset();
     glfwDestroyWindow(window);
     glfwTerminate();
     std::fflush(stdout);
