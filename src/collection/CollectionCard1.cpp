@@ -39,7 +39,7 @@ void CollectionCard1::takeWindowImages() { thisImage = imageWindow->getComponent
 void CollectionCard1::clearDummyInSamePair() { SelectionCamScript::destroyDummy = false; }
 
 void CollectionCard1::StopingButton() {
-    if (stopped) return;
+    if (isStopped()) return;
     stop();
     SoundRequests::play(SoundRequests::ButtonClick1On);
 }

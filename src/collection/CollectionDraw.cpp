@@ -11,7 +11,6 @@
 #include "signals/CameraRequests.h"
 #include "signals/HealthBarFields.h"
 #include "signals/SelectionPicks.h"
-#include "signals/SoundRequests.h"
 
 namespace {
 // Values 8..12 stand for the first fused forms, picks 10..14.
@@ -44,55 +43,30 @@ void CollectionDraw::becameActive() {
     takeWindowImages();
     ending_ = Ending::Open;
     leaving_ = false;
-    stopped = false;
-    isStatic = false;
-    fastimer = InitialSpeed;
-    slowingSpeed = InitialSpeed;
+    cardDraw.open();
     StopButton->setActive(true);
     ContinueNextStage->setActive(false);
 }
 
+// Every flip, fast or slowing, draws from all twelve cards.
 void CollectionDraw::flipCards() {
-    const float dt = world().deltaTime();
-    if (!stopped) runFastPhase(dt);
-    else runSlowingPhase(dt);
+    const SlowingDraw::Flip due = cardDraw.step(world().deltaTime());
+    if (due != SlowingDraw::Flip::None) {
+        drawCards();
+        flippingcard = true;
+        if (due == SlowingDraw::Flip::Last) startSequence(settling());
+    }
     if (fc::takeRequest(flippingcard)) showCards();
 }
 
-void CollectionDraw::runFastPhase(float dt) {
-    fastimer -= dt;
-    if (fastimer > 0) return;
-    drawCards();
-    flippingcard = true;
-    fastimer = InitialSpeed;
-}
-
-void CollectionDraw::runSlowingPhase(float dt) {
-    if (isStatic) {
-        fastimer = 0;
-        return;
-    }
-    slowingSpeed += dt * kSlowingRate;
-    fastimer -= dt;
-    if (fastimer > 0) return;
-    drawCards();
-    flippingcard = true;
-    SoundRequests::play(SoundRequests::FlipCardOn);
-    fastimer = slowingSpeed;
-    if (slowingSpeed >= kSettledSpeed) {
-        startSequence(settling());
-        isStatic = true;
-    }
-}
-
 fc::Sequence CollectionDraw::settling() {
-    co_await fc::waitSeconds(kSettleWait);
+    co_await fc::waitSeconds(cardDraw.pace().settleWait);
     flippingcard = true;
     ContinueNextStage->setActive(true);
 }
 
 void CollectionDraw::stop() {
-    stopped = true;
+    cardDraw.stop();
     StopButton->setActive(false);
 }
 
@@ -103,7 +77,7 @@ void CollectionDraw::InsertMainChar() { takeCard(randomizer); }
 void CollectionDraw::takeCard(int value) {
     // Before the cards settle the buttons do nothing; once the draw is ending, a second press
     // (the other card, the same pair) changes nothing.
-    if (!isStatic || leaving_) return;
+    if (!cardDraw.hasSettled() || leaving_) return;
     leaving_ = true;
     startSequence(newHero(value));
     AdRequests::showInterstitialAdNow = true;
@@ -122,9 +96,7 @@ void CollectionDraw::UseCurrentChar() {
 
 void CollectionDraw::RestartCharSelect() {
     if (leaving_) return;
-    stopped = false;
-    isStatic = false;
-    slowingSpeed = InitialSpeed;
+    cardDraw.restart();
     StopButton->setActive(true);
 }
 
@@ -162,8 +134,7 @@ fc::Sequence CollectionDraw::newHero(int value) {
 // The same pair is spawned again on the selection stage; the partner screen, seeing the game
 // continued, draws nothing and the hub offers the missions. The bonuses stay.
 fc::Sequence CollectionDraw::samePair() {
-    stopped = false;
-    isStatic = false;
+    cardDraw.restart();
     // The choice is made: for the 0.2 s the draw still stands over the stage it shows neither its
     // stop button nor its choices (the next opening brings the stop button back).
     StopButton->setActive(false);
@@ -172,7 +143,6 @@ fc::Sequence CollectionDraw::samePair() {
     youWinText->setActive(false);
     CameraRequests::selectionCamOn = true;
     CameraRequests::camChangeNow = true;
-    slowingSpeed = InitialSpeed;
     co_await fc::waitSeconds(kSamePairStep);
 
     clearDummyInSamePair();
@@ -185,8 +155,6 @@ fc::Sequence CollectionDraw::samePair() {
 }
 
 void CollectionDraw::readyForNextDraw() {
-    stopped = false;
-    slowingSpeed = InitialSpeed;
+    cardDraw.restart();
     StopButton->setActive(true);
-    isStatic = false;
 }

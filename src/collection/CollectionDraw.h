@@ -10,6 +10,7 @@
 #include "platform/Handle.h"
 #include "platform/Sequence.h"
 #include "platform/Ui.h"
+#include "selection/SlowingDraw.h"
 
 class CollectionDraw : public fc::Component {
 public:
@@ -26,10 +27,7 @@ public:
     // GundartPlus, parkerPlus, IronJetPlus
     std::string card1, card2, card3, card4, card5, card6, card7, card8, card9, card10, card11, card12;
 
-    static constexpr int kCardCount = 12;          // drawn values 1..12
-    static constexpr float kSlowingRate = 0.2f;    // flip interval growth per second once stopped
-    static constexpr float kSettledSpeed = 0.4f;   // the cards settle at this flip interval, seconds
-    static constexpr float kSettleWait = 0.1f;     // seconds from the last flip to the buttons
+    static constexpr int kCardCount = 12;   // drawn values 1..12
 
     // The main hero a card makes (1..7 as they are, 8..12 the first fused forms 10..14); 0 for
     // anything outside 1..12.
@@ -37,8 +35,8 @@ public:
     // The picture of drawn value 1..12; empty outside.
     [[nodiscard]] const std::string& cardPicture(int value) const;
 
-    [[nodiscard]] bool isStopped() const { return stopped; }
-    [[nodiscard]] bool hasSettled() const { return isStatic; }
+    [[nodiscard]] bool isStopped() const { return cardDraw.isStopped(); }
+    [[nodiscard]] bool hasSettled() const { return cardDraw.hasSettled(); }
     [[nodiscard]] int firstCard() const { return randomizer; }
     [[nodiscard]] Ending ending() const { return ending_; }
     // A card has been taken or the pair kept, and the draw is on its way out.
@@ -52,7 +50,7 @@ public:
     void RestartCharSelect();   // flip again
 
 protected:
-    // One frame of flipping: the fast phase, the slowing phase and the pictures.
+    // One frame of flipping: the draw's step and the pictures.
     void flipCards();
     // Takes the card of `value` once the cards have settled.
     void takeCard(int value);
@@ -68,21 +66,15 @@ protected:
     [[nodiscard]] int drawValue();
     static void showPicture(fc::Image* image, const std::string& picture);
 
-    bool stopped = false;         // the player has stopped the draw
-    bool isStatic = false;        // the cards have settled
-    bool flippingcard = false;    // the card pictures must be refreshed
-    int randomizer = 1;           // drawn value of the first (or only) card, 1..12
-    float InitialSpeed = 0.05f;   // flip interval of the fast phase, seconds
-    float fastimer = 0.05f;       // seconds until the next flip
-    float slowingSpeed = 0.05f;   // flip interval of the slowing phase
+    SlowingDraw cardDraw;        // stopped by the player; settled, the cards can be taken
+    bool flippingcard = false;   // the card pictures must be refreshed
+    int randomizer = 1;          // drawn value of the first (or only) card, 1..12
     fc::Ref<fc::Image> thisImage;
 
 private:
     Ending ending_ = Ending::Open;
     bool leaving_ = false;
 
-    void runFastPhase(float dt);
-    void runSlowingPhase(float dt);
     void readyForNextDraw();
     fc::Sequence settling();
     fc::Sequence newHero(int value);

@@ -14,8 +14,6 @@ namespace {
 // The slowing flips draw from 18 values: heroes 1 to 5 three times each, 6 twice, 7 once.
 constexpr int kSlowDrawValues = 18;
 constexpr int kFastDrawValues = 7;
-constexpr float kSettledInterval = 0.4f;   // s between flips at which the card settles
-constexpr float kSlowingRate = 0.2f;       // growth of the flip interval per second
 constexpr float kGreetingDelay = 0.6f;
 
 }   // namespace
@@ -38,10 +36,7 @@ void MainSelectionScript::becameActive() {
 void MainSelectionScript::openDraw() {
     imageWindow->setActive(true);
     thisImage = fc::Ref<fc::Image>(imageWindow->getComponent<fc::Image>());
-    stopped = false;
-    isStatic = false;
-    fastimer = InitialSpeed;
-    slowingSpeed = InitialSpeed;
+    cardDraw.open();
     stopButton->setActive(true);
     SelectionPanelButton->setActive(true);
     // the partner screen and the hand-over to a battle take the title down
@@ -58,9 +53,8 @@ void MainSelectionScript::openDraw() {
 void MainSelectionScript::fixedStep() {
     const float dt = world().fixedDeltaTime();
     greet(dt);
-    flipFast(dt);
     closeWindow(dt);
-    slowDown(dt);
+    runDraw(dt);
     takeResetRequest();
     if (flipcard) showCard();
 }
@@ -76,15 +70,7 @@ void MainSelectionScript::greet(float dt) {
     DelaySound = false;
 }
 
-void MainSelectionScript::flipFast(float dt) {
-    if (stopped) return;
-    fastimer -= dt;
-    if (fastimer > 0) return;
-    randomizer = world().random().range(1, kFastDrawValues + 1);
-    flipcard = true;
-    fastimer = InitialSpeed;
-}
-
+// Counted before the draw's step, so the second after the last flip starts at the next step.
 void MainSelectionScript::closeWindow(float dt) {
     if (!cardclose) return;
     timer -= dt;
@@ -93,27 +79,18 @@ void MainSelectionScript::closeWindow(float dt) {
     cardclose = false;
 }
 
-// Each flip waits the interval grown so far, so the flips come ever slower until one comes
-// 0.4 s after the last: that card is the hero.
-void MainSelectionScript::slowDown(float dt) {
-    if (!stopped) return;
-    if (isStatic) {
-        fastimer = 0;
-        return;
-    }
-    slowingSpeed += dt * kSlowingRate;
-    fastimer -= dt;
-    if (fastimer > 0) return;
-    randomizer = world().random().range(1, kSlowDrawValues + 1);
-    fastimer = slowingSpeed;
-    SoundRequests::play(SoundRequests::FlipCardOn);
+// The fast flips show the seven heroes alike; the slowing flips, the last of which is the hero,
+// favour heroes 1 to 5. The window closes a second after the last flip.
+void MainSelectionScript::runDraw(float dt) {
+    const SlowingDraw::Flip due = cardDraw.step(dt);
+    if (due == SlowingDraw::Flip::None) return;
+    const int values = due == SlowingDraw::Flip::Fast ? kFastDrawValues : kSlowDrawValues;
+    randomizer = world().random().range(1, values + 1);
     flipcard = true;
-    if (slowingSpeed >= kSettledInterval) {
-        timer = 1;
-        cardclose = true;
-        startSequence(settle());
-        isStatic = true;
-    }
+    if (due != SlowingDraw::Flip::Last) return;
+    timer = 1;
+    cardclose = true;
+    startSequence(settle());
 }
 
 void MainSelectionScript::takeResetRequest() {
@@ -131,9 +108,8 @@ void MainSelectionScript::showCard() {
 }
 
 fc::Sequence MainSelectionScript::settle() {
-    constexpr float kCardAfterSeconds = 0.1f;   // the settled card shows a moment after the last flip
     co_await fc::endOfFrame();
-    co_await fc::waitSeconds(kCardAfterSeconds);
+    co_await fc::waitSeconds(cardDraw.pace().settleWait);
     showCard();
     CharSpaceScript::charPickNumber = maincharNumber;
     CharSpaceScript::updateChar = true;
@@ -156,8 +132,8 @@ fc::Sequence MainSelectionScript::viewerStage() {
 // would be spawned onto the stand beside the first.
 void MainSelectionScript::StopingButton() {
     SelectionCamScript::numberOfTouches += 1;
-    if (stopped) return;
-    stopped = true;
+    if (cardDraw.isStopped()) return;
+    cardDraw.stop();
     SelectionCamScript::destroyDummy = false;
     SoundRequests::play(SoundRequests::actionButtonSourceOn);
     HealthBarFields::DestroyPrefChar = false;
@@ -172,10 +148,9 @@ void MainSelectionScript::StopingButton() {
 void MainSelectionScript::chooseChar(int hero) {
     SelectionCamScript::numberOfTouches += 1;
     SelectionPanel->setActive(false);
-    if (stopped) return;
+    if (cardDraw.isStopped()) return;
     SelectionPanelButton->setActive(false);
-    stopped = true;
-    isStatic = true;
+    cardDraw.settleNow();
     SoundRequests::play(SoundRequests::actionButtonSourceOn);
     SelectionCamScript::destroyDummy = false;
     HealthBarFields::DestroyPrefChar = false;

@@ -14,12 +14,10 @@
 #include "platform/Sequence.h"
 #include "platform/Templates.h"
 #include "platform/Ui.h"
+#include "selection/SlowingDraw.h"
 
 class MainSelectionScript : public fc::Component {
 public:
-    bool stopped = false;                  // the draw was stopped (or a hero chosen directly)
-    float fastimer = 0.05f;                // s until the next flip
-    float slowingSpeed = 0.05f;            // s between flips while slowing; grows by 0.2 per s
     fc::Ref<fc::GameObject> imageWindow;   // the card window; its image shows the current card
     fc::Ref<fc::GameObject> stopButton;
     fc::Ref<fc::GameObject> toPartnerSelect;   // hidden when the screen opens
@@ -56,25 +54,23 @@ public:
 
     // The base hero a drawn value shows: 1..7 for values 1..18, 0 outside.
     [[nodiscard]] static int heroOfDrawnValue(int value);
-    [[nodiscard]] bool isSettled() const { return isStatic; }
+    [[nodiscard]] bool isSettled() const { return cardDraw.hasSettled(); }
     [[nodiscard]] int shownHero() const { return maincharNumber; }
 
 private:
     void openDraw();
     void greet(float dt);
-    void flipFast(float dt);
     void closeWindow(float dt);
-    void slowDown(float dt);
+    void runDraw(float dt);
     void takeResetRequest();
     void showCard();
     void chooseChar(int hero);
     fc::Sequence settle();
     fc::Sequence viewerStage();
 
-    bool isStatic = false;        // the card has settled; the draw is over
-    int randomizer = 1;           // the last drawn value
-    float InitialSpeed = 0.05f;   // s between flips of the fast phase
-    bool cardclose = false;       // the card window closes when `timer` runs out
+    SlowingDraw cardDraw;     // stopped by the stop button or a direct choice; settled, the draw is over
+    int randomizer = 1;       // the last drawn value
+    bool cardclose = false;   // the card window closes when `timer` runs out
     float timer = 0;
     int maincharNumber = 1;   // the base hero on the card
     bool flipcard = false;    // the card picture must follow `randomizer`

@@ -20,8 +20,6 @@ namespace {
 constexpr int kFastDrawValues = 9;
 constexpr int kSlowDrawValues = 22;
 constexpr int kSlowDrawValuesNoUpgrade = 20;
-constexpr float kSettledInterval = 0.4f;
-constexpr float kSlowingRate = 0.2f;
 constexpr float kGreetingDelay = 0.6f;
 constexpr float kRedrawDelay = 2.5f;   // s from the hub's request to a new draw
 
@@ -53,8 +51,7 @@ void PartnerSelectionScript::becameActive() {
         stopButton->setActive(false);
         toEnemySelect->setActive(false);
         mainCharSelectText->setActive(false);
-        stopped = true;
-        isStatic = true;
+        cardDraw.settleNow();
         return;
     }
     startDraw();
@@ -66,9 +63,7 @@ void PartnerSelectionScript::startDraw() {
     setCardsPressable(false);
     imageWindow->setActive(true);
     imageWindow2->setActive(true);
-    stopped = false;
-    isStatic = false;
-    slowingSpeed = InitialSpeed;
+    cardDraw.restart();
     stopButton->setActive(true);
     toEnemySelect->setActive(false);
     mainCharSelectText->setActive(false);
@@ -84,8 +79,7 @@ void PartnerSelectionScript::fixedStep() {
     waitToRedraw(dt);
     greet(dt);
     HealthBarFields::DestroyPrefChar = false;   // the pair about to be handed over must stay
-    flipFast(dt);
-    slowDown(dt);
+    runDraw(dt);
     if (flipcard) showCards();
     RestartSpin->setActive(CharSpaceScript::restartSpin > 0);
 }
@@ -114,35 +108,16 @@ void PartnerSelectionScript::greet(float dt) {
     delaySound = false;
 }
 
-void PartnerSelectionScript::flipFast(float dt) {
-    if (stopped) return;
-    fastimer -= dt;
-    if (fastimer > 0) return;
-    randomizer = world().random().range(1, kFastDrawValues + 1);
-    randomizer2 = world().random().range(1, kFastDrawValues + 1);
-    flipcard = true;
-    fastimer = InitialSpeed;
-}
-
-void PartnerSelectionScript::slowDown(float dt) {
-    if (!stopped) return;
-    if (isStatic) {
-        fastimer = 0;
-        return;
-    }
-    slowingSpeed += dt * kSlowingRate;
-    fastimer -= dt;
-    if (fastimer > 0) return;
-    SoundRequests::play(SoundRequests::FlipCardOn);
-    const int values = CharSpaceScript::canBeUpgraded ? kSlowDrawValues : kSlowDrawValuesNoUpgrade;
+void PartnerSelectionScript::runDraw(float dt) {
+    const SlowingDraw::Flip due = cardDraw.step(dt);
+    if (due == SlowingDraw::Flip::None) return;
+    int values = kFastDrawValues;
+    if (due != SlowingDraw::Flip::Fast)
+        values = CharSpaceScript::canBeUpgraded ? kSlowDrawValues : kSlowDrawValuesNoUpgrade;
     randomizer = world().random().range(1, values + 1);
     randomizer2 = world().random().range(1, values + 1);
     flipcard = true;
-    fastimer = slowingSpeed;
-    if (slowingSpeed >= kSettledInterval) {
-        startSequence(settle());
-        isStatic = true;
-    }
+    if (due == SlowingDraw::Flip::Last) startSequence(settle());
 }
 
 void PartnerSelectionScript::showCards() {
@@ -159,9 +134,8 @@ void PartnerSelectionScript::setCardsPressable(bool pressable) {
 }
 
 fc::Sequence PartnerSelectionScript::settle() {
-    constexpr float kCardsAfterSeconds = 0.1f;   // the settled cards show a moment after the last flip
     co_await fc::endOfFrame();
-    co_await fc::waitSeconds(kCardsAfterSeconds);
+    co_await fc::waitSeconds(cardDraw.pace().settleWait);
     showCards();
     setCardsPressable(true);
     co_await fc::endOfFrame();
@@ -171,10 +145,10 @@ fc::Sequence PartnerSelectionScript::settle() {
 
 void PartnerSelectionScript::StopingButton() {
     SelectionCamScript::numberOfTouches += 1;
-    if (stopped) return;
+    if (cardDraw.isStopped()) return;
     GalleryButton->setActive(false);
     SoundRequests::play(SoundRequests::actionButtonSourceOn);
-    stopped = true;
+    cardDraw.stop();
     SelectionCamScript::destroyDummy = false;
     HealthBarFields::DestroyPrefChar = false;
     stopButton->setActive(false);
@@ -201,7 +175,7 @@ void PartnerSelectionScript::ReSpinButton() {
     SelectionCamScript::numberOfTouches += 1;
     toEnemySelect->setActive(false);
     SelectionCamScript::resetPartnerCharPick = true;
-    fastimer = 0;
+    cardDraw.flipAtNextStep();
     RestartSpin2->setActive(false);
     TextOfSpinRemaining->setActive(false);
     startDraw();

@@ -13,6 +13,7 @@
 #include "platform/Handle.h"
 #include "platform/Sequence.h"
 #include "platform/Ui.h"
+#include "selection/SlowingDraw.h"
 
 class PartnerSelectionScript : public fc::Component {
 public:
@@ -50,7 +51,7 @@ public:
 
     // The partner a drawn value shows: 1..9 for values 1..22, 0 outside.
     [[nodiscard]] static int partnerOfDrawnValue(int value);
-    [[nodiscard]] bool isSettled() const { return isStatic; }
+    [[nodiscard]] bool isSettled() const { return cardDraw.hasSettled(); }
     [[nodiscard]] int leftPartner() const { return partnerCharNumber; }
     [[nodiscard]] int rightPartner() const { return partnerCharNumber2; }
 
@@ -59,20 +60,15 @@ private:
     void takeResetRequest();
     void waitToRedraw(float dt);
     void greet(float dt);
-    void flipFast(float dt);
-    void slowDown(float dt);
+    void runDraw(float dt);
     void showCards();
     void choose(int partner);
     void setCardsPressable(bool pressable);
     fc::Sequence settle();
     fc::Sequence handOver();
 
-    bool stopped = false;
-    bool isStatic = false;
+    SlowingDraw cardDraw;   // settled: both cards, or none drawn with the pair kept
     int randomizer = 1, randomizer2 = 1;
-    float InitialSpeed = 0.05f;   // s between flips of the fast phase
-    float fastimer = 0.05f;
-    float slowingSpeed = 0.05f;
     float timer0 = 0.6f;   // s until the greeting voice
     bool delaySound = false;
     float timerX = 0;   // s until a restarted draw
