@@ -184,6 +184,10 @@ private:
     void actOnMeshRequests();
     // attack phase (PlayerTurnScriptAttack.cpp)
     void runAttackPhaseSteps();
+    void armStallWatchdog();
+    void offerCombosBeforeTheFirstPress();
+    void countDown(float dt);
+    void runStallWatchdog(float dt);
     [[nodiscard]] bool isTutorialBeingRead() const;
     void runComboWindow();
     void pressAttackButton(Move move);

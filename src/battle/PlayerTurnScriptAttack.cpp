@@ -223,63 +223,66 @@ bool PlayerTurnScript::anyCueShown() const {
 
 bool PlayerTurnScript::isTutorialBeingRead() const { return noAttackYet && TutorialAndDestroyFields::showing; }
 
+// The attack phase's frame: the buttons, the stall watchdog armed, every button a combo before the
+// first press, the countdown, and the watchdog run down.
 void PlayerTurnScript::runAttackPhaseSteps() {
     const float dt = world().deltaTime();
-
     // the buttons take presses only while one is awaited
     if (playerCanAttack) setButtonsInteractable(waitForAttack);
-
     // the watchdog runs only while no button can be pressed
-    if (anyButtonInteractable()) {
-        errDisp = false;
-    } else if (timer > 0 && playerCanAttack && !errDisp) {
-        timerCorrective = kStallWatchdog;
-        errDisp = true;
-    }
-
-    // before the first press of a battle every button starts a combo
-    if (noAttackYet) {
-        for (Move m : {Punch, Kick, Energy}) {
-            cueImage(m)->setActive(true);
-            comboImage(m)->setActive(true);
-        }
-        waitForAttack = true;
-    }
-
+    if (anyButtonInteractable()) errDisp = false;
+    else armStallWatchdog();
+    if (noAttackYet) offerCombosBeforeTheFirstPress();
     // Nobody is timed while the tutorial's tips are read: the silent countdown of the first turn
     // stands at its start until the tutorial closes, or the first press closes it.
     if (isTutorialBeingRead()) timer = kFirstPhaseTimer;
-
-    // countdown
-    if (timer >= 0 && playerCanAttack && !isTutorialBeingRead()) {
-        timer -= dt;
-        intTimer = static_cast<int>(timer);
-        if (timerTextCase->activeSelf() && timeIsOn) uiText->text = std::to_string(intTimer);
-        if (timer <= 0) {
-            uiText->text = " ";
-            // Before the first press the turn waits for the player, and the countdown they will
-            // meet starts with that press: "TIME UP" over a turn that is still waiting would
-            // tell them a time ran out that never ran for them.
-            if (!noAttackYet) show(timeUpCase, true);
-            timeIsOn = false;
-        }
-    }
-
+    if (timer >= 0 && playerCanAttack && !isTutorialBeingRead()) countDown(dt);
     // the watchdog also runs while no cue is shown
-    if (!anyCueShown() && timer > 0 && playerCanAttack && !errDisp) {
+    if (!anyCueShown()) armStallWatchdog();
+    runStallWatchdog(dt);
+    if (attackEnded) RefreshOptions();
+}
+
+// Arms the stall watchdog, unless it is armed already or no phase is counting down.
+void PlayerTurnScript::armStallWatchdog() {
+    if (timer > 0 && playerCanAttack && !errDisp) {
         timerCorrective = kStallWatchdog;
         errDisp = true;
     }
-    // an attack chain that never reported back gets a fresh pattern
-    if (errDisp) {
-        timerCorrective -= dt;
-        if (timerCorrective <= 0) {
-            if (timer > 0 && playerCanAttack) attackEnded = true;
-            errDisp = false;
-        }
-    }
+}
 
-    if (attackEnded) RefreshOptions();
+// Before the first press of a battle every button starts a combo.
+void PlayerTurnScript::offerCombosBeforeTheFirstPress() {
+    for (Move m : {Punch, Kick, Energy}) {
+        cueImage(m)->setActive(true);
+        comboImage(m)->setActive(true);
+    }
+    waitForAttack = true;
+}
+
+// The phase's countdown and its number; at nothing the number goes.
+void PlayerTurnScript::countDown(float dt) {
+    timer -= dt;
+    intTimer = static_cast<int>(timer);
+    if (timerTextCase->activeSelf() && timeIsOn) uiText->text = std::to_string(intTimer);
+    if (timer <= 0) {
+        uiText->text = " ";
+        // Before the first press the turn waits for the player, and the countdown they will
+        // meet starts with that press: "TIME UP" over a turn that is still waiting would
+        // tell them a time ran out that never ran for them.
+        if (!noAttackYet) show(timeUpCase, true);
+        timeIsOn = false;
+    }
+}
+
+// An attack chain that never reported back gets a fresh pattern once the watchdog runs out.
+void PlayerTurnScript::runStallWatchdog(float dt) {
+    if (!errDisp) return;
+    timerCorrective -= dt;
+    if (timerCorrective <= 0) {
+        if (timer > 0 && playerCanAttack) attackEnded = true;
+        errDisp = false;
+    }
 }
 
 void PlayerTurnScript::runComboWindow() {

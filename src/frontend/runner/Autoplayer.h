@@ -119,6 +119,8 @@ private:
     [[nodiscard]] bool hiddenAt(const fc::Widget& w, fc::Vec2 p) const;
     Answer startLook(bool inBattle);
     Answer keepLooking();
+    fc::Widget* somethingInsideTheLook();
+    Answer closeTheLook();
     // The card draw of the win screen: stop it, now and then ask for the video or flip again,
     // then take a settled card or keep the pair. Never waits for an advert.
     std::optional<fc::InputEvent> decideCardDraw(const fc::World& world);
@@ -170,14 +172,13 @@ private:
     int look_ = -1;                                  // the look open (or opening) now; -1: none
     double lookSince_ = 0;                           // when it was opened, or since when its panel shows
     bool lookShown_ = false;                         // its panel has come up
-    int lookSteps_ = 0;
-    std::vector<std::string> met_;   // what the person met that no person should (takeWhatAPersonMet)
-    bool inBattle_ = false;          // a battle was on last frame
-    bool pressedInBattle_ = false;   // the person has tapped since it began
-    bool timeUp_ = false;            // its "TIME UP" showed last frame
-    double offerSince_ = -1;         // when the offer showing came up; -1: none
-    bool offerAnswered_ =
-        false;   // the person has tapped since                              // taps made inside it (a character in the gallery, the back key)
+    int lookSteps_ = 0;                              // taps made inside it (a character in the gallery, the back key)
+    std::vector<std::string> met_;                   // what the person met that no person should (takeWhatAPersonMet)
+    bool inBattle_ = false;                          // a battle was on last frame
+    bool pressedInBattle_ = false;                   // the person has tapped since it began
+    bool timeUp_ = false;                            // its "TIME UP" showed last frame
+    double offerSince_ = -1;                         // when the offer showing came up; -1: none
+    bool offerAnswered_ = false;                     // the person has tapped since
 };
 
 }   // namespace frontend

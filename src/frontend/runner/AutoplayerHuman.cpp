@@ -246,18 +246,31 @@ Autoplayer::Answer Autoplayer::keepLooking() {
     // something inside worth a look first (a character on the turntable, else another page)
     if (l.inside && lookSteps_ < kInsideTaps) {
         ++lookSteps_;
-        fc::Widget* pick = nullptr;
-        int seen = 0;
-        for (const char* prefix : {l.inside, l.turn}) {
-            for (const auto& c : candidates_)   // one of them, drawn evenly as they come
-                if (named(*c.widget, prefix) && random_.range(0, ++seen) == 0) pick = c.widget;
-            if (pick) break;
-        }
-        if (pick) {
+        if (fc::Widget* pick = somethingInsideTheLook()) {
             lookSince_ = clock_;
             return aimedTap(*pick);
         }
     }
+    return closeTheLook();
+}
+
+// What inside the open look is worth a tap: one of its widgets, else one that turns to more of
+// them, drawn evenly as they come; null when none shows.
+fc::Widget* Autoplayer::somethingInsideTheLook() {
+    const Look& l = kLooks[static_cast<std::size_t>(look_)];
+    fc::Widget* pick = nullptr;
+    int seen = 0;
+    for (const char* prefix : {l.inside, l.turn}) {
+        for (const auto& c : candidates_)
+            if (named(*c.widget, prefix) && random_.range(0, ++seen) == 0) pick = c.widget;
+        if (pick) break;
+    }
+    return pick;
+}
+
+// The open look closed: with its close control, a control of the panel's own, or the back key.
+Autoplayer::Answer Autoplayer::closeTheLook() {
+    const Look& l = kLooks[static_cast<std::size_t>(look_)];
     fc::Widget* close = l.closer ? shownButton(l.closer) : nullptr;
     if (!l.closer)   // a control of the panel's own closes it
         if (const fc::GameObject* panel = world_->find(l.panel))

@@ -93,8 +93,45 @@ std::string controlByteIn(const std::string& line) {
     return {};
 }
 
-// "seed 7, battle 4,5,6,7, games 1, ..." after "# fuseclash input log 2: ". Empty on success,
-// otherwise what is wrong.
+// One item of the header, KEY VALUE, into `g`. Empty on success, otherwise what is wrong.
+std::string readHeaderItem(const std::string& item, const std::string& key, const std::string& value, LogGame& g) {
+    if (key == "seed") {
+        if (!number(value, g.seed)) return "seed \"" + value + "\" is not a whole number";
+    } else if (key == "battle" && value == "none") {
+        g.battle.clear();
+    } else if (key == "battle") {
+        std::string why;
+        auto picks = parsePickList(value, why);
+        if (!picks) return "battle \"" + value + "\": " + why;
+        g.battle = *picks;
+    } else if (key == "games") {
+        if (!number(value, g.games) || g.games < 1 || g.games > kMostGames)
+            return "games \"" + value + "\" is not a count 1.." + std::to_string(kMostGames);
+    } else if (key == "updates") {
+        if (value != "shuffled" && value != "in order")
+            return "updates \"" + value + "\", expected shuffled or in order";
+        g.shuffledUpdates = value == "shuffled";
+    } else if (key == "ads") {
+        if (value != "mixed" && !content::adNetworkModeNamed(value)) return "ads \"" + value + "\" is unknown";
+        g.ads = value == "mixed" ? "" : value;
+    } else if (key == "save") {
+        // the record's 32 bits as a whole number, bit 31 included
+        std::uint32_t unlocks = 0;
+        if (value != "none" && !number(value, unlocks))
+            return "save \"" + value + "\", expected none or the unlocks 0..4294967295";
+        g.savedUnlocks = value == "none" ? std::nullopt : std::optional<int>(static_cast<int>(unlocks));
+    } else if (key == "from") {
+        if (value != "autoplay" && value != "window" && value != "browser")
+            return "from \"" + value + "\", expected autoplay, window or browser";
+        g.source = value;
+    } else {
+        return "\"" + item + "\" is not part of a header";
+    }
+    return {};
+}
+
+// "seed 7, battle 4,5,6,7, games 1, ..." after "# fuseclash input log 2: ", each key once, the seed
+// and the battle among them. Empty on success, otherwise what is wrong.
 std::string readHeader(std::string_view items, LogGame& g) {
     bool seed = false, battle = false;
     std::vector<std::string> keys;
@@ -106,48 +143,15 @@ std::string readHeader(std::string_view items, LogGame& g) {
         const std::string item(items.substr(start, end - start));
         if (item.empty()) return "an empty item in the header, expected KEY VALUE between the commas";
         const bool last = end == items.size();
-        start = end + 2;
+        start = last ? items.size() + 1 : end + 2;
         const std::size_t space = item.find(' ');
         const std::string key = item.substr(0, space), value = space == std::string::npos ? "" : item.substr(space + 1);
         for (const std::string& earlier : keys)
             if (earlier == key) return "\"" + key + "\" comes twice in the header, expected each once";
         keys.push_back(key);
-        if (last) start = items.size() + 1;
-        if (key == "seed") {
-            if (!number(value, g.seed)) return "seed \"" + value + "\" is not a whole number";
-            seed = true;
-        } else if (key == "battle" && value == "none") {
-            g.battle.clear();
-            battle = true;
-        } else if (key == "battle") {
-            std::string why;
-            auto picks = parsePickList(value, why);
-            if (!picks) return "battle \"" + value + "\": " + why;
-            g.battle = *picks;
-            battle = true;
-        } else if (key == "games") {
-            if (!number(value, g.games) || g.games < 1 || g.games > kMostGames)
-                return "games \"" + value + "\" is not a count 1.." + std::to_string(kMostGames);
-        } else if (key == "updates") {
-            if (value != "shuffled" && value != "in order")
-                return "updates \"" + value + "\", expected shuffled or in order";
-            g.shuffledUpdates = value == "shuffled";
-        } else if (key == "ads") {
-            if (value != "mixed" && !content::adNetworkModeNamed(value)) return "ads \"" + value + "\" is unknown";
-            g.ads = value == "mixed" ? "" : value;
-        } else if (key == "save") {
-            // the record's 32 bits as a whole number, bit 31 included
-            std::uint32_t unlocks = 0;
-            if (value != "none" && !number(value, unlocks))
-                return "save \"" + value + "\", expected none or the unlocks 0..4294967295";
-            g.savedUnlocks = value == "none" ? std::nullopt : std::optional<int>(static_cast<int>(unlocks));
-        } else if (key == "from") {
-            if (value != "autoplay" && value != "window" && value != "browser")
-                return "from \"" + value + "\", expected autoplay, window or browser";
-            g.source = value;
-        } else {
-            return "\"" + item + "\" is not part of a header";
-        }
+        if (std::string why = readHeaderItem(item, key, value, g); !why.empty()) return why;
+        seed = seed || key == "seed";
+        battle = battle || key == "battle";
     }
     if (!seed || !battle) return "the header names no seed or no battle";
     return {};
