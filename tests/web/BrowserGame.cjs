@@ -402,6 +402,7 @@ async function main() {
     console.log(`browser test passed (phones 740x360 and 844x390 touch, Chromium headless, SwiftShader WebGL 2)`);
     console.log(`  into the battle by touch: ${wayIn.join(', ')}, SkipTutorialButton`);
     console.log(`  load to first frame: ${loaded.firstFrameMs.toFixed(0)} ms (${again.firstFrameMs.toFixed(0)} ms on the reload); the game's start to its first frame: ${(loaded.firstFrameMs - loaded.startMs).toFixed(0)} ms`);
+    console.log(`  the game's start, phase by phase: ${loaded.startup.map(([phase, at], k) => `${phase} ${(at - (k ? loaded.startup[k - 1][1] : loaded.startMs)).toFixed(0)}`).join(', ')} ms`);
     console.log(`  frame work (input, logic, drawing calls): median ${s.frameMs.median} ms, p99 ${s.frameMs.p99} ms over ${s.frameMs.count} frames`);
     console.log(`  game frames per second: ${gameFramesPerSecond.toFixed(1)} (the game runs at 30); frame to frame: median ${s.intervalMs.median} ms, p99 ${s.intervalMs.p99} ms`);
     console.log(`  download: ${(size / 1000).toFixed(1)} KB gzipped (${table} KB)`);
@@ -414,7 +415,11 @@ async function main() {
   }
 }
 
-main().catch((e) => {
-  console.error('browser test FAILED: ' + e.message);
-  process.exit(1);
-});
+if (require.main === module) {
+  main().catch((e) => {
+    console.error('browser test FAILED: ' + e.message);
+    process.exit(1);
+  });
+}
+
+module.exports = { serve };   // bench/web-startup.cjs serves the build the same way

@@ -376,3 +376,25 @@ TEST_F(Renderer, SetsUpAndDrawsTheGamesFirstFrameWithoutBakingTheFont) {
     RecordProperty("first_frame_processor_ms", static_cast<int>(took));
     EXPECT_LT(took, kMostProcessorMs);
 }
+
+// A launch builds the shader programs its first frame needs as it draws it, and the others ahead,
+// one a frame, afterwards: a picture drawn with every program built ahead is the picture drawn
+// with each built as first needed (the meshes', the holed floor's, the particles' and each kind
+// of UI quad's in the authored battle), so neither way misses a program's settings.
+TEST_F(Renderer, ProgramsBuiltAheadDrawAsTheOnesBuiltWhenFirstNeeded) {
+    drawAuthoredBattle();
+    const auto pictureOf = [&](bool ahead) {
+        frontend::Renderer fresh;
+        EXPECT_TRUE(fresh.init());
+        for (int built = 0; ahead && fresh.buildNext(); ++built)
+            if (built > 100) {
+                ADD_FAILURE() << "buildNext never says it is done";
+                break;
+            }
+        fresh.render(*world, 1280, 720);
+        return fresh.readPicture();
+    };
+    const frontend::Picture whenNeeded = pictureOf(false), builtAhead = pictureOf(true);
+    ASSERT_EQ(whenNeeded.width, 1280);
+    EXPECT_TRUE(whenNeeded.rgb == builtAhead.rgb) << "the two pictures differ";
+}

@@ -72,6 +72,10 @@ struct WebGame {
     double lastTurnMs = 0, owedMs = 0;
     double firstFrameMs = -1;   // page time when the first frame was shown
     double startMs = -1;        // page time when the runtime started the game (its files all in)
+    // page time when each phase of the start ended, up to the first frame shown
+    std::vector<std::pair<const char*, double>> startup;
+    bool soundsMade = false;      // the scene's sounds, made once the first frame is up
+    bool programsBuilt = false;   // every shader program, the ones the first frame did not need too
 };
 
 WebGame* game = nullptr;   // the page's one game, alive until the page goes
@@ -205,6 +209,11 @@ void downloadReplay() {
 
 void beginGame(int gameNumber);
 
+// The phase of the game's start that ends now, until the first frame is shown.
+void startupPhase(const char* phase) {
+    if (game->firstFrameMs < 0) game->startup.emplace_back(phase, emscripten_get_now());
+}
+
 // A replayed log's games: the next one of a log of battles plays in a world of its own (as the
 // headless runner plays them); once the last has ended the world stands still.
 void followReplay() {
@@ -235,6 +244,7 @@ void runGameFrame() {
         else if (auto e = game->player->decide(*game->world)) game->run->press(*e);
     }
     game->world->frame(gameFrameTime(*game->world, game->adsClosedByPlayer));
+    if (game->draw) startupPhase("first frame drawn");
     pageFrameRan();
     if (auto lines = game->run->afterFrame()) std::printf("%s\n", lines->c_str());
     const bool asked = PauseScript::replayAsked || game->saveReplay;
@@ -247,7 +257,14 @@ void runGameFrame() {
     game->renderer.present(game->canvasWidth, game->canvasHeight);
     const double end = emscripten_get_now();
     game->times.add(end - start);
+    // the shader programs the first frames did not need, one a frame once the first is up
+    if (game->firstFrameMs >= 0 && !game->programsBuilt) game->programsBuilt = !game->renderer.buildNext();
     if (game->firstFrameMs < 0) game->firstFrameMs = end;
+    if (!game->soundsMade) {
+        // the first frame is up: the scene's sounds now (one heard before was made when it started)
+        game->soundsMade = true;
+        game->audio->prepare(*game->world);
+    }
 }
 
 void stopOnQuit() {
@@ -471,11 +488,14 @@ void beginGame(int gameNumber) {
     game->world =
         makeGameWorld(o.seed, o.shuffleUpdates, adNetworkModeOf(o), game->adsClosedByPlayer, std::move(services));
     if (!o.battle.empty()) content::requestBattle(*game->world, o.battle);
-    game->audio->prepare(*game->world);
+    game->soundsMade = false;
     game->world->setRenderCallback([] {
-        if (game->draw) game->renderer.render(*game->world, game->canvasWidth, game->canvasHeight);
+        if (!game->draw) return;
+        startupPhase("first frame's game logic");
+        game->renderer.render(*game->world, game->canvasWidth, game->canvasHeight);
     });
     game->run = std::make_unique<PlayerRun>(o, *game->world, "browser", gameNumber);
+    startupPhase("world built");
 }
 
 // The log at `url` (the page's ?replay=), fetched and played; a failure is said in the console.
@@ -557,14 +577,17 @@ void startWebGame(const PageSettings& page) {
         return;
     }
     emscripten_webgl_make_context_current(context);
+    startupPhase("context created");
     game->renderer.setOffscreen(false);
     if (!game->renderer.init()) {
         std::printf("the renderer could not be set up; the game cannot start\n");
         return;
     }
+    startupPhase("renderer set up");
     fitCanvasToPage();
     game->audio = std::make_shared<OpenAlAudio>();
     game->audio->open(*fc::Log::toStdout());
+    startupPhase("audio opened");
     if (page.replayUrl.empty()) {
         if (page.autoplay) startAutoplayer();
         beginGame(1);
@@ -585,6 +608,10 @@ std::string webState() {
     s += ",\"time\":" + number(world.time());
     s += ",\"firstFrameMs\":" + number(game->firstFrameMs);
     s += ",\"startMs\":" + number(game->startMs);
+    s += ",\"startup\":[";
+    for (std::size_t i = 0; i < game->startup.size(); ++i)
+        s += (i ? ",[" : "[") + quoted(game->startup[i].first) + "," + number(game->startup[i].second) + "]";
+    s += "]";
     s += ",\"frameMs\":{\"median\":" + number(game->times.quantile(0.5)) +
          ",\"p99\":" + number(game->times.quantile(0.99)) + ",\"count\":" + std::to_string(game->times.count()) + "}";
     s += ",\"intervalMs\":{\"median\":" + number(game->intervals.quantile(0.5)) +

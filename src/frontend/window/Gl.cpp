@@ -57,4 +57,16 @@ GLuint buildProgram(const char* name, const std::string& vertexSource, const std
     return p;
 }
 
+LazyProgram::~LazyProgram() {
+    if (id_) glDeleteProgram(id_);
+}
+
+GLuint LazyProgram::get() {
+    if (!tried_) {
+        tried_ = true;
+        id_ = buildProgram(name_.c_str(), vertex_, fragment_);
+    }
+    return id_;
+}
+
 }   // namespace frontend

@@ -19,4 +19,28 @@ namespace frontend {
 // Returns 0 and writes the compiler's message to stderr when either fails.
 GLuint buildProgram(const char* name, const std::string& vertexSource, const std::string& fragmentSource);
 
+// A program built the first time it is wanted: a software GL spends milliseconds on each, and a
+// launch's first frame need not wait for the ones it draws nothing with. One that fails to build
+// (its message on stderr) is not tried again. Needs a current GL context from the first get().
+class LazyProgram {
+public:
+    LazyProgram(const char* name, std::string vertexSource, std::string fragmentSource)
+        : name_(name), vertex_(std::move(vertexSource)), fragment_(std::move(fragmentSource)) {}
+    ~LazyProgram();
+    LazyProgram(const LazyProgram&) = delete;
+    LazyProgram& operator=(const LazyProgram&) = delete;
+
+    // The program, built now if it was not yet; 0 when it cannot be built.
+    GLuint get();
+    // Whether it was built or tried already.
+    [[nodiscard]] bool tried() const { return tried_; }
+    // The program once built; 0 before, or when it cannot be.
+    [[nodiscard]] GLuint id() const { return id_; }
+
+private:
+    std::string name_, vertex_, fragment_;
+    GLuint id_ = 0;
+    bool tried_ = false;
+};
+
 }   // namespace frontend

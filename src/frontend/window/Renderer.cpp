@@ -69,14 +69,16 @@ bool Renderer::init() {
     fontLoaded_ = built || font_.load();
     startup::mark(built ? "font read" : font_.fromCache() ? "font read from the cache" : "font baked");
     if (!scene_.init()) return false;
-    startup::mark("scene shaders compiled, meshes uploaded");
+    startup::mark("meshes uploaded");
     if (!pictures_.init() || !ui_.init(fontLoaded_ ? &font_ : nullptr, &pictures_)) return false;
-    startup::mark("ui shaders compiled, atlas uploaded");
+    startup::mark("text's program built, atlas uploaded");
     glGenFramebuffers(1, &fbo_);
     glGenRenderbuffers(1, &color_);
     glGenRenderbuffers(1, &depth_);
     return true;
 }
+
+bool Renderer::buildNext() { return scene_.buildNext() || ui_.buildNext(); }
 
 void Renderer::setPassTimes(PassTimes* times) {
     passTimes_ = times;

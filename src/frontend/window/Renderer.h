@@ -34,8 +34,12 @@ public:
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
-    // Needs a current GL context; false (with a message) when the GL setup fails.
+    // Needs a current GL context; false (with a message) when the GL setup fails. The shader
+    // programs a picture needs are built when it is first drawn; buildNext() builds the others.
     bool init();
+    // Builds one shader program not built yet, so a later screen does not wait for it; false once
+    // every one is. A launch calls it once a frame after its first.
+    bool buildNext();
     // Draws `world` at `width` x `height` pixels: into the offscreen framebuffer, or straight into
     // the window's when offscreen drawing is off.
     void render(const fc::World& world, int width, int height);

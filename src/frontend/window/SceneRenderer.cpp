@@ -164,10 +164,12 @@ fc::Vec4 SceneRenderer::background(const SceneContents& scene) {
     return scene.camera ? scene.camera->background : kNoCamera;
 }
 
+SceneRenderer::SceneRenderer()
+    : meshProgram_("mesh", std::string(kMeshVertexHead) + kMeshVertexMain, kMeshFragment),
+      holedPlaneProgram_("holed plane", std::string(kMeshVertexHead) + kHoledPlaneVertexMain, kMeshFragment),
+      particleProgram_("particle", kParticleVertex, kParticleFragment) {}
+
 SceneRenderer::~SceneRenderer() {
-    if (meshProgram_) glDeleteProgram(meshProgram_);
-    if (holedPlaneProgram_) glDeleteProgram(holedPlaneProgram_);
-    if (particleProgram_) glDeleteProgram(particleProgram_);
     if (particleVbo_) glDeleteBuffers(1, &particleVbo_);
     if (particleVao_) glDeleteVertexArrays(1, &particleVao_);
 }
@@ -186,19 +188,38 @@ SceneRenderer::Uniforms SceneRenderer::meshUniforms(GLuint program) {
     return u;
 }
 
+bool SceneRenderer::meshPrograms() {
+    if (meshProgram_.tried() && holedPlaneProgram_.tried()) return meshProgram_.get() && holedPlaneProgram_.get();
+    if (!meshProgram_.get() || !holedPlaneProgram_.get()) return false;
+    mu_ = meshUniforms(meshProgram_.get());
+    hu_ = meshUniforms(holedPlaneProgram_.get());
+    return true;
+}
+
+bool SceneRenderer::particleProgram() {
+    if (particleProgram_.tried()) return particleProgram_.get() != 0;
+    const GLuint p = particleProgram_.get();
+    if (!p) return false;
+    particleViewProj_ = glGetUniformLocation(p, "uViewProj");
+    particleRight_ = glGetUniformLocation(p, "uRight");
+    particleUp_ = glGetUniformLocation(p, "uUp");
+    return true;
+}
+
+bool SceneRenderer::buildNext() {
+    if (!meshProgram_.tried() || !holedPlaneProgram_.tried()) {
+        meshPrograms();
+        return true;
+    }
+    if (!particleProgram_.tried()) {
+        particleProgram();
+        return true;
+    }
+    return false;
+}
+
 bool SceneRenderer::init() {
     meshes_.upload();
-    meshProgram_ = buildProgram("mesh", std::string(kMeshVertexHead) + kMeshVertexMain, kMeshFragment);
-    holedPlaneProgram_ =
-        buildProgram("holed plane", std::string(kMeshVertexHead) + kHoledPlaneVertexMain, kMeshFragment);
-    particleProgram_ = buildProgram("particle", kParticleVertex, kParticleFragment);
-    if (!meshProgram_ || !holedPlaneProgram_ || !particleProgram_) return false;
-    mu_ = meshUniforms(meshProgram_);
-    hu_ = meshUniforms(holedPlaneProgram_);
-    particleViewProj_ = glGetUniformLocation(particleProgram_, "uViewProj");
-    particleRight_ = glGetUniformLocation(particleProgram_, "uRight");
-    particleUp_ = glGetUniformLocation(particleProgram_, "uUp");
-
     glGenVertexArrays(1, &particleVao_);
     glBindVertexArray(particleVao_);
     glGenBuffers(1, &particleVbo_);
@@ -246,7 +267,12 @@ void SceneRenderer::drawMeshes(const SceneContents& scene, const glm::mat4& view
         colors[0] = fc::Vec3(kDefaultLightLevel);
         count = 1;
     }
-    for (const auto& [program, u] : {std::pair(holedPlaneProgram_, hu_), std::pair(meshProgram_, mu_)}) {
+    if (scene.meshes.empty() || !meshPrograms()) {
+        if (passTimes_) passTimes_->mark("opaque meshes");
+        return;
+    }
+    const GLuint meshProgram = meshProgram_.get(), holedPlaneProgram = holedPlaneProgram_.get();
+    for (const auto& [program, u] : {std::pair(holedPlaneProgram, hu_), std::pair(meshProgram, mu_)}) {
         glUseProgram(program);
         glUniformMatrix4fv(u.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
         glUniform3fv(u.eye, 1, glm::value_ptr(eye));
@@ -261,7 +287,7 @@ void SceneRenderer::drawMeshes(const SceneContents& scene, const glm::mat4& view
         const glm::mat3 normalMat = glm::transpose(glm::inverse(glm::mat3(model)));
         const bool holed = m->shape == fc::Primitive::Plane && m->holeRadius > 0;
         const Uniforms& u = holed ? hu_ : mu_;
-        if (holed) glUseProgram(holedPlaneProgram_);
+        if (holed) glUseProgram(holedPlaneProgram);
         glUniformMatrix4fv(u.model, 1, GL_FALSE, glm::value_ptr(model));
         glUniformMatrix3fv(u.normalMat, 1, GL_FALSE, glm::value_ptr(normalMat));
         const float lit = m->material ? m->material->brightness() : 1.0f;
@@ -272,7 +298,7 @@ void SceneRenderer::drawMeshes(const SceneContents& scene, const glm::mat4& view
         if (seeThrough) glDisable(GL_CULL_FACE);
         else faceCulling(m->shape, model, eye, nearPlane);
         meshes_.draw(m->shape, m->holeRadius);
-        if (holed) glUseProgram(meshProgram_);
+        if (holed) glUseProgram(meshProgram);
     };
     // opaque shapes nearest first, so a GPU that rejects hidden fragments before shading spares the
     // pixels of what stands behind them (the software rasteriser pays nearly as much for a
@@ -323,14 +349,14 @@ void SceneRenderer::faceCulling(fc::Primitive shape, const glm::mat4& model, con
 
 void SceneRenderer::drawParticles(const glm::mat4& viewProj, const glm::mat4& view) {
     const auto& bb = particles_.billboards();
-    if (bb.empty()) return;
+    if (bb.empty() || !particleProgram()) return;
     particleVertices_.clear();
     static const float kCorners[6][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, -1}, {1, 1}, {-1, 1}};
     for (const Billboard& b : bb)
         for (auto& c : kCorners)
             particleVertices_.insert(particleVertices_.end(), {b.position.x, b.position.y, b.position.z, c[0], c[1],
                                                                b.size, b.color.r, b.color.g, b.color.b, b.color.a});
-    glUseProgram(particleProgram_);
+    glUseProgram(particleProgram_.get());
     glUniformMatrix4fv(particleViewProj_, 1, GL_FALSE, glm::value_ptr(viewProj));
     // the camera's right and up axes in world space: rows of the view's rotation
     const fc::Vec3 right(view[0][0], view[1][0], view[2][0]);

@@ -26,12 +26,16 @@ struct SceneContents {
 
 class SceneRenderer {
 public:
-    SceneRenderer() = default;
+    SceneRenderer();
     ~SceneRenderer();
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;
 
-    bool init();   // needs a current GL context; false when a shader fails
+    // Needs a current GL context. The programs are built when first drawn with (a launch's first
+    // frame may draw no mesh and no particle), or by buildNext().
+    bool init();
+    // Builds one program not built yet; false once every one is (or was tried).
+    bool buildNext();
     // Steps the particles by the world's frame time and draws into the bound framebuffer, which
     // the caller has cleared. `width` x `height` is the viewport in pixels.
     void draw(const fc::World& world, const SceneContents& scene, int width, int height);
@@ -44,10 +48,13 @@ private:
     // Culling of the faces turned away, for one shape placed by `model`.
     void faceCulling(fc::Primitive shape, const glm::mat4& model, const fc::Vec3& eye, float nearPlane);
     void drawParticles(const glm::mat4& viewProj, const glm::mat4& view);
+    // The meshes' two programs with their uniforms, built now if not yet; false when they cannot be.
+    bool meshPrograms();
+    bool particleProgram();
 
     Meshes meshes_;
     ParticleSim particles_;
-    GLuint meshProgram_ = 0, holedPlaneProgram_ = 0, particleProgram_ = 0;
+    LazyProgram meshProgram_, holedPlaneProgram_, particleProgram_;
     GLuint particleVao_ = 0, particleVbo_ = 0;
     std::vector<float> particleVertices_;
     struct Uniforms {

@@ -238,8 +238,6 @@ fc::Vec2 windowToReference(const UiView& view, fc::Vec2 p, int windowWidth, int 
 }
 
 UiRenderer::~UiRenderer() {
-    for (Program& p : programs_)
-        if (p.id) glDeleteProgram(p.id);
     if (vbo_) glDeleteBuffers(1, &vbo_);
     if (vao_) glDeleteVertexArrays(1, &vao_);
     if (atlas_) glDeleteTextures(1, &atlas_);
@@ -248,16 +246,10 @@ UiRenderer::~UiRenderer() {
 bool UiRenderer::init(const Font* font, CharacterPictures* pictures) {
     font_ = font;
     pictures_ = pictures;
-    for (int kind = 0; kind < kKinds; ++kind) {
-        Program& p = programs_[kind];
-        const std::string name = "ui kind " + std::to_string(kind);
-        p.id = buildProgram(name.c_str(), kUiVertex, "#define KIND " + std::to_string(kind) + "\n" + kUiFragment);
-        if (!p.id) return false;
-        p.xform = glGetUniformLocation(p.id, "uXform");
-        p.pixel = glGetUniformLocation(p.id, "uPixel");
-        p.atlas = glGetUniformLocation(p.id, "uAtlas");
-        p.pictures = glGetUniformLocation(p.id, "uPictures");
-    }
+    for (int kind = 0; kind < kKinds; ++kind)
+        programs_[kind].lazy.emplace(kKindNames[kind], kUiVertex,
+                                     "#define KIND " + std::to_string(kind) + "\n" + kUiFragment);
+    if (!program(kText)) return false;   // nearly every screen has text, and a GL that builds none draws nothing
     glGenVertexArrays(1, &vao_);
     glBindVertexArray(vao_);
     glGenBuffers(1, &vbo_);
@@ -281,6 +273,27 @@ bool UiRenderer::init(const Font* font, CharacterPictures* pictures) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     return true;
+}
+
+const UiRenderer::Program* UiRenderer::program(int kind) {
+    Program& p = programs_[kind];
+    if (p.lazy->tried()) return p.lazy->get() ? &p : nullptr;
+    const GLuint id = p.lazy->get();
+    if (!id) return nullptr;
+    p.xform = glGetUniformLocation(id, "uXform");
+    p.pixel = glGetUniformLocation(id, "uPixel");
+    p.atlas = glGetUniformLocation(id, "uAtlas");
+    p.pictures = glGetUniformLocation(id, "uPictures");
+    return &p;
+}
+
+bool UiRenderer::buildNext() {
+    for (int kind = 0; kind < kKinds; ++kind)
+        if (programs_[kind].lazy && !programs_[kind].lazy->tried()) {
+            program(kind);
+            return true;
+        }
+    return false;
 }
 
 void UiRenderer::begin(const UiView& view) {
@@ -616,12 +629,13 @@ void UiRenderer::flush() {
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     // one buffer, drawn in order: a run of quads of one kind at a time, each with its program
     for (const Run& run : runs_) {
-        const Program& p = programs_[run.kind];
-        glUseProgram(p.id);
-        glUniform4f(p.xform, sx, sy, ox, oy);
-        glUniform1f(p.pixel, 1.0f / view_.scale);
-        glUniform1i(p.atlas, 0);
-        glUniform1i(p.pictures, 1);
+        const Program* p = program(run.kind);
+        if (!p) continue;   // its program could not be built (said on stderr)
+        glUseProgram(p->lazy->id());
+        glUniform4f(p->xform, sx, sy, ox, oy);
+        glUniform1f(p->pixel, 1.0f / view_.scale);
+        glUniform1i(p->atlas, 0);
+        glUniform1i(p->pictures, 1);
         if (premultiplied != (run.kind == kRadial)) {
             premultiplied = run.kind == kRadial;
             glBlendFuncSeparate(premultiplied ? GL_ONE : GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE,

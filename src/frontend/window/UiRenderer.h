@@ -4,6 +4,7 @@
 // one program per kind of quad: rounded rectangles (images, buttons with bevel and border, greyed
 // when not interactable) and text from the font's distance-field atlas (outlined for text blocks).
 #pragma once
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -65,8 +66,11 @@ public:
     UiRenderer& operator=(const UiRenderer&) = delete;
 
     // Needs a current GL context. A null font (it failed to load) draws no text; without
-    // `pictures` the characters' pictures are only their backdrops.
+    // `pictures` the characters' pictures are only their backdrops. False when the text's program
+    // cannot be built; the other kinds' are built when first drawn, or by buildNext().
     bool init(const Font* font, CharacterPictures* pictures = nullptr);
+    // Builds one kind's program not built yet; false once every one is (or was tried).
+    bool buildNext();
 
     void begin(const UiView& view);
     // Every visible widget of `world`, in drawing order.
@@ -102,9 +106,11 @@ private:
 
     static constexpr int kKinds = 7;   // the kinds of quad, one program each (see UiRenderer.cpp)
     struct Program {
-        GLuint id = 0;
+        std::optional<LazyProgram> lazy;
         GLint xform = -1, pixel = -1, atlas = -1, pictures = -1;
     };
+    // The program of a kind of quad with its uniforms, built now if not yet; null when it cannot be.
+    const Program* program(int kind);
     // consecutive quads of one kind, drawn with its program
     struct Run {
         int kind;

@@ -280,6 +280,7 @@ private:
         renderer_.present(fbw_, fbh_);
         glfwSwapBuffers(window_);
         if (!shown_) afterFirstFrame();
+        else if (!programsBuilt_) programsBuilt_ = !renderer_.buildNext();   // one a frame, in its spare time
         return true;
     }
 
@@ -334,11 +335,12 @@ private:
     Autoplayer player_;
     WindowState state_;
     FrameTimes times_;
-    int fbw_ = 0, fbh_ = 0;      // the framebuffer's size this frame
-    std::size_t replayed_ = 0;   // replayed events handed to the run so far
-    int advertFrames_ = 0;       // frames the full-screen advert up now has been up
-    bool shown_ = false;         // the first frame has been shown
-    PassTimes firstPasses_;      // its passes, for the start-up trace
+    int fbw_ = 0, fbh_ = 0;        // the framebuffer's size this frame
+    std::size_t replayed_ = 0;     // replayed events handed to the run so far
+    int advertFrames_ = 0;         // frames the full-screen advert up now has been up
+    bool shown_ = false;           // the first frame has been shown
+    PassTimes firstPasses_;        // its passes, for the start-up trace
+    bool programsBuilt_ = false;   // every shader program, the ones the first frame did not need too
 };
 
 }   // namespace
