@@ -1,11 +1,14 @@
 #!/usr/bin/env python3
 """Checks the includes between the game's folders.
 
-Fails on an include from one game folder into another that is not a pair in
-scripts/includes-allowed.txt, on two files (a .h and its .cpp counted as one) that include each
-other unless the allowed list names them, on a header that reaches itself through its includes,
-and on src/signals/ including anything but the engine. With --graph it prints every folder pair
-with its count of includes (and the count back), which docs/ARCHITECTURE.md draws.
+Fails on any circle between the game folders (two folders including each other, or a longer
+round through three or more), allowed or not; on an include from one game folder into another
+that is not a pair in scripts/includes-allowed.txt; on two files (a .h and its .cpp counted as
+one) that include each other unless the allowed list names them; on a header that reaches itself
+through its includes; and on src/signals/ including anything but the engine. With --graph it
+prints every folder pair with its count of includes (and the count back), which
+docs/ARCHITECTURE.md draws. --root DIR checks the tree at DIR (its src/ and
+scripts/includes-allowed.txt) instead of this one.
 """
 import collections
 import os
@@ -17,6 +20,8 @@ FLOOR = 'signals'   # the game's shared fields, below every game folder
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
 
 top = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..')
+if '--root' in sys.argv:
+    top = sys.argv[sys.argv.index('--root') + 1]
 src = os.path.join(top, 'src')
 
 
@@ -76,7 +81,8 @@ def header_circles(files):
 
 
 def folder_circles(pairs):
-    """The sets of folders that reach each other through includes (more than one folder each)."""
+    """The sets of folders that reach each other through includes (more than one folder each), the
+    folders of each in the order of GAME."""
     reach = {a: {b for x, b in pairs if x == a} for a in GAME}
     changed = True
     while changed:
@@ -118,6 +124,10 @@ def main():
         for circle in folder_circles(pairs):
             print('in one circle: ' + ' '.join(circle))
         return 0
+    for circle in folder_circles(pairs):
+        inside = sorted(f'{a} -> {b}' for a, b in pairs if a in circle and b in circle)
+        faults.append(f'include circle between game folders {" ".join(circle)} ({", ".join(inside)}): '
+                      'the lower folder reads the higher one\'s shared fields through src/signals/')
     allowed_folders, allowed_files = read_allowed()
     for (a, b), n in sorted(pairs.items()):
         if (a, b) not in allowed_folders:
@@ -133,6 +143,10 @@ def main():
     gone = sorted(p for p in allowed_folders if p not in pairs)
     for a, b in gone:
         print(f'includes.py: {a} -> {b} is allowed but no longer used; take it off scripts/includes-allowed.txt')
+    for a, b in sorted(allowed_files):
+        if not (b in units.get(a, ()) and a in units.get(b, ())):
+            print(f'includes.py: {a} <-> {b} is allowed but they no longer include each other; '
+                  'take it off scripts/includes-allowed.txt')
     for fault in faults:
         print('includes.py: ' + fault)
     return 1 if faults else 0
