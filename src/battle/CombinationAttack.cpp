@@ -4,19 +4,19 @@
 #include <string>
 
 #include "battle/HealthBarScript.h"
-#include "battle/PlayerScript.h"
 #include "battle/PlayerStat.h"
-#include "battle/PlayerTurnScript.h"
 #include "battle/ShieldPrepareScript.h"
 #include "platform/Operations.h"
 #include "platform/World.h"
 #include "signals/CameraRequests.h"
 #include "signals/CameraSpecialScriptFields.h"
+#include "signals/PlayerScriptFields.h"
+#include "signals/PlayerTurnScriptFields.h"
 #include "signals/SoundRequests.h"
 
 namespace {
 
-using PT = PlayerTurnScript;
+using PT = PlayerTurnScriptFields;
 using HB = HealthBarScript;
 
 bool isShown(const fc::Ref<fc::GameObject>& o) { return o && o->activeInHierarchy(); }
@@ -173,7 +173,7 @@ void CombinationAttack::NextScreenChecker() {
 void CombinationAttack::Dead() {
     if (attackAccepted || attackDeclined) return;
     resetComboTime = true;
-    PlayerScript::destroyPartner = true;
+    PlayerScriptFields::destroyPartner = true;
     NextScreenChecker();
 }
 
@@ -195,7 +195,7 @@ void CombinationAttack::SpecialOnItsOwn() {
 void CombinationAttack::Dead2() {
     if (specialAccepted) return;
     resetComboTime = true;
-    PlayerScript::destroyPartner = true;
+    PlayerScriptFields::destroyPartner = true;
     SpecialOnItsOwn();
 }
 
@@ -214,7 +214,7 @@ void CombinationAttack::DefendAlone() {
 void CombinationAttack::Dead3() {
     if (defendAccepted || defendDeclined) return;
     resetComboTime = true;
-    PlayerScript::destroyPartner = true;
+    PlayerScriptFields::destroyPartner = true;
     DefendAlone();
 }
 

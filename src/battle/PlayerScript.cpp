@@ -6,11 +6,9 @@
 
 #include "battle/CharStatusScript.h"
 #include "battle/CombinationAttack.h"
-#include "battle/HealthBarScript.h"
 #include "battle/P2TEMP.h"
 #include "battle/PTEMP.h"
 #include "battle/PlayerStat.h"
-#include "battle/PlayerTurnScript.h"
 #include "battle/ShieldPrepareScript.h"
 #include "battle/ShieldSpecial.h"
 #include "platform/Operations.h"
@@ -18,6 +16,8 @@
 #include "signals/CameraRequests.h"
 #include "signals/CameraSpecialScriptFields.h"
 #include "signals/CameraStillFields.h"
+#include "signals/HealthBarFields.h"
+#include "signals/PlayerTurnScriptFields.h"
 #include "signals/SelectionCamScriptFields.h"
 #include "signals/SoundRequests.h"
 
@@ -29,8 +29,8 @@ float truncated(float v) { return std::trunc(v); }
 constexpr float kAssistBeatSeconds = 0.1f;
 
 void setFighterSpeed(float speed) {
-    PlayerTurnScript::enemyAnim->speed = speed;
-    PlayerTurnScript::mainAnim->speed = speed;
+    PlayerTurnScriptFields::enemyAnim->speed = speed;
+    PlayerTurnScriptFields::mainAnim->speed = speed;
 }
 
 void cameraCut(fc::ClassWide<bool>& view) {
@@ -41,8 +41,8 @@ void cameraCut(fc::ClassWide<bool>& view) {
 // The enemy's special begins: its special view, its special taunt, the special notice.
 void startEnemySpecial() {
     cameraCut(CameraRequests::spECamOn);
-    PlayerTurnScript::enemyAnim->play("SpecialTaunt");
-    PlayerTurnScript::enemySpecialAttackState = true;
+    PlayerTurnScriptFields::enemyAnim->play("SpecialTaunt");
+    PlayerTurnScriptFields::enemySpecialAttackState = true;
 }
 
 }   // namespace
@@ -87,7 +87,7 @@ void PlayerScript::frameUpdate() {
         if (SelectionCamScriptFields::destroyDummy) gameObject().destroy();
         if (partnerDummy && SelectionCamScriptFields::destroyJustPartnerDummy) gameObject().destroy();
     }
-    if (HealthBarScript::DestroyPrefChar) {
+    if (HealthBarFields::DestroyPrefChar) {
         // A fighter still waiting to learn its role (0.4 s of game time, which a paused game
         // stretches) takes it from its container now, or it would outlive the request and stand
         // beside the next fighter brought into its place.
@@ -97,7 +97,7 @@ void PlayerScript::frameUpdate() {
         else return;
     }
     // The waiting second enemy leaves when the battle proper begins; it returns as the replacement.
-    if (statusIs == 4 && PlayerTurnScript::playState == PlayState::kPlayerAttack) gameObject().destroy();
+    if (statusIs == 4 && PlayerTurnScriptFields::playState == PlayState::kPlayerAttack) gameObject().destroy();
     if (statusIs == 2 && destroyPartner) startSequence(DestroyingPartner());
 }
 
@@ -117,21 +117,21 @@ fc::Sequence PlayerScript::DestroyingPartner() {
 
 void PlayerScript::StartTaunt() {
     cameraCut(CameraRequests::spECamOn);
-    PlayerTurnScript::playerMeshDisabled = true;
+    PlayerTurnScriptFields::playerMeshDisabled = true;
 }
 
 void PlayerScript::endTaunt() {
     if (statusIs != 3 && statusIs != 4) return;
     cameraCut(CameraRequests::playerTargetCamOn);
     CombinationAttack::deActivatePartnerMesh = true;
-    if (PlayerTurnScript::partnerReady) {
+    if (PlayerTurnScriptFields::partnerReady) {
         CombinationAttack::enablePartnerDefenseOption = true;
     } else {
-        PlayerTurnScript::enemyNormalAttackState = true;
-        PlayerTurnScript::combinationAttackOption = false;
+        PlayerTurnScriptFields::enemyNormalAttackState = true;
+        PlayerTurnScriptFields::combinationAttackOption = false;
     }
-    PlayerTurnScript::playerMeshEnabled = true;
-    PlayerTurnScript::mainAnim->play("idle");
+    PlayerTurnScriptFields::playerMeshEnabled = true;
+    PlayerTurnScriptFields::mainAnim->play("idle");
 }
 
 void PlayerScript::EnemyAttack1() {
@@ -143,11 +143,11 @@ void PlayerScript::EnemyAttack1() {
     setFighterSpeed(ShieldPrepareScript::kSlowFighterSpeed);
     ShieldPrepareScript::waitingForReaction = false;
     world().setTimeScale(1);
-    if (HealthBarScript::pCurrentHealth <= 0) HealthBarScript::isLethalForPlayer = true;
+    if (HealthBarFields::pCurrentHealth <= 0) HealthBarFields::isLethalForPlayer = true;
 }
 
 void PlayerScript::EnemyAttack2() {
-    pHealth = HealthBarScript::pCurrentHealth;
+    pHealth = HealthBarFields::pCurrentHealth;
     const float damage = PlayerStat::comDamageEnemy;
     if (!CombinationAttack::combinationDefendActivated) {
         // A shield that held takes a quarter off.
@@ -156,20 +156,20 @@ void PlayerScript::EnemyAttack2() {
         startSequence(enemyAttackReaction());
         ShieldPrepareScript::foldShields = true;
         setFighterSpeed(0.5f);
-        HealthBarScript::DamageDoneP = true;
+        HealthBarFields::DamageDoneP = true;
     } else {
         // The partner takes the blow with the hero: half damage, which can still be the last.
         getDamage = truncated(damage * 0.5f);
-        HealthBarScript::DamageDoneP = true;
-        PlayerTurnScript::partnerAnim->play("Block");
+        HealthBarFields::DamageDoneP = true;
+        PlayerTurnScriptFields::partnerAnim->play("Block");
         P2TEMP::partnerBlock = true;
         ShieldPrepareScript::cancelShield = true;
         startSequence(partnerDefendedReaction());
     }
     SoundRequests::AhOn = true;
     SoundRequests::play(SoundRequests::PunchSound);
-    PlayerTurnScript::enemyAnim->setBool("EnemyNormalAttack", false);
-    PlayerTurnScript::turnOnZoomEnemy = true;
+    PlayerTurnScriptFields::enemyAnim->setBool("EnemyNormalAttack", false);
+    PlayerTurnScriptFields::turnOnZoomEnemy = true;
 }
 
 fc::Sequence PlayerScript::enemyAttackReaction() {
@@ -177,10 +177,10 @@ fc::Sequence PlayerScript::enemyAttackReaction() {
     if (pHealth - getDamage <= 0) {
         heroFalls();
     } else if (ShieldPrepareScript::defendSucceed) {
-        PlayerTurnScript::mainAnim->play("Block");
+        PlayerTurnScriptFields::mainAnim->play("Block");
         PTEMP::playerBlock = true;
     } else {
-        PlayerTurnScript::mainAnim->play("GetHit");
+        PlayerTurnScriptFields::mainAnim->play("GetHit");
         PTEMP::highPlayerHit = true;
     }
 }
@@ -192,41 +192,41 @@ fc::Sequence PlayerScript::partnerDefendedReaction() {
 }
 
 void PlayerScript::heroFalls() {
-    PlayerTurnScript::mainAnim->play("Died");
+    PlayerTurnScriptFields::mainAnim->play("Died");
     PTEMP::specialPlayerHit = true;
     cameraCut(CameraRequests::playerTargetCamOn);
-    PlayerTurnScript::gameNotOver = false;
-    PlayerTurnScript::gameResult = GameResult::kLost;
-    HealthBarScript::YouLosing = true;
+    PlayerTurnScriptFields::gameNotOver = false;
+    PlayerTurnScriptFields::gameResult = GameResult::kLost;
+    HealthBarFields::YouLosing = true;
 }
 
 void PlayerScript::EnemyAttack3() {
     if (!CombinationAttack::combinationDefendActivated) {
-        if (HealthBarScript::pCurrentHealth > 0) {
-            if (PlayerTurnScript::enemySpecialFull) {
+        if (HealthBarFields::pCurrentHealth > 0) {
+            if (PlayerTurnScriptFields::enemySpecialFull) {
                 startEnemySpecial();
-                PlayerTurnScript::playerMeshDisabled = true;
+                PlayerTurnScriptFields::playerMeshDisabled = true;
             } else {
-                PlayerTurnScript::backToPlayerAttack = true;
-                PlayerTurnScript::enemyAnim->play("idle");
+                PlayerTurnScriptFields::backToPlayerAttack = true;
+                PlayerTurnScriptFields::enemyAnim->play("idle");
             }
             ShieldPrepareScript::waitingForReaction = false;
             ShieldPrepareScript::goShieldGo = false;
         } else {
-            PlayerTurnScript::gameResult = GameResult::kLost;
-            PlayerTurnScript::gameNotOver = false;
+            PlayerTurnScriptFields::gameResult = GameResult::kLost;
+            PlayerTurnScriptFields::gameNotOver = false;
         }
         ShieldPrepareScript::cancelShield = true;
-    } else if (HealthBarScript::pCurrentHealth <= 0) {
+    } else if (HealthBarFields::pCurrentHealth <= 0) {
         // the blow was the last: no special and no turn after it
-        PlayerTurnScript::gameResult = GameResult::kLost;
-        PlayerTurnScript::gameNotOver = false;
-    } else if (PlayerTurnScript::enemySpecialFull) {
+        PlayerTurnScriptFields::gameResult = GameResult::kLost;
+        PlayerTurnScriptFields::gameNotOver = false;
+    } else if (PlayerTurnScriptFields::enemySpecialFull) {
         // The enemy special view hides the main hero by itself.
-        HealthBarScript::isLethalForPlayer = true;
+        HealthBarFields::isLethalForPlayer = true;
         startEnemySpecial();
     } else {
-        PlayerTurnScript::backToPlayerAttack = true;
+        PlayerTurnScriptFields::backToPlayerAttack = true;
         cameraCut(CameraRequests::mainCamOn);
     }
     CombinationAttack::resetCharPos = true;
@@ -238,27 +238,27 @@ void PlayerScript::EnemyAttack3() {
 
 void PlayerScript::endReaction() {
     if (statusIs != 3) return;
-    const int combo = PlayerTurnScript::comboCount;
-    if (!PlayerTurnScript::comboIsActive) PlayerTurnScript::attackSpace = true;
-    if (combo > 2) PlayerTurnScript::attackSpace = true;
-    if (PlayerTurnScript::comboIsActive && PlayerTurnScript::attacksucceed && combo >= 1 && combo <= 2) {
-        PlayerTurnScript::waitForAttack = true;   // the next combo press is awaited
-        if (PlayerTurnScript::FinishingMove) PlayerTurnScript::attackSpace = true;
+    const int combo = PlayerTurnScriptFields::comboCount;
+    if (!PlayerTurnScriptFields::comboIsActive) PlayerTurnScriptFields::attackSpace = true;
+    if (combo > 2) PlayerTurnScriptFields::attackSpace = true;
+    if (PlayerTurnScriptFields::comboIsActive && PlayerTurnScriptFields::attacksucceed && combo >= 1 && combo <= 2) {
+        PlayerTurnScriptFields::waitForAttack = true;   // the next combo press is awaited
+        if (PlayerTurnScriptFields::FinishingMove) PlayerTurnScriptFields::attackSpace = true;
     }
 }
 
 void PlayerScript::checkPartner() {
     if (statusIs == 1) {
-        if (PlayerTurnScript::partnerReady) {
+        if (PlayerTurnScriptFields::partnerReady) {
             CombinationAttack::enablePartnerSpecialOption = true;
             CameraSpecialScriptFields::turnOffInstructionText = true;
         } else {
-            HealthBarScript::doubleSpecial = false;
+            HealthBarFields::doubleSpecial = false;
             CameraSpecialScriptFields::activateScreen = true;
         }
         ShieldPrepareScript::cancelShield = true;
-        HealthBarScript::playerGauge = 0;
-        PlayerTurnScript::playerSpecialFull = false;
+        HealthBarFields::playerGauge = 0;
+        PlayerTurnScriptFields::playerSpecialFull = false;
     } else if (statusIs == 3 || statusIs == 4) {
         cameraCut(CameraRequests::spPCamOn);
     }
@@ -269,52 +269,52 @@ void PlayerScript::endSpecialTaunt() {
         CameraStillFields::activateMashingScreen = true;
     } else if (statusIs == 3 || statusIs == 4) {
         ShieldSpecial::resetSpecialShield = true;
-        PlayerTurnScript::playerMeshEnabled = true;
+        PlayerTurnScriptFields::playerMeshEnabled = true;
     }
 }
 
 void PlayerScript::endDie() {
     if (statusIs == 3) {
-        switch (HealthBarScript::dieReasonE) {
+        switch (HealthBarFields::dieReasonE) {
         case EnemyDieReason::kKnockedDown: Controller->play("idle"); break;
-        case EnemyDieReason::kShowDeath: HealthBarScript::EnemyDieScreen = true; break;
-        case EnemyDieReason::kNextEnemy: HealthBarScript::changeEnemy = true; break;
+        case EnemyDieReason::kShowDeath: HealthBarFields::EnemyDieScreen = true; break;
+        case EnemyDieReason::kNextEnemy: HealthBarFields::changeEnemy = true; break;
         case EnemyDieReason::kBattleWon:
-            HealthBarScript::Youwinning = true;
+            HealthBarFields::Youwinning = true;
             gameObject().destroy();
             break;
         default: break;
         }
-    } else if (statusIs == 1 && HealthBarScript::dieReasonP == PlayerDieReason::kStands) {
+    } else if (statusIs == 1 && HealthBarFields::dieReasonP == PlayerDieReason::kStands) {
         Controller->play("idle");
     }
 }
 
 void PlayerScript::AssistHit() {
-    ecurH = HealthBarScript::eCurrentHealth - PlayerStat::comDamagePartner;
+    ecurH = HealthBarFields::eCurrentHealth - PlayerStat::comDamagePartner;
     PlayerStat::DamageDoneToEnemy = PlayerStat::comDamagePartner;
     CombinationAttack::combinationAttackActivated = false;
-    HealthBarScript::HoldSpecial = true;
+    HealthBarFields::HoldSpecial = true;
     startSequence(HitCalculation());
 }
 
 fc::Sequence PlayerScript::HitCalculation() {
     co_await fc::endOfFrame();
     co_await fc::waitSeconds(kAssistBeatSeconds);
-    HealthBarScript::DamageDoneE = true;
+    HealthBarFields::DamageDoneE = true;
     if (ecurH > 0) co_return;
-    if (HealthBarScript::enemyJustOne) {
+    if (HealthBarFields::enemyJustOne) {
         // The partner's blow leaves the last enemy to the finishing special.
-        PlayerTurnScript::executePlayerSpecial = true;
+        PlayerTurnScriptFields::executePlayerSpecial = true;
         CombinationAttack::deActivatePartnerMesh = true;
-        PlayerTurnScript::FinishingMove = true;
+        PlayerTurnScriptFields::FinishingMove = true;
         Controller->play("idle");
     } else {
-        PlayerTurnScript::enemyAnim->play("Died");
+        PlayerTurnScriptFields::enemyAnim->play("Died");
         cameraCut(CameraRequests::enemyTargetCamOn);
-        PlayerTurnScript::negateAttackBecauseEnemyDied = true;
-        HealthBarScript::dieReasonE = EnemyDieReason::kNextEnemy;
-        HealthBarScript::eCurrentHealth = 0;
+        PlayerTurnScriptFields::negateAttackBecauseEnemyDied = true;
+        HealthBarFields::dieReasonE = EnemyDieReason::kNextEnemy;
+        HealthBarFields::eCurrentHealth = 0;
     }
     co_await fc::endOfFrame();
     co_await fc::waitSeconds(kAssistBeatSeconds);
@@ -322,16 +322,16 @@ fc::Sequence PlayerScript::HitCalculation() {
 }
 
 void PlayerScript::EndAssist() {
-    if (PlayerTurnScript::FinishingMove || PlayerTurnScript::playerSpecialFull)
-        PlayerTurnScript::executePlayerSpecial = true;
-    else PlayerTurnScript::prepareEnemyAttack = true;
+    if (PlayerTurnScriptFields::FinishingMove || PlayerTurnScriptFields::playerSpecialFull)
+        PlayerTurnScriptFields::executePlayerSpecial = true;
+    else PlayerTurnScriptFields::prepareEnemyAttack = true;
     startSequence(endAssistSequence());
 }
 
 fc::Sequence PlayerScript::endAssistSequence() {
     co_await fc::endOfFrame();
     co_await fc::waitSeconds(kAssistBeatSeconds);
-    HealthBarScript::HoldSpecial = false;
+    HealthBarFields::HoldSpecial = false;
     startSequence(DestroyingPartner());
 }
 

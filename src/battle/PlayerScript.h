@@ -9,11 +9,12 @@
 #include "platform/GameObject.h"
 #include "platform/Handle.h"
 #include "platform/Render.h"
+#include "signals/PlayerScriptFields.h"
 
 class CharStatusScript;
 class PlayerStat;
 
-class PlayerScript : public fc::Component {
+class PlayerScript : public fc::Component, public PlayerScriptFields {
 private:
     fc::Ref<fc::Animator> Controller;   // this character's own animation controller
 public:
@@ -36,12 +37,6 @@ private:
     fc::Ref<PlayerStat> ThisPlayerStat;
 
 public:
-    static inline fc::ClassWide<float> getDamage{0};           // the enemy's normal attack as it lands, whole
-    static inline fc::ClassWide<bool> ChangeMat{false};        // request: the main dummy takes the fusion material
-    static inline fc::ClassWide<bool> ChangeMat2{false};       // request: the partner dummy takes it
-    static inline fc::ClassWide<bool> destroyPartner{false};   // request: the partner leaves the stage
-    static inline fc::ClassWide<bool> enemyFinish{false};      // raised when the finishing move starts
-
     // lifecycle
     void becameActive() override;
     void frameUpdate() override;

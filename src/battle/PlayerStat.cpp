@@ -5,15 +5,15 @@
 #include <cmath>
 
 #include "battle/CharStatusScript.h"
-#include "battle/HealthBarScript.h"
 #include "battle/PlayerScript.h"
-#include "battle/PlayerTurnScript.h"
 #include "battle/XTEMP.h"
 #include "platform/GameObject.h"
 #include "platform/Operations.h"
 #include "platform/World.h"
 #include "signals/CamShakerFields.h"
+#include "signals/HealthBarFields.h"
 #include "signals/PartnerShakeCamFields.h"
+#include "signals/PlayerTurnScriptFields.h"
 #include "signals/SelectionPicks.h"
 #include "signals/SoundRequests.h"
 
@@ -59,10 +59,10 @@ void PlayerStat::frameUpdate() {
     }
     if (updateStat) startSequence(retrieveStat());
     // The beaten first enemy leaves when the second one is called in.
-    if (statusNumber == FighterRole::kEnemy && HealthBarScript::changeEnemy) gameObject().destroy();
+    if (statusNumber == FighterRole::kEnemy && HealthBarFields::changeEnemy) gameObject().destroy();
     // The waiting second enemy leaves the stage once the player's first combo starts; it comes
     // back later as the replacement enemy.
-    if (statusNumber == FighterRole::kWaitingEnemy && PlayerTurnScript::comboCount > 0) {
+    if (statusNumber == FighterRole::kWaitingEnemy && PlayerTurnScriptFields::comboCount > 0) {
         enemy2Name = Name;
         gameObject().destroy();
     }
@@ -86,8 +86,8 @@ void PlayerStat::publishCurrentEnemy() {
     enemyType = Type;
     enemyLevel = LevelofChar;
     enemy1Name = Name;
-    HealthBarScript::resetEnemyBar = true;
-    HealthBarScript::fighterPublished = true;
+    HealthBarFields::resetEnemyBar = true;
+    HealthBarFields::fighterPublished = true;
 }
 
 void PlayerStat::publishEnemyValues() {
@@ -117,10 +117,10 @@ fc::Sequence PlayerStat::retrieveStat() {
         rateOfGaugeP = static_cast<float>(LevelofChar) * 0.5f + Speed * kGaugeRatePerSpeed + kGaugeRateBase +
                        SelectionPicks::bonusSpeed;
         specialEnemyDamage = truncated(Special + bonusDamage * kSpecialBonusWeight + SelectionPicks::bonusSpecial);
-        PlayerTurnScript::mainTimer = rateOfGaugeP + kAttackPhaseOverGauge;
+        PlayerTurnScriptFields::mainTimer = rateOfGaugeP + kAttackPhaseOverGauge;
         playerSpeed = Speed;
         playerName = Name;
-        HealthBarScript::fighterPublished = true;
+        HealthBarFields::fighterPublished = true;
         break;
     case FighterRole::kEnemy: publishCurrentEnemy(); break;
     case FighterRole::kPartner:
@@ -131,7 +131,7 @@ fc::Sequence PlayerStat::retrieveStat() {
         break;
     case FighterRole::kWaitingEnemy:
         enemy2Name = Name;
-        HealthBarScript::fighterPublished = true;
+        HealthBarFields::fighterPublished = true;
         break;
     case FighterRole::kHeroDummy: SelectionPicks::canBeUpgraded = canMeetWizard; break;
     default: break;
@@ -166,7 +166,7 @@ void PlayerStat::BonusCalculation() {
 }
 
 void PlayerStat::getReaction() {
-    damageHalven = !PlayerTurnScript::attacksucceed;
+    damageHalven = !PlayerTurnScriptFields::attacksucceed;
     BonusCalculation();
     SoundRequests::GetHit1On = true;
     SoundRequests::play(SoundRequests::PunchSound);
@@ -179,56 +179,56 @@ fc::Sequence PlayerStat::reactionSequence() {
     if (statusNumber == FighterRole::kHero) {
         CamShakerFields::shakeOn = true;
         float attack = 0;
-        if (PlayerTurnScript::lastButtonRed) attack = punchAttack;
-        else if (PlayerTurnScript::lastButtonGreen) attack = kickAttack;
-        else if (PlayerTurnScript::lastButtonYellow) attack = energyAttack;
+        if (PlayerTurnScriptFields::lastButtonRed) attack = punchAttack;
+        else if (PlayerTurnScriptFields::lastButtonGreen) attack = kickAttack;
+        else if (PlayerTurnScriptFields::lastButtonYellow) attack = energyAttack;
         const auto r = static_cast<float>(world().random().range(0, 6));
         if (damageHalven) DamageDoneToEnemy = truncated(attack + bonusDamage + r - attack * 0.5f);
         else DamageDoneToEnemy = truncated(attack + bonusDamage + r);
         startSequence(actualReaction());
     } else if (statusNumber == FighterRole::kPartner) {
         // The partner's own damage goes through its assist hit; here the enemy only flinches.
-        PlayerTurnScript::enemyAnim->playFromStart("GetHit");
+        PlayerTurnScriptFields::enemyAnim->playFromStart("GetHit");
         damageHalven = false;
         XTEMP::highEnemyHit = true;
     }
 }
 
 fc::Sequence PlayerStat::actualReaction() {
-    ecurH = HealthBarScript::eCurrentHealth - DamageDoneToEnemy;
+    ecurH = HealthBarFields::eCurrentHealth - DamageDoneToEnemy;
     co_await fc::endOfFrame();
     if (statusNumber != FighterRole::kHero) co_return;
     // Only a non-final enemy dies from a hit; the last one falls to the finishing move, so even a
     // hit that takes it to nothing makes it flinch (the end of the flinch hands the turn on).
-    const bool reacts = ecurH > 0 || HealthBarScript::enemyJustOne;
+    const bool reacts = ecurH > 0 || HealthBarFields::enemyJustOne;
     auto deathCheck = [this] {
-        if (ecurH <= 0 && !HealthBarScript::enemyJustOne) {
-            PlayerTurnScript::enemyAnim->play("Died");
-            PlayerTurnScript::negateAttackBecauseEnemyDied = true;
-            HealthBarScript::dieReasonE = EnemyDieReason::kNextEnemy;
-            HealthBarScript::eCurrentHealth = 0;
+        if (ecurH <= 0 && !HealthBarFields::enemyJustOne) {
+            PlayerTurnScriptFields::enemyAnim->play("Died");
+            PlayerTurnScriptFields::negateAttackBecauseEnemyDied = true;
+            HealthBarFields::dieReasonE = EnemyDieReason::kNextEnemy;
+            HealthBarFields::eCurrentHealth = 0;
         }
     };
     if (damageHalven) {
         deathCheck();
-        if (reacts) PlayerTurnScript::enemyAnim->playFromStart("Block");
+        if (reacts) PlayerTurnScriptFields::enemyAnim->playFromStart("Block");
         XTEMP::enemyBlock = true;
     } else {
         XTEMP::highEnemyHit = true;
         deathCheck();
         if (reacts) {
-            const int combo = PlayerTurnScript::comboCount;
+            const int combo = PlayerTurnScriptFields::comboCount;
             if (combo == 2) {
-                PlayerTurnScript::enemyAnim->play("GetHitB");
+                PlayerTurnScriptFields::enemyAnim->play("GetHitB");
             } else if (combo == 3) {
-                PlayerTurnScript::enemyAnim->play("GetHitC");
+                PlayerTurnScriptFields::enemyAnim->play("GetHitC");
                 DamageDoneToEnemy += kThirdHitBonus;   // the third hit's bonus comes after the lethal check
             } else if (combo <= 1) {
-                PlayerTurnScript::enemyAnim->playFromStart("GetHit");
+                PlayerTurnScriptFields::enemyAnim->playFromStart("GetHit");
             }
         }
     }
-    HealthBarScript::DamageDoneE = true;
+    HealthBarFields::DamageDoneE = true;
 }
 
 void PlayerStat::addOperations() {

@@ -5,7 +5,6 @@
 #include "battle/PlayerTurnScript.h"
 
 #include "battle/CombinationAttack.h"
-#include "battle/HealthBarScript.h"
 #include "battle/PlayerScript.h"
 #include "battle/PlayerStat.h"
 #include "battle/ShieldPrepareScript.h"
@@ -13,6 +12,7 @@
 #include "platform/World.h"
 #include "signals/CamChooserFields.h"
 #include "signals/CameraRequests.h"
+#include "signals/HealthBarFields.h"
 
 namespace {
 // The first component of a kind under a fighter container. The character inside comes and goes,
@@ -65,7 +65,7 @@ void PlayerTurnScript::lookUpButtons() {
 }
 
 void PlayerTurnScript::setDifficultyByEnemyLevel() {
-    const int level = HealthBarScript::enemyLevel;
+    const int level = HealthBarFields::enemyLevel;
     difficulties = level <= 3                  ? kLowLevelDifficulty
                    : level <= kHighestMidLevel ? kMidLevelDifficulty
                                                : kHighLevelDifficulty;
@@ -97,7 +97,7 @@ void PlayerTurnScript::frameUpdate() {
     // the enemy's character is gone in the middle of an attack phase: a replacement is coming
     if (isGone(enemyAnim) && playState == PlayState::kPlayerAttack) Purge = true;
     if (fc::takeRequest(turnOnZoomEnemy)) show(zoomEnemy, true);
-    if (playState == PlayState::kNoBattle || HealthBarScript::gameEnds) hideSpeedLines();
+    if (playState == PlayState::kNoBattle || HealthBarFields::gameEnds) hideSpeedLines();
 }
 
 // The speed lines are the battle's: none outlives it onto the win screen, the card draw or the
@@ -256,7 +256,7 @@ void PlayerTurnScript::GameJustStart() {
     enemyAnim->speed = 1;
     mainAnim->speed = 1;
     show(healthBAR, true);
-    HealthBarScript::StatGathered = false;
+    HealthBarFields::StatGathered = false;
     mainAnim->play("idle");
     if (partnerAnim.get()) partnerAnim->play("idle");
     enemyAnim->play("idle");
@@ -278,8 +278,8 @@ void PlayerTurnScript::GameJustStart() {
     combinationAttackOption = false;
     enemyNormalAttackState = false;
     enemySpecialAttackState = false;
-    HealthBarScript::showHealthBar = true;
-    HealthBarScript::isLethalForPlayer = false;
+    HealthBarFields::showHealthBar = true;
+    HealthBarFields::isLethalForPlayer = false;
     Gamestarted = false;
     CombinationAttack::combinationDefendActivated = false;
     CombinationAttack::combinationSpecialActivated = false;
@@ -298,7 +298,7 @@ void PlayerTurnScript::GameJustStart() {
 
 void PlayerTurnScript::NextState() {
     // The enemy's maximum health decides, not what is left of it.
-    const float maxHealth = HealthBarScript::enemyHealth;
+    const float maxHealth = HealthBarFields::enemyHealth;
     if (maxHealth > kWeakEnemyHealth) {
         show(middleGuideUI, false);
         show(playing3Button, false);
@@ -319,10 +319,10 @@ void PlayerTurnScript::NextState() {
         } else {
             GoToPlayerSpecial();
         }
-    } else if (HealthBarScript::enemyJustOne) {
-        HealthBarScript::Youwinning = true;
+    } else if (HealthBarFields::enemyJustOne) {
+        HealthBarFields::Youwinning = true;
     } else {
-        HealthBarScript::changeEnemy = true;
+        HealthBarFields::changeEnemy = true;
     }
 }
 
@@ -338,13 +338,13 @@ void PlayerTurnScript::CombinationDefenseScreen() { showCombinationScreen(assist
 void PlayerTurnScript::CombinationSpecialScreen() { showCombinationScreen(assistSpecial); }
 
 void PlayerTurnScript::GoToPlayerSpecial() {
-    HealthBarScript::playerGauge = 0;
+    HealthBarFields::playerGauge = 0;
     CameraRequests::spPCamOn = true;
     CameraRequests::camChangeNow = true;
     show(middleGuideUI, false);
     show(playing3Button, false);
-    HealthBarScript::goMash = false;
-    HealthBarScript::hideHealthBar = true;
+    HealthBarFields::goMash = false;
+    HealthBarFields::hideHealthBar = true;
     if (partnerAnim.get()) partnerAnim->play("idle");
     CombinationAttack::deActivatePartnerMesh = true;
     playState = PlayState::kPlayerSpecial;
@@ -380,7 +380,7 @@ void PlayerTurnScript::Restart3ButtonPlay() {
     show(timeUpCase, false);
     show(timerTextCase, true);
     mainAnim->play("idle");
-    HealthBarScript::isLethalForPlayer = false;
+    HealthBarFields::isLethalForPlayer = false;
 }
 
 void PlayerTurnScript::addOperations() {

@@ -10,6 +10,7 @@
 #include "platform/World.h"
 #include "signals/CamChooserFields.h"
 #include "signals/CameraRequests.h"
+#include "signals/HealthBarFields.h"
 #include "signals/PlusSpawnerFields.h"
 #include "signals/SelectionPicks.h"
 #include "signals/SoundRequests.h"

@@ -1,11 +1,11 @@
 #include "battle/ShieldPrepareScript.h"
 
 #include "battle/HealthBarScript.h"
-#include "battle/PlayerTurnScript.h"
 #include "platform/Operations.h"
 #include "platform/World.h"
 #include "signals/CameraRequests.h"
 #include "signals/ImageScalingInFields.h"
+#include "signals/PlayerTurnScriptFields.h"
 
 namespace {
 // The shields get tighter with the enemy's level: a shorter tap window and faster halves.
@@ -29,8 +29,8 @@ const ShieldLevel& rowFor(int level) {
 }
 
 void setAnimSpeeds(float speed) {
-    PlayerTurnScript::enemyAnim->speed = speed;
-    PlayerTurnScript::mainAnim->speed = speed;
+    PlayerTurnScriptFields::enemyAnim->speed = speed;
+    PlayerTurnScriptFields::mainAnim->speed = speed;
 }
 }   // namespace
 
@@ -100,8 +100,8 @@ void ShieldPrepareScript::prepare() {
     screenTouchPanel->setActive(false);
     defendSucceed = false;
     buttonPushed = false;
-    PlayerTurnScript::enemyAnim->setBool("EnemyNormalAttack", true);
-    PlayerTurnScript::mainAnim->play("idle");
+    PlayerTurnScriptFields::enemyAnim->setBool("EnemyNormalAttack", true);
+    PlayerTurnScriptFields::mainAnim->play("idle");
     CameraRequests::mainCamOn = true;
     CameraRequests::camChangeNow = true;
     world().setTimeScale(kSlowTimeScale);

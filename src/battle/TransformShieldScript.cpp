@@ -2,8 +2,8 @@
 
 #include "battle/HealthBarScript.h"
 #include "battle/ShieldPrepareScript.h"
-#include "battle/ShieldSpecial.h"
 #include "platform/World.h"
+#include "signals/ShieldSpecialFields.h"
 
 namespace {
 void setX(fc::GameObject& o, float x) {
@@ -54,7 +54,7 @@ void TransformShieldScript::askForNextStrike() {
     shieldTransform = false;
     curtime = timer;
     resetTimer = true;
-    ShieldSpecial::buttonListener = true;
+    ShieldSpecialFields::buttonListener = true;
     button->setActive(false);
 }
 

@@ -3,7 +3,7 @@
 #include "platform/GameObject.h"
 #include "platform/World.h"
 #include "selection/CharSpaceScript.h"
-#include "selection/SelectionCamScript.h"
+#include "signals/SelectionCamScriptFields.h"
 
 namespace {
 constexpr float kSpawnDelay = 1.5f;   // s from the request to the dummy
@@ -37,13 +37,13 @@ void MainDummySpawner::countDown(float dt) {
             startTimer = false;
         }
     }
-    if (SelectionCamScript::destroyDummy) startTimer = false;
+    if (SelectionCamScriptFields::destroyDummy) startTimer = false;
 }
 
 void MainDummySpawner::takeFusion() {
     if (!SpawnFusionChar) return;
-    mainDummy = SelectionCamScript::FusionedChar;
-    CharSpaceScript::mainChar = SelectionCamScript::FusionedChar.get();
+    mainDummy = SelectionCamScriptFields::FusionedChar;
+    CharSpaceScript::mainChar = SelectionCamScriptFields::FusionedChar.get();
     WaitForParticles = true;
     secondDelayTimer = kBurstDelay;
     SpawnFusionChar = false;
@@ -53,7 +53,7 @@ void MainDummySpawner::waitForBurst(float dt) {
     if (!WaitForParticles) return;
     secondDelayTimer -= dt;
     if (secondDelayTimer > 0) return;
-    SelectionCamScript::destroyDummy = false;
+    SelectionCamScriptFields::destroyDummy = false;
     if (burstParticle) world().instantiateAt(burstParticle->name, transform().position(), rotationXX, &gameObject());
     unInteruptedFusion = true;
     startSequence(fusedSpawnSequence());
@@ -72,7 +72,7 @@ fc::Sequence MainDummySpawner::spawnSequence() {
     if (mainDummy) world().instantiateAt(mainDummy->name, transform().position(), rotationXX, &gameObject());
     if (particlesAtSpawn)
         world().instantiateAt(particlesAtSpawn->name, transform().position(), rotationXX, &gameObject());
-    SelectionCamScript::mainCharSpawned = true;
+    SelectionCamScriptFields::mainCharSpawned = true;
     searchControl = true;
 }
 
@@ -82,7 +82,7 @@ fc::Sequence MainDummySpawner::fusedSpawnSequence() {
     co_await fc::waitSeconds(kFusionSeconds);
     if (!unInteruptedFusion) co_return;
     if (mainDummy) world().instantiateAt(mainDummy->name, transform().position(), kFusedRotation, &gameObject());
-    SelectionCamScript::resetPartnerCharPick2 = true;
+    SelectionCamScriptFields::resetPartnerCharPick2 = true;
     searchControl = true;
     co_await fc::waitSeconds(kSettleSeconds);
 }

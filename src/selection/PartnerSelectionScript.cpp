@@ -5,9 +5,9 @@
 #include "platform/World.h"
 #include "selection/CharSpaceScript.h"
 #include "selection/PartnerDummySpawner.h"
-#include "selection/SelectionCamScript.h"
 #include "signals/AdRequests.h"
 #include "signals/HealthBarFields.h"
+#include "signals/SelectionCamScriptFields.h"
 #include "signals/SoundRequests.h"
 #include "staging/SpawnerA.h"
 #include "staging/SpawnerB.h"
@@ -144,12 +144,12 @@ fc::Sequence PartnerSelectionScript::settle() {
 }
 
 void PartnerSelectionScript::StopingButton() {
-    SelectionCamScript::numberOfTouches += 1;
+    SelectionCamScriptFields::numberOfTouches += 1;
     if (cardDraw.isStopped()) return;
     GalleryButton->setActive(false);
     SoundRequests::play(SoundRequests::actionButtonSourceOn);
     cardDraw.stop();
-    SelectionCamScript::destroyDummy = false;
+    SelectionCamScriptFields::destroyDummy = false;
     HealthBarFields::DestroyPrefChar = false;
     stopButton->setActive(false);
 }
@@ -158,7 +158,7 @@ void PartnerSelectionScript::ChooseA() { choose(partnerCharNumber); }
 void PartnerSelectionScript::ChooseB() { choose(partnerCharNumber2); }
 
 void PartnerSelectionScript::choose(int partner) {
-    SelectionCamScript::numberOfTouches += 1;
+    SelectionCamScriptFields::numberOfTouches += 1;
     RestartSpin2->setActive(false);
     TextOfSpinRemaining->setActive(false);
     CharSpaceScript::partnerPickNumber = partner;
@@ -172,9 +172,9 @@ void PartnerSelectionScript::choose(int partner) {
 // by hand, a stale tap) draws nothing.
 void PartnerSelectionScript::ReSpinButton() {
     if (CharSpaceScript::restartSpin <= 0) return;
-    SelectionCamScript::numberOfTouches += 1;
+    SelectionCamScriptFields::numberOfTouches += 1;
     toEnemySelect->setActive(false);
-    SelectionCamScript::resetPartnerCharPick = true;
+    SelectionCamScriptFields::resetPartnerCharPick = true;
     cardDraw.flipAtNextStep();
     RestartSpin2->setActive(false);
     TextOfSpinRemaining->setActive(false);
@@ -186,7 +186,7 @@ void PartnerSelectionScript::ReSpinButton() {
 void PartnerSelectionScript::watchingAds() { AdRequests::showRewardAdNow = true; }
 
 void PartnerSelectionScript::GoToEnemySelect() {
-    SelectionCamScript::numberOfTouches += 1;
+    SelectionCamScriptFields::numberOfTouches += 1;
     SoundRequests::play(SoundRequests::goToFightSceneOn);
     enemySelectScreen->setActive(true);
     PlayerScript::destroyPartner = false;

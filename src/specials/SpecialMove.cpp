@@ -14,7 +14,7 @@
 #include "signals/HealthBarFields.h"
 #include "signals/PlayerHitRequests.h"
 #include "signals/SoundRequests.h"
-#include "specials/SpecialScript.h"
+#include "signals/SpecialScriptFields.h"
 
 // ---- the hit and the hand-back
 
@@ -49,7 +49,7 @@ void SpecialMove::landSpecialHit(int role, float& ecurH) {
         HB::damSPP = true;
         if (HB::isLethalForPlayer) {
             // exactly the remaining health leaves the hero standing
-            if (HB::pCurrentHealth < static_cast<float>(SpecialScript::damageInflicted.get())) {
+            if (HB::pCurrentHealth < static_cast<float>(SpecialScriptFields::damageInflicted.get())) {
                 HB::dieReasonP = PlayerDieReason::kDead;
                 PlayerTurnScript::gameNotOver = false;
                 PlayerTurnScript::gameResult = GameResult::kLost;
