@@ -1,7 +1,7 @@
 #include "frontend/runner/InputLog.h"
 
 #include "content/AdNetwork.h"
-#include "frontend/runner/Options.h"
+#include "frontend/runner/GameChoice.h"
 
 #include <fcntl.h>
 #include <poll.h>

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "frontend/runner/GameChoice.h"
+
 namespace fc {
 class KeyValueStore;
 class Log;
@@ -60,8 +62,6 @@ struct Options {
 
 struct LogGame;
 
-constexpr int kMostGames = 1000000;   // games of one run, on the command line or in a log's header
-
 // A replay plays the game its log was recorded in: the seed, battle, games, update order and ad
 // answers come from the log. A flag given beside it that says otherwise is an error naming both
 // values; false with the line in `error`.
@@ -78,16 +78,8 @@ struct ParseResult {
 // Parses argv. Prints --help text or a one-line error naming the bad flag or value.
 ParseResult parseOptions(int argc, char** argv);
 
-// "4,5,6,7" -> {4,5,6,7}; each a pick number 0..34, three or four of them, the main hero not a
-// partner-only pick (0, 8, 9) and the partner not a fused one (10..34). Empty on error with the
-// reason in `error`.
-std::optional<std::vector<int>> parsePickList(const std::string& text, std::string& error);
-
 // Whether a file can be written at `path` (its folder exists and takes files, and it is a regular
 // file or a new one, never a device or a pipe); false with the reason in `why`. Nothing is created.
 bool writableFile(const std::string& path, std::string& why);
-
-// {4,5,6,7} -> "4,5,6,7".
-std::string pickListText(const std::vector<int>& picks);
 
 }   // namespace frontend
