@@ -4,8 +4,9 @@
 Fails on any circle between the game folders (two folders including each other, or a longer
 round through three or more), allowed or not; on an include from one game folder into another
 that is not a pair in scripts/includes-allowed.txt; on two files (a .h and its .cpp counted as
-one) that include each other unless the allowed list names them; on a header that reaches itself
-through its includes; and on src/signals/ including anything but the engine. With --graph it
+one) that include each other unless the allowed list names them, or three or more files in one
+round of includes (the engine's own tree aside); on a header that reaches itself through its
+includes; and on src/signals/ including anything but the engine. With --graph it
 prints every folder pair with its count of includes (and the count back), which
 docs/ARCHITECTURE.md draws. --root DIR checks the tree at DIR (its src/ and
 scripts/includes-allowed.txt) instead of this one.
@@ -80,6 +81,38 @@ def header_circles(files):
     return found
 
 
+def file_circles(units):
+    """The sets of files (a .h and its .cpp as one) that reach each other through includes, more
+    than one each, outside the engine: its world and the parts it keeps lists of are one tree."""
+    index, low, stack, on, found = {}, {}, [], set(), []
+
+    def visit(v):
+        index[v] = low[v] = len(index)
+        stack.append(v)
+        on.add(v)
+        for w in sorted(units.get(v, ())):
+            if w not in index:
+                visit(w)
+                low[v] = min(low[v], low[w])
+            elif w in on:
+                low[v] = min(low[v], index[w])
+        if low[v] == index[v]:
+            circle = []
+            while True:
+                w = stack.pop()
+                on.discard(w)
+                circle.append(w)
+                if w == v:
+                    break
+            if len(circle) > 1 and not all(folder_of(w) == 'platform' for w in circle):
+                found.append(sorted(circle))
+
+    for v in sorted(units):
+        if v not in index:
+            visit(v)
+    return found
+
+
 def folder_circles(pairs):
     """The sets of folders that reach each other through includes (more than one folder each), the
     folders of each in the order of GAME."""
@@ -138,6 +171,9 @@ def main():
         for b in sorted(units[a]):
             if a < b and a in units.get(b, ()) and (a, b) not in allowed_files:
                 faults.append(f'{a} and {b} include each other')
+    for circle in file_circles(units):
+        if len(circle) > 2:
+            faults.append('files in one include circle: ' + ', '.join(circle))
     for circle in header_circles(files):
         faults.append('include circle: ' + ' -> '.join(circle))
     gone = sorted(p for p in allowed_folders if p not in pairs)

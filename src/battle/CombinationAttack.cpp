@@ -3,21 +3,21 @@
 #include <cmath>
 #include <string>
 
-#include "battle/HealthBarScript.h"
-#include "battle/PlayerStat.h"
 #include "battle/ShieldPrepareScript.h"
 #include "platform/Operations.h"
 #include "platform/World.h"
 #include "signals/CameraRequests.h"
 #include "signals/CameraSpecialScriptFields.h"
+#include "signals/HealthBarFields.h"
 #include "signals/PlayerScriptFields.h"
+#include "signals/PlayerStatFields.h"
 #include "signals/PlayerTurnScriptFields.h"
 #include "signals/SoundRequests.h"
 
 namespace {
 
 using PT = PlayerTurnScriptFields;
-using HB = HealthBarScript;
+using HB = HealthBarFields;
 
 bool isShown(const fc::Ref<fc::GameObject>& o) { return o && o->activeInHierarchy(); }
 
@@ -122,10 +122,10 @@ void CombinationAttack::closeTimedOutScreens() {
 }
 
 void CombinationAttack::releaseSpecial() {
-    const float special = PlayerStat::specialEnemyDamage;
+    const float special = PlayerStatFields::specialEnemyDamage;
     const int taps = mashedButtonNumber;
     if (HB::doubleSpecial) {
-        HB::spEnemyDamage = doubleSpecialDamage(PlayerStat::comSpecialDamagePartner, special, taps);
+        HB::spEnemyDamage = doubleSpecialDamage(PlayerStatFields::comSpecialDamagePartner, special, taps);
         PT::playerMeshDisabled = true;
         PT::enemy1MeshDisabled = true;
         enemyMeshRender = rendererUnder(enemy);

@@ -1,8 +1,8 @@
 #include "battle/GoImageForPartner.h"
 
 #include "battle/CombinationAttack.h"
-#include "battle/HealthBarScript.h"
 #include "platform/World.h"
+#include "signals/HealthBarFields.h"
 
 void GoImageForPartner::created() {
     timer = kStartTime;
@@ -15,14 +15,14 @@ void GoImageForPartner::created() {
 void GoImageForPartner::frameUpdate() {
     timer -= world().deltaTime();
     instuction->setActive(false);
-    if (timer > 0 || HealthBarScript::goMash) return;
+    if (timer > 0 || HealthBarFields::goMash) return;
     // go: the tap target opens and the seconds of mashing start
     panelOn->setActive(true);
     instruction2->setActive(true);
     damageText1->setActive(true);
     damageText2->setActive(true);
-    HealthBarScript::mashingTime = HealthBarScript::kMashingSeconds;
-    HealthBarScript::goMash = true;
+    HealthBarFields::mashingTime = HealthBarFields::kMashingSeconds;
+    HealthBarFields::goMash = true;
     CombinationAttack::startCountMash = true;
     timer = kStartTime;
     instuction->setActive(true);

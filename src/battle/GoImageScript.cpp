@@ -1,8 +1,8 @@
 #include "battle/GoImageScript.h"
 
 #include "battle/CombinationAttack.h"
-#include "battle/HealthBarScript.h"
 #include "platform/World.h"
+#include "signals/HealthBarFields.h"
 
 void GoImageScript::created() {
     timer = kStartTime;
@@ -16,12 +16,12 @@ void GoImageScript::frameUpdate() {
     timer -= world().deltaTime();
     damageText1->setActive(false);
     damageText2->setActive(false);
-    if (timer > 0 || HealthBarScript::goMash) return;
+    if (timer > 0 || HealthBarFields::goMash) return;
     // go: the tap target opens and the seconds of mashing start
     panelOn->setActive(true);
     instruction2->setActive(true);
-    HealthBarScript::mashingTime = HealthBarScript::kMashingSeconds;
-    HealthBarScript::goMash = true;
+    HealthBarFields::mashingTime = HealthBarFields::kMashingSeconds;
+    HealthBarFields::goMash = true;
     CombinationAttack::startCountMash = true;
     timer = kStartTime;
     damageText1->setActive(true);

@@ -160,8 +160,6 @@ void HealthBarScript::resetDamageDisplay() {
 
 void HealthBarScript::ReGatherStat() { setUp(false); }
 
-void HealthBarScript::setBackPartnerGauge(float seconds) { fillerPartner = std::max(0.0f, fillerPartner - seconds); }
-
 // The bars' frame runs after every frame update, so a hit reported during the frame is applied
 // in it. The order is the battle's: the death and name requests first, then what the bars show,
 // the end of the battle watched for, the hits of the frame, the result, and the display requests.

@@ -19,8 +19,6 @@ class CharStatusScript;
 
 class HealthBarScript : public fc::Component, public HealthBarFields {
 public:
-    // Takes seconds off the partner gauge; it never drops below empty.
-    static void setBackPartnerGauge(float seconds);
     // scene data
     fc::Ref<fc::GameObject> blueBarPlayer, blueBarEnemy;                   // health bars, fill = current / maximum
     fc::Ref<fc::GameObject> redBarPlayer, redBarEnemy;                     // trailing bars behind them

@@ -10,7 +10,6 @@
 #include "battle/PTEMP.h"
 #include "battle/PlayerStat.h"
 #include "battle/ShieldPrepareScript.h"
-#include "battle/ShieldSpecial.h"
 #include "platform/Operations.h"
 #include "platform/World.h"
 #include "signals/CameraRequests.h"
@@ -19,6 +18,7 @@
 #include "signals/HealthBarFields.h"
 #include "signals/PlayerTurnScriptFields.h"
 #include "signals/SelectionCamScriptFields.h"
+#include "signals/ShieldSpecialFields.h"
 #include "signals/SoundRequests.h"
 
 namespace {
@@ -268,7 +268,7 @@ void PlayerScript::endSpecialTaunt() {
     if (statusIs == 2) {
         CameraStillFields::activateMashingScreen = true;
     } else if (statusIs == 3 || statusIs == 4) {
-        ShieldSpecial::resetSpecialShield = true;
+        ShieldSpecialFields::resetSpecialShield = true;
         PlayerTurnScriptFields::playerMeshEnabled = true;
     }
 }

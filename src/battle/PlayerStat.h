@@ -8,10 +8,11 @@
 #include "platform/ClassWide.h"
 #include "platform/Component.h"
 #include "platform/Handle.h"
+#include "signals/PlayerStatFields.h"
 
 class PlayerScript;
 
-class PlayerStat : public fc::Component {
+class PlayerStat : public fc::Component, public PlayerStatFields {
 public:
     // template values
     float Health = 0;   // base health
@@ -42,28 +43,6 @@ private:
 public:
     bool updateStat = false;     // request: run retrieveStat (raised 0.6 s after activation)
     bool canMeetWizard = true;   // may this character be upgraded when it is the main hero
-
-    // class-wide: published by role
-    static inline fc::ClassWide<int> enemyType{0};              // role 3
-    static inline fc::ClassWide<float> specialEnemyDamage{0};   // role 1: the hero's special damage
-    static inline fc::ClassWide<float> DamageDoneToEnemy{0};    // damage of the current hit, whole
-    static inline fc::ClassWide<bool> damageHalven{false};      // the current hit is a bad attack
-    static inline fc::ClassWide<float> rateOfGaugeP{0};         // role 1: player gauge gain per hit
-    static inline fc::ClassWide<float> rateOfGaugeE{0};         // role 3: enemy gauge gain per player hit
-    static inline fc::ClassWide<float> playerSpeed{0};          // role 1
-    static inline fc::ClassWide<std::string> playerName{""};    // role 1
-    static inline fc::ClassWide<std::string> enemy1Name{""};    // role 3
-    static inline fc::ClassWide<std::string> enemy2Name{""};    // role 4
-    static inline fc::ClassWide<int> enemyLevel{0};             // role 3
-    static inline fc::ClassWide<bool> addBonus{false};          // request: raise the hero's attacks by bonusValue
-    static inline fc::ClassWide<int> bonusValue{0};
-    static inline fc::ClassWide<float> comDamageEnemy{0};   // role 3: enemy normal attack, whole; 0 = not published
-    static inline fc::ClassWide<float> comSpecialDamageEnemy{0};     // role 3: enemy special before shields
-    static inline fc::ClassWide<float> comDamagePartner{0};          // role 2: combination attack damage
-    static inline fc::ClassWide<float> comSpecialDamagePartner{0};   // role 2: share of a double special
-    static inline fc::ClassWide<float> partnerFillingTime{0};        // role 2: seconds to fill the partner gauge
-    static inline fc::ClassWide<std::string> partnerName{""};        // role 2
-    static inline fc::ClassWide<int> BonusCase{0};                   // 0 neutral, 1 advantage, 2 disadvantage
 
     // lifecycle
     void becameActive() override;

@@ -1,9 +1,9 @@
 #include "battle/ShieldPrepareScript.h"
 
-#include "battle/HealthBarScript.h"
 #include "platform/Operations.h"
 #include "platform/World.h"
 #include "signals/CameraRequests.h"
+#include "signals/HealthBarFields.h"
 #include "signals/ImageScalingInFields.h"
 #include "signals/PlayerTurnScriptFields.h"
 
@@ -53,7 +53,7 @@ void ShieldPrepareScript::frameUpdate() {
         outlineShield->setActive(false);
         BlueShield->setActive(false);
         screenTouchPanel->setActive(false);
-        HealthBarScript::isLethalForPlayer = true;
+        HealthBarFields::isLethalForPlayer = true;
         world().setTimeScale(1);
         setAnimSpeeds(1);
         goShieldGo = false;
@@ -84,7 +84,7 @@ void ShieldPrepareScript::frameUpdate() {
 // The enemy's normal attack is about to start: the halves wait at the edges and the enemy's
 // clip runs in slow motion until it sends them in.
 void ShieldPrepareScript::prepare() {
-    InitialTimer = tapWindowForLevel(HealthBarScript::enemyLevel);
+    InitialTimer = tapWindowForLevel(HealthBarFields::enemyLevel);
     LeftShield->setActive(true);
     outlineGlow->setActive(true);
     outlineShield->setActive(true);
@@ -127,7 +127,7 @@ void ShieldPrepareScript::DefendScreenActiv() {
     }
     BlueShield->setActive(false);
     waitingForReaction = false;
-    HealthBarScript::isLethalForPlayer = true;
+    HealthBarFields::isLethalForPlayer = true;
     world().setTimeScale(1);
     setAnimSpeeds(1);
     screenTouchPanel->setActive(false);

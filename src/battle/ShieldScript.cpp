@@ -1,8 +1,8 @@
 #include "battle/ShieldScript.h"
 
-#include "battle/HealthBarScript.h"
 #include "battle/ShieldPrepareScript.h"
 #include "platform/World.h"
+#include "signals/HealthBarFields.h"
 
 void ShieldScript::becameActive() {
     shieldPicture = &transform();
@@ -37,7 +37,7 @@ void ShieldScript::fixedStep() {
         }
     }
 
-    transformTime = ShieldPrepareScript::slidingSpeedForLevel(HealthBarScript::enemyLevel);
+    transformTime = ShieldPrepareScript::slidingSpeedForLevel(HealthBarFields::enemyLevel);
 }
 
 // The half has met the middle: the tap window opens and the half gives way to the blue shield.

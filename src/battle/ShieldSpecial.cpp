@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "battle/HealthBarScript.h"
 #include "battle/PlayerStat.h"
 #include "battle/PlayerTurnScript.h"
 #include "battle/ShieldPrepareScript.h"
@@ -11,6 +10,7 @@
 #include "platform/Operations.h"
 #include "platform/World.h"
 #include "signals/CameraRequests.h"
+#include "signals/HealthBarFields.h"
 #include "signals/ImageScalingInFields.h"
 #include "signals/SpecialScriptFields.h"
 #include "signals/TimedInstructionFields.h"
@@ -61,7 +61,7 @@ void ShieldSpecial::frameUpdate() {
 }
 
 void ShieldSpecial::ResettingSpecialShield() {
-    InitialTimer = ShieldPrepareScript::tapWindowForLevel(HealthBarScript::enemyLevel);
+    InitialTimer = ShieldPrepareScript::tapWindowForLevel(HealthBarFields::enemyLevel);
     PlayerTurnScript::playerMeshDisabled = true;
     SpecialShield->setActive(true);
     LeftShield->setActive(true);
@@ -116,19 +116,19 @@ void ShieldSpecial::ExecuteSpecial() {
     CameraRequests::enemyTrackCamOn = true;
     CameraRequests::camChangeNow = true;
     PlayerTurnScript::enemyAnim->play("Special");
-    HealthBarScript::hideHealthBar = true;
+    HealthBarFields::hideHealthBar = true;
     screenTouchPanel->setActive(false);
     SpecialShield->setActive(false);
-    if (HealthBarScript::fillerPartner < HealthBarScript::partnerFillGauge)
-        HealthBarScript::setBackPartnerGauge(kPartnerSetBack);
+    if (HealthBarFields::fillerPartner < HealthBarFields::partnerFillGauge)
+        HealthBarFields::setBackPartnerGauge(kPartnerSetBack);
 
     if (result >= kStrikes) {
         GoldShield->setActive(true);
         perfectText->setActive(true);
         // A perfect defence cannot kill a player who is still standing.
-        if (HealthBarScript::pCurrentHealth > 0) HealthBarScript::isLethalForPlayer = false;
+        if (HealthBarFields::pCurrentHealth > 0) HealthBarFields::isLethalForPlayer = false;
     } else {
-        HealthBarScript::isLethalForPlayer = true;
+        HealthBarFields::isLethalForPlayer = true;
     }
     SpecialScriptFields::damageInflicted =
         static_cast<int>(damageAfterBlocks(PlayerStat::comSpecialDamageEnemy, result));

@@ -1,8 +1,8 @@
 #include "battle/TransformShieldScript.h"
 
-#include "battle/HealthBarScript.h"
 #include "battle/ShieldPrepareScript.h"
 #include "platform/World.h"
+#include "signals/HealthBarFields.h"
 #include "signals/ShieldSpecialFields.h"
 
 namespace {
@@ -76,8 +76,8 @@ void TransformShieldScript::slideHalves(float width) {
 
 // The sliding speed and the tap window follow the enemy's level.
 void TransformShieldScript::readLevelSpeeds() {
-    transformTime = ShieldPrepareScript::slidingSpeedForLevel(HealthBarScript::enemyLevel);
-    timer = ShieldPrepareScript::tapWindowForLevel(HealthBarScript::enemyLevel);
+    transformTime = ShieldPrepareScript::slidingSpeedForLevel(HealthBarFields::enemyLevel);
+    timer = ShieldPrepareScript::tapWindowForLevel(HealthBarFields::enemyLevel);
 }
 
 void TransformShieldScript::placeHalves() {

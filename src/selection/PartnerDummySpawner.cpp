@@ -3,7 +3,7 @@
 #include "platform/GameObject.h"
 #include "platform/World.h"
 #include "selection/CharSpaceScript.h"
-#include "selection/SelectionCamScript.h"
+#include "signals/SelectionCamScriptFields.h"
 
 namespace {
 constexpr float kSpawnDelay = 1.5f;   // s from the request (or the main hero's arrival) to the dummy
@@ -17,7 +17,7 @@ void PartnerDummySpawner::frameUpdate() {
 
 // The request waits while the main hero is still on its way.
 void PartnerDummySpawner::takeSpawnRequest() {
-    if (!spawningPartnerChar || !SelectionCamScript::mainCharPlaced) return;
+    if (!spawningPartnerChar || !SelectionCamScriptFields::mainCharPlaced) return;
     delaytimer = kSpawnDelay;
     startTimer = true;
     const fc::Quat own = transform().rotation();
@@ -32,18 +32,18 @@ void PartnerDummySpawner::countDown(float dt) {
         if (delaytimer <= 0) {
             // The partner a re-spin or a fusion sent away went long ago; left standing, the
             // request would take the new partner off the stand as soon as it landed.
-            SelectionCamScript::destroyJustPartnerDummy = false;
+            SelectionCamScriptFields::destroyJustPartnerDummy = false;
             partnerDummy = CharSpaceScript::partnerChar;
             if (partnerDummy)
                 world().instantiateAt(partnerDummy->name, transform().position(), rotationXX, &gameObject());
             if (particlesAtSpawn)
                 world().instantiateAt(particlesAtSpawn->name, transform().position(), rotationXX, &gameObject());
-            SelectionCamScript::partnerCharSpawned = true;
+            SelectionCamScriptFields::partnerCharSpawned = true;
             startTimer = false;
             searchControl = true;
         }
     }
-    if (SelectionCamScript::destroyDummy) {
+    if (SelectionCamScriptFields::destroyDummy) {
         spawningPartnerChar = false;
         startTimer = false;
     }

@@ -2,6 +2,8 @@
 // `HealthBarScript` derives from it and applies them after every frame, so
 // `HealthBarScript::DestroyPrefChar` reads the same; a reader elsewhere includes only this.
 #pragma once
+#include <algorithm>
+
 #include "platform/ClassWide.h"
 #include "signals/BattlePhase.h"
 
@@ -44,4 +46,7 @@ struct HealthBarFields {
     static inline fc::ClassWide<bool> DestroyPrefChar{false};   // request: every fighter and stage leaves
     static inline fc::ClassWide<bool> gameEnds{false};          // the battle has ended (win or loss)
     static inline fc::ClassWide<bool> EnemyDieScreen{false};    // request: play the enemy's death
+
+    // Takes seconds off the partner gauge; it never drops below empty.
+    static void setBackPartnerGauge(float seconds) { fillerPartner = std::max(0.0f, fillerPartner - seconds); }
 };

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """scripts/includes.py on small trees: a circle between game folders fails the check even when the
-allowed list names every pair of it, through two folders or through three; a pair one way only
-passes when allowed and fails when not."""
+allowed list names every pair of it, through two folders or through three; so do three files in
+one round of includes; a pair one way only passes when allowed and fails when not."""
 import os
 import subprocess
 import sys
@@ -19,6 +19,9 @@ cases = [
      {'battle/A.cpp': ['staging/B.h'], 'staging/B.cpp': ['battle/A.h']},
      ['battle -> staging', 'staging -> battle'],
      'include circle between game folders battle staging'),
+    ('three files in one round within a folder',
+     {'battle/A.cpp': ['battle/B.h'], 'battle/B.cpp': ['battle/C.h'], 'battle/C.cpp': ['battle/A.h']}, [],
+     'files in one include circle: battle/A, battle/B, battle/C'),
     ('a pair one way, allowed', {'staging/B.cpp': ['battle/A.h']}, ['staging -> battle'], None),
     ('a pair one way, not allowed', {'staging/B.cpp': ['battle/A.h']}, [],
      'new include between game folders staging -> battle'),
