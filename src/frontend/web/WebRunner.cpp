@@ -597,7 +597,10 @@ void startWebGame(const PageSettings& page) {
     listenForInput();
 
     game->lastTurnMs = emscripten_get_now();
-    game->owedMs = kFramePeriodMs;   // the first animation frame draws
+    game->owedMs = kFramePeriodMs;
+    // the first frame now rather than at the next animation frame: its picture is up a display
+    // frame sooner; the frames after it keep the display's rhythm
+    onAnimationFrame();
     emscripten_set_main_loop(onAnimationFrame, 0, EM_FALSE);
 }
 
