@@ -78,9 +78,10 @@ struct Piece {
 };
 
 // The backdrop: a dark floor disc with two lit stands, a ring of pillars behind, a portal at the
-// back left where the dummies come from, and a far wall of deep blue.
+// back left where the dummies come from, and a far wall of deep blue. The floor and the wall reach
+// past the sides of the widest screen the hub's camera fills (21:9).
 const std::array<Piece, 17> kBackdrop{{
-    {"Floor", fc::Primitive::Cylinder, {0, -0.05f, 1.5f}, {11, 0.1f, 9}, {0.10f, 0.11f, 0.18f, 1}},
+    {"Floor", fc::Primitive::Cylinder, {0, -0.05f, 1.5f}, {30, 0.1f, 16}, {0.10f, 0.11f, 0.18f, 1}},
     {"FloorRing", fc::Primitive::Cylinder, {0, -0.03f, 1.5f}, {7.5f, 0.06f, 6.2f}, {0.16f, 0.20f, 0.36f, 1}},
     {"MainStand",
      fc::Primitive::Cylinder,
@@ -94,8 +95,8 @@ const std::array<Piece, 17> kBackdrop{{
      {1.6f, 0.12f, 1.6f},
      {0.20f, 0.45f, 0.90f, 1},
      {0.2f, 0.5f, 1.0f, 0.45f}},
-    {"Wall", fc::Primitive::Cube, {0, 3, 9}, {24, 8, 0.3f}, {0.05f, 0.07f, 0.20f, 1}, {0.05f, 0.08f, 0.25f, 0.6f}},
-    {"WallBand", fc::Primitive::Cube, {0, 1.2f, 8.8f}, {24, 0.12f, 0.1f}, {0.3f, 0.8f, 1.0f, 1}, {0.3f, 0.8f, 1.0f, 1}},
+    {"Wall", fc::Primitive::Cube, {0, 3, 9}, {64, 8, 0.3f}, {0.05f, 0.07f, 0.20f, 1}, {0.05f, 0.08f, 0.25f, 0.6f}},
+    {"WallBand", fc::Primitive::Cube, {0, 1.2f, 8.8f}, {64, 0.12f, 0.1f}, {0.3f, 0.8f, 1.0f, 1}, {0.3f, 0.8f, 1.0f, 1}},
     {"PillarL1", fc::Primitive::Cylinder, {-5.5f, 2, 6}, {0.5f, 4, 0.5f}, {0.22f, 0.24f, 0.34f, 1}},
     {"PillarL2", fc::Primitive::Cylinder, {-3.0f, 2, 7.5f}, {0.5f, 4, 0.5f}, {0.22f, 0.24f, 0.34f, 1}},
     {"PillarR1", fc::Primitive::Cylinder, {5.5f, 2, 6}, {0.5f, 4, 0.5f}, {0.22f, 0.24f, 0.34f, 1}},

@@ -35,12 +35,25 @@ struct Piece {
     Vec3 scale;
     Vec4 colour;
     Vec3 rotation{0, 0, 0};   // Euler degrees
+    Vec4 emission{0, 0, 0, 0};
 };
 
 constexpr float kFloorScale = 30;   // the floor plane is 10 x 10 in its own units: 300 m across
 constexpr float kArenaRingRadius = 4.5f;
 // The floor's hole stays a little inside the ring's edge, so no crack opens where the two meet.
 constexpr float kHoleInsideRing = 0.98f;
+// The sky all round a stage: a sphere turned inside out, wide enough to hold every camera of the
+// battle and the far planets, so no view at any screen shape looks past it into the dark. It glows
+// in its own light, about as bright as the lit backdrop of sky in front of the stage, and takes
+// only a little of the stage's light, so it shows no dark side where that light does not reach.
+constexpr float kSkyDomeSize = 200;
+constexpr float kSkyDomeLit = 0.25f, kSkyDomeGlow = 0.95f;
+
+Piece skyDome(Vec4 sky) {
+    const Vec3 c(sky);
+    return {"SkyDome", fc::Primitive::Sphere,    Vec3(0), Vec3(-kSkyDomeSize), Vec4(c * kSkyDomeLit, 1),
+            Vec3(0),   Vec4(c * kSkyDomeGlow, 1)};
+}
 
 struct StageLook {
     const char* name;
@@ -62,6 +75,7 @@ fc::GameObject& buildPieces(fc::World& w, fc::GameObject& parent, const std::str
         auto& r = o.addComponent<fc::MeshRenderer>();
         r.shape = p.shape;
         r.material = fc::makeMaterial(prefix + p.name, p.colour);
+        r.material->emission = p.emission;
     }
     return parent;
 }
@@ -105,6 +119,7 @@ const std::vector<StageLook>& stages() {
               {2 * kArenaRingRadius, 0.1f, 2 * kArenaRingRadius},
               {0.62f, 0.58f, 0.52f, 1}},
              {"Sky", P::Quad, {0, 8, 24}, {70, 26, 1}, {0.85f, 0.45f, 0.35f, 1}},
+             skyDome({0.85f, 0.45f, 0.35f, 1}),
              {"PillarL", P::Cylinder, {-7, 3, 9}, {1, 3, 1}, {0.7f, 0.68f, 0.6f, 1}},
              {"PillarM", P::Cylinder, {0, 3, 11}, {1, 3, 1}, {0.7f, 0.68f, 0.6f, 1}},
              {"PillarR", P::Cylinder, {7, 3, 9}, {1, 3, 1}, {0.7f, 0.68f, 0.6f, 1}},
@@ -118,6 +133,7 @@ const std::vector<StageLook>& stages() {
          0.8f,
          {
              {"Night", P::Quad, {0, 9, 26}, {80, 30, 1}, {0.05f, 0.07f, 0.18f, 1}},
+             skyDome({0.05f, 0.07f, 0.18f, 1}),
              {"TowerA", P::Cube, {-9, 6, 16}, {4, 12, 4}, {0.15f, 0.17f, 0.22f, 1}},
              {"TowerB", P::Cube, {-2, 8, 20}, {5, 16, 5}, {0.12f, 0.13f, 0.18f, 1}},
              {"TowerC", P::Cube, {7, 5, 15}, {4, 10, 4}, {0.18f, 0.19f, 0.25f, 1}},
@@ -133,6 +149,7 @@ const std::vector<StageLook>& stages() {
          1.0f,
          {
              {"Smoke", P::Quad, {0, 9, 26}, {80, 30, 1}, {0.3f, 0.12f, 0.08f, 1}},
+             skyDome({0.3f, 0.12f, 0.08f, 1}),
              {"PeakL", P::Cone, {-10, 5, 18}, {8, 10, 8}, {0.14f, 0.1f, 0.09f, 1}},
              {"PeakM", P::Cone, {1, 7, 22}, {10, 14, 10}, {0.12f, 0.08f, 0.07f, 1}},
              {"PeakR", P::Cone, {11, 4, 17}, {7, 8, 7}, {0.16f, 0.11f, 0.1f, 1}},

@@ -130,7 +130,8 @@ fc::GameObject& buildStage(fc::World& w, fc::GameObject* parent) {
         strip.gameObject().transform().localRotation = fc::eulerDegrees(0, turn, 0);
         strip.material->emission = Vec4(0.35f, 0.75f, 1.0f, 1);
     }
-    piece(w, "ViewerStage.Sky", root, P::Quad, {0, 9, 20}, {60, 24, 1}, {0.07f, 0.06f, 0.16f, 1});
+    // the night sky fills the camera's picture to every corner of the widest screen (21:9)
+    piece(w, "ViewerStage.Sky", root, P::Quad, {0, 12, 20}, {140, 60, 1}, {0.07f, 0.06f, 0.16f, 1});
     return root;
 }
 

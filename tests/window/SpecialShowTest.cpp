@@ -18,6 +18,7 @@
 #include "frontend/window/SceneRenderer.h"
 #include "staging/CameraControl.h"
 #include "staging/PrefabSpaceScript.h"
+#include "staging/StageDestroy.h"
 
 namespace {
 
@@ -162,12 +163,13 @@ public:
     [[nodiscard]] bool ok() const { return ok_; }
 
     // The game's camera on black, with only what glows (the specials' effects: their meshes give
-    // off light, the fighters and the stage do not) and the particles. Drawn every frame of the
-    // show so the particles run as they do in the game.
+    // off light, the fighters do not; of the stage only its sky does, and it is left out) and the
+    // particles. Drawn every frame of the show so the particles run as they do in the game.
     frontend::Picture draw(const fc::World& world) {
         frontend::SceneContents contents = frontend::gatherScene(world);
         std::erase_if(contents.meshes, [](fc::MeshRenderer* m) {
-            return !m->material || fc::Vec3(m->material->emission) == fc::Vec3(0);
+            return !m->material || fc::Vec3(m->material->emission) == fc::Vec3(0) ||
+                   m->gameObject().getComponentInParent<StageDestroy>() != nullptr;
         });
         glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
         glViewport(0, 0, kViewW, kViewH);
