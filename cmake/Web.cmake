@@ -27,7 +27,10 @@ foreach(dir glm CLI stb)
 endforeach()
 include_directories(SYSTEM ${FC_WEB_HOST_HEADERS} ${FC_WEB_HOST_HEADERS}/stb)
 
-# One connection on one thread, no extensions: the save file is all SQLite does here.
+# One connection on one thread, no extensions: the save file is all SQLite does here. One table
+# of keys and values, read by key, written by upsert: no dates, no query planner's extras (OR,
+# BETWEEN and LIKE rewrites, automatic indexes, the transfer shortcut), no incremental blobs,
+# auto-vacuum, integrity check, schema pragmas or the test hooks.
 add_library(fc_sqlite STATIC ${FC_WEB_SQLITE_DIR}/sqlite3.c)
 target_include_directories(fc_sqlite SYSTEM PUBLIC ${FC_WEB_SQLITE_DIR})
 target_compile_definitions(fc_sqlite PRIVATE SQLITE_THREADSAFE=0 SQLITE_OMIT_LOAD_EXTENSION SQLITE_DEFAULT_MEMSTATUS=0
@@ -35,7 +38,16 @@ target_compile_definitions(fc_sqlite PRIVATE SQLITE_THREADSAFE=0 SQLITE_OMIT_LOA
                                              SQLITE_OMIT_JSON SQLITE_OMIT_UTF16 SQLITE_OMIT_PROGRESS_CALLBACK
                                              SQLITE_OMIT_COMPLETE SQLITE_OMIT_GET_TABLE SQLITE_OMIT_TRACE
                                              SQLITE_OMIT_WAL SQLITE_OMIT_AUTHORIZATION SQLITE_OMIT_DECLTYPE
-                                             SQLITE_OMIT_INTROSPECTION_PRAGMAS SQLITE_MAX_EXPR_DEPTH=0)
+                                             SQLITE_OMIT_INTROSPECTION_PRAGMAS SQLITE_MAX_EXPR_DEPTH=0
+                                             SQLITE_OMIT_DATETIME_FUNCS SQLITE_OMIT_LOCALTIME SQLITE_OMIT_AUTOVACUUM
+                                             SQLITE_OMIT_INCRBLOB SQLITE_OMIT_INTEGRITY_CHECK SQLITE_OMIT_XFER_OPT
+                                             SQLITE_OMIT_AUTOMATIC_INDEX SQLITE_OMIT_OR_OPTIMIZATION
+                                             SQLITE_OMIT_BETWEEN_OPTIMIZATION SQLITE_OMIT_LIKE_OPTIMIZATION
+                                             SQLITE_OMIT_TCL_VARIABLE SQLITE_OMIT_BLOB_LITERAL SQLITE_OMIT_HEX_INTEGER
+                                             SQLITE_OMIT_TRUNCATE_OPTIMIZATION SQLITE_OMIT_FLAG_PRAGMAS
+                                             SQLITE_OMIT_SCHEMA_PRAGMAS SQLITE_OMIT_SCHEMA_VERSION_PRAGMAS
+                                             SQLITE_OMIT_QUICKBALANCE SQLITE_OMIT_BTREECOUNT SQLITE_OMIT_DESERIALIZE
+                                             SQLITE_OMIT_COMPILEOPTION_DIAGS SQLITE_OMIT_LOOKASIDE SQLITE_UNTESTABLE)
 target_compile_options(fc_sqlite PRIVATE -Oz -w)
 
 add_library(fc_pugixml STATIC ${FC_WEB_PUGIXML_DIR}/src/pugixml.cpp)

@@ -13,15 +13,19 @@ inline constexpr fc::Vec2 kFullScreen{fc::kReferenceScreen.width, fc::kReference
 inline constexpr fc::Vec2 kScreenCentre = kFullScreen * 0.5f;
 
 // The pause button, top centre between the health bars; and the screen below the top row (the
-// health bars, the portraits and the pause button, y 610..720), which is what a "tap anywhere"
-// target covers (the mashing and the shields) and what the pause menu shades: the pause button
+// health bars, the portraits and the pause button, y 610..720) and above the banner, which is
+// what a "tap anywhere" target covers (the mashing and the shields): the pause button
 // above it keeps its own taps on every screen. It stands low enough that a thumb's touch area
 // around it stays on the screen.
 inline constexpr fc::Vec2 kPauseButtonCentre{640, 672};
 inline constexpr fc::Vec2 kPauseButtonSize{52, 44};
 inline constexpr float kBelowTopRow = 608;
-inline constexpr fc::Vec2 kBelowTopRowSize{kFullScreen.x, kBelowTopRow};
-inline constexpr fc::Vec2 kBelowTopRowCentre = kBelowTopRowSize * 0.5f;
+// The banner advert's strip along the foot of the screen, which takes a tap there itself (a
+// landscape banner is at most this tall): no control stands in it, so a "tap anywhere" target
+// covers the screen between the banner and the top row.
+inline constexpr float kBannerStrip = 90;
+inline constexpr fc::Vec2 kBelowTopRowSize{kFullScreen.x, kBelowTopRow - kBannerStrip};
+inline constexpr fc::Vec2 kBelowTopRowCentre{kFullScreen.x * 0.5f, (kBannerStrip + kBelowTopRow) * 0.5f};
 
 inline fc::GameObject& panel(SceneBuild& b, std::string name, fc::GameObject* parent, bool active = true) {
     fc::GameObject& o = b.world.createObject(std::move(name), parent);

@@ -70,8 +70,11 @@ constexpr float kSelectionLightIntensity = 0.55f;   // given back on closing, as
 constexpr int kCanvasOrder = 60;
 constexpr int kColumns = 4, kRows = 3, kPerPage = kColumns * kRows;
 constexpr int kPageCount = (SpawnerViewer::kSlotCount + kPerPage - 1) / kPerPage;
-constexpr Vec2 kFirstCell{105, 535};
-constexpr Vec2 kCellStep{130, 155};
+// The row of the page number and its arrows below the portraits: a thumb's touch area around the
+// arrows stays above the banner's strip along the foot of the screen.
+constexpr float kPageRowY = 135;
+constexpr Vec2 kFirstCell{105, 545};
+constexpr Vec2 kCellStep{130, 145};
 constexpr Vec2 kPortraitSize{112, 112};
 const Vec4 kPanelColour{0.04f, 0.05f, 0.10f, 0.78f};
 const Vec4 kPortraitTint{1, 1, 1, 1};
@@ -240,7 +243,7 @@ private:
             pages[p] = &panel(b, id, &gallery, p == 0);
             views[p] = &pages[p]->addComponent<NextCharView>();
             views[p]->thisPage = pages[p];
-            label(b, id + ".Number", pages[p], {300, 110}, {200, 40},
+            label(b, id + ".Number", pages[p], {300, kPageRowY}, {200, 40},
                   std::to_string(p + 1) + " / " + std::to_string(kPageCount), 24);
         }
         for (int slot = 1; slot <= SpawnerViewer::kSlotCount; ++slot)
@@ -249,13 +252,13 @@ private:
             const std::string id = "GalleryPage" + std::to_string(p + 1);
             if (p + 1 < kPageCount) {
                 views[p]->nextPage = pages[p + 1];
-                fc::Button& next = button(b, id + ".Next", pages[p], {470, 110}, {90, 60}, kControlColour);
+                fc::Button& next = button(b, id + ".Next", pages[p], {470, kPageRowY}, {90, 60}, kControlColour);
                 next.gameObject().getComponent<fc::Image>()->picture = "GalleryPage next";
                 next.onClick.push_back(fc::bindCall(*views[p], &NextCharView::GonextPage));
             }
             if (p > 0) {
                 views[p]->prevPage = pages[p - 1];
-                fc::Button& prev = button(b, id + ".Prev", pages[p], {130, 110}, {90, 60}, kControlColour);
+                fc::Button& prev = button(b, id + ".Prev", pages[p], {130, kPageRowY}, {90, 60}, kControlColour);
                 prev.gameObject().getComponent<fc::Image>()->picture = "GalleryPage back";
                 prev.onClick.push_back(fc::bindCall(*views[p], &NextCharView::GoprevPage));
             }

@@ -3,8 +3,11 @@
 // through the menu's screens and the tutorial into a battle, checks on every screen that each
 // control's touch area is a thumb's size and overlaps no other's, checks the screenshot for the
 // fighters and the attack buttons, checks that a second finger taps nothing, attacks, checks that
-// a hidden page pauses the game and that coming back leaves it paused, then saves an unlock and
-// finds it again after a reload. Then the installed game: its manifest and offline worker are
+// a hidden page pauses the game and that coming back leaves it paused, saves the replay from the
+// pause menu, lets the autoplayer finish the battle and taps through the win screen's card draws
+// (SAME PAIR, FLIP AGAIN, the rewarded video and its two-card draw), then saves an unlock and
+// finds it again after a reload. No control's touch area meets the banner, and a full-screen
+// advert shades the whole screen, at both sizes and at 4:3. Then the installed game: its manifest and offline worker are
 // served, and the page loads again with the server stopped. The download stays within 700 KB
 // gzipped, and a first load on a phone's network (9 Mbit/s, 150 ms) is timed.
 //
@@ -26,6 +29,8 @@ const kPhones = [
   { viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true },
 ];
 let kPhone = kPhones[0];
+// A tablet's 4:3, where the reference screen leaves a strip of scene above and below it.
+const kTablet = { viewport: { width: 1024, height: 768 }, deviceScaleFactor: 2, hasTouch: true, isMobile: true };
 const kThumb = 44;             // the smallest touch area of a control, CSS pixels each way
 const kMostDownload = 700e3;   // bytes: the page's files, gzipped as they are served
 const kPageFiles = ['index.html', 'fuseclash.js', 'fuseclash.wasm', 'fuseclash.data'];
@@ -103,6 +108,7 @@ async function waitFor(page, what, test, seconds = 20) {
   const until = Date.now() + seconds * 1000;
   for (;;) {
     const s = await state(page).catch(() => null);
+    if (s && s.tappable) checkTouchAreas(s);
     if (s && test(s)) return s;
     if (Date.now() > until) fail(`timed out after ${seconds} s waiting for ${what}; last state ${JSON.stringify(s)}`);
     await page.waitForTimeout(50);
@@ -111,11 +117,20 @@ async function waitFor(page, what, test, seconds = 20) {
 
 const tappable = (s, name) => s.tappable.find((t) => t.name === name);
 
-// Every control shown has a touch area of a thumb's size each way, and no two areas overlap.
+// Every control shown has a touch area of a thumb's size each way, no two areas overlap, and none
+// reaches under the banner (which takes a tap there itself).
 const touchProblems = new Set();
+const edges = (r) => ({ x0: r.x - r.w / 2, x1: r.x + r.w / 2, y0: r.y - r.h / 2, y1: r.y + r.h / 2 });
 function checkTouchAreas(s) {
   const where = `${kPhone.viewport.width}x${kPhone.viewport.height}`;
-  const areas = s.tappable.map((t) => ({ name: t.name, x0: t.area.x - t.area.w / 2, x1: t.area.x + t.area.w / 2, y0: t.area.y - t.area.h / 2, y1: t.area.y + t.area.h / 2, ...t.area }));
+  const areas = s.tappable.map((t) => ({ name: t.name, ...edges(t.area), ...t.area }));
+  if (s.banner) {
+    const b = edges(s.banner);
+    for (const a of areas) {
+      const dx = Math.min(a.x1, b.x1) - Math.max(a.x0, b.x0), dy = Math.min(a.y1, b.y1) - Math.max(a.y0, b.y0);
+      if (dx > 0.5 && dy > 0.5) touchProblems.add(`${where}: ${a.name}'s touch area reaches ${dy.toFixed(0)} px under the banner`);
+    }
+  }
   for (const a of areas)
     if (a.w < kThumb - 0.5 || a.h < kThumb - 0.5) touchProblems.add(`${where}: ${a.name}'s touch area is ${a.w.toFixed(0)}x${a.h.toFixed(0)}`);
   for (let i = 0; i < areas.length; i++)
@@ -134,24 +149,49 @@ const inBattle = (s) => kAttackButtons.every((n) => tappable(s, n)) || tappable(
 const kWayIn = ['CloseWhatsNewButton', 'FuseButton', 'Mission1-1', 'EnemySelectionButton', 'ChoosingA',
                 'PartnerStopButton', 'PartnerSelectionButton', 'MainStopButton'];
 
+// On the way, once the hero's screen offers them: the gallery and the fusion map, opened and
+// closed again (their touch areas checked while they are up).
+async function visitGalleryAndMap(page) {
+  for (const [open, close, name] of [['ViewerButton', 'GalleryCloseButton', 'gallery'], ['MapButton', 'MapCloseButton', 'fusion-map']]) {
+    await tapAsAPerson(page, open);
+    await waitForButton(page, close, 10);
+    await page.waitForTimeout(500);
+    await shot(page, name);
+    await tapAsAPerson(page, close);
+    await waitFor(page, `the ${name} to close`, (t) => !tappable(t, close), 10);
+  }
+}
+
+// A full-screen advert (up in `s`) shades the whole screen and takes every tap: one on its middle
+// reaches nothing behind it (the game waits), and its close button closes it.
+async function closeAdvert(page, s) {
+  await checkAdvertShade(page, s.advert);
+  await page.touchscreen.tap(kPhone.viewport.width / 2, kPhone.viewport.height / 2);
+  const after = await waitFor(page, 'frames after the tap on the advert', (t) => t.frame > s.frame + 10);
+  if (!after.advert || JSON.stringify(after.screens) !== JSON.stringify(s.screens) || after.tappable.length)
+    fail(`a tap on the ${s.advert.kind} advert reached the game: ${JSON.stringify(after)}`);
+  await page.touchscreen.tap(after.advert.close.x, after.advert.close.y);
+  await waitFor(page, 'the advert to close', (t) => !t.advert);
+}
+
 async function tapIntoBattle(page) {
   const taps = [];
-  const until = Date.now() + 90 * 1000;
+  const until = Date.now() + 120 * 1000;
+  let visited = false;
   for (;;) {
     const s = await state(page);
     checkTouchAreas(s);
     if (inBattle(s)) return taps;
+    if (!visited && !s.advert && tappable(s, 'ViewerButton') && tappable(s, 'MapButton')) {
+      visited = true;
+      await visitGalleryAndMap(page);
+      taps.push('the gallery and the fusion map');
+      continue;
+    }
     if (Date.now() > until) fail(`no way into a battle after tapping ${taps.join(', ')}; tappable now: ${s.tappable.map((t) => t.name)}`);
     if (s.advert) {
-      // A full-screen advert takes every tap: one on its middle reaches nothing behind it (the
-      // mission's battle waits), and its close button closes it.
-      await page.touchscreen.tap(kPhone.viewport.width / 2, kPhone.viewport.height / 2);
-      const after = await waitFor(page, 'frames after the tap on the advert', (t) => t.frame > s.frame + 10);
-      if (!after.advert || JSON.stringify(after.screens) !== JSON.stringify(s.screens) || after.tappable.length)
-        fail(`a tap on the ${s.advert.kind} advert reached the game: ${JSON.stringify(after)}`);
-      await page.touchscreen.tap(after.advert.close.x, after.advert.close.y);
+      await closeAdvert(page, s);
       taps.push(`the ${s.advert.kind}'s close button`);
-      await waitFor(page, 'the advert to close', (t) => !t.advert);
       continue;
     }
     const next = kWayIn.map((n) => tappable(s, n)).find(Boolean);
@@ -164,6 +204,99 @@ async function tapIntoBattle(page) {
     await waitFor(page, `the ${next.name} to take the tap`, (t) => !tappable(t, next.name) || t.frame > s.frame + 45);
   }
 }
+// With FC_SHOTS=DIR the test leaves a screenshot of each screen it reaches there (for a person to
+// look at), named by the phone's size and the screen.
+async function shot(page, name) {
+  if (!process.env.FC_SHOTS) return;
+  fs.mkdirSync(process.env.FC_SHOTS, { recursive: true });
+  await page.screenshot({ path: path.join(process.env.FC_SHOTS, `${kPhone.viewport.width}x${kPhone.viewport.height}-${name}.png`), scale: 'css' });
+}
+
+// The brightest channel of points along the screenshot's four edges, two pixels in, leaving out
+// those inside `skip` (page rectangles by centre and size).
+function edgeLevels(page, png, skip) {
+  return page.evaluate(
+    async ({ data, skip }) => {
+      const image = await createImageBitmap(await (await fetch('data:image/png;base64,' + data)).blob());
+      const canvas = new OffscreenCanvas(image.width, image.height);
+      const g = canvas.getContext('2d');
+      g.drawImage(image, 0, 0);
+      const px = g.getImageData(0, 0, image.width, image.height).data;
+      const w = image.width - 1, h = image.height - 1, n = 200, levels = [];
+      for (let i = 0; i < n; i++) {
+        const f = (i + 0.5) / n;
+        for (const [x, y] of [[f * w, 2], [f * w, h - 2], [2, f * h], [w - 2, f * h]]) {
+          if (skip.some((r) => Math.abs(x - r.x) < r.w / 2 + 4 && Math.abs(y - r.y) < r.h / 2 + 4)) continue;
+          const at = (Math.round(y) * image.width + Math.round(x)) * 4;
+          levels.push({ x: Math.round(x), y: Math.round(y), level: Math.max(px[at], px[at + 1], px[at + 2]) });
+        }
+      }
+      return levels;
+    },
+    { data: png.toString('base64'), skip }
+  );
+}
+
+// A full-screen advert's curtain reaches every edge of the screen, whatever its shape: no strip
+// of the game stays bright beside it.
+async function checkAdvertShade(page, advert) {
+  const png = await page.screenshot({ scale: 'css' });
+  await shot(page, advert.kind);
+  const bright = (await edgeLevels(page, png, [advert.close])).filter((p) => p.level > 45);
+  if (bright.length > 8)
+    fail(`the ${advert.kind} advert leaves the screen's edge unshaded at ${kPhone.viewport.width}x${kPhone.viewport.height}: ` +
+         `${bright.length} bright points, e.g. ${JSON.stringify(bright.slice(0, 3))}`);
+}
+
+// The banner stands on the foot of the screen (within the safe area), not above a strip of scene.
+function checkBannerAtFoot(s, safeBottom = 0) {
+  if (!s.banner) fail(`no banner shows at ${kPhone.viewport.width}x${kPhone.viewport.height}`);
+  const foot = s.banner.y + s.banner.h / 2;
+  if (Math.abs(foot - (kPhone.viewport.height - safeBottom)) > 1)
+    fail(`the banner's foot is at ${foot.toFixed(1)} px, not on the screen's foot at ${kPhone.viewport.height - safeBottom} px`);
+}
+
+// A person's tap on a control: a moment to read and reach it first.
+async function tapAsAPerson(page, name, seconds = 30) {
+  const b = await waitForButton(page, name, seconds);
+  await page.waitForTimeout(700);
+  const now = tappable(await state(page), name) || b;
+  await page.touchscreen.tap(now.x, now.y);
+  return now;
+}
+
+// After the battle: the autoplayer plays it out quickly and hands the game back at the win
+// screen; the player stops the card, flips again, stops it again, watches the rewarded video for
+// its two-card draw, stops those and keeps the pair. Every screen's touch areas are checked on the
+// way (waitFor does), the video's shade too.
+async function afterTheBattle(page) {
+  await page.evaluate(() => Module.ccall('fc_web_autoplay', null, ['number'], [2]));
+  const won = await waitFor(page, 'the win screen', (t) => t.screens.includes('YouWin') || tappable(t, 'SingleStopButton') || tappable(t, 'playAgainButton'), 120);
+  if (tappable(won, 'playAgainButton')) fail(`the autoplayer lost the battle: ${won.summary.join(' | ')}`);
+  await shot(page, 'you-win');
+  await tapAsAPerson(page, 'SingleStopButton');
+  await waitForButton(page, 'SingleFlipAgainButton', 20);
+  await shot(page, 'card-draw');
+  await tapAsAPerson(page, 'SingleFlipAgainButton');
+  await tapAsAPerson(page, 'SingleStopButton');
+  const settled = await waitFor(page, 'SAME PAIR after the second flip', (t) => tappable(t, 'SingleSamePairButton'), 20);
+  if (!tappable(settled, 'DrawVideoButton')) fail(`no rewarded video offered on the card draw: ${settled.tappable.map((t) => t.name)}`);
+  await tapAsAPerson(page, 'DrawVideoButton');
+  let s = await waitFor(page, 'the rewarded video', (t) => t.advert && t.advert.kind === 'video', 10);
+  await checkAdvertShade(page, s.advert);
+  s = await waitFor(page, 'the video to pay its reward', (t) => t.advert && t.advert.framesLeft === 0, 30);
+  await shot(page, 'video-paid');
+  await page.touchscreen.tap(s.advert.close.x, s.advert.close.y);
+  await tapAsAPerson(page, 'DoubleStopButton');
+  await waitForButton(page, 'DoubleSamePairButton', 20);
+  await shot(page, 'two-card-draw');
+  await tapAsAPerson(page, 'DoubleSamePairButton');
+  // on to the partner's screen, an interstitial perhaps before it
+  s = await waitFor(page, 'the partner screen', (t) => t.advert || tappable(t, 'EnemySelectionButton'), 20);
+  if (s.advert) await closeAdvert(page, s);
+  await waitForButton(page, 'EnemySelectionButton', 20);
+}
+
 const waitForButton = (page, name, seconds) => waitFor(page, `the ${name}`, (s) => tappable(s, name), seconds).then((s) => tappable(s, name));
 
 async function loadGame(page, url) {
@@ -279,8 +412,10 @@ async function setPageHidden(page, hidden) {
 }
 
 // The second phone's shape: into a battle by touch, every screen's touch areas checked on the way.
-async function playOnSecondPhone(browser, url) {
-  kPhone = kPhones[1];
+// A fresh page of the shape `phone`, into its first battle by touch past the tutorial: the page,
+// its context and the state with the attack buttons up.
+async function intoBattleOn(browser, url, phone) {
+  kPhone = phone;
   const context = await browser.newContext(kPhone);
   const page = await context.newPage();
   await loadGame(page, url);
@@ -289,23 +424,41 @@ async function playOnSecondPhone(browser, url) {
   const skip = await waitForButton(page, 'SkipTutorialButton', 30);
   await page.touchscreen.tap(skip.x, skip.y);
   const s = await waitFor(page, 'the attack buttons', (s) => kAttackButtons.every((n) => tappable(s, n)), 30);
+  return { context, page, s };
+}
+
+async function playOnSecondPhone(browser, url) {
+  const { context, page, s } = await intoBattleOn(browser, url, kPhones[1]);
   checkTouchAreas(s);
   const png = await page.screenshot({ scale: 'css' });
   checkPicture(await lookAt(page, png, kAttackButtons.map((n) => tappable(s, n)), s.fighters));
+  checkBannerAtFoot(s);
+  await afterTheBattle(page);
 
   // A notch on each side and a home bar (as env(safe-area-inset-*) gives them): every control
   // keeps inside what they leave, still a thumb's size.
   const { width, height } = kPhone.viewport;
   const safe = { left: 47, right: 47, bottom: 21 };
+  const before = await state(page);
   await page.evaluate((safe) => {
     for (const [edge, px] of Object.entries(safe)) document.documentElement.style.setProperty(`--safe-${edge}`, `${px}px`);
     window.dispatchEvent(new Event('resize'));
   }, safe);
-  const inset = await waitFor(page, 'frames in the safe area', (t) => t.frame > s.frame + 10 && t.tappable.length > 0);
+  const inset = await waitFor(page, 'frames in the safe area', (t) => t.frame > before.frame + 10 && t.tappable.length > 0);
+  checkBannerAtFoot(inset, safe.bottom);
   for (const t of inset.tappable)
     if (t.x - t.w / 2 < safe.left - 0.5 || t.x + t.w / 2 > width - safe.right + 0.5 || t.y + t.h / 2 > height - safe.bottom + 0.5)
       fail(`${t.name} stands outside the safe area: ${JSON.stringify(t)}`);
   checkTouchAreas(inset);
+  await context.close();
+}
+
+// A tablet's 4:3: into a battle by touch (an advert on the way shades all of it), and the banner
+// stands on the screen's foot, below the reference screen, clear of every control.
+async function playOnTablet(browser, url) {
+  const { context, page, s } = await intoBattleOn(browser, url, kTablet);
+  checkBannerAtFoot(s);
+  await shot(page, 'battle');
   await context.close();
 }
 
@@ -372,9 +525,23 @@ async function main() {
     s = await waitFor(page, 'thirty frames after coming back', (t) => t.frame >= back + 30);
     if (!s.paused) fail('the game resumed by itself when the page came back');
     checkTouchAreas(s);   // the pause menu's
-    const resume = tappable(s, 'ResumeButton');
+    await shot(page, 'pause-menu');
+
+    // "Save replay" downloads the run's log and says so on the screen.
+    const download = page.waitForEvent('download', { timeout: 10000 });
+    await tapAsAPerson(page, 'SaveReplayButton');
+    const saved = await download;
+    await page.waitForFunction(() => getComputedStyle(document.getElementById('notice')).display !== 'none', null, { timeout: 5000 });
+    const notice = await page.evaluate(() => document.getElementById('notice').textContent);
+    if (!notice.includes(saved.suggestedFilename())) fail(`saving the replay showed "${notice}", not its file ${saved.suggestedFilename()}`);
+    await shot(page, 'replay-saved');
+    const resume = tappable(await state(page), 'ResumeButton');
     await page.touchscreen.tap(resume.x, resume.y);
     s = await waitFor(page, 'the game to resume', (t) => !t.paused);
+
+    // The rest of the battle and the screens after it.
+    await afterTheBattle(page);
+    s = await state(page);
 
     // A save (the unlock a fusion makes) is copied to the browser's storage and found again.
     // The way in may have fused and unlocked someone already: the save is of one still locked.
@@ -390,6 +557,7 @@ async function main() {
     if (problems.length) fail('the page reported problems:\n  ' + problems.join('\n  '));
 
     await playOnSecondPhone(browser, url);
+    await playOnTablet(browser, url);
     if (touchProblems.size) fail('controls a thumb cannot tap well:\n  ' + [...touchProblems].join('\n  '));
 
     const sizes = Object.fromEntries(kPageFiles.map((f) => [f, gzippedSize(f)]));
@@ -399,7 +567,7 @@ async function main() {
     const throttledMs = await throttledLoad(browser, url);
     const installed = await checkInstalled(page, server);
     if (problems.length) fail('the page reported problems:\n  ' + problems.join('\n  '));
-    console.log(`browser test passed (phones 740x360 and 844x390 touch, Chromium headless, SwiftShader WebGL 2)`);
+    console.log(`browser test passed (phones 740x360 and 844x390 touch, a 1024x768 tablet, Chromium headless, SwiftShader WebGL 2)`);
     console.log(`  into the battle by touch: ${wayIn.join(', ')}, SkipTutorialButton`);
     console.log(`  load to first frame: ${loaded.firstFrameMs.toFixed(0)} ms (${again.firstFrameMs.toFixed(0)} ms on the reload); the game's start to its first frame: ${(loaded.firstFrameMs - loaded.startMs).toFixed(0)} ms`);
     console.log(`  the game's start, phase by phase: ${loaded.startup.map(([phase, at], k) => `${phase} ${(at - (k ? loaded.startup[k - 1][1] : loaded.startMs)).toFixed(0)}`).join(', ')} ms`);

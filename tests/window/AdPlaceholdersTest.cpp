@@ -77,6 +77,60 @@ TEST_F(AdPlaceholders, PassesBeneathTheBannerLeaveOutOnlyTheRowsItHidesEntirely)
     }
 }
 
+TEST_F(AdPlaceholders, BannerStandsOnTheScreensFootAtEveryShape) {
+    struct Case {
+        const char* shape;
+        int width, height;
+        frontend::SafeArea safe;
+    };
+    const Case cases[] = {
+        {"16:9", 1280, 720, {}},
+        {"4:3, a strip of scene below the reference screen", 1024, 768, {}},
+        {"19.5:9", 1560, 720, {}},
+        {"4:3 with a home bar", 1024, 768, {0, 0, 0, 40}},
+        {"21:9 with notches and a home bar", 1680, 720, {90, 0, 90, 42}},
+    };
+    frontend::AdScreen ads;
+    ads.bannerHeight = 80;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shape);
+        const frontend::UiView view = frontend::fitReference(c.width, c.height, c.safe);
+        const frontend::ReferenceRect banner = frontend::bannerRect(ads, view);
+        // framebuffer rows of its foot and top
+        const float foot = view.offset.y + (banner.centre.y - banner.size.y * 0.5f) * view.scale;
+        const float top = view.offset.y + (banner.centre.y + banner.size.y * 0.5f) * view.scale;
+        EXPECT_NEAR(foot, c.safe.bottom, 0.01f) << "on the foot of what the home bar leaves";
+        EXPECT_NEAR(top - foot, ads.bannerHeight * view.scale, 0.01f) << "as tall as the network says";
+    }
+    EXPECT_EQ(frontend::bannerRect(frontend::AdScreen{}, frontend::fitReference(1280, 720)).size.y, 0)
+        << "none without a banner";
+}
+
+TEST_F(AdPlaceholders, FullScreenAdvertShadesEveryEdgeOfEveryShape) {
+    TheAdsScript::showInterstitialAdNow = true;
+    frames(1);
+    ASSERT_TRUE(frontend::adScreenOf(*world).fullScreenUp());
+    // a white screen behind the advert, to every edge, so any of it left unshaded shows
+    fc::GameObject& canvas = world->createObject("WhiteCanvas");
+    canvas.addComponent<fc::Canvas>();
+    fc::GameObject& backdrop = world->createObject("WhiteScreen", &canvas);
+    backdrop.transform().localPosition = fc::Vec3(640, 360, 0);
+    auto& white = backdrop.addComponent<fc::Image>();
+    white.size = fc::Vec2(1280, 720);
+    white.color = fc::Vec4(1);
+    for (const auto& [w, h] : {std::pair{1024, 768}, std::pair{1560, 720}, std::pair{1680, 720}}) {
+        SCOPED_TRACE(::testing::Message() << w << "x" << h);
+        const frontend::Picture p = draw(w, h);
+        // the curtain is nearly black, the white beneath it shows nowhere
+        for (const auto& [x, y] : {std::pair{2, 2}, std::pair{w - 3, h / 2}, std::pair{2, h / 2}, std::pair{w / 2, 2},
+                                   std::pair{w / 2, h - 3}, std::pair{w - 3, h - 3}}) {
+            SCOPED_TRACE(::testing::Message() << "at " << x << ", " << y);
+            const fc::Vec3 c = p.at(x, y);
+            EXPECT_LT(std::max({c.r, c.g, c.b}), 0.12f);
+        }
+    }
+}
+
 TEST_F(AdPlaceholders, InterstitialCoversTheGameUntilItsCloseButtonAndTheGameWaitsBehind) {
     TheAdsScript::showInterstitialAdNow = true;
     frames(1);

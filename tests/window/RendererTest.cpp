@@ -150,6 +150,32 @@ TEST_F(Renderer, ImagesAreDrawnInTheirColourAndCroppedByTheirFill) {
     EXPECT_FALSE(looksLike(pixelAt(p, 500, 600), Vec3(0.1f, 0.9f, 0.2f)));   // right half cropped
 }
 
+TEST_F(Renderer, PlainBandsAcrossTheReferenceScreenReachTheEdgesOfAWiderOrTallerScreen) {
+    fc::GameObject& canvas = addCanvas();
+    const auto band = [&](const char* name, fc::Vec2 at, fc::Vec2 size, Vec4 colour) {
+        fc::GameObject& o = world->createObject(name, &canvas);
+        o.transform().localPosition = Vec3(at, 0);
+        auto& img = o.addComponent<fc::Image>();
+        img.size = size;
+        img.color = colour;
+    };
+    const Vec3 red(0.9f, 0.1f, 0.1f), blue(0.1f, 0.2f, 0.9f), green(0.1f, 0.9f, 0.2f);
+    band("Across", {640, 500}, {1280, 100}, Vec4(red, 1));   // a dark band behind a panel's texts
+    band("UpDown", {300, 360}, {80, 720}, Vec4(blue, 1));
+    band("Inside", {900, 200}, {600, 100}, Vec4(green, 1));   // not across: it keeps its size
+    // 1920 x 720: 320 pixels of the screen on each side of the reference screen
+    const auto wide = draw(1920, 720);
+    EXPECT_TRUE(looksLike(wide.at(5, 720 - 500), red)) << "the band reaches the left edge";
+    EXPECT_TRUE(looksLike(wide.at(1914, 720 - 500), red)) << "and the right one";
+    EXPECT_FALSE(looksLike(wide.at(5, 720 - 200), green));
+    EXPECT_TRUE(looksLike(wide.at(320 + 900, 720 - 200), green));
+    // 1280 x 960: 120 pixels above and below
+    const auto tall = draw(1280, 960);
+    EXPECT_TRUE(looksLike(tall.at(300, 3), blue)) << "the upright band reaches the top";
+    EXPECT_TRUE(looksLike(tall.at(300, 956), blue)) << "and the bottom";
+    EXPECT_FALSE(looksLike(tall.at(900, 956), green));
+}
+
 TEST_F(Renderer, ButtonsAreGreyedWhenNotInteractable) {
     fc::GameObject& canvas = addCanvas();
     fc::GameObject& b = world->createObject("PunchButton", &canvas);

@@ -56,6 +56,7 @@ struct WebGame {
     std::string toldBefore;               // the lines of the log's games before this one
     bool adsClosedByPlayer = true;        // full-screen adverts wait for their close button (an autoplay log's do not)
     std::unique_ptr<Autoplayer> player;   // the autoplayer, when it plays in the page
+    int playerUntilEnded = -1;            // >= 0: it hands the game back once more games than this have ended
     bool fast = false;                    // frames as fast as they run, one drawn per animation frame
     bool draw = true;                     // this frame's picture is drawn
     bool drawnAtEnd = false;              // the picture of a replay's end is up
@@ -182,29 +183,55 @@ void fitCanvasToPage() {
     game->world->input().minTouchSize = fc::Vec2(kThumbCss * referencePerPage, kThumbCss * referencePerPage);
 }
 
-// The run's input log goes to the player's downloads folder, named by the time it was saved.
+// A short line over the game, gone after a few seconds: what a press that shows nothing else did.
+void showNotice(const std::string& text, bool failed) {
+    EM_ASM(
+        {
+            if (Module.fcNotice) Module.fcNotice(UTF8ToString($0), $1);
+        },
+        text.c_str(), failed ? 1 : 0);
+}
+
+// The run's input log goes to the player's downloads folder, named by the time it was saved; a
+// line over the game says so, or that it could not be saved.
 void downloadReplay() {
     const std::time_t now = std::time(nullptr);
     char name[64];
     std::strftime(name, sizeof name, "replay-%Y%m%d-%H%M%S.log", std::localtime(&now));
-    const std::string text = game->run->logText();
-    EM_ASM(
+    const std::string text = game->run ? game->run->logText() : std::string();
+    if (text.empty()) {
+        std::printf("the replay could not be saved: nothing has been played yet\n");
+        showNotice("Replay not saved: nothing played yet", true);
+        return;
+    }
+    const int saved = EM_ASM_INT(
         {
-            var blob = new Blob([UTF8ToString($0)], {
-                type:
-                    'text/plain'
-            });
-            var a = document.createElement('a');
-            a.href = URL.createObjectURL(blob);
-            a.download = UTF8ToString($1);
-            document.body.appendChild(a);
-            a.click();
-            a.remove();
-            setTimeout(
-                function() { URL.revokeObjectURL(a.href); }, 10000);
+            try {
+                var blob = new Blob([UTF8ToString($0)], {
+                    type:
+                        'text/plain'
+                });
+                var a = document.createElement('a');
+                a.href = URL.createObjectURL(blob);
+                a.download = UTF8ToString($1);
+                document.body.appendChild(a);
+                a.click();
+                a.remove();
+                setTimeout(
+                    function() { URL.revokeObjectURL(a.href); }, 10000);
+                return 1;
+            } catch (e) {
+                console.log('the replay could not be saved: ' + e.message);
+                return 0;
+            }
         },
         text.c_str(), name);
+    if (!saved) {
+        showNotice("Replay not saved: the browser refused the download", true);
+        return;
+    }
     std::printf("replay saved as %s (fuseclash --headless --autoplay --replay %s)\n", name, name);
+    showNotice(std::string("Replay saved: ") + name, false);
 }
 
 void beginGame(int gameNumber);
@@ -246,6 +273,12 @@ void runGameFrame() {
     game->world->frame(gameFrameTime(*game->world, game->adsClosedByPlayer));
     if (game->draw) startupPhase("first frame drawn");
     pageFrameRan();
+    if (game->player && game->playerUntilEnded >= 0 && game->run->gamesEnded() > game->playerUntilEnded) {
+        // the battle is over: what follows is the player's, at the game's own pace
+        game->player.reset();
+        game->playerUntilEnded = -1;
+        game->fast = false;
+    }
     if (auto lines = game->run->afterFrame()) std::printf("%s\n", lines->c_str());
     const bool asked = PauseScript::replayAsked || game->saveReplay;
     PauseScript::replayAsked = false;
@@ -386,6 +419,13 @@ std::string advertJson(const fc::World& world) {
     return std::string("{\"kind\":") + (video ? "\"video\"" : "\"interstitial\"") +
            ",\"framesLeft\":" + std::to_string(ads.full.framesLeft) + ",\"close\":{" +
            pageRect(kAdCloseCentre, kAdCloseSize) + "}}";
+}
+
+// The banner's rectangle on the page, where it hides whatever is drawn beneath; empty when none shows.
+std::string bannerJson(const fc::World& world) {
+    const ReferenceRect banner = bannerRect(adScreenOf(world), game->renderer.uiView());
+    if (banner.size.y <= 0) return "null";
+    return "{" + pageRect(banner.centre, banner.size) + "}";
 }
 
 // Where a fighter stands in the picture: the page box around the centres of its drawn parts, and
@@ -542,10 +582,11 @@ bool playLog(const std::string& text, const std::string& name) {
     return true;
 }
 
-void autoplayFromHere(bool fast) {
+void autoplayFromHere(bool fast, bool untilBattleEnds) {
     if (!game || !game->world || game->replay) return;
     startAutoplayer();
     game->fast = fast;
+    game->playerUntilEnded = untilBattleEnds ? game->run->gamesEnded() : -1;
 }
 
 void startWebGame(const PageSettings& page) {
@@ -631,6 +672,7 @@ std::string webState() {
         first = false;
     }
     s += "],\"advert\":" + advertJson(world);
+    s += ",\"banner\":" + bannerJson(world);
     s += ",\"paused\":" + std::string(gamePaused(world) ? "true" : "false");
     s += ",\"tappable\":[" + controlsJson(world);
     s += "],\"fighters\":[";
@@ -662,6 +704,7 @@ std::string webState() {
     s += "],\"presses\":" + std::to_string(game->run->presses());
     const bool over = game->replay ? game->replayDone : game->run->gameOver();
     s += ",\"gameOver\":" + std::string(over ? "true" : "false");
+    s += ",\"gamesEnded\":" + std::to_string(game->run->gamesEnded());
     s += ",\"replaying\":" + std::string(game->replay ? "true" : "false") + "}";
     return s;
 }
@@ -685,8 +728,9 @@ EMSCRIPTEN_KEEPALIVE int fc_web_play_log(const char* text, const char* name) {
 }
 
 // The autoplayer takes over the game on screen (for tests: a run begun by touch, played to its
-// end); `fast` runs its frames as fast as they go.
-EMSCRIPTEN_KEEPALIVE void fc_web_autoplay(int fast) { frontend::autoplayFromHere(fast != 0); }
+// end). `mode` 0: at the game's pace; 1: its frames as fast as they go; 2: fast to the end of the
+// battle under way, then the game is the player's again at its own pace.
+EMSCRIPTEN_KEEPALIVE void fc_web_autoplay(int mode) { frontend::autoplayFromHere(mode != 0, mode == 2); }
 
 EMSCRIPTEN_KEEPALIVE void fc_web_unlock(int index) {
     SaveManager::charToOpen = index;

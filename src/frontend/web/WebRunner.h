@@ -34,8 +34,10 @@ void startWebGame(const PageSettings& page);
 // fetched ?replay=); false, with the reason in the console, when it cannot be read.
 bool playLog(const std::string& text, const std::string& name);
 
-// The autoplayer takes over the game on screen, its frames as fast as they run when asked.
-void autoplayFromHere(bool fast);
+// The autoplayer takes over the game on screen, its frames as fast as they run when asked; with
+// `untilBattleEnds` it plays only to the end of the battle under way, and from there the game is
+// the player's again, at its own pace (for tests: the screens after a battle, reached quickly).
+void autoplayFromHere(bool fast, bool untilBattleEnds = false);
 
 // The state record as JSON: frames run, time of the first frame and frame times, battle phase
 // and health, the screens shown, the buttons a tap reaches now (in page pixels), the unlocked

@@ -37,9 +37,10 @@ constexpr TextStyle kBannerMarkText = text(20, kMarkInk);
 constexpr float kBannerLineWidth = 900;
 constexpr TextStyle kBannerLineText = text(22, fc::Vec4(0.9f, 0.9f, 0.95f, 0.9f), FontFace::Regular);
 
-void addBanner(UiRenderer& ui, float height) {
-    const fc::Vec2 centre(kRefWidth * 0.5f, height * 0.5f);
-    ui.addRect(centre, fc::Vec2(kRefWidth, height), kBannerColour, RectStyle{});
+void addBanner(UiRenderer& ui, const ReferenceRect& banner) {
+    const fc::Vec2 centre = banner.centre;
+    const float height = banner.size.y;
+    ui.addRect(centre, banner.size, kBannerColour, RectStyle{});
     ui.addRect(fc::Vec2(kBannerMarkX, centre.y), kBannerMarkSize, kMarkColour, kBannerMarkStyle);
     ui.addText("AD", fc::Vec2(kBannerMarkX, centre.y), kBannerMarkTextBox, kBannerMarkText);
     ui.addText("TEST BANNER  (placeholder advert)", centre, fc::Vec2(kBannerLineWidth, height), kBannerLineText);
@@ -72,7 +73,9 @@ constexpr TextStyle kClosingText = text(30, kMarkColour);
 void addFullScreen(UiRenderer& ui, const fc::ShownAdvert& advert) {
     const fc::Vec2 middle(kRefWidth * 0.5f, kRefHeight * 0.5f);
     const auto line = [&](float y) { return fc::Vec2(middle.x, y); };
-    ui.addRect(middle, fc::Vec2(kRefWidth, kRefHeight), kCurtain, RectStyle{});
+    // the curtain to every edge of the screen, whatever its shape; the card stays in the middle
+    const ReferenceRect screen = wholeScreen(ui.view());
+    ui.addRect(screen.centre, screen.size, kCurtain, RectStyle{});
     ui.addRect(middle, kCardSize, kCard, kCardStyle);
     ui.addRect(line(kCardMarkY), kCardMarkSize, kMarkColour, kCardMarkStyle);
     ui.addText("AD", line(kCardMarkY), kCardMarkTextBox, kCardMarkText);
@@ -108,8 +111,21 @@ AdScreen adScreenOf(const fc::World& world) {
     return s;
 }
 
+ReferenceRect wholeScreen(const UiView& view) {
+    const fc::Vec2 lo = -view.offset / view.scale;
+    const fc::Vec2 hi =
+        (fc::Vec2(static_cast<float>(view.width), static_cast<float>(view.height)) - view.offset) / view.scale;
+    return {(lo + hi) * 0.5f, hi - lo};
+}
+
+ReferenceRect bannerRect(const AdScreen& ads, const UiView& view) {
+    if (ads.bannerHeight <= 0) return {};
+    const float foot = (view.safeBottom - view.offset.y) / view.scale;
+    return {fc::Vec2(kRefWidth * 0.5f, foot + ads.bannerHeight * 0.5f), fc::Vec2(kRefWidth, ads.bannerHeight)};
+}
+
 void addAdPlaceholders(UiRenderer& ui, const AdScreen& ads) {
-    if (ads.bannerHeight > 0) addBanner(ui, ads.bannerHeight);
+    if (ads.bannerHeight > 0) addBanner(ui, bannerRect(ads, ui.view()));
     if (ads.fullScreenUp()) addFullScreen(ui, ads.full);
 }
 

@@ -21,6 +21,17 @@ struct AdScreen {
 // What of the adverts is on screen now.
 [[nodiscard]] AdScreen adScreenOf(const fc::World& world);
 
+// A rectangle of the reference screen's pixels (origin bottom-left), by its centre and size.
+struct ReferenceRect {
+    fc::Vec2 centre{0, 0}, size{0, 0};
+};
+// Where the banner stands on a screen fitted as `view`: along the foot of the screen (above a
+// home bar), as wide as the reference screen and centred; at 4:3 that is below the reference
+// screen, in the strip of scene under it. Zero-sized when no banner shows.
+[[nodiscard]] ReferenceRect bannerRect(const AdScreen& ads, const UiView& view);
+// The whole framebuffer of `view` in reference pixels, which a full-screen advert's curtain covers.
+[[nodiscard]] ReferenceRect wholeScreen(const UiView& view);
+
 // Draws the placeholders over everything else. The banner is opaque, as a real one is.
 void addAdPlaceholders(UiRenderer& ui, const AdScreen& ads);
 // How many framebuffer rows from the bottom the banner hides entirely, so the passes beneath it

@@ -209,10 +209,14 @@ constexpr fc::Vec4 kLabelOutline{0.02f, 0.02f, 0.06f, 0.8f};
 constexpr float kOutlineShare = 0.08f, kLabelOutlineWidth = 1.2f,
                 kBlockOutlineWidth = 1.5f;   // of the text's size, at least
 
-// Whether a rectangle covers the whole reference screen (to within a pixel).
-bool coversReference(fc::Vec2 centre, fc::Vec2 size) {
+// Whether a rectangle spans the reference screen's whole width, and its whole height (to within
+// a pixel).
+struct Spans {
+    bool across = false, upDown = false;
+};
+Spans spansOf(fc::Vec2 centre, fc::Vec2 size) {
     const fc::Vec2 lo = centre - size * 0.5f, hi = centre + size * 0.5f;
-    return lo.x <= 1 && lo.y <= 1 && hi.x >= kRefWidth - 1 && hi.y >= kRefHeight - 1;
+    return {lo.x <= 1 && hi.x >= kRefWidth - 1, lo.y <= 1 && hi.y >= kRefHeight - 1};
 }
 
 }   // namespace
@@ -227,6 +231,7 @@ UiView fitReference(int w, int h, const SafeArea& safe) {
     const float height = std::max(static_cast<float>(v.height) - bottom - std::max(safe.top, 0.0f), 1.0f);
     v.scale = std::min(width / kRefWidth, height / kRefHeight);
     v.offset = fc::Vec2(left + (width - kRefWidth * v.scale) * 0.5f, bottom + (height - kRefHeight * v.scale) * 0.5f);
+    v.safeBottom = bottom;
     return v;
 }
 
@@ -477,12 +482,17 @@ void UiRenderer::addImage(const fc::Image& image) {
         else style.radialFill = f;
         if (f <= 0) return;
     }
-    if (image.picture.empty() && from == fc::Vec2(0, 0) && to == fc::Vec2(1, 1) && coversReference(c, size)) {
-        // a backdrop or a modal dimming over the whole reference screen: over the whole
-        // framebuffer, so a screen wider or taller than the reference is covered to its edges
+    const Spans spans = spansOf(c, size);
+    if (image.picture.empty() && from == fc::Vec2(0, 0) && to == fc::Vec2(1, 1) && (spans.across || spans.upDown)) {
+        // a backdrop, a band across the screen or a modal dimming: to the framebuffer's edges the
+        // way it spans the reference screen, so a screen wider or taller than the reference
+        // shows no strip of the game beside it
         const fc::Vec2 p0 = -view_.offset / view_.scale;
         const fc::Vec2 p1 = (fc::Vec2(view_.width, view_.height) - view_.offset) / view_.scale;
-        addRect((p0 + p1) * 0.5f, p1 - p0, color, style);
+        fc::Vec2 lo = c - size * 0.5f, hi = c + size * 0.5f;
+        if (spans.across) lo.x = std::min(lo.x, p0.x), hi.x = std::max(hi.x, p1.x);
+        if (spans.upDown) lo.y = std::min(lo.y, p0.y), hi.y = std::max(hi.y, p1.y);
+        addRect((lo + hi) * 0.5f, hi - lo, color, style);
         return;
     }
     addRect(c, size, color, style, from, to);

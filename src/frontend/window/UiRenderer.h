@@ -24,6 +24,7 @@ struct UiView {
     float scale = 1;
     fc::Vec2 offset{0, 0};
     int width = 1280, height = 720;   // framebuffer pixels
+    float safeBottom = 0;             // framebuffer rows a home bar may hide at the foot
 };
 // The edges of a framebuffer a phone's notch, rounded corners or home bar may hide, in its pixels:
 // the reference screen is fitted inside them, while the 3D view and full-screen shades still
@@ -73,6 +74,7 @@ public:
     bool buildNext();
 
     void begin(const UiView& view);
+    [[nodiscard]] const UiView& view() const { return view_; }
     // Every visible widget of `world`, in drawing order.
     void addWidgets(const fc::World& world);
     // `rect` is centre and size; `visibleFrom`/`visibleTo` crop it (fractions 0..1 of x and y).
