@@ -116,8 +116,8 @@ GLFWwindow* openWindow() {
 }
 
 // A log whose lines wait until the window is open: then the held ones are printed, in order, and
-// every later one straight away. A launch that falls back to headless drops them, since its own
-// world says them again.
+// every later one straight away. A launch that falls back to headless drops them: it plays
+// without the window's sound, so what the sound device said is no news there.
 class HeldLog {
 public:
     HeldLog()
@@ -149,10 +149,11 @@ bool adsClosedByPlayerIn(const Options& options, const std::optional<InputLog>& 
     return !replay || options.replayOfWindow;
 }
 
-// What a launch needs of the game before its first frame that needs no window: the save file,
-// the sound device and the game's world, with the window's sound output among its services.
-// Made on a thread of its own while the window opens (the window system's part of a launch, the
-// longest), and handed over once both are done; nothing in it touches the window or the GL.
+// What a launch needs before its first frame that needs no window: the save file and the sound
+// device, opened on a thread of their own while the window opens (the window system's part of a
+// launch, the longest), and handed over once both are done. The game's world is built once the
+// window is open: a world writes a first run's fresh record into the save as it comes to life,
+// which a launch falling back to headless must not find there.
 struct Launch {
     std::shared_ptr<fc::KeyValueStore> store;
     std::shared_ptr<OpenAlAudio> audio;
@@ -160,7 +161,7 @@ struct Launch {
     HeldLog log;
 };
 
-std::unique_ptr<Launch> prepareLaunch(const Options& options, const std::optional<InputLog>& replay) {
+std::unique_ptr<Launch> prepareLaunch(const Options& options) {
     startup::mark("other thread started");
     auto launch = std::make_unique<Launch>();
     // A replay plays with the save record its log names (a first run's fresh one), never the
@@ -172,16 +173,20 @@ std::unique_ptr<Launch> prepareLaunch(const Options& options, const std::optiona
     launch->audio = std::make_shared<OpenAlAudio>();
     launch->audio->open(*launch->log.log());
     startup::mark("audio opened");
-    fc::Services services;
-    services.store = launch->store;
-    services.opener = &fc::AppControl::launchProgram;
-    services.log = launch->log.log();
-    services.audio = launch->audio;
-    launch->world = makeGameWorld(options.seed, options.shuffleUpdates, adNetworkModeOf(options),
-                                  adsClosedByPlayerIn(options, replay), std::move(services));
-    if (!options.battle.empty()) content::requestBattle(*launch->world, options.battle);
-    startup::mark("scene built");
     return launch;
+}
+
+// The game's world for the window, with the window's sound output among its services.
+void buildWorld(const Options& options, const std::optional<InputLog>& replay, Launch& launch) {
+    fc::Services services;
+    services.store = launch.store;
+    services.opener = &fc::AppControl::launchProgram;
+    services.log = launch.log.log();
+    services.audio = launch.audio;
+    launch.world = makeGameWorld(options.seed, options.shuffleUpdates, adNetworkModeOf(options),
+                                 adsClosedByPlayerIn(options, replay), std::move(services));
+    if (!options.battle.empty()) content::requestBattle(*launch.world, options.battle);
+    startup::mark("scene built");
 }
 
 // One game in an open window: its world, the run every press goes through, the autoplayer that
@@ -351,7 +356,7 @@ int runWindow(const Options& options) {
     startup::mark("options read");   // before the other thread starts, which marks phases too
     OpenAlAudio::quietenLibrary();   // it changes the environment: before the other thread starts
     std::future<std::unique_ptr<Launch>> preparing =
-        std::async(std::launch::async, [&] { return prepareLaunch(options, replay); });
+        std::async(std::launch::async, [&] { return prepareLaunch(options); });
     GLFWwindow* window = openWindow();
     std::unique_ptr<Launch> launch = preparing.get();
     if (!window && !options.screenshot.empty()) {
@@ -366,6 +371,7 @@ int runWindow(const Options& options) {
         return runHeadless(headless);
     }
     launch->log.release();
+    buildWorld(options, replay, *launch);
     int status = 1;
     {
         Renderer renderer;
