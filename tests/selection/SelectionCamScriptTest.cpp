@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "SceneTest.h"
+#include "HubScene.h"
 #include "ads/TheAdsScript.h"
 #include "app/OpenedCharScript.h"
 #include "app/SaveManager.h"
@@ -22,67 +22,15 @@
 #include "platform/SqliteStore.h"
 #include "platform/TempFolder.h"
 #include "selection/CharSpaceScript.h"
-#include "selection/FusionImage.h"
 #include "selection/MainDummySpawner.h"
 #include "selection/PartnerDummySpawner.h"
 #include "selection/PartnerSelectionScript.h"
 #include "selection/Roster.h"
 #include "selection/SelectionCamScript.h"
 
-// The fixture carries the name of the class under test, so the game class is reached as Hub.
-using Hub = ::SelectionCamScript;
-
 namespace hubtest {
 
-constexpr int kFrames = 30;   // one second at 1/30 s
-
-// The stage of the authored scene, with the selection screens up.
-class SelectionCamScript : public SceneTest {
-protected:
-    void SetUp() override {
-        SceneTest::SetUp();
-        // the selection canvas, with the hub's buttons, comes up 5 s after launch
-        ASSERT_TRUE(runUntil([&] { return object("SelectionCanvas").activeSelf(); }, 6 * kFrames));
-        hub = object("SelectionCam").getComponent<Hub>();
-        ASSERT_NE(hub, nullptr);
-        closeLaunchNotice();
-    }
-    // A person first closes the notice that opens over everything at launch.
-    void closeLaunchNotice() {
-        if (fc::GameObject* close = world->find("CloseWhatsNewButton"); close && close->activeInHierarchy())
-            tapAndStep("CloseWhatsNewButton");
-    }
-
-    // As the main-hero screen does once its card has settled.
-    void placeMain(int pick) {
-        CharSpaceScript::charPickNumber = pick;
-        CharSpaceScript::updateChar = true;
-        Hub::destroyDummy = false;
-        HealthBarScript::DestroyPrefChar = false;
-        MainDummySpawner::spawningMainChar = true;
-        ASSERT_TRUE(runUntil([&] { return Hub::mainCharPlaced.get(); }, 4 * kFrames)) << "main hero " << pick;
-    }
-    // As the partner screen does when a card is taken.
-    void placePartner(int pick) {
-        CharSpaceScript::partnerPickNumber = pick;
-        CharSpaceScript::updateChar = true;
-        PartnerDummySpawner::spawningPartnerChar = true;
-        ASSERT_TRUE(runUntil([&] { return hub->isPartnerPlaced(); }, 5 * kFrames)) << "partner " << pick;
-    }
-    bool shown(std::string_view name) { return object(name).activeInHierarchy(); }
-    // The hub's own switch of an object that the screens may carry inside their own panels.
-    bool switchedOn(std::string_view name) { return object(name).activeSelf(); }
-    // The name of the character standing on a dummy spot, empty for none.
-    std::string standing(std::string_view spot) {
-        for (fc::GameObject* child : object(spot).children())
-            if (auto* stat = child->getComponent<PlayerStat>(); stat && !child->isDestroyPending()) return stat->Name;
-        return "";
-    }
-    static std::string nameOf(int pick) { return content::characterStats(pick).displayName; }
-    bool recordHas(int bit) { return SaveManager::Instance.get()->IsCharOwned(bit); }
-
-    Hub* hub = nullptr;
-};
+class SelectionCamScript : public HubScene {};
 
 // ---- through the stage ----
 
@@ -351,158 +299,6 @@ TEST_F(SelectionCamScript, FusionUnlockedInOneLaunchIsStillUnlockedInTheNext) {
     EXPECT_TRUE(SaveManager::notFirstGame);
     EXPECT_TRUE(OpenedCharScript::OpenChar13) << "silverThanksPlus, gallery number 13, opened a second after start-up";
     EXPECT_TRUE(recordHas(13));
-}
-
-// ---- the offer as a person meets it ----
-
-// Ways a person reaches an offer: Ember Jack with the fusion partner after a re-spin; the fused
-// FireJack with Ember Jack after that first fusion; and Ember Jack with the fusion partner while a
-// press made on TAKE's spot is still held when the page comes up, let go over SKIP.
-struct OfferWay {
-    const char* name;
-    bool reSpin, fusedBefore, heldPress;
-    int fused;
-};
-constexpr OfferWay kOfferWays[] = {
-    {"after a re-spin", true, false, false, 10},
-    {"after an earlier fusion", false, true, false, 17},
-    {"with a press held from TAKE", false, false, true, 10},
-};
-
-// The partner screen's way to an offer: the right card taken after a draw settles, the card
-// standing for `partner` (the draw is the generator's; the pick is what the card shows).
-class FusionImage : public SelectionCamScript {
-protected:
-    // A person's click: the button goes down and comes up a frame later, an advert closed first.
-    void click(std::string_view name) {
-        closeAdvert();
-        const fc::Vec2 at = object(name).getComponent<fc::Widget>()->screenCentre();
-        world->input().queuePointerDown(at);
-        frames(1);
-        world->input().queuePointerUp(at);
-        frames(1);
-    }
-    void settle() {
-        click("PartnerStopButton");
-        ASSERT_TRUE(runUntil([&] { return partnerScreen().isSettled() && shown("ChoosingB"); }, 6 * kFrames));
-        frames(kFrames / 2);
-    }
-    void takeRight(int partner) {
-        click("ChoosingB");
-        CharSpaceScript::partnerPickNumber = partner;   // before the scan reads it
-    }
-    void pickEmberJack() {
-        ASSERT_TRUE(runUntil([&] { return shown("HeroPanelButton"); }, 4 * kFrames));
-        click("HeroPanelButton");
-        click("HeroChoice1");
-        ASSERT_TRUE(runUntil([&] { return shown("PartnerSelectionButton"); }, 6 * kFrames));
-        click("PartnerSelectionButton");
-    }
-    // Runs until the fusion page shows, closing any advert on the way.
-    void untilOffered() {
-        ASSERT_TRUE(runUntil(
-            [&] {
-                closeAdvert();
-                return shown("FusionPage");
-            },
-            8 * kFrames))
-            << "the offer comes";
-    }
-    // Brings the offer up the given way.
-    void reachOffer(const OfferWay& way) {
-        pickEmberJack();
-        settle();
-        if (way.reSpin) {
-            click("RestartSpin2");
-            settle();
-        }
-        if (way.fusedBefore) {
-            takeRight(Roster::kFusionPartnerPick);
-            untilOffered();
-            click("FuseButton");
-            ASSERT_TRUE(runUntil([&] { return standing("MainDummySpot") == nameOf(10); }, 8 * kFrames));
-            ASSERT_TRUE(runUntil([&] { return shown("PartnerStopButton"); }, 5 * kFrames)) << "a new draw";
-            settle();
-            takeRight(1);
-        } else {
-            takeRight(Roster::kFusionPartnerPick);
-        }
-        const fc::Vec2 take = object("ChoosingB").getComponent<fc::Widget>()->screenCentre();
-        if (way.heldPress) world->input().queuePointerDown(take);   // pressed again, and held
-        untilOffered();
-        ASSERT_EQ(CharSpaceScript::fusionCharNumber, way.fused);
-        if (way.heldPress) {
-            world->input().queuePointerUp(object("SkipButton").getComponent<fc::Widget>()->screenCentre());
-            frames(1);
-        }
-    }
-    // A launch of its own for each way.
-    void offerAfresh(const OfferWay& way) {
-        TearDown();
-        SetUp();
-        reachOffer(way);
-    }
-    ::PartnerSelectionScript& partnerScreen() {
-        return *object("PartnerSelection").getComponent<::PartnerSelectionScript>();
-    }
-    std::string countdown() { return object("FusionCountdown").getComponent<fc::TextLabel>()->text; }
-};
-
-// The whole countdown, read every half second, with the partner on its stand beside the hero.
-TEST_F(FusionImage, StaysUpItsWholeCountdownWithThePartnerOnItsStand) {
-    for (const OfferWay& way : kOfferWays) {
-        SCOPED_TRACE(way.name);
-        ASSERT_NO_FATAL_FAILURE(offerAfresh(way));
-        const std::string partner = standing("PartnerDummySpot");
-        EXPECT_NE(partner, "") << "the partner of the offer stands beside the hero";
-        // read between the whole seconds: 6.75 s left shows 7, 6.25 s too, 5.75 s shows 6 ...
-        const char* expected[] = {"7", "7", "6", "6", "5", "5", "4", "4", "3", "3", "2", "2", "1", "1"};
-        frames(kFrames / 4);
-        for (int half = 0; half < 14; ++half) {
-            ASSERT_TRUE(shown("FusionPage")) << "at " << 0.25 + half * 0.5 << " s";
-            EXPECT_EQ(countdown(), expected[half]) << "at " << 0.25 + half * 0.5 << " s";
-            EXPECT_EQ(standing("PartnerDummySpot"), partner) << "at " << 0.25 + half * 0.5 << " s";
-            frames(kFrames / 2);
-        }
-        frames(3);
-        EXPECT_FALSE(shown("FusionPage"));
-        EXPECT_TRUE(switchedOn("EnemySelectionButton"));
-        expectNoContentFaults();
-    }
-}
-
-// FUSE answers the first click a person can make on the page, and the fused hero takes the stand.
-TEST_F(FusionImage, FuseTakesAClickFromTheMomentThePageShows) {
-    for (const OfferWay& way : kOfferWays) {
-        SCOPED_TRACE(way.name);
-        ASSERT_NO_FATAL_FAILURE(offerAfresh(way));
-        ASSERT_TRUE(shown("FusionPage"));
-        EXPECT_NE(standing("PartnerDummySpot"), "") << "the partner to fuse with";
-        click("FuseButton");
-        EXPECT_FALSE(shown("FusionPage"));
-        EXPECT_TRUE(hub->isMerging());
-        EXPECT_EQ(CharSpaceScript::charPickNumber, way.fused);
-        EXPECT_TRUE(runUntil([&] { return standing("MainDummySpot") == nameOf(way.fused); }, 8 * kFrames))
-            << "the fused hero stands in the main hero's place";
-        expectNoContentFaults();
-    }
-}
-
-// The page names the fused character as the character itself does (its stat box and the gallery
-// read that name), for every fused pick.
-TEST_F(FusionImage, NamesTheFusedCharacterAsItsStatBoxDoes) {
-    fc::GameObject& page = object("FusionPage");
-    for (int pick = Roster::kFirstFusedPick; pick <= Roster::kLastPick; ++pick) {
-        SCOPED_TRACE(pick);
-        CharSpaceScript::fusionCharNumber = pick;
-        page.setActive(false);
-        page.setActive(true);
-        fc::GameObject* fused = world->instantiate(hub->fusedTemplateOf(pick)->name);
-        ASSERT_NE(fused, nullptr);
-        EXPECT_EQ(object("FusedName").getComponent<fc::TextLabel>()->text, fused->getComponent<PlayerStat>()->Name);
-        fused->destroy();
-        frames(1);
-    }
 }
 
 }   // namespace hubtest
