@@ -7,8 +7,7 @@
 #   scripts/tidy.sh FILE...          the files given
 #   scripts/tidy.sh --sizes [FILE...]  only the function-size check (100 lines, nesting 5), every
 #                                    .cpp file of src/ or the files given: what CI runs (about two
-#                                    minutes on two cores), since the other checks cost some eight
-#                                    times as much
+#                                    minutes on two cores; all the checks take three times as long)
 # Reads the compile commands of build-tidy/, configured here for clang without precompiled headers
 # (clang-tidy reads neither g++'s precompiled headers nor its own warning options). TIDY_JOBS sets
 # the number of clang-tidy processes (default: all cores).
