@@ -42,19 +42,6 @@ constexpr float kFloorScale = 30;   // the floor plane is 10 x 10 in its own uni
 constexpr float kArenaRingRadius = 4.5f;
 // The floor's hole stays a little inside the ring's edge, so no crack opens where the two meet.
 constexpr float kHoleInsideRing = 0.98f;
-// The sky all round a stage: a sphere turned inside out, wide enough to hold every camera of the
-// battle and the far planets, so no view at any screen shape looks past it into the dark. It glows
-// in its own light, about as bright as the lit backdrop of sky in front of the stage, and takes
-// only a little of the stage's light, so it shows no dark side where that light does not reach.
-constexpr float kSkyDomeSize = 200;
-constexpr float kSkyDomeLit = 0.25f, kSkyDomeGlow = 0.95f;
-
-Piece skyDome(Vec4 sky) {
-    const Vec3 c(sky);
-    return {"SkyDome", fc::Primitive::Sphere,    Vec3(0), Vec3(-kSkyDomeSize), Vec4(c * kSkyDomeLit, 1),
-            Vec3(0),   Vec4(c * kSkyDomeGlow, 1)};
-}
-
 struct StageLook {
     const char* name;
     Vec4 floor;
@@ -62,8 +49,24 @@ struct StageLook {
     Vec3 lightDirection;   // Euler degrees of the light's object
     Vec3 lightColour;
     float lightIntensity;
+    Vec4 sky;   // the colour of the sky behind it
     std::vector<Piece> backdrop;
 };
+
+// The sky all round a stage: a sphere turned inside out, wide enough to hold every camera of the
+// battle and the far planets, so no view at any screen shape looks past the scenery into the dark.
+// It glows about as the stage's light shows the backdrop of sky in front of the stage (the light's
+// colour over the sky's, and the shade every surface gets), and takes only a little of the light
+// itself, so it has no dark side where the light does not reach.
+constexpr float kSkyDomeSize = 200;
+constexpr float kSkyDomeLit = 0.15f, kSkyDomeShade = 0.25f, kSkyDomeLight = 0.75f;
+
+Piece skyDome(const StageLook& look) {
+    const Vec3 sky(look.sky);
+    const Vec3 glow = sky * (Vec3(kSkyDomeShade) + look.lightColour * (look.lightIntensity * kSkyDomeLight));
+    return {"SkyDome", fc::Primitive::Sphere, Vec3(0), Vec3(-kSkyDomeSize), Vec4(sky * kSkyDomeLit, 1),
+            Vec3(0),   Vec4(glow, 1)};
+}
 
 fc::GameObject& buildPieces(fc::World& w, fc::GameObject& parent, const std::string& prefix,
                             const std::vector<Piece>& pieces) {
@@ -100,11 +103,13 @@ fc::GameObject& buildStage(fc::World& w, fc::GameObject* parent, const StageLook
     l.intensity = look.lightIntensity;
 
     buildPieces(w, root, id + ".", look.backdrop);
+    buildPieces(w, root, id + ".", {skyDome(look)});
     return root;
 }
 
 const std::vector<StageLook>& stages() {
     using P = fc::Primitive;
+    const Vec4 kDusk{0.85f, 0.45f, 0.35f, 1}, kNight{0.05f, 0.07f, 0.18f, 1}, kSmoke{0.3f, 0.12f, 0.08f, 1};
     static const std::vector<StageLook> looks{
         {"StageArena",
          {0.55f, 0.5f, 0.45f, 1},
@@ -112,14 +117,14 @@ const std::vector<StageLook>& stages() {
          {50, -30, 0},
          {1.0f, 0.85f, 0.7f},
          1.1f,
+         kDusk,
          {
              {"Ring",
               P::Cylinder,
               {0, 0.05f, 0},
               {2 * kArenaRingRadius, 0.1f, 2 * kArenaRingRadius},
               {0.62f, 0.58f, 0.52f, 1}},
-             {"Sky", P::Quad, {0, 8, 24}, {70, 26, 1}, {0.85f, 0.45f, 0.35f, 1}},
-             skyDome({0.85f, 0.45f, 0.35f, 1}),
+             {"Sky", P::Quad, {0, 8, 24}, {70, 26, 1}, kDusk},
              {"PillarL", P::Cylinder, {-7, 3, 9}, {1, 3, 1}, {0.7f, 0.68f, 0.6f, 1}},
              {"PillarM", P::Cylinder, {0, 3, 11}, {1, 3, 1}, {0.7f, 0.68f, 0.6f, 1}},
              {"PillarR", P::Cylinder, {7, 3, 9}, {1, 3, 1}, {0.7f, 0.68f, 0.6f, 1}},
@@ -131,9 +136,9 @@ const std::vector<StageLook>& stages() {
          {60, 20, 0},
          {0.6f, 0.7f, 1.0f},
          0.8f,
+         kNight,
          {
-             {"Night", P::Quad, {0, 9, 26}, {80, 30, 1}, {0.05f, 0.07f, 0.18f, 1}},
-             skyDome({0.05f, 0.07f, 0.18f, 1}),
+             {"Night", P::Quad, {0, 9, 26}, {80, 30, 1}, kNight},
              {"TowerA", P::Cube, {-9, 6, 16}, {4, 12, 4}, {0.15f, 0.17f, 0.22f, 1}},
              {"TowerB", P::Cube, {-2, 8, 20}, {5, 16, 5}, {0.12f, 0.13f, 0.18f, 1}},
              {"TowerC", P::Cube, {7, 5, 15}, {4, 10, 4}, {0.18f, 0.19f, 0.25f, 1}},
@@ -147,9 +152,9 @@ const std::vector<StageLook>& stages() {
          {40, 60, 0},
          {1.0f, 0.5f, 0.3f},
          1.0f,
+         kSmoke,
          {
-             {"Smoke", P::Quad, {0, 9, 26}, {80, 30, 1}, {0.3f, 0.12f, 0.08f, 1}},
-             skyDome({0.3f, 0.12f, 0.08f, 1}),
+             {"Smoke", P::Quad, {0, 9, 26}, {80, 30, 1}, kSmoke},
              {"PeakL", P::Cone, {-10, 5, 18}, {8, 10, 8}, {0.14f, 0.1f, 0.09f, 1}},
              {"PeakM", P::Cone, {1, 7, 22}, {10, 14, 10}, {0.12f, 0.08f, 0.07f, 1}},
              {"PeakR", P::Cone, {11, 4, 17}, {7, 8, 7}, {0.16f, 0.11f, 0.1f, 1}},
