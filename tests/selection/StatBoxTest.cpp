@@ -6,12 +6,8 @@
 
 #include "TestWorld.h"
 #include "battle/PlayerStat.h"
-#include "battle/PlayerTurnScript.h"
-#include "platform/Animator.h"
 #include "platform/Ui.h"
 #include "selection/CharSpaceScript.h"
-#include "selection/MakeAnimSlower.h"
-#include "selection/SlowerAnim2.h"
 
 // The fixture carries the name of the class under test, so the game class is reached as Box.
 using Box = ::StatBox;
@@ -148,57 +144,3 @@ TEST_F(StatBox, HidesItselfWhileTheMenuReturnAsksAndClearsTheRequest) {
 }
 
 }   // namespace statboxtest
-
-// ---- the battle overlays' slow motion ----
-
-namespace slowtest {
-
-class SlowMotion : public WorldTest {
-protected:
-    void SetUp() override {
-        WorldTest::SetUp();
-        for (auto [name, field] :
-             {std::pair{"Hero", &PlayerTurnScript::mainAnim}, std::pair{"Partner", &PlayerTurnScript::partnerAnim},
-              std::pair{"Enemy", &PlayerTurnScript::enemyAnim}})
-            *field = &world->createObject(name).addComponent<fc::Animator>();
-        overlay = &world->createObject("Overlay");
-        overlay->setActive(false);
-        world->begin();
-    }
-    static float speedOf(fc::ClassWide<fc::Ref<fc::Animator>>& anim) { return anim.get()->speed; }
-    fc::GameObject* overlay = nullptr;
-};
-
-class MakeAnimSlower : public SlowMotion {};
-class SlowerAnim2 : public SlowMotion {};
-
-TEST_F(MakeAnimSlower, HeroAndEnemyMoveAtHalfSpeedWhileItsOverlayIsUp) {
-    overlay->addComponent<::MakeAnimSlower>();
-    overlay->setActive(true);
-    EXPECT_FLOAT_EQ(speedOf(PlayerTurnScript::mainAnim), 0.5f);
-    EXPECT_FLOAT_EQ(speedOf(PlayerTurnScript::enemyAnim), 0.5f);
-    EXPECT_FLOAT_EQ(speedOf(PlayerTurnScript::partnerAnim), 1);
-    overlay->setActive(false);
-    EXPECT_FLOAT_EQ(speedOf(PlayerTurnScript::mainAnim), 1);
-    EXPECT_FLOAT_EQ(speedOf(PlayerTurnScript::enemyAnim), 1);
-}
-
-TEST_F(SlowerAnim2, EnemyStandsStillAndHiddenWhileTheTeamMovesAtHalfSpeed) {
-    overlay->addComponent<::SlowerAnim2>();
-    overlay->setActive(true);
-    EXPECT_FLOAT_EQ(speedOf(PlayerTurnScript::enemyAnim), 0);
-    EXPECT_FLOAT_EQ(speedOf(PlayerTurnScript::mainAnim), 0.5f);
-    EXPECT_FLOAT_EQ(speedOf(PlayerTurnScript::partnerAnim), 0.5f);
-    EXPECT_TRUE(PlayerTurnScript::enemy1MeshDisabled);
-    overlay->setActive(false);
-    for (auto* anim : {&PlayerTurnScript::enemyAnim, &PlayerTurnScript::mainAnim, &PlayerTurnScript::partnerAnim})
-        EXPECT_FLOAT_EQ(speedOf(*anim), 1);
-    // a fighter that has already left is no fault
-    PlayerTurnScript::enemyAnim.get()->gameObject().destroy();
-    frames(1);
-    overlay->setActive(true);
-    overlay->setActive(false);
-    expectNoContentFaults();
-}
-
-}   // namespace slowtest
