@@ -1,8 +1,8 @@
 // The browser build in a real browser: headless Chromium, driven by playwright-core, loads the
 // page in a phone-sized touch screen held sideways (740x360, then 844x390), taps with touch events
 // through the menu's screens and the tutorial into a battle, checks on every screen that each
-// control's touch area is a thumb's size and overlaps no other's, checks the screenshot for the
-// fighters and the attack buttons, checks that a second finger taps nothing, attacks, checks that
+// control's touch area is a thumb's size and overlaps no other's, checks that the intro's picture
+// reaches every edge with scenery, checks the screenshot for the fighters and the attack buttons, checks that a second finger taps nothing, attacks, checks that
 // a hidden page pauses the game and that coming back leaves it paused, saves the replay from the
 // pause menu, lets the autoplayer finish the battle and taps through the win screen's card draws
 // (SAME PAIR, FLIP AGAIN, the rewarded video and its two-card draw), then saves an unlock and
@@ -177,11 +177,24 @@ async function closeAdvert(page, s) {
 async function tapIntoBattle(page) {
   const taps = [];
   const until = Date.now() + 120 * 1000;
-  let visited = false;
+  let visited = false, introSeen = false;
   for (;;) {
     const s = await state(page);
     checkTouchAreas(s);
-    if (inBattle(s)) return taps;
+    // the intro's sweep, a second in (the mission taken, no advert up, nothing to tap but the
+    // pause button): it looks out to the stage's far sides, where the main view never does
+    if (!introSeen && taps.includes('Mission1-1') && !s.advert && s.tappable.every((t) => t.name === 'PauseButton')) {
+      introSeen = true;
+      await waitFor(page, 'a second of the intro', (t) => t.frame >= s.frame + 30);
+      const png = await page.screenshot({ scale: 'css' });
+      checkEdges(await lookAt(page, png, [], []), 'in the intro', false);
+      await shot(page, 'intro');
+      continue;
+    }
+    if (inBattle(s)) {
+      if (!introSeen) fail(`the battle began with no intro shown on the way in (${taps.join(', ')})`);
+      return taps;
+    }
     if (!visited && !s.advert && tappable(s, 'ViewerButton') && tappable(s, 'MapButton')) {
       visited = true;
       await visitGalleryAndMap(page);
@@ -351,9 +364,10 @@ function lookAt(page, png, buttons, fighters) {
         // above the label, which is white (and clear of a banner advert along the bottom)
         buttons: buttons.map((b) => ({ name: b.name, rgb: at(b.x, b.y - b.h * 0.3) })),
         // the picture's outermost rows and columns: the share of their pixels left black, as a
-        // letterbox would leave them
+        // letterbox would leave them, and of those in the dark blue the cameras clear to (the
+        // vignette darkens it further there), where a view looks past the scenery
         edges: Object.fromEntries(['top', 'bottom', 'left', 'right'].map((edge) => {
-          let black = 0;
+          let black = 0, unfilled = 0;
           const n = 200;
           for (let i = 0; i < n; i++) {
             const f = (i + 0.5) / n;
@@ -361,8 +375,9 @@ function lookAt(page, png, buttons, fighters) {
                              left: [0, f * (image.height - 1)], right: [image.width - 1, f * (image.height - 1)] }[edge];
             const [r, g, b] = at(x, y);
             if (r + g + b < 6) black++;
+            else if (b <= 40 && r >= b * 0.45 && r <= b * 0.65 && g >= b * 0.4 && g <= b * 0.7) unfilled++;
           }
-          return [edge, black / n];
+          return [edge, { black: black / n, unfilled: unfilled / n }];
         })),
         fighters: fighters.map((f) => {
           const want = chroma(f.color.map((c) => c * 255));
@@ -382,9 +397,18 @@ function lookAt(page, png, buttons, fighters) {
   );
 }
 
+// The scene reaches every edge: no letterbox (`black`: in a view under a cover that shades the
+// screen, black is the cover's) and no band of the empty clear colour.
+function checkEdges(seen, when, black = true) {
+  const size = `${kPhone.viewport.width}x${kPhone.viewport.height}`;
+  for (const [edge, share] of Object.entries(seen.edges)) {
+    if (black && share.black > 0.02) fail(`the scene does not reach the ${edge} edge at ${size} ${when}: ${(share.black * 100).toFixed(0)}% of it is black`);
+    if (share.unfilled > 0.02) fail(`the view looks past the scenery at the ${edge} edge at ${size} ${when}: ${(share.unfilled * 100).toFixed(0)}% of it is the clear colour`);
+  }
+}
+
 function checkPicture(seen) {
-  for (const [edge, black] of Object.entries(seen.edges))
-    if (black > 0.02) fail(`the scene does not reach the ${edge} edge at ${kPhone.viewport.width}x${kPhone.viewport.height}: ${(black * 100).toFixed(0)}% of it is black`);
+  checkEdges(seen, 'in the attack phase');
   const [red, green, yellow] = seen.buttons.map((b) => b.rgb);
   const dominant = (rgb, channels) => channels.every((c) => rgb[c] > 150) && [0, 1, 2].filter((c) => !channels.includes(c)).every((c) => channels.every((k) => rgb[k] > rgb[c] + 60));
   if (!dominant(red, [0])) fail(`the PUNCH button is not red in the screenshot: ${red}`);
