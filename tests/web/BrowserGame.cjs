@@ -157,6 +157,11 @@ async function visitGalleryAndMap(page) {
     await waitForButton(page, close, 10);
     await page.waitForTimeout(500);
     await shot(page, name);
+    if (name === 'gallery') {
+      // its second page, with an arrow each way
+      await tapAsAPerson(page, 'GalleryPage1.Next');
+      await waitForButton(page, 'GalleryPage2.Prev', 10);
+    }
     await tapAsAPerson(page, close);
     await waitFor(page, `the ${name} to close`, (t) => !tappable(t, close), 10);
   }
@@ -486,6 +491,25 @@ async function playOnTablet(browser, url) {
   await context.close();
 }
 
+// The defeat screen: a battle left alone after its first punch (frames as fast as they run) is
+// lost, and PLAY AGAIN is a thumb's size, clear of the banner.
+async function loseABattle(browser, origin, phone) {
+  kPhone = phone;
+  const context = await browser.newContext(kPhone);
+  const page = await context.newPage();
+  await loadGame(page, `${origin}/?battle=1,2,3&seed=2&fast=1`);
+  // the first turn waits for its first press; the tutorial over it may have gone by itself
+  const first = await waitFor(page, 'the first turn', (t) => tappable(t, 'RedButton') && !tappable(t, 'SkipTutorialButton') || tappable(t, 'SkipTutorialButton'), 30);
+  const skip = tappable(first, 'SkipTutorialButton');
+  if (skip) await page.touchscreen.tap(skip.x, skip.y);
+  await waitFor(page, 'the tutorial to go', (t) => !tappable(t, 'SkipTutorialButton'), 10);
+  const punch = await waitForButton(page, 'RedButton', 30);
+  await page.touchscreen.tap(punch.x, punch.y);
+  await waitForButton(page, 'playAgainButton', 120);
+  await shot(page, 'defeat');
+  await context.close();
+}
+
 async function main() {
   const server = await serve(dir);
   const url = `http://127.0.0.1:${server.address().port}/${kSeed}`;
@@ -559,6 +583,15 @@ async function main() {
     const notice = await page.evaluate(() => document.getElementById('notice').textContent);
     if (!notice.includes(saved.suggestedFilename())) fail(`saving the replay showed "${notice}", not its file ${saved.suggestedFilename()}`);
     await shot(page, 'replay-saved');
+    // A browser that refuses the download: the line says the replay was not saved (F5 this time).
+    await page.evaluate(() => {
+      window.fcCreateObjectURL = URL.createObjectURL;
+      URL.createObjectURL = () => { throw new Error('downloads are blocked'); };
+    });
+    await page.keyboard.press('F5');
+    await page.waitForFunction(() => /not saved/.test(document.getElementById('notice').textContent), null, { timeout: 5000 })
+      .catch(async () => fail(`a refused download showed "${await page.evaluate(() => document.getElementById('notice').textContent)}"`));
+    await page.evaluate(() => { URL.createObjectURL = window.fcCreateObjectURL; });
     const resume = tappable(await state(page), 'ResumeButton');
     await page.touchscreen.tap(resume.x, resume.y);
     s = await waitFor(page, 'the game to resume', (t) => !t.paused);
@@ -582,6 +615,7 @@ async function main() {
 
     await playOnSecondPhone(browser, url);
     await playOnTablet(browser, url);
+    for (const phone of kPhones) await loseABattle(browser, `http://127.0.0.1:${server.address().port}`, phone);
     if (touchProblems.size) fail('controls a thumb cannot tap well:\n  ' + [...touchProblems].join('\n  '));
 
     const sizes = Object.fromEntries(kPageFiles.map((f) => [f, gzippedSize(f)]));

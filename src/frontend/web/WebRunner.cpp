@@ -200,7 +200,7 @@ void downloadReplay() {
     std::strftime(name, sizeof name, "replay-%Y%m%d-%H%M%S.log", std::localtime(&now));
     const std::string text = game->run ? game->run->logText() : std::string();
     if (text.empty()) {
-        std::printf("the replay could not be saved: nothing has been played yet\n");
+        std::printf("replay not saved: nothing has been played yet\n");
         showNotice("Replay not saved: nothing played yet", true);
         return;
     }
@@ -221,7 +221,7 @@ void downloadReplay() {
                     function() { URL.revokeObjectURL(a.href); }, 10000);
                 return 1;
             } catch (e) {
-                console.log('the replay could not be saved: ' + e.message);
+                console.log('replay not saved: ' + e.message);
                 return 0;
             }
         },
