@@ -1,0 +1,5 @@
+#include "specials/ParkerLeftPro.h"
+
+#include "specials/ParkerSpecialScript.h"
+
+bool ParkerSpecialScript::*ParkerLeftPro::request() const { return &ParkerSpecialScript::spawnSpecial; }

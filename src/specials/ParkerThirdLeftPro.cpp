@@ -1,0 +1,5 @@
+#include "specials/ParkerThirdLeftPro.h"
+
+#include "specials/ParkerSpecialScript.h"
+
+bool ParkerSpecialScript::*ParkerThirdLeftPro::request() const { return &ParkerSpecialScript::spawnSpecial3; }
