@@ -1,9 +1,7 @@
 #include "platform/Animator.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
-#include <cstring>
 
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -122,7 +120,7 @@ bool holdsOneValue(const std::vector<Keyframe>& keys, Get get) {
         if (!std::isfinite(first[c]) || (first[c] == 0 && std::signbit(first[c]))) return false;
     for (const Keyframe& k : keys) {
         const Vec3 v = get(k);
-        if (std::memcmp(&v, &first, sizeof v) != 0) return false;
+        if (!sameBits(v, first)) return false;
     }
     return true;
 }
@@ -269,7 +267,7 @@ void Animator::applyTracks() {
             const Vec3 e = st.constantRotation
                                ? tr.keys.front().rotation
                                : sampleVec(tr.keys, time_, [](const Keyframe& k) { return k.rotation; });
-            if (!st.turned || std::memcmp(&e, &st.euler, sizeof e) != 0) {
+            if (!st.turned || !sameBits(e, st.euler)) {
                 st.euler = e;
                 st.rotation = eulerDegrees(e.x, e.y, e.z);
                 st.turned = true;

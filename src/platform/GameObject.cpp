@@ -1,7 +1,6 @@
 #include "platform/GameObject.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <glm/gtc/matrix_transform.hpp>
@@ -29,13 +28,6 @@ glm::mat4 Transform::worldMatrix() const {
 
 namespace {
 std::uint64_t gTransformGeneration = 0;   // the newest generation any transform has taken
-
-// The very bits, not the values: -0 and 0 differ here, and a NaN is the same as its own copy.
-bool sameBits(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
-bool sameBits(const Vec3& a, const Vec3& b) { return sameBits(a.x, b.x) && sameBits(a.y, b.y) && sameBits(a.z, b.z); }
-bool sameBits(const Quat& a, const Quat& b) {
-    return sameBits(a.w, b.w) && sameBits(a.x, b.x) && sameBits(a.y, b.y) && sameBits(a.z, b.z);
-}
 
 bool finite(const Vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 bool negativeZero(float f) { return f == 0 && std::signbit(f); }

@@ -2,7 +2,9 @@
 // rotations built from Euler angles in degrees.
 #pragma once
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -16,6 +18,15 @@ using Quat = glm::quat;
 inline Quat identityRotation() { return Quat(1, 0, 0, 0); }
 inline Quat eulerDegrees(float x, float y, float z) { return Quat(glm::radians(Vec3(x, y, z))); }
 inline Vec3 toEulerDegrees(const Quat& q) { return glm::degrees(glm::eulerAngles(q)); }
+
+// The very bits, not the values: -0 and 0 differ here, and a NaN is the same as its own copy.
+inline bool sameBits(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
+inline bool sameBits(const Vec3& a, const Vec3& b) {
+    return sameBits(a.x, b.x) && sameBits(a.y, b.y) && sameBits(a.z, b.z);
+}
+inline bool sameBits(const Quat& a, const Quat& b) {
+    return sameBits(a.w, b.w) && sameBits(a.x, b.x) && sameBits(a.y, b.y) && sameBits(a.z, b.z);
+}
 
 inline float clamp01(float t) { return std::clamp(t, 0.0f, 1.0f); }
 inline float lerpClamped(float a, float b, float t) { return a + (b - a) * clamp01(t); }

@@ -106,7 +106,7 @@ void windFacingTheNormals(MeshData& m) {
 void addHoledPlane(MeshData& m, float hole) {
     std::vector<float> angles;
     for (int s = 0; s <= kSegments; ++s) angles.push_back(2 * kPi * static_cast<float>(s) / kSegments);
-    for (int k = 0; k < 4; ++k) angles.push_back(kPi * (0.25f + 0.5f * static_cast<float>(k)));
+    for (int k = 0; k < 4; ++k) angles.push_back(kPi * (1.0f / 4 + static_cast<float>(k) / 2));   // the corners
     std::sort(angles.begin(), angles.end());
     const float segment = 2 * kPi / kSegments;
     const auto onHole = [&](float a) {   // on the edge between the hole's two corners around `a`
