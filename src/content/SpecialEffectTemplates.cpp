@@ -18,10 +18,15 @@
 #include "platform/Render.h"
 #include "platform/Templates.h"
 #include "platform/World.h"
+#include "specials/BeamScript.h"
+#include "specials/BeamSpawner.h"
+#include "specials/DB3BeamScript.h"
 #include "specials/EffectRemovers.h"
+#include "specials/FJBeamScript.h"
+#include "specials/GundartBeamScript.h"
 #include "specials/HeldWeapons.h"
 #include "specials/HomingProjectiles.h"
-#include "specials/SpecialBeams.h"
+#include "specials/N3BeamScript.h"
 #include "ui/AutoDestruct.h"
 
 namespace content {

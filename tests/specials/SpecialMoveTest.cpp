@@ -14,9 +14,11 @@
 #include "effects/PrimeSwordScript.h"
 #include "frontend/runner/HeadlessRunner.h"
 #include "specials/EffectRemovers.h"
+#include "specials/FJBeamScript.h"
+#include "specials/HeldBeam.h"
 #include "specials/HeldWeapons.h"
 #include "specials/HomingProjectiles.h"
-#include "specials/SpecialBeams.h"
+#include "specials/ReleasedRay.h"
 #include "specials/SpecialMove.h"
 #include "specials/SpecialScript.h"
 

@@ -1,0 +1,5 @@
+#include "specials/GundartBeamScript.h"
+
+#include "specials/GunDartSpecialScript.h"
+
+fc::ClassWide<bool>& GundartBeamScript::release() const { return GunDartSpecialScript::letGoBeam; }
