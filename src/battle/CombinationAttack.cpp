@@ -127,7 +127,8 @@ void CombinationAttack::releaseSpecial() {
     if (HB::doubleSpecial) {
         HB::spEnemyDamage = doubleSpecialDamage(PlayerStatFields::comSpecialDamagePartner, special, taps);
         PT::playerMeshDisabled = true;
-        PT::enemy1MeshDisabled = true;
+        // the enemy the mashing screen hid stands in view again: the specials' hits land on it
+        PT::enemy1MeshEnabled = true;
         enemyMeshRender = rendererUnder(enemy);
         setVisible(enemyMeshRender, true);
         PT::partnerAnim->play("Special");
@@ -135,7 +136,8 @@ void CombinationAttack::releaseSpecial() {
         if (!PT::partnerReady) HB::setBackPartnerGauge(kJointSpecialGaugeCost);
     } else {
         HB::spEnemyDamage = specialAloneDamage(special, taps);
-        PT::enemy1MeshDisabled = true;
+        // the special's hit lands on the enemy, in view
+        PT::enemy1MeshEnabled = true;
         cut(CameraRequests::attCamOn);
         PT::mainAnim->play("Special");
         HB::setBackPartnerGauge(kSoloSpecialGaugeCost);

@@ -10,6 +10,7 @@
 #include "content/CharacterPictures.h"
 #include "frontend/runner/Autoplayer.h"
 #include "selection/CharSpaceScript.h"
+#include "signals/EnemyHitRequests.h"
 
 namespace battle_test {
 
@@ -149,6 +150,39 @@ TEST_F(CombinationAttack, DoubleSpecialCountsRealTapsIntoTheCombinedDamage) {
                              "PartnerMashInstruction2", "PartnerMashDamageText1", "PartnerMashDamageText2"})
         EXPECT_FALSE(shown(part)) << part << " is left showing";
     expectNoContentFaults();
+}
+
+// The specials' hits land on the enemy in view: from the release of the special alone, and of the
+// partner's half of the double special, to the hit, the enemy's body is drawn (the mashing screen
+// before may hide it; its view is the screen's).
+TEST_F(CombinationAttack, TheEnemyStandsInViewFromTheSpecialsReleaseToItsHit) {
+    for (const bool together : {false, true}) {
+        SCOPED_TRACE(together ? "double special" : "special alone");
+        ASSERT_NO_FATAL_FAILURE(startBattle());
+        if (!together) HB::fillerPartner = 0;   // the partner is not ready
+        ASSERT_NO_FATAL_FAILURE(attackUntilTheHandOver(true));
+        if (together) {
+            tapAndStep("AssistAttackDecline");
+            ASSERT_TRUE(runUntil([&] { return shown("AssistSpecial"); }, 10 * kSecond));
+            ASSERT_NO_FATAL_FAILURE(acceptWhenItLightsUp("AssistSpecialAccept"));
+        }
+        ASSERT_NO_FATAL_FAILURE(mash(together ? "PartnerMashTapTarget" : "MashTapTarget", 30));
+        ASSERT_TRUE(
+            runUntil([&] { return inState(together ? PT::partnerAnim : PT::mainAnim, "Special"); }, 6 * kSecond));
+        const auto* enemy = object("Enemy1CharContainer").getComponentInChildren<PlayerScript>();
+        ASSERT_NE(enemy, nullptr);
+        const float before = HB::eCurrentHealth;
+        bool hidden = false;
+        const bool hit = runUntil(
+            [&] {
+                hidden = hidden || !enemy->Rend->visible;
+                return together ? EnemyHitRequests::specialEnemyHit.get() || HB::eCurrentHealth < before
+                                : HB::eCurrentHealth < before;
+            },
+            10 * kSecond);
+        EXPECT_TRUE(hit) << "the special's hit";
+        EXPECT_FALSE(hidden) << "the enemy was hidden while the special flew at it";
+    }
 }
 
 // No gauge set by hand: a player who keeps the partner for the special (declining its attack and
