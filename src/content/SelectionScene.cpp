@@ -368,12 +368,12 @@ private:
     void buildFusionPage(SceneBuild& b) {
         using namespace ui;
         fc::GameObject& page =
-            coveringPanel(b, "FusionPage", overlay_, {640, 380}, {560, 470}, kPanel, false).gameObject();
-        // clear below the partner screen's title, which stays up behind the page
-        banner(b, "FusionTitle", &page, {640, 570}, {500, 64}, "FUSION!", 56, kFuse);
+            coveringPanel(b, "FusionPage", overlay_, {640, 355}, {560, 460}, kPanel, false).gameObject();
+        // the page's top clear below the partner screen's title (y 589..661), which stays up behind it
+        banner(b, "FusionTitle", &page, {640, 550}, {500, 64}, "FUSION!", 56, kFuse);
         fc::Image& picture = image(b, "FusedPicture", &page, {640, 420}, {210, 210}, kWhite);
         label(b, "FusedName", &page, {640, 292}, {500, 36}, "", 30);
-        fc::TextLabel& seconds = label(b, "FusionCountdown", &page, {870, 575}, {70, 56}, "7", 40);
+        fc::TextLabel& seconds = label(b, "FusionCountdown", &page, {870, 550}, {70, 56}, "7", 40);
         seconds.color = kGold;
         button(b, "FuseButton", &page, {540, 210}, {180, 70}, kFuse);
         label(b, "FuseLabel", b.world.find("FuseButton"), {540, 210}, {170, 60}, "FUSE", 32);
