@@ -1,0 +1,5 @@
+// Carried by the dragon's fire; no behaviour of its own.
+#pragma once
+#include "platform/Component.h"
+
+class BreathRelease : public fc::Component {};
