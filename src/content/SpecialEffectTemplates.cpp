@@ -22,12 +22,14 @@
 #include "specials/BeamScript.h"
 #include "specials/BeamSpawner.h"
 #include "specials/DB3BeamScript.h"
-#include "specials/EffectRemovers.h"
 #include "specials/FJBeamScript.h"
+#include "specials/FlameDestroyer.h"
 #include "specials/GundartBeamScript.h"
 #include "specials/HeldWeapons.h"
 #include "specials/HomingProjectiles.h"
+#include "specials/InsectAuraDestroyer.h"
 #include "specials/N3BeamScript.h"
+#include "specials/ParkerTimedDestroyer.h"
 #include "ui/AutoDestruct.h"
 
 namespace content {
