@@ -5,10 +5,14 @@
 #include "TestWorld.h"
 #include "app/SoundManager.h"
 #include "platform/Templates.h"
+#include "specials/BazookaScript.h"
 #include "specials/FJSpecial.h"
+#include "specials/FireHandScript.h"
 #include "specials/GoreSpecialScript.h"
+#include "specials/GunBlaster.h"
 #include "specials/GunDartSpecialScript.h"
-#include "specials/HeldWeapons.h"
+#include "specials/GunSword.h"
+#include "specials/ThanksProjectile.h"
 #include "specials/ThanksSpecialScript.h"
 
 namespace weapons_test {

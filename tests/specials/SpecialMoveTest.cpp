@@ -13,14 +13,18 @@
 #include "effects/AuraScript.h"
 #include "effects/PrimeSwordScript.h"
 #include "frontend/runner/HeadlessRunner.h"
+#include "specials/BazookaScript.h"
 #include "specials/FJBeamScript.h"
+#include "specials/FireHandScript.h"
+#include "specials/GunBlaster.h"
+#include "specials/GunSword.h"
 #include "specials/HeldBeam.h"
-#include "specials/HeldWeapons.h"
 #include "specials/HomingProjectiles.h"
 #include "specials/InsectAuraDestroyer.h"
 #include "specials/ReleasedRay.h"
 #include "specials/SpecialMove.h"
 #include "specials/SpecialScript.h"
+#include "specials/ThanksProjectile.h"
 
 namespace members_test {
 namespace {
