@@ -30,10 +30,12 @@
 #include "specials/GunSword.h"
 #include "specials/GundartBeamScript.h"
 #include "specials/HeldInHand.h"
-#include "specials/HomingProjectiles.h"
 #include "specials/InsectAuraDestroyer.h"
 #include "specials/N3BeamScript.h"
+#include "specials/NewGenProjectile.h"
+#include "specials/ParkerProjectile.h"
 #include "specials/ParkerTimedDestroyer.h"
+#include "specials/THAProjectile.h"
 #include "specials/ThanksProjectile.h"
 #include "ui/AutoDestruct.h"
 

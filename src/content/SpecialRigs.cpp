@@ -54,7 +54,7 @@
 #include "specials/ParkerThirdLeftPro.h"
 #include "specials/PerkerRightArmPro.h"
 #include "specials/PrimeSpecial.h"
-#include "specials/ShowMotion.h"
+#include "specials/ShowWhileFlag.h"
 #include "specials/SpecialScript.h"
 #include "specials/ThanksSpecialScript.h"
 #include "specials/XJSpecial.h"

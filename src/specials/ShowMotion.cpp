@@ -35,10 +35,3 @@ void ShowMotion::place() {
     t.localScale = size * grow;
     t.localRotation = spin != 0 ? turn * glm::angleAxis(kTurn * spin * shown, fc::Vec3(0, 0, 1)) : turn;
 }
-
-void ShowWhileFlag::frameUpdate() {
-    fc::GameObject* o = show.get();
-    if (!o || !flag) return;
-    const bool up = flag->get();
-    if (o->activeSelf() != up) o->setActive(up);
-}

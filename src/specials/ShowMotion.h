@@ -16,10 +16,8 @@
 //   swell      its size grows from `swellFrom` of itself to all of it over `swellTime`
 //   spin       turns about its own z axis at `spin` turns per second
 #pragma once
-#include "platform/ClassWide.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
-#include "platform/Handle.h"
 #include "platform/Math.h"
 
 class ShowMotion : public fc::Component {
@@ -43,15 +41,4 @@ public:
 
 private:
     void place();
-};
-
-// Shows `show` exactly while a special's class-wide flag is up: a show for a special whose flags
-// nothing else reads (its object stays as it was while the flag stays).
-class ShowWhileFlag : public fc::Component {
-public:
-    const fc::ClassWide<bool>* flag = nullptr;
-    fc::Ref<fc::GameObject> show;
-
-    // lifecycle
-    void frameUpdate() override;
 };

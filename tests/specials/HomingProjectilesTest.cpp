@@ -12,8 +12,10 @@
 #include "specials/FJSpecial.h"
 #include "specials/GunDartSpecialScript.h"
 #include "specials/GundartBeamScript.h"
-#include "specials/HomingProjectiles.h"
 #include "specials/N3Special.h"
+#include "specials/NewGenProjectile.h"
+#include "specials/ParkerProjectile.h"
+#include "specials/THAProjectile.h"
 #include "staging/PrefabSpaceScript.h"
 #include "staging/TestShake.h"
 

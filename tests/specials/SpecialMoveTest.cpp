@@ -19,11 +19,13 @@
 #include "specials/GunBlaster.h"
 #include "specials/GunSword.h"
 #include "specials/HeldBeam.h"
-#include "specials/HomingProjectiles.h"
 #include "specials/InsectAuraDestroyer.h"
+#include "specials/NewGenProjectile.h"
+#include "specials/ParkerProjectile.h"
 #include "specials/ReleasedRay.h"
 #include "specials/SpecialMove.h"
 #include "specials/SpecialScript.h"
+#include "specials/THAProjectile.h"
 #include "specials/ThanksProjectile.h"
 
 namespace members_test {
