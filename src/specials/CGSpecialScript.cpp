@@ -1,6 +1,6 @@
 #include "specials/CGSpecialScript.h"
 
-#include "effects/GundalfArms.h"
+#include "effects/GundalfRightArm.h"
 #include "platform/Operations.h"
 
 void CGSpecialScript::SwordOn() {

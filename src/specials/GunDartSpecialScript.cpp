@@ -1,6 +1,6 @@
 #include "specials/GunDartSpecialScript.h"
 
-#include "effects/GundalfArms.h"
+#include "effects/GundalfRightArm.h"
 #include "platform/Operations.h"
 #include "signals/SoundRequests.h"
 

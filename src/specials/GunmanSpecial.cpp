@@ -2,7 +2,8 @@
 
 #include "battle/CharStatusScript.h"
 #include "battle/PlayerScript.h"
-#include "effects/GundalfArms.h"
+#include "effects/GundalfLeftArm.h"
+#include "effects/GundalfRightArm.h"
 #include "signals/SoundRequests.h"
 
 void GunmanSpecial::becameActive() {

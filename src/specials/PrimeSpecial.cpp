@@ -2,8 +2,9 @@
 
 #include "battle/CharStatusScript.h"
 #include "battle/PlayerScript.h"
-#include "effects/PrimeArms.h"
+#include "effects/L_PrimeArm.h"
 #include "effects/PrimeSwordScript.h"
+#include "effects/R_PrimeArm.h"
 #include "platform/Operations.h"
 #include "signals/SoundRequests.h"
 

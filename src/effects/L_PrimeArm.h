@@ -1,5 +1,5 @@
-// The sword arms of the Prime special, one on each fist: an energy attack's throw from that hand
-// creates the Prime projectile there, and the special's sword request draws a sword in that hand.
+// The sword arm on the Prime special's left fist: an energy attack's throw from that hand creates
+// the Prime projectile there, and the special's sword request draws a sword in that hand.
 #pragma once
 #include "platform/Component.h"
 #include "platform/Handle.h"
@@ -13,18 +13,6 @@ public:
     fc::TemplateRef primeSword = nullptr;        // the sword (scene data)
     fc::Ref<PlayerScript> playerstat;            // the fighter among its parents
     bool L_PrimeSword = false;                   // request from the special: draw the sword
-
-    // lifecycle
-    void becameActive() override;
-    void frameUpdate() override;
-};
-
-class R_PrimeArm : public fc::Component {
-public:
-    fc::TemplateRef projectilePrime = nullptr;
-    fc::TemplateRef primeSword = nullptr;
-    fc::Ref<PlayerScript> playerstat;
-    bool R_PrimeSword = false;
 
     // lifecycle
     void becameActive() override;

@@ -1,6 +1,6 @@
-// The gunman's arms. The left one draws a blaster on the special's request; the right one throws
-// the energy attacks' projectile from the hand and draws the sword and a blaster on request.
-// Weapons are created at the world origin: their own component snaps them into the hand.
+// The gunman's right arm: throws the energy attacks' projectile from the hand and draws the sword
+// and a blaster on request. Weapons are created at the world origin: their own component snaps
+// them into the hand.
 #pragma once
 #include "platform/Component.h"
 #include "platform/Handle.h"
@@ -8,17 +8,6 @@
 #include "platform/Templates.h"
 
 class PlayerScript;
-
-class GundalfLeftArm : public fc::Component {
-public:
-    fc::TemplateRef blasterSpawn = nullptr;   // the blaster (scene data)
-    fc::Ref<PlayerScript> playerstat;         // the fighter among its parents (not used further)
-    bool SpawnBlaster = false;                // request from the special: draw the blaster
-
-    // lifecycle
-    void becameActive() override;
-    void frameUpdate() override;
-};
 
 class GundalfRightArm : public fc::Component {
 public:

@@ -1,4 +1,4 @@
-#include "effects/FJArms.h"
+#include "effects/ArmThrow.h"
 
 #include "battle/PlayerScript.h"
 #include "effects/ProjectileScript.h"
@@ -21,16 +21,3 @@ void watch(fc::Component& arm, PlayerScript* fighter, bool PlayerScript::*hand, 
 }
 
 }   // namespace armthrow
-
-void L_FJArm::becameActive() { playerstat = getComponentInParent<PlayerScript>(); }
-
-void L_FJArm::frameUpdate() {
-    armthrow::watch(*this, playerstat.get(), &PlayerScript::exeLeft, projectileJack, L_FireHand, fireHand, "L_FJArm");
-}
-
-void R_FJArm::becameActive() { playerstat = getComponentInParent<PlayerScript>(); }
-
-void R_FJArm::frameUpdate() {
-    playerstat = getComponentInParent<PlayerScript>();
-    armthrow::watch(*this, playerstat.get(), &PlayerScript::exeRight, projectileJack, R_FireHand, fireHand, "R_FJArm");
-}

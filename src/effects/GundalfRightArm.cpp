@@ -1,15 +1,8 @@
-#include "effects/GundalfArms.h"
+#include "effects/GundalfRightArm.h"
 
 #include "battle/PlayerScript.h"
 #include "effects/HandThrow.h"
 #include "effects/Spawning.h"
-
-void GundalfLeftArm::becameActive() { playerstat = getComponentInParent<PlayerScript>(); }
-
-void GundalfLeftArm::frameUpdate() {
-    if (!fc::takeRequest(SpawnBlaster)) return;
-    spawning::atOrigin(*this, blasterSpawn, "GundalfLeftArm");
-}
 
 void GundalfRightArm::becameActive() { playerstat = getComponentInParent<PlayerScript>(); }
 
