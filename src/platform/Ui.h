@@ -87,7 +87,8 @@ public:
     std::vector<std::function<void()>> onClick;         // a tap released on the button
     std::vector<std::function<void()>> onPointerDown;   // held buttons
     std::vector<std::function<void()>> onPointerUp;
-    Vec4 disabledTint{0.55f, 0.55f, 0.55f, 0.7f};
+    // a button that cannot be pressed yet: its colour's brightness in grey, darkened by this
+    Vec4 disabledTint{0.55f, 0.56f, 0.6f, 1};
 
     // What a tap does, for runners that press it directly.
     void click();

@@ -28,6 +28,18 @@ double speedBarShare(const frontend::Picture& p, fc::Vec2 boxCentre) {
     return shareInHue(p, {boxCentre.x - 10, boxCentre.y - 40}, {30, 5}, fc::Vec3(0.3f, 0.9f, 0.45f));
 }
 
+// The selection screens are up: the launch notice is closed and the main hero asked for, as the
+// hero screen's card asks for it once it settles and is taken.
+void askForTheMainHero(fc::World& world) {
+    if (fc::GameObject* close = world.find("CloseWhatsNewButton"))
+        if (auto* b = close->getComponent<fc::Button>(); b && b->isVisible()) world.input().queueTap(b->screenCentre());
+    CharSpaceScript::charPickNumber = 1;
+    CharSpaceScript::updateChar = true;
+    HealthBarScript::DestroyPrefChar = false;
+    SelectionCamScript::destroyDummy = false;
+    MainDummySpawner::spawningMainChar = true;
+}
+
 }   // namespace
 
 TEST_F(Renderer, SelectionStageShowsBothDummiesAndTheFusedHeroInTheMainPlace) {
@@ -45,15 +57,7 @@ TEST_F(Renderer, SelectionStageShowsBothDummiesAndTheFusedHeroInTheMainPlace) {
         return done();
     };
     ASSERT_TRUE(runUntil([&] { return world->find("SelectionCanvas")->activeSelf(); }, 200));
-    if (fc::GameObject* close = world->find("CloseWhatsNewButton"))
-        if (auto* b = close->getComponent<fc::Button>(); b && b->isVisible())
-            world->input().queueTap(b->screenCentre());
-    // the hero and partner screens' requests, as their cards settle and are taken
-    CharSpaceScript::charPickNumber = 1;
-    CharSpaceScript::updateChar = true;
-    HealthBarScript::DestroyPrefChar = false;
-    SelectionCamScript::destroyDummy = false;
-    MainDummySpawner::spawningMainChar = true;
+    askForTheMainHero(*world);
     frames(60);
     shot("selection_main_sliding.png");
     ASSERT_TRUE(runUntil([&] { return SelectionCamScript::mainCharPlaced.get(); }, 120));
@@ -82,5 +86,38 @@ TEST_F(Renderer, SelectionStageShowsBothDummiesAndTheFusedHeroInTheMainPlace) {
     ASSERT_TRUE(runUntil(fusedStands, 150));
     frames(20);
     shot("selection_fused.png");
+    expectNoContentFaults();
+}
+
+// While the partner cards flip, their TAKE buttons cannot be pressed yet, and they look it: a
+// plain grey face, whatever stands behind it (the hero's orange stand, the partner's blue one),
+// not the button's green thinned over the stage.
+TEST_F(Renderer, TakeButtonsReadAsDisabledWhileThePartnerCardsFlip) {
+    content::buildScene(*world);
+    world->begin();
+    const auto runUntil = [&](auto done, int most) {
+        for (int i = 0; i < most && !done(); ++i) frames(1);
+        return done();
+    };
+    ASSERT_TRUE(runUntil([&] { return world->find("SelectionCanvas")->activeSelf(); }, 200));
+    askForTheMainHero(*world);
+    ASSERT_TRUE(runUntil([&] { return SelectionCamScript::mainCharPlaced.get(); }, 200));
+    world->find("PartnerSelection")->setActive(true);
+    frames(10);
+    const frontend::Picture p = draw();
+    frontend::writePng(::testing::TempDir() + "partner_cards_flipping.png", p);
+    for (const char* name : {"ChoosingA", "ChoosingB"}) {
+        SCOPED_TRACE(name);
+        auto* take = world->find(name)->getComponent<fc::Button>();
+        ASSERT_TRUE(take->isVisible());
+        ASSERT_FALSE(take->interactable) << "the cards are still flipping";
+        // the face beside the caption
+        const fc::Vec2 c = take->screenCentre();
+        for (const float dx : {-75.0f, 75.0f}) {
+            const fc::Vec3 face = pixelAt(p, c.x + dx, c.y);
+            const float spread = std::max({face.r, face.g, face.b}) - std::min({face.r, face.g, face.b});
+            EXPECT_LT(spread, 0.08f) << "a grey face, not a tinted one: " << face.r << " " << face.g << " " << face.b;
+        }
+    }
     expectNoContentFaults();
 }

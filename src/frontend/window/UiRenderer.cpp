@@ -151,6 +151,13 @@ void main() {
 
 fc::Vec4 tinted(fc::Vec4 a, fc::Vec4 b) { return a * b; }
 
+// A button that cannot be pressed yet: the brightness of its colour in grey, shaded by its disabled
+// tint, as opaque as the button is (a thinned face took on the colour of whatever stood behind it).
+fc::Vec4 greyedOut(fc::Vec4 colour, fc::Vec4 tint) {
+    const float brightness = glm::dot(fc::Vec3(colour), fc::Vec3(0.3f, 0.59f, 0.11f));
+    return fc::Vec4(fc::Vec3(brightness), colour.a) * tint;
+}
+
 constexpr float kGlyphWidthShare = 0.9f;   // of the picture's width, at most
 
 // A picture's symbol fills about half its height; a longer one (a character's name on its card)
@@ -559,7 +566,7 @@ void UiRenderer::addButtonFace(const fc::Button& button, const fc::Image* image)
                        : image->picture.empty() ? plainLook(fc::Vec4(1), kButtonCorner)
                                                 : lookOfPicture(image->picture);
     fc::Vec4 color = image ? tinted(look.color, image->color) : look.color;
-    if (!button.interactable) color = tinted(color, button.disabledTint);
+    if (!button.interactable) color = greyedOut(color, button.disabledTint);
     if (color.a <= kInvisible) return;
     RectStyle style;
     style.cornerRadius = std::max(look.cornerRadius, kLeastButtonCorner) * std::min(size.x, size.y);
