@@ -502,6 +502,17 @@ void UiRenderer::addImage(const fc::Image& image) {
         addRect((lo + hi) * 0.5f, hi - lo, color, style);
         return;
     }
+    if (style.shape == RectStyle::Shape::SpeedLines && (spans.across || spans.upDown)) {
+        // the rays go on past the reference screen's edges, from the same centre and at the same
+        // spread, so a wide or tall screen has lines in its side strips too
+        const fc::Vec2 p0 = -view_.offset / view_.scale;
+        const fc::Vec2 p1 = (fc::Vec2(view_.width, view_.height) - view_.offset) / view_.scale;
+        const fc::Vec2 corner = c - size * 0.5f;
+        if (spans.across)
+            from.x = std::min(from.x, (p0.x - corner.x) / size.x), to.x = std::max(to.x, (p1.x - corner.x) / size.x);
+        if (spans.upDown)
+            from.y = std::min(from.y, (p0.y - corner.y) / size.y), to.y = std::max(to.y, (p1.y - corner.y) / size.y);
+    }
     addRect(c, size, color, style, from, to);
     if (!look.glyph.empty() && size.y >= kSmallestGlyphHeight) {
         TextStyle ts;
