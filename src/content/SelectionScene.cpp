@@ -114,7 +114,7 @@ const std::array<Piece, 17> kBackdrop{{
      {90, 0, 0}},
     {"PortalCore",
      fc::Primitive::Cylinder,
-     {kPortal.x, 1.4f, kPortal.z + 0.65f},
+     {kPortal.x, 1.4f, kPortal.z + 0.5f},
      {2.2f, 0.16f, 2.2f},
      {0.08f, 0.02f, 0.18f, 1},
      {0.25f, 0.05f, 0.5f, 0.7f},
