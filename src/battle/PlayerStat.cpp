@@ -67,6 +67,7 @@ void PlayerStat::frameUpdate() {
         gameObject().destroy();
     }
     statusNumber = roleStatus->statusIs;
+    followEnemyType();
     // The partner's values are the ones worked out by retrieveStat.
     if (statusNumber == FighterRole::kPartner && comDamagePartner != partnerDamage) {
         comDamagePartner = partnerDamage;
@@ -113,15 +114,7 @@ fc::Sequence PlayerStat::retrieveStat() {
     BonusCalculation();
     co_await fc::endOfFrame();
     switch (statusNumber) {
-    case FighterRole::kHero:
-        rateOfGaugeP = static_cast<float>(LevelofChar) * 0.5f + Speed * kGaugeRatePerSpeed + kGaugeRateBase +
-                       SelectionPicks::bonusSpeed;
-        specialEnemyDamage = truncated(Special + bonusDamage * kSpecialBonusWeight + SelectionPicks::bonusSpecial);
-        PlayerTurnScriptFields::mainTimer = rateOfGaugeP + kAttackPhaseOverGauge;
-        playerSpeed = Speed;
-        playerName = Name;
-        HealthBarFields::fighterPublished = true;
-        break;
+    case FighterRole::kHero: gatherHeroValues(); break;
     case FighterRole::kEnemy: publishCurrentEnemy(); break;
     case FighterRole::kPartner:
         partnerSpecialDamage = truncated(bonusDamage * kSpecialBonusWeight + Special / kPartnerSpecialDivisor);
@@ -140,9 +133,35 @@ fc::Sequence PlayerStat::retrieveStat() {
     updateStat = false;
 }
 
+void PlayerStat::gatherHeroValues() {
+    rateOfGaugeP = static_cast<float>(LevelofChar) * 0.5f + Speed * kGaugeRatePerSpeed + kGaugeRateBase +
+                   SelectionPicks::bonusSpeed;
+    specialEnemyDamage = heroSpecialDamage();
+    PlayerTurnScriptFields::mainTimer = rateOfGaugeP + kAttackPhaseOverGauge;
+    playerSpeed = Speed;
+    playerName = Name;
+    matchedEnemyType = bonusEnemyType;
+    HealthBarFields::fighterPublished = true;
+}
+
+float PlayerStat::heroSpecialDamage() const {
+    return truncated(Special + bonusDamage * kSpecialBonusWeight + SelectionPicks::bonusSpecial);
+}
+
+// The main hero may gather its values before the enemy it faces has published its type: the
+// enemy comes on stage after the hero, and the type standing then is the last battle's enemy's.
+// Once the enemy's own type is there, the match-up and the special's damage are worked out again.
+void PlayerStat::followEnemyType() {
+    if (statusNumber != FighterRole::kHero || matchedEnemyType < 0 || matchedEnemyType == enemyType) return;
+    BonusCalculation();
+    specialEnemyDamage = heroSpecialDamage();
+    matchedEnemyType = enemyType;
+}
+
 void PlayerStat::BonusCalculation() {
     const int t = Type;
     const int e = enemyType;
+    bonusEnemyType = e;
     // 1 beats 2, 2 beats 3, 3 beats 1; 4 and 5 beat each other; the two groups are neutral.
     const bool advantage =
         (t == 1 && e == 2) || (t == 2 && e == 3) || (t == 3 && e == 1) || (t == 4 && e == 5) || (t == 5 && e == 4);

@@ -39,6 +39,8 @@ private:
     float partnerSpecialDamage = 0;
     float partnerFillTime = 0;
     std::string newPartnerName;
+    int bonusEnemyType = -1;     // the enemy type bonusDamage was last worked out against
+    int matchedEnemyType = -1;   // the main hero's: the enemy type its special's damage was worked out against
 
 public:
     bool updateStat = false;     // request: run retrieveStat (raised 0.6 s after activation)
@@ -63,6 +65,9 @@ public:
 
 private:
     void BonusCalculation();
+    void gatherHeroValues();
+    [[nodiscard]] float heroSpecialDamage() const;
+    void followEnemyType();
     void publishEnemyValues();
     void publishCurrentEnemy();
     fc::Sequence retrieveStat();
