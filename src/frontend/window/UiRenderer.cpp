@@ -566,6 +566,12 @@ void UiRenderer::addCharacterPicture(const content::CharacterPicture& picture, f
         TextStyle ts;
         ts.face = FontFace::Bold;
         ts.size = std::min(strip * kNameShare, glyphTextSize(name, fc::Vec2(size.x, strip), kNameShare));
+        if (font_) {
+            // the strip holds one line: a long name ("Old Wizard Orrin") is made smaller, not wrapped
+            decodeUtf8Into(name, text_);
+            const float widthAtOne = font_->lineWidth(ts.face, text_) / Font::kBakeSize;
+            if (widthAtOne > 0) ts.size = std::min(ts.size, size.x * kNameWidthShare / widthAtOne);
+        }
         ts.color = fc::Vec4(kNameInk, alpha);
         addText(name, stripCentre, fc::Vec2(size.x * kNameWidthShare, 0), ts);
     }
