@@ -28,6 +28,18 @@ struct BattleScene {
         EXPECT_NE(o, nullptr) << name;
         return o && o->activeInHierarchy();
     }
+    // Plays until the player's first attack is awaited, then a second more.
+    bool reachTheFirstAttack() {
+        for (int i = 0; i < 600 && !(PlayerTurnScript::Gamestarted && PlayerTurnScript::waitForAttack); ++i)
+            world->frame(1.0f / 30.0f);
+        if (!(PlayerTurnScript::Gamestarted && PlayerTurnScript::waitForAttack)) return false;
+        world->frames(30, 1.0f / 30.0f);
+        return true;
+    }
+    void expectOnlyMarker(const char* expected) {
+        for (const char* marker : {"damCaseUp", "damCaseDown", "damCaseNeu"})
+            EXPECT_EQ(shown(marker), std::string(marker) == expected) << marker;
+    }
     std::unique_ptr<fc::World> world;
 };
 }   // namespace
@@ -47,12 +59,8 @@ TEST(DamCaseScript, ShowsTheMainHerosMatchUpAgainstTheEnemyInTheBattle) {
         SCOPED_TRACE(row.name);
         BattleScene scene;
         content::requestBattle(*scene.world, row.picks);
-        for (int i = 0; i < 600 && !(PlayerTurnScript::Gamestarted && PlayerTurnScript::waitForAttack); ++i)
-            scene.world->frame(1.0f / 30.0f);
-        ASSERT_TRUE(PlayerTurnScript::Gamestarted && PlayerTurnScript::waitForAttack);
-        scene.world->frames(30, 1.0f / 30.0f);
-        for (const char* marker : {"damCaseUp", "damCaseDown", "damCaseNeu"})
-            EXPECT_EQ(scene.shown(marker), std::string(marker) == row.shown) << marker;
+        ASSERT_TRUE(scene.reachTheFirstAttack());
+        scene.expectOnlyMarker(row.shown);
         EXPECT_EQ(scene.world->log().contentFaultCount(), 0);
     }
 }
@@ -80,12 +88,8 @@ TEST(DamCaseScript, ShowsTheNewEnemysMatchUpWhenTheEnemyArrivesAfterTheHero) {
         SpawnerC::spawningEnemy = false;
         scene.world->frames(30, 1.0f / 30.0f);
         SpawnerC::spawningEnemy = true;
-        for (int i = 0; i < 600 && !(PlayerTurnScript::Gamestarted && PlayerTurnScript::waitForAttack); ++i)
-            scene.world->frame(1.0f / 30.0f);
-        ASSERT_TRUE(PlayerTurnScript::Gamestarted && PlayerTurnScript::waitForAttack);
-        scene.world->frames(30, 1.0f / 30.0f);
-        for (const char* marker : {"damCaseUp", "damCaseDown", "damCaseNeu"})
-            EXPECT_EQ(scene.shown(marker), std::string(marker) == row.shown) << marker;
+        ASSERT_TRUE(scene.reachTheFirstAttack());
+        scene.expectOnlyMarker(row.shown);
         const content::CharacterStatRow& hero = content::characterStats(row.picks[0]);
         const float bonus = hero.punch / 10 * row.typeBonusInSpecial;   // no merge bonus in a first battle
         EXPECT_EQ(PlayerStat::specialEnemyDamage.get(), std::trunc(hero.Special + bonus * 5));
