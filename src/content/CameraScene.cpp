@@ -67,6 +67,11 @@ const fc::Vec3 kEnemyViewAt{1.1f, 1.35f, 0.3f};
 const fc::Vec3 kEnemyFallFrom{2.3f, 2.5f, -4.6f};
 const fc::Vec3 kEnemyFall{3.0f, 0.8f, 0};
 
+// The partner's special is seen from the side, as the hero's is: the partner on the left, the
+// enemy on the right, so its shots are in the picture from the partner to where they land.
+const fc::Vec3 kPartnerSpecialFrom{-2.6f, 1.6f, -5.2f};
+const fc::Vec3 kPartnerSpecialAt{-0.2f, 1.25f, 0.7f};
+
 enum class Shake { None, Hero, Partner, Boom };
 
 struct View {
@@ -86,7 +91,7 @@ const std::vector<View>& viewTable() {
         {"RegAttackCam", kAttackViewFrom, kAttackViewAt, 50, 1, Shake::Boom, &CameraControl::regAttackCam},
         {"SpCamPlayer", kSpecialViewFrom, kSpecialViewAt, 42, 1, Shake::None, &CameraControl::spCamPlayer},
         {"SpCamEnemy", kEnemyViewFrom, kEnemyViewAt, 42, 1, Shake::Boom, &CameraControl::spCamEnemy},
-        {"SpPartnerCam", {-4.4f, 1.4f, -1.8f}, kPartner, 48, 1, Shake::Boom, &CameraControl::spPartner},
+        {"SpPartnerCam", kPartnerSpecialFrom, kPartnerSpecialAt, 48, 1, Shake::Boom, &CameraControl::spPartner},
         {"PartnerStillCam",
          {-5.2f, 2.1f, -4.0f},
          {0.2f, 1.0f, 0.4f},
