@@ -42,7 +42,6 @@ namespace {
 // Where the fighters stand (their containers' default marks agree with these).
 const fc::Vec3 kHero{-2, 1.1f, 0};
 const fc::Vec3 kEnemy{2, 1.1f, 0};
-const fc::Vec3 kPartner{-3.2f, 1.1f, 1.4f};
 const fc::Vec3 kMiddle{0, 1.0f, 0};
 const fc::Vec3 kSelectionStage{0, 1.0f, 30};   // where the selection dummies stand
 // The main view looks a little below the fighters' middle, so that their feet stand clear above
